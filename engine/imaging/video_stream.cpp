@@ -79,9 +79,9 @@ IVideoStream* VideoStream::Clone() const
     VideoStream* result = new VideoStream(mPixelFormat, mSizeX, mSizeY, mMode);
     for (UInt32 i = 0; i < mLevels.size(); ++i)
     {
-        if (mLevels[i].surface != nullptr)
+        if (const IVideoSurface* surface = ExistingSurface(i))
         {
-            result->SetMipLevelSurface(i, 0, mLevels[i].surface->Clone(mPixelFormat), true);
+            result->SetMipLevelSurface(i, 0, surface->Clone(mPixelFormat), true);
         }
     }
     return result;
@@ -94,7 +94,7 @@ IVideoStream* VideoStream::CreateClone(IEnums::PixelFormat format, UInt32 sizeX,
                                          result->mLevels.size());
     for (std::size_t i = 0; i < carried; ++i)
     {
-        const IVideoSurface* from = mLevels[i].surface;
+        const IVideoSurface* from = ExistingSurface(static_cast<UInt32>(i));
         if (from == nullptr)
         {
             continue;
@@ -214,6 +214,15 @@ IVideoSurface* VideoStream::ProvideSurface(UInt32 level, UInt32 plane) const
         return nullptr;
     }
     return mLevels[level].surface;
+}
+
+const IVideoSurface* VideoStream::ExistingSurface(UInt32 level) const
+{
+    if (level >= mLevels.size() || mLevels[level].surface == nullptr)
+    {
+        return nullptr;
+    }
+    return const_cast<VideoStream*>(this)->CreateMipLevelSurface(level) ? mLevels[level].surface : nullptr;
 }
 
 const ConstData& VideoStream::GetPixels(UInt32 level, UInt32 plane) const

@@ -87,6 +87,9 @@ protected:
     Bool IsValidPair(UInt32 level, UInt32 plane) const { return level < mLevels.size() && plane < 1; }
     // The level's surface, made on demand; null for an invalid pair or when it cannot be made.
     IVideoSurface* ProvideSurface(UInt32 level, UInt32 plane) const;
+    // The level's surface when it has one, with its pixels in place (an evicted level is restored first): clones
+    // read pixels too. Null for a level without a surface or one that cannot be restored.
+    const IVideoSurface* ExistingSurface(UInt32 level) const;
 
     std::vector<Level> mLevels;
 

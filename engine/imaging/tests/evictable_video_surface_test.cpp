@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace Vesk
@@ -53,6 +54,28 @@ TEST_F(EvictableFixture, TextComesBackAfterEviction)
     EXPECT_TRUE(surface->GetPixels().IsEmpty());
     EXPECT_EQ(stream.GetPixels(0, 0).GetByteSize(), drawn.size()); // reading restores
     EXPECT_EQ(Pixels(*surface), drawn);
+}
+
+TEST_F(EvictableFixture, ClonesOfAnEvictedStreamCarryItsText)
+{
+    Util::EvictableVideoStream stream(PF::L8, 96, 24, IEnums::MipMapGenerationMode::NONE);
+    ASSERT_TRUE(Draw(*stream.GetMutableSurface(0, 0), "evict", true));
+    const std::vector<UInt8> drawn = Pixels(*stream.GetSurface(0, 0));
+    ASSERT_TRUE(stream.Evict());
+    std::unique_ptr<IVideoStream> same(stream.Clone());
+    ASSERT_TRUE(stream.Evict());
+    std::unique_ptr<IVideoStream> converted(stream.Clone(PF::R8_G8_B8_A8));
+    ASSERT_NE(same, nullptr);
+    ASSERT_NE(converted, nullptr);
+    EXPECT_EQ(Pixels(*same->GetSurface(0, 0)), drawn);
+    const std::vector<UInt8> rgba = Pixels(*converted->GetSurface(0, 0));
+    ASSERT_EQ(rgba.size(), 4 * drawn.size());
+    std::vector<UInt8> red;
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+    {
+        red.push_back(rgba[i]);
+    }
+    EXPECT_EQ(red, drawn);
 }
 
 TEST_F(EvictableFixture, RecordingRules)
