@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -147,6 +148,28 @@ TEST_F(FontFixture, SameDigitWidthCentresNarrowDigits)
     Float y;
     ASSERT_TRUE(font.GetTextSize(String("1818"), false, 0, 0, 0, 0, x, y));
     EXPECT_EQ(x, 4 * digit);
+
+    // The font's digits share one advance: a wider digit width leaves room around each. A digit sits in the middle
+    // of its digit advance: as if drawn alone, moved by half the difference.
+    font.SetDigitWidth(1.5f);
+    const Float wide = Round(resource.Advance('0') * 1.5f * kSize);
+    const Float one = Round(resource.Advance('1') * kSize);
+    ASSERT_LT(one, wide);
+    auto draw = [&](Util::VideoSurface& surface, Float x)
+    {
+        return font.RenderText(String("1"), Color(1, 1, 1, 1), Color(0, 0, 0, 1), true, false, x, 0, 0, 0, AX::LEFT,
+                               AY::TOP, &surface);
+    };
+    Util::VideoSurface centred(PF::L8, 60, 30);
+    ASSERT_TRUE(draw(centred, 10));
+    font.SetUseSameDigitWidth(false);
+    Util::VideoSurface moved(PF::L8, 60, 30);
+    ASSERT_TRUE(draw(moved, 10 + (wide - one) * 0.5f));
+    const ConstData& a = centred.GetPixels();
+    EXPECT_TRUE(std::equal(a.GetData(), a.GetData() + a.GetByteSize(), moved.GetPixels().GetData()));
+    Util::VideoSurface plain(PF::L8, 60, 30);
+    ASSERT_TRUE(draw(plain, 10));
+    EXPECT_FALSE(std::equal(a.GetData(), a.GetData() + a.GetByteSize(), plain.GetPixels().GetData()));
 }
 
 // A box of size X 0 takes the text's own width; with letter spacing and word wrap, the widest line still fits it and
