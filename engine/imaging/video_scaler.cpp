@@ -273,6 +273,18 @@ Bool VideoScaler::Scale(const ConstData& source, const MutableData& destination,
     {
         return false;
     }
+    // Rows are read and written sizeX pixels long: a row pitch shorter than that would reach past the last row.
+    const UInt64 pixelSize = IEnums::GetPixelFormatByteSize(format);
+    if (static_cast<UInt64>(sourceSizeX) * pixelSize > sourceBytesPerRow)
+    {
+        VESK_PRINT_ERROR("Source data size mismatch");
+        return false;
+    }
+    if (static_cast<UInt64>(destinationSizeX) * pixelSize > destinationBytesPerRow)
+    {
+        VESK_PRINT_ERROR("Destination data size mismatch");
+        return false;
+    }
     if (ScaleDirect(source, destination, sourceSizeX, sourceSizeY, sourceBytesPerRow, destinationSizeX,
                     destinationSizeY, destinationBytesPerRow, format, gamma))
     {

@@ -239,6 +239,21 @@ TEST(VideoScalers, RefusalsLeaveTheDestinationAlone)
     EXPECT_FALSE(box.Scale(ConstData(small.data(), small.size()), MutableData(destination.data(), 16), 2, 2, 6, 2, 4, 8,
                            PF::R8_G8_B8, 1.0f));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Destination data size mismatch"), std::string::npos);
+    // Row pitches shorter than the rows: 36 bytes hold 4 pitches of 9, but 4 RGB pixels take 12 bytes a row, so the
+    // last row would reach 3 bytes past the data.
+    const std::vector<UInt8> shortRows(36, 0x55);
+    std::vector<UInt8> wide(3 * 3 * 3, 0xAB);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(box.Scale(ConstData(shortRows.data(), shortRows.size()), MutableData(wide.data(), wide.size()), 4, 4,
+                           9, 3, 3, 9, PF::R8_G8_B8, 1.0f));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Source data size mismatch"), std::string::npos);
+    std::vector<UInt8> narrow(3 * 7, 0xAB);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(nearest.Scale(ConstData(shortRows.data(), shortRows.size()), MutableData(narrow.data(), narrow.size()),
+                               3, 4, 9, 3, 3, 7, PF::R8_G8_B8, 1.0f));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Destination data size mismatch"), std::string::npos);
+    EXPECT_EQ(wide, std::vector<UInt8>(27, 0xAB));
+    EXPECT_EQ(narrow, std::vector<UInt8>(21, 0xAB));
     // Filter radii that no weight table could hold are refused; the largest accepted one still scales.
     const std::vector<UInt8> row = {0, 60, 120, 180, 240, 30};
     for (Double radius : {std::numeric_limits<Double>::infinity(), 1e30, VideoScaler::kMaximumFilterRadius * 2})
