@@ -4,6 +4,8 @@
 #include "app/view3d/c3d_object.h"
 #include "platform/kesmv/mv_object.h"
 
+#include <cstddef>
+
 namespace
 {
 enum Action
@@ -66,6 +68,15 @@ int C3D_Engine::UpdateAllObjects()
 
 bool C3D_Engine::RetryVehiclePlacement()
 {
+    // A body whose fit fails once more asks again; the flag is cleared all the same, so the caller's one further
+    // update ends there.
+    for (size_t i = 0; i < Objects.size(); ++i)
+    {
+        if (Objects[i] != nullptr && Objects[i]->Kind == C3D_Object::kVehicleBodyKind)
+        {
+            Objects[i]->PlaceVehicleBody(1);
+        }
+    }
     RetryPlacement = 0;
     return true;
 }

@@ -509,9 +509,11 @@ TEST_F(VehicleObjectTest, ATwoWheelersRiderIsFittedOnceTheModelsWheelsAreKnown)
     EXPECT_NE(body->Item->wheels[10], nullptr);
     EXPECT_NE(body->Item->wheels[11], nullptr);
 
+    // The 3D view's retry after its redraw places the body again, now with the model's wheels.
     Frames(2);
     ASSERT_NE(body->Item->frontWheelTransform, nullptr);
-    ASSERT_EQ(body->PlaceVehicleBody(1), 1);
+    ASSERT_TRUE(mEngine3D.RetryVehiclePlacement());
+    EXPECT_EQ(mEngine3D.RetryPlacement, 0);
     const ContourFit& fit = mEngine3D.VehicleObjects[0].Body;
     ASSERT_EQ(fit.Done, 1);
     // The model's wheel nodes lie the model's wheelbase apart: the length scale brings them to the vehicle's.
