@@ -6,6 +6,7 @@
 #include "app/view3d/c3d_frame.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/item_interface.h"
+#include "app/view3d/object_link.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/vehicle_placement.h"
 #include "platform/basilo/kes_data.h"
@@ -15,6 +16,8 @@
 #include "platform/kesmv/mv_flash_lights.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_object.h"
+
+#include <vector>
 
 namespace
 {
@@ -156,6 +159,13 @@ void UpdateVehicleAtTime(CKesData* data, int n, double t, const VehicleTimePose&
     const VehicleCache& c = view.GetVehicleCache(n);
     StoreVehiclePose(*scene, n, pose, c.Trailers[0].Kind, c.Trailers[1].Kind);
     scene->WheelsReversed[v] = pose.wheelsReversed;
+    // Objects that hang below the vehicle's driving line move with it in 2D and follow it here at every step. A
+    // placement may change the list, so a copy is walked.
+    const std::vector<ObjectLink> attached = scene->VehicleRecords[v].AttachedObjects;
+    for (const ObjectLink& link : attached)
+    {
+        scene->UpdateObject(link.ID, 0);
+    }
 }
 
 void C3D_View::PlaceVehicles()

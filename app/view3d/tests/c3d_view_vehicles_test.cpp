@@ -12,6 +12,7 @@
 #include "platform/kesmv/mv_brake_lights.h"
 #include "platform/kesmv/mv_flash_lights.h"
 #include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_rectangle.h"
 #include "platform/kesmv/mv_trailer.h"
 #include "platform/kesmv/mv_wheel.h"
 
@@ -220,6 +221,36 @@ TEST_F(C3dViewVehiclesTest, APoseHandedOverPlacesTheBodyAndTheWheels)
     EXPECT_NEAR(wheel.pitch, 330.0, 1e-9) << "a rolling angle of -30 degrees is shown as 330";
     EXPECT_LT(std::hypot(wheel.x - 575.0, wheel.y - 335.0), 50.0) << "the wheel on its place";
     EXPECT_GT(wheel.z, 0.0) << "the wheel stands on the ground";
+}
+
+// A 2D object that hangs below a vehicle's driving line moves with the vehicle in the movie; its 3D object is placed
+// again at every pose handed over.
+TEST_F(C3dViewVehiclesTest, AnObjectOnTheVehiclesDrivingLineFollowsEveryPose)
+{
+    OpenWithCar();
+    SceneViewsTest::SceneViews views;
+    auto* box = new CMvRectangle(&Data(), "Quader");
+    ASSERT_TRUE(views.List().Add(box));
+    ASSERT_TRUE(box->SetParent(&views.Background()));
+    box->SetShape(CMvRectangle::ShapeBox, 400, 200);
+    box->SetOrigin(MvPoint{100, 0});
+    box->SetShowIn3D(true);
+    box->Set3DType(3);
+    mScene.Create3DObject(box);
+    C3D_Object* object = mScene.FindObjectFor2D(box);
+    ASSERT_NE(object, nullptr);
+    ASSERT_NE(object->Item, nullptr);
+    EXPECT_DOUBLE_EQ(object->Item->x, 100.0);
+    mScene.VehicleRecords[0].AttachedObjects.push_back({object->ID, -1});
+
+    box->SetOrigin(MvPoint{700, -300});
+    UpdateVehicleAtTime(&Data(), 0, 1.0, VehicleTimePose{});
+    EXPECT_DOUBLE_EQ(object->Item->x, 700.0);
+    EXPECT_DOUBLE_EQ(object->Item->y, -300.0);
+    if (mScene.DeleteObject(object->ID) == 1)
+    {
+        mScene.CompactObjects();
+    }
 }
 
 // The vehicle data keeps only whether a trailer's model was fitted; a view that did not make the fit itself (the
