@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog_layout.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_view.h"
+#include "app/view3d/camera_navigation.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/scene_units.h"
 #include "app/view3d/source_views.h"
@@ -253,6 +254,10 @@ void CCameraDlg::OnCancelButton()
     e.CameraRotY = mCancelCopy.rotY;
     e.CameraOnVehicle = mCancelCopy.onVehicle;
     e.CameraLookAtVehicle = mCancelCopy.lookAtVehicle;
+    // The view's camera refresh: the document's stored scene camera, which the edits wrote, takes the camera put
+    // back (a riding camera its vehicle's camera), so the next opening and the saved document do not bring back
+    // what was cancelled.
+    ApplyCameraPreset(e, mData);
     Update3DView();
     C3DSceneDialog::OnCancel();
 }

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
 #include <vector>
 
 using namespace DialogTesting;
@@ -114,7 +115,8 @@ TEST_F(CameraDialog, SceneCameraGoesToTheDocumentAndCancelPutsTheSceneCameraBack
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(mScene.CameraX, 2.0);
     EXPECT_EQ(mScene.CameraZ, 1.5);
-    EXPECT_EQ(mData.mKameraOffsetX, -750.0) << "the document keeps what was typed";
+    EXPECT_EQ(mData.mKameraOffsetX, 200.0) << "the document's scene camera is the one put back";
+    EXPECT_DOUBLE_EQ(mData.mKameraRichtung, 30.0 * std::numbers::pi / 180.0);
 }
 
 // The source 2D view holds sight lines of vehicles 2, 1 and 2 again; vehicle 2's camera is kept in the document.
@@ -172,8 +174,9 @@ TEST_F(RidingCameraDialog, TheCameraOfTheVehicleIsShownKeptAndMovesItsSightLine)
             Click(&d, IDCANCEL);
         });
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(mScene.CameraX, 2.0) << "Cancel puts the scene camera back";
+    EXPECT_EQ(mScene.CameraOnVehicle, 1);
     EXPECT_EQ(mData.mSichtLin.VehicleCameraX[2], 300.0) << "the vehicle's camera keeps what was typed";
+    EXPECT_EQ(mScene.CameraX, 3.0) << "the riding camera put back is the vehicle's camera as kept";
 }
 
 TEST_F(RidingCameraDialog, WithoutAVehicleTheWorkingValuesStayAndTheSceneCameraIsKept)
