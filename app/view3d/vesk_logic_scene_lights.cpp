@@ -90,12 +90,24 @@ Vesk::IVideoStream* ReadTerrainPicture(const Vesk::String& fileName)
     {
         return nullptr;
     }
-    size_t count = size - pixelOffset;
-    count -= count % height;
     constexpr auto kRgba = Vesk::IEnums::PixelFormat::R8_G8_B8_A8;
     Vesk::Util::VideoSurface rgb(Vesk::IEnums::PixelFormat::R8_G8_B8, width, height);
     const Vesk::MutableData& target = rgb.GetMutablePixels();
-    std::memcpy(target.GetData(), data + pixelOffset, std::min(count, static_cast<size_t>(target.GetByteSize())));
+    // The file's rows (bottom-up, as they are) are padded to 4 bytes: each is copied without its padding, so that a
+    // width whose rows are padded does not shear the picture. Rows the file does not hold stay black.
+    const size_t fileRow = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+    const size_t surfaceRow = rgb.GetBytesPerRow();
+    const size_t rowBytes = std::min(static_cast<size_t>(width) * 3, surfaceRow);
+    auto* pixels = static_cast<Vesk::UInt8*>(target.GetData());
+    for (size_t row = 0; row < height && pixels != nullptr; ++row)
+    {
+        const size_t from = pixelOffset + row * fileRow;
+        if (from + rowBytes > size || (row + 1) * surfaceRow > target.GetByteSize())
+        {
+            break;
+        }
+        std::memcpy(pixels + row * surfaceRow, data + from, rowBytes);
+    }
     std::unique_ptr<Vesk::IVideoSurface> converted(rgb.Clone(kRgba));
     if (converted == nullptr)
     {

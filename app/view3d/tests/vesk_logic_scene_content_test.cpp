@@ -8,6 +8,7 @@
 #include "engine/graph/light.h"
 #include "engine/graph/multi_light.h"
 #include "engine/imaging/i_video_stream.h"
+#include "engine/imaging/i_video_surface.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_bitmap.h"
@@ -420,6 +421,9 @@ TEST_F(SceneContentTest, ATerrainGridTakesA24BitBmpAsItsPicture)
     WriteBmp(mScene.Path("deep.bmp"), 100, 60, 32, 10, 20, 200);
     TerrainData* grid = Logic()->CreateTerrainInstance(mScene.Path("terrain.bmp").c_str(), 0, 0, 0, 1, 1, 400, 200);
     TerrainData* deep = Logic()->CreateTerrainInstance(mScene.Path("deep.bmp").c_str(), 0, 0, 0, 2, 3, 400, 200);
+    // Rows of 5 pixels take 15 bytes, padded to 16 in the file.
+    WriteBmp(mScene.Path("narrow.bmp"), 5, 4, 24, 10, 20, 200);
+    TerrainData* narrow = Logic()->CreateTerrainInstance(mScene.Path("narrow.bmp").c_str(), 0, 0, 0, 1, 1, 400, 200);
     EXPECT_EQ(grid->vertexCount, 4u);
     EXPECT_EQ(deep->vertexCount, 12u);
     EXPECT_EQ(grid->vertexStride, 32u);
@@ -434,10 +438,27 @@ TEST_F(SceneContentTest, ATerrainGridTakesA24BitBmpAsItsPicture)
     EXPECT_EQ(record->textureStream->GetMipSizeY(0), 32u);
     EXPECT_EQ(record->textureStream->GetNumberOfMipLevels(), 7u) << "down to 1 x 1";
     EXPECT_EQ((*Logic()->terrainInstances.FindValue(deep))->textureStream, nullptr) << "32-bit pictures are not used";
-    EXPECT_EQ(Find("/terrain_instance_container")->GetNumberOfChildren(), 2u);
+    const Vesk::IVideoStream* narrowStream = (*Logic()->terrainInstances.FindValue(narrow))->textureStream;
+    ASSERT_NE(narrowStream, nullptr);
+    const Vesk::IVideoSurface* level = narrowStream->GetSurface(0, 0);
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->GetSizeX(), 4u);
+    ASSERT_EQ(level->GetSizeY(), 4u);
+    const auto* pixels = static_cast<const Vesk::UInt8*>(level->GetPixels().GetData());
+    for (Vesk::UInt32 y = 0; y < 4; ++y)
+    {
+        for (Vesk::UInt32 x = 0; x < 4; ++x)
+        {
+            const Vesk::UInt8* p = pixels + y * level->GetBytesPerRow() + x * 4;
+            EXPECT_EQ((std::array<int, 3>{p[0], p[1], p[2]}), (std::array<int, 3>{200, 20, 10}))
+                << "red, green, blue of pixel " << x << ", " << y << ": every row keeps the picture's colour";
+        }
+    }
+    EXPECT_EQ(Find("/terrain_instance_container")->GetNumberOfChildren(), 3u);
 
     Logic()->DeleteTerrain(grid);
     Logic()->DeleteTerrain(deep);
+    Logic()->DeleteTerrain(narrow);
     Frames(1);
     EXPECT_EQ(Find("/terrain_instance_container")->GetNumberOfChildren(), 0u);
 }
