@@ -107,7 +107,9 @@ int C3D_Object::PlaceTerrainImage()
 
     const auto across = static_cast<float>(u * scale.x);
     const auto up = static_cast<float>(t * scale.y);
-    const float k = (up > across ? up : across) / info.referenceSize;
+    // A reference size of 0 (also what an unreadable entry counts as) would make the model infinitely large.
+    const float reference = info.referenceSize > 0.0f ? info.referenceSize : TerrainImageInfo{}.referenceSize;
+    const float k = (up > across ? up : across) / reference;
     Yaw = rotation * kDegreesPerRadian;
     SizeX *= k;
     SizeY *= k;

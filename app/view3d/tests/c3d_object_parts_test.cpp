@@ -629,6 +629,19 @@ TEST_F(ObjectPartsTest, ATerrainPictureShowsItsModelSizedByTheCompanionFile)
     EXPECT_NEAR(terrain->Pos[2], 2, 1e-6);
     EXPECT_NEAR(terrain->Pos[0], 3000 - 5, 1e-3) << "OX moves it against x";
     EXPECT_NEAR(terrain->Pos[1], 1000, 1e-3);
+
+    // A reference size of 0, or one that does not read (which counts as 0), would divide by zero: the default holds.
+    for (const char* reference : {"OS:0\n", "OS:wide\n"})
+    {
+        std::FILE* file = std::fopen(companion.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs((std::string(reference) + "OX:5\nBX:2\nBZ:3\n").c_str(), file);
+        std::fclose(file);
+        EXPECT_EQ(terrain->PlaceTerrainImage(), 1);
+        EXPECT_NEAR(terrain->SizeX, 2 * 0.08, 1e-6) << reference;
+        EXPECT_NEAR(terrain->Pos[2], 2, 1e-6) << reference;
+        EXPECT_NEAR(terrain->Pos[0], 3000 - 5, 1e-3) << reference;
+    }
 }
 
 TEST_F(ObjectPartsTest, TheDocumentDataGoesToTheHostLogic)
