@@ -1,5 +1,6 @@
 #include "engine/physics/graph/resource_mesh_collider.h"
 
+#include "engine/core/i_app_configuration.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
@@ -103,8 +104,8 @@ Bool ResourceMeshCollider::DeInitSelf(IDeInitTracker* tracker)
     return Collider::DeInitSelf(tracker);
 }
 
-// The application has no language counter yet: the target looks its id up again at every configuration change,
-// and the geometry follows only when that gives another mesh.
+// Only a language change can give the id another mesh: the target looks it up again then, and the geometry follows
+// when that gives another mesh. Other configuration changes leave the mesh alone.
 Bool ResourceMeshCollider::ConfigChangedLogicSelf(IConfigChangedTracker* tracker)
 {
     if (!Collider::ConfigChangedLogicSelf(tracker))
@@ -113,7 +114,8 @@ Bool ResourceMeshCollider::ConfigChangedLogicSelf(IConfigChangedTracker* tracker
                               "ConfigChangedLogicSelf() of superclass failed");
         return false;
     }
-    if (!IsInitialized())
+    const IAppConfiguration* app = tracker->GetTracker()->GetAppConfiguration();
+    if (app == nullptr || !app->HasLanguageChanged(mLanguageCount) || !IsInitialized())
     {
         return true;
     }

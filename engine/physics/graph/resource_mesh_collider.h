@@ -49,5 +49,7 @@ protected:
 private:
     ResourceTarget<Resource::IMesh, 1> mMeshTarget;
     Array<SInt32> mSurfaceSlots;
+    // The application's language changes seen so far.
+    UInt32 mLanguageCount = 0;
 };
 } // namespace Vesk::Graph

@@ -1,7 +1,9 @@
 // Island, surface, contact and mesh collider nodes in whole scenes: an island follows its timeline (it sleeps while
 // the timeline stands and wakes when it runs, and a rewind places its bodies from the graph again) while the
 // default island goes on; the surface slots give colliders their surfaces, so that a contact node's material acts
-// between them; a mesh resource's triangles carry a body; and every node reports its failures at Init.
+// between them; a mesh resource's triangles carry a body, and a language change looks the mesh up again; and every node
+// reports its failures at Init.
+#include "engine/base/data.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/contact_joint.h"
 #include "engine/physics/graph/contact.h"
@@ -10,13 +12,16 @@
 #include "engine/physics/graph/resource_mesh_collider.h"
 #include "engine/physics/graph/surface.h"
 #include "engine/physics/graph/tests/physics_graph_world.h"
+#include "engine/physics/i_mesh_geometry.h"
 #include "engine/physics/island.h"
 #include "engine/physics/surface.h"
 #include "engine/physics/tests/test_mesh.h"
+#include "engine/resource/i_package.h"
 #include "engine/resource/mesh.h"
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace Vesk::Graph
 {
@@ -221,6 +226,45 @@ TEST_F(IslandSurfaceSceneTest, ABoxComesToRestOnAMeshResource)
         EXPECT_FALSE(collider->SetSurfaceSlot(0));
         EXPECT_EQ(collider->GetSurfaceSlot(), -1);
     }
+}
+
+TEST_F(IslandSurfaceSceneTest, AMeshColliderLooksItsMeshUpAgainAfterALanguageChangeOnly)
+{
+    const Physics::Builtin::Testing::TestMesh small = Physics::Builtin::Testing::MakeFloor(5);
+    const Physics::Builtin::Testing::TestMesh wide = Physics::Builtin::Testing::MakeFloor(10);
+    const auto bytes = [](const Data& file)
+    { return std::string(reinterpret_cast<const char*>(file.GetData()), file.GetByteSize()); };
+    ASSERT_EQ(mWorld.LoadPackage("floors", {{"package.xml", R"(<Package id="floors">
+  <Resource id="small" fileName="small.mesh" type="MESH"/>
+  <Resource id="wide" fileName="wide.mesh" type="MESH"/>
+</Package>)"},
+                                            {"small.mesh", bytes(Physics::Builtin::Testing::WriteMeshFile(small, {0}))},
+                                            {"wide.mesh", bytes(Physics::Builtin::Testing::WriteMeshFile(wide, {0}))}}),
+              "");
+    const Resource::ICollection& collection = *mWorld.mResources.collection;
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(
+        graph.Build(Describe("Body", {"id", "ground", "inverseMass", "0"},
+                             Describe("ResourceMeshCollider", {"id", "floor", "meshResourceId", "floors:small"}))));
+    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+    auto* collider = graph.Get<ResourceMeshCollider>("floor");
+    const auto* geometry = dynamic_cast<const Physics::IMeshGeometry*>(collider->GetGeometry());
+    ASSERT_NE(geometry, nullptr);
+    EXPECT_EQ(geometry->GetMesh(), collection.GetMesh(String("floors:small")));
+
+    // Another id, as another language's package would give it: looked up at the next language change only.
+    collider->GetMeshResourceTarget()->SetResourceId(String("floors:wide"), 0);
+    const auto configChanged = [&]
+    {
+        mWorld.mEnvironment.mConfigChanged->Begin();
+        return mWorld.mEnvironment.mRoot->ConfigChangedLogic(mWorld.mEnvironment.mConfigChanged.get());
+    };
+    ASSERT_TRUE(configChanged());
+    EXPECT_EQ(geometry->GetMesh(), collection.GetMesh(String("floors:small"))) << "no language change";
+    mWorld.mEnvironment.mPlatform->GetAppConfiguration()->SetLanguage(IEnums::Language::GERMAN);
+    ASSERT_TRUE(configChanged());
+    EXPECT_EQ(geometry->GetMesh(), collection.GetMesh(String("floors:wide")));
+    ASSERT_TRUE(mWorld.Tick());
 }
 
 TEST_F(IslandSurfaceSceneTest, InitFailuresAreReported)
