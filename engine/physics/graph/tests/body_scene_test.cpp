@@ -60,6 +60,7 @@ TEST_F(BodySceneTest, FallsLandsAndRestsAsTheSameSceneOnTheSimulator)
 {
     DescribedScene graph(mWorld.mEnvironment);
     ASSERT_TRUE(graph.Build(FallingBoxScene("PlaneCollider", "false")));
+    Probe* carried = graph.AddProbe("box", "carried");
     ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
     const IBody* box = graph.Get<IBody>("box");
 
@@ -78,8 +79,18 @@ TEST_F(BodySceneTest, FallsLandsAndRestsAsTheSameSceneOnTheSimulator)
     // At rest on the ground, half its height above it.
     EXPECT_NEAR(box->GetBodyTransform().Get(1, 3), 0.5f, 0.01f);
     EXPECT_LT(box->GetLinearVelocity().GetLength(), 0.01f);
-    // The output pass shows the subtree at the body's place.
-    EXPECT_EQ(graph.Get<CubeCollider>("boxShape")->GetGeometry() != nullptr, true);
+    // The output pass shows the subtree at the body's place, turned as the body is, not shifted by the node's own
+    // transform on top.
+    ASSERT_FALSE(carried->mOutput.empty());
+    for (UInt32 row = 0; row < 4; ++row)
+    {
+        for (UInt32 column = 0; column < 4; ++column)
+        {
+            EXPECT_NEAR(carried->mOutput.back().mWorld.Get(row, column), box->GetBodyTransform().Get(row, column),
+                        1e-6f)
+                << "row " << row << " column " << column;
+        }
+    }
 }
 
 TEST_F(BodySceneTest, TheSceneWrittenInXmlMovesAsTheSameSceneOnTheSimulator)
