@@ -6,13 +6,16 @@
 #include "engine/base/data.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/contact_joint.h"
+#include "engine/physics/graph/collider.h"
 #include "engine/physics/graph/contact.h"
 #include "engine/physics/graph/i_body.h"
 #include "engine/physics/graph/island.h"
 #include "engine/physics/graph/resource_mesh_collider.h"
 #include "engine/physics/graph/surface.h"
 #include "engine/physics/graph/tests/physics_graph_world.h"
+#include "engine/physics/i_box_geometry.h"
 #include "engine/physics/i_mesh_geometry.h"
+#include "engine/physics/i_sphere_geometry.h"
 #include "engine/physics/island.h"
 #include "engine/physics/surface.h"
 #include "engine/physics/tests/test_mesh.h"
@@ -265,6 +268,70 @@ TEST_F(IslandSurfaceSceneTest, AMeshColliderLooksItsMeshUpAgainAfterALanguageCha
     ASSERT_TRUE(configChanged());
     EXPECT_EQ(geometry->GetMesh(), collection.GetMesh(String("floors:wide")));
     ASSERT_TRUE(mWorld.Tick());
+}
+
+TEST_F(IslandSurfaceSceneTest, ColliderParametersReachTheirGeometries)
+{
+    struct Case
+    {
+        const char* what;
+        const char* className;
+        std::vector<const Char*> attributes;
+        Math::Vector<Float> size; // of a box; x is the radius of a sphere
+    };
+    const Case cases[] = {
+        {"a unit cube", "CubeCollider", {}, {1.0f, 1.0f, 1.0f, 0.0f}},
+        {"a uniform scale factor", "CubeCollider", {"scaleFactor", "2"}, {2.0f, 2.0f, 2.0f, 0.0f}},
+        {"one component", "CubeCollider", {"scaleFactorY", "3"}, {1.0f, 3.0f, 1.0f, 0.0f}},
+        {"a component after the uniform factor",
+         "CubeCollider",
+         {"scaleFactor", "2", "scaleFactorZ", "4"},
+         {2.0f, 2.0f, 4.0f, 0.0f}},
+        {"the default sphere", "SphereCollider", {}, {0.5f, 0.0f, 0.0f, 0.0f}},
+        {"a radius", "SphereCollider", {"radius", "0.25"}, {0.25f, 0.0f, 0.0f, 0.0f}},
+        {"no surface", "SphereCollider", {"surfaceSlot", "-1"}, {0.5f, 0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        std::vector<const Char*> attributes = {"id", "shape"};
+        attributes.insert(attributes.end(), row.attributes.begin(), row.attributes.end());
+        DescribedScene graph(mWorld.mEnvironment);
+        ASSERT_TRUE(graph.Build(Describe("Body", {"id", "body"}, Describe(row.className, attributes))));
+        ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+        Physics::IGeometry* geometry = graph.Get<Collider>("shape")->GetGeometry();
+        if (const auto* box = dynamic_cast<const Physics::IBoxGeometry*>(geometry))
+        {
+            EXPECT_EQ(box->GetSizeX(), row.size.x);
+            EXPECT_EQ(box->GetSizeY(), row.size.y);
+            EXPECT_EQ(box->GetSizeZ(), row.size.z);
+        }
+        else
+        {
+            const auto* sphere = dynamic_cast<const Physics::ISphereGeometry*>(geometry);
+            ASSERT_NE(sphere, nullptr);
+            EXPECT_EQ(sphere->GetRadius(), row.size.x);
+        }
+    }
+
+    // Initialised, the parameter setters reach the geometry at once; the surface slot takes the slots' range.
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(graph.Build(Describe("Body", {"id", "body"}, Describe("CubeCollider", {"id", "cube"}),
+                                     Describe("SphereCollider", {"id", "sphere"}))));
+    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+    auto* cube = graph.Get<CubeCollider>("cube");
+    EXPECT_TRUE(cube->SetScaleFactor(1.0f, 2.0f, 3.0f));
+    const auto* box = dynamic_cast<const Physics::IBoxGeometry*>(cube->GetGeometry());
+    EXPECT_EQ(box->GetSizeX(), 1.0f);
+    EXPECT_EQ(box->GetSizeY(), 2.0f);
+    EXPECT_EQ(box->GetSizeZ(), 3.0f);
+    auto* sphere = graph.Get<SphereCollider>("sphere");
+    EXPECT_TRUE(sphere->SetRadius(2.0f));
+    EXPECT_EQ(dynamic_cast<const Physics::ISphereGeometry*>(sphere->GetGeometry())->GetRadius(), 2.0f);
+    EXPECT_FALSE(sphere->SetSurfaceSlot(256));
+    EXPECT_EQ(sphere->GetSurfaceSlot(), 0);
+    EXPECT_TRUE(sphere->SetSurfaceSlot(255));
+    EXPECT_EQ(sphere->GetSurfaceSlot(), 255);
 }
 
 TEST_F(IslandSurfaceSceneTest, InitFailuresAreReported)
