@@ -6,8 +6,10 @@
 #include "engine/base/data.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/contact_joint.h"
+#include "engine/physics/field.h"
 #include "engine/physics/graph/collider.h"
 #include "engine/physics/graph/contact.h"
+#include "engine/physics/graph/field.h"
 #include "engine/physics/graph/i_body.h"
 #include "engine/physics/graph/island.h"
 #include "engine/physics/graph/resource_mesh_collider.h"
@@ -332,6 +334,27 @@ TEST_F(IslandSurfaceSceneTest, ColliderParametersReachTheirGeometries)
     EXPECT_EQ(sphere->GetSurfaceSlot(), 0);
     EXPECT_TRUE(sphere->SetSurfaceSlot(255));
     EXPECT_EQ(sphere->GetSurfaceSlot(), 255);
+}
+
+TEST_F(IslandSurfaceSceneTest, FieldParametersReachThePhysicsField)
+{
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(graph.Build(Describe("Field", {"id", "field", "influenceGroups", "1,4", "type", "FORCE"})));
+    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+    auto* field = graph.Get<Field>("field");
+    const auto* physics = dynamic_cast<const Physics::Builtin::Field*>(field->GetPhysicsField());
+    ASSERT_NE(physics, nullptr);
+    EXPECT_EQ(physics->GetShape(), IEnums::FieldShape::SPHERE);
+    EXPECT_EQ(physics->GetType(), IEnums::FieldType::FORCE);
+    EXPECT_EQ(physics->GetInfluenceGroups(), 0x12u);
+
+    // Initialised, type and groups follow the setters at once (the factors go the same way); the shape stays.
+    EXPECT_TRUE(field->SetInfluenceGroups(0x8u));
+    EXPECT_TRUE(field->SetType(IEnums::FieldType::ACCELERATION));
+    EXPECT_EQ(physics->GetInfluenceGroups(), 0x8u);
+    EXPECT_EQ(physics->GetType(), IEnums::FieldType::ACCELERATION);
+    EXPECT_FALSE(field->SetShape(IEnums::FieldShape::PLANE));
+    EXPECT_EQ(field->GetShape(), IEnums::FieldShape::SPHERE);
 }
 
 TEST_F(IslandSurfaceSceneTest, InitFailuresAreReported)
