@@ -8,7 +8,10 @@
 #include "platform/basilo/kolli_zustand.h"
 #include "platform/basilo/units_system_configuration.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace
 {
@@ -34,6 +37,19 @@ int ScheduleLength(const double* times, int count)
         previous = times[k];
     }
     return count;
+}
+
+// A pedal position in whole per cent, truncated toward zero. The positions come from the document file: one beyond
+// the range of an int is shown at the range's end, and one that is not a number as 0.
+int32_t WholePercent(double percent)
+{
+    if (std::isnan(percent))
+    {
+        return 0;
+    }
+    constexpr double kLowest = std::numeric_limits<int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::trunc(std::clamp(percent, kLowest, kHighest)));
 }
 } // namespace
 
@@ -193,8 +209,8 @@ void CReportCreatorDlg::WriteRunOutAnalysis(const std::shared_ptr<CPDFGenerator>
     const int pedals = ScheduleLength(kfz.mPedalBeginn, CKfzDaten::kLenkPhasen);
     for (int k = 0; k < pedals; ++k)
     {
-        w.WritePedalRow(kfz.mPedalBeginn[k], static_cast<int32_t>(kfz.mBremspedal[k]),
-                        static_cast<int32_t>(kfz.mGaspedal[k]), kfz.mPhasenWert[k]);
+        w.WritePedalRow(kfz.mPedalBeginn[k], WholePercent(kfz.mBremspedal[k]), WholePercent(kfz.mGaspedal[k]),
+                        kfz.mPhasenWert[k]);
     }
     w.EndPedalRows();
     w.BeginSteeringRows();

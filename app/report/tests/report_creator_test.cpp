@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -356,6 +357,37 @@ TEST_F(ReportCreatorTest, SchedulesEndWhereTheirTimesGoBackOrReturnToZero)
     const int label = Position(html, ">Reifen Zustandsfaktor</p>");
     EXPECT_GE(label, 0);
     EXPECT_EQ(html.find(">Reifen Zustandsfaktor</p>", static_cast<size_t>(label) + 1), std::string::npos);
+}
+
+TEST_F(ReportCreatorTest, PedalPositionsAreWholePerCentTruncatedTowardZero)
+{
+    struct Case
+    {
+        const char* what;
+        double brake;
+        double accelerator;
+        const char* shown; // the brake's and the accelerator's cell text
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"fractions drop", 62.9, 37.99, ">62 %</p>*>37 %</p>"},
+        {"toward zero below zero", -3.7, 0.0, ">-3 %</p>*>0 %</p>"},
+        {"a file's value beyond an int stays at its end", 1e300, -1e300, ">2147483647 %</p>*>-2147483648 %</p>"},
+        {"a file's value that is not a number", nan, nan, ">0 %</p>*>0 %</p>"}};
+    std::fill(std::begin(mDialog.mSchalter), std::end(mDialog.mSchalter), 0);
+    mDialog.mSchalter[CReportCreatorDlg::Auslauf] = 1;
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 CKfzDaten& kfz = mData->KfzDat(0);
+                                 kfz.mBremspedal[0] = c.brake;
+                                 kfz.mGaspedal[0] = c.accelerator;
+                                 const std::string html = Report();
+                                 const std::string shown = c.shown;
+                                 const size_t brake = html.find(shown.substr(0, shown.find('*')));
+                                 ASSERT_NE(brake, std::string::npos) << html;
+                                 EXPECT_NE(html.find(shown.substr(shown.find('*') + 1), brake), std::string::npos);
+                             });
 }
 } // namespace
 
