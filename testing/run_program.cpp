@@ -4,11 +4,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdio>
+
 extern char** environ;
 
-namespace TestSupport
+namespace
 {
-int RunProgram(const std::vector<std::string>& arguments)
+// Runs the program with its standard error going to `errorFd`, or to /dev/null when it is -1.
+int Run(const std::vector<std::string>& arguments, int errorFd)
 {
     if (arguments.empty())
     {
@@ -24,7 +27,14 @@ int RunProgram(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (errorFd < 0)
+    {
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
+    else
+    {
+        posix_spawn_file_actions_adddup2(&actions, errorFd, 2);
+    }
     pid_t pid = 0;
     const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -38,5 +48,33 @@ int RunProgram(const std::vector<std::string>& arguments)
         return -1;
     }
     return WEXITSTATUS(status);
+}
+} // namespace
+
+namespace TestSupport
+{
+int RunProgram(const std::vector<std::string>& arguments)
+{
+    return Run(arguments, -1);
+}
+
+int RunProgram(const std::vector<std::string>& arguments, std::string& errors)
+{
+    errors.clear();
+    std::FILE* file = std::tmpfile();
+    if (file == nullptr)
+    {
+        return -1;
+    }
+    const int status = Run(arguments, ::fileno(file));
+    std::rewind(file);
+    char buffer[4096];
+    for (size_t got = std::fread(buffer, 1, sizeof buffer, file); got > 0;
+         got = std::fread(buffer, 1, sizeof buffer, file))
+    {
+        errors.append(buffer, got);
+    }
+    std::fclose(file);
+    return status;
 }
 } // namespace TestSupport

@@ -10,4 +10,7 @@ namespace TestSupport
 // arguments[0] is the program. Its standard output and error go to /dev/null. The exit status, or -1 when the
 // program could not be started or did not exit normally.
 int RunProgram(const std::vector<std::string>& arguments);
+// The same, with what the program wrote to its standard error in `errors` (for checkers such as xmllint, which
+// report what they find there and still exit with 0).
+int RunProgram(const std::vector<std::string>& arguments, std::string& errors);
 } // namespace TestSupport

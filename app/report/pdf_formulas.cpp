@@ -52,12 +52,14 @@ KES_FORMULAS(KES_FORMULA_OPERATION)
 
 void CPDFGenerator::WriteBasicFormulas()
 {
+    // The last formula's square ends its character reference with the ';' that HTML asks for: a parser reads the
+    // reference without it too, but as an error.
     mOut << "<br><center>"
          << "$s = v $ $t$ "
          << "&emsp;||&emsp;"
          << " $v_E = v_A + a $ $t$ "
          << "&emsp;||&emsp;"
-         << " $s = v_A$ $t + {a} / {2} $ $t&sup2$"
+         << " $s = v_A$ $t + {a} / {2} $ $t&sup2;$"
          << "</center><br>";
 }
 

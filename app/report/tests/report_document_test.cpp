@@ -86,7 +86,10 @@ TEST_F(ReportDocumentTest, TheHtmlParsesWithoutAnError)
     CPDFGenerator writer(mFolder.Path("r.pdf"), mFolder.Path("result.html"));
     WriteEverything(writer);
     std::filesystem::copy_file(mFolder.Path("result.html"), mFolder.Path("copy.html"));
-    EXPECT_EQ(TestSupport::RunProgram({"xmllint", "--html", "--noout", mFolder.Path("copy.html")}), 0);
+    // xmllint tells what it finds on its error stream and exits with 0 all the same.
+    std::string errors;
+    EXPECT_EQ(TestSupport::RunProgram({"xmllint", "--html", "--noout", mFolder.Path("copy.html")}, errors), 0);
+    EXPECT_EQ(errors, "");
 }
 
 TEST_F(ReportDocumentTest, EveryFormulaClosesItsDollarSignsAndBraces)
