@@ -44,5 +44,6 @@ void WriteSerialCollisionBlock(const CKesData& data, CString& text, int a, int b
 void WriteTrackingBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 void WriteDrivingDynamicsBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 void WriteSimulationBlock(const CKesData& data, CString& text, int vehicle, int tabs);
-// An increment of 0 or less gives an empty block: the options dialog never confirms one.
+// An increment of 0 or less gives an empty block: the options dialog never confirms one. The list ends after 100000
+// rows (only path-time data of a damaged document reach that far).
 void WriteDataListBlock(const CKesData& data, CString& text, const DatenListeOptionen& options, int tabs);

@@ -5,6 +5,7 @@
 #include "app/report/data_blocks.h"
 #include "app/report/report_strings.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/plog/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,10 @@ constexpr int kPageFile = 44;
 constexpr int kPageClipboard = 2000;
 // The manufacturer text of the second header line has room for 79 characters.
 constexpr int kMarkeField = 79;
+// The most rows a list holds: far more than the motion of any accident gives (at 0.01 s apart they span more than a
+// quarter of an hour), so that path-time data of a damaged document, with a phase of endless or huge duration, end
+// the list instead of filling the memory.
+constexpr int kMaxRows = 100000;
 
 struct Slot
 {
@@ -222,6 +227,7 @@ void WriteDataListBlock(const CKesData& data, CString& text, const DatenListeOpt
     bool stop = false;
     bool firstStep = true;
     bool previousBoundary = false;
+    int rows = 0;
     for (;;)
     {
         bool valid = false;
@@ -288,6 +294,13 @@ void WriteDataListBlock(const CKesData& data, CString& text, const DatenListeOpt
             }
             out << "\r\n";
             ++lines;
+            ++rows;
+        }
+        if (rows == kMaxRows)
+        {
+            PLOG_WARNING_("WriteDataListBlock") << "The data list ends after " << kMaxRows << " rows at " << t
+                                                << " s; the path-time data reach further.";
+            break;
         }
         const bool goOn = valid && !stop;
         double tNext = 0.0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace
@@ -221,5 +222,26 @@ TEST_F(DataBlocksTest, DataListRepeatsItsHeaderEveryPageAndRefusesAZeroIncrement
     const std::string row = " 20.00    Konstant  200.0   36.0    0.0\r\n";
     ASSERT_NE(tiny.find(row), std::string::npos) << tiny;
     EXPECT_EQ(tiny.find(row), tiny.rfind(row)) << "one row";
+}
+
+TEST_F(DataBlocksTest, DataListOfAPhaseWithoutEndEndsAfterItsLastRow)
+{
+    // A damaged document: the phase never ends, so the list backwards in time would never reach its end.
+    mData->WZDat(0).SetPhase(0, 7, 36.0, 0.0, std::numeric_limits<double>::infinity());
+    DatenListeOptionen options;
+    options.mFzgA = 0;
+    options.mWegA = options.mGeschwA = options.mBeschlA = 0;
+    options.mVorwaerts = 0;
+    options.mZeitInkrement = 1.0;
+    CString text;
+    WriteDataListBlock(*mData, text, options, 1);
+    const std::string list = text.GetString();
+    int rows = 0;
+    for (size_t at = list.find("\tKonstant\r\n"); at != std::string::npos; at = list.find("\tKonstant\r\n", at + 1))
+    {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 100000);
+    EXPECT_NE(list.find("99999.00\tKonstant\r\n"), std::string::npos);
 }
 } // namespace
