@@ -24,6 +24,11 @@ bool IsSkipped(int kind)
 {
     return kind == 1 || kind == 12 || kind == 14;
 }
+
+// The most rows of the time-step table: far more than the motion of any accident gives (at the smallest step the
+// dialog takes, 0.01 s, they span more than a quarter of an hour), so that path-time data of a damaged document, with
+// a phase of endless or huge duration, end the table instead of filling the disk.
+constexpr int kMaxTableRows = 100000;
 } // namespace
 
 void CReportCreatorDlg::WritePathTimeOverview(const std::shared_ptr<CPDFGenerator>& writer)
@@ -266,6 +271,7 @@ void CReportCreatorDlg::WritePathTimeTable(const std::shared_ptr<CPDFGenerator>&
     }
     else if (wz.ZeitMaxPos() > wz.ZeitMinPos())
     {
+        int rows = 0;
         for (;;)
         {
             auto [value, found] = evaluate(tau, -1);
@@ -291,9 +297,18 @@ void CReportCreatorDlg::WritePathTimeTable(const std::shared_ptr<CPDFGenerator>&
                 value = evaluate(tau, phase).first;
             }
             row(shown, value);
+            if (++rows == kMaxTableRows)
+            {
+                PLOG_WARNING_("CReportCreatorDlg::WritePathTimeTable")
+                    << "The time-step table ends after " << kMaxTableRows << " rows at " << shown
+                    << " s; the path-time data reach further.";
+                break;
+            }
+            const double before = shown;
             shown -= mZeitschritt;
             tau -= mZeitschritt;
-            if (!(shown > wz.ZeitMinPos()))
+            // A time so large that the step no longer moves it (an endless phase) ends the table too.
+            if (!(shown > wz.ZeitMinPos()) || shown == before)
             {
                 break;
             }

@@ -431,6 +431,44 @@ TEST_F(ReportCreatorTest, RunOutChainsGiveOneTableEachUpToTheFirstChainWithoutIt
         EXPECT_NEAR(rows[0].values[k], expected[k], 1e-12) << k;
     }
 }
+
+// Counts the rows of the time-step table instead of writing them.
+class TimeRowCounter : public KeepingWriter
+{
+public:
+    using KeepingWriter::KeepingWriter;
+    void WriteTimeTableRow(const TimeTableRow&) override { ++mRows; }
+    int mRows = 0;
+};
+
+TEST_F(ReportCreatorTest, ATimeTableOfAPhaseWithoutEndEnds)
+{
+    struct Case
+    {
+        const char* what;
+        double duration; // s, of a damaged document's only phase
+        int rows;        // the closing row included
+    };
+    const Case cases[] = {{"endless: the step no longer moves the time", std::numeric_limits<double>::infinity(), 2},
+                          {"huge: the table ends after its last row", 1e9, 100001}};
+    std::fill(std::begin(mDialog.mSchalter), std::end(mDialog.mSchalter), 0);
+    mDialog.mSchalter[CReportCreatorDlg::WZTabelle] = 1;
+    std::shared_ptr<TimeRowCounter> counter;
+    mDialog.mMakeWriter = [&](const std::string& pdf, const std::string& html)
+    {
+        counter = std::make_shared<TimeRowCounter>(pdf, html, &mHtml);
+        return counter;
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 mData->WZDat(0).Loeschen();
+                                 mData->WZDat(0).SetPhase(0, 7, 36.0, 0.0, c.duration);
+                                 Report();
+                                 ASSERT_NE(counter, nullptr);
+                                 EXPECT_EQ(counter->mRows, c.rows);
+                             });
+}
 } // namespace
 
 namespace
