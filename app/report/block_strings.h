@@ -168,6 +168,8 @@
     X(IDS_BLK_PHASEN_NR, 15025, "Phasen-Nr.")                                                                          \
     X(IDS_BLK_FZG, 16740, "Fzg")                                                                                       \
     X(IDS_BLK_KOLLISIONSNR, 16863, "Kollisionsnr. %i")                                                                \
+    X(IDS_BLK_DATEIFILTER, 16868, "Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*||")                               \
+    X(IDS_BLK_DATEI_WAEHLEN, 16869, "Outputdatei ausw\xC3\xA4hlen")                                                   \
     X(IDS_BLK_T, 16864, "t  ")                                                                                         \
     X(IDS_BLK_S, 16865, "s(t)")                                                                                        \
     X(IDS_BLK_V, 16866, "v(t)")                                                                                        \

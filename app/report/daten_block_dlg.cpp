@@ -407,8 +407,8 @@ void CDatenBlockDlg::OnBrowse()
     {
         name = "*.doc";
     }
-    CKesFileDialog dialog(FALSE, "*.txt", name, OFN_HIDEREADONLY, "Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*||",
-                          this);
+    CKesFileDialog dialog(FALSE, "*.txt", name, OFN_HIDEREADONLY, ReportString(IDS_BLK_DATEIFILTER), this);
+    dialog.m_ofn.lpstrTitle = ReportString(IDS_BLK_DATEI_WAEHLEN);
     if (dialog.DoModal() == IDOK)
     {
         mDateiName = dialog.GetPathName();

@@ -174,6 +174,31 @@ TEST_F(DataBlockDialogsTest, ABlockWithoutTextKeepsTheClipboardText)
     EXPECT_EQ(ClipboardText(), "the user's text");
 }
 
+TEST_F(DataBlockDialogsTest, BrowsingAsksForTheOutputFileAmongTextFiles)
+{
+    CAfxQuestions::Get().TakeRecords();
+    const std::string chosen = mFolder.Path("gutachten.txt");
+    RunExport(CDatenBlockDlg::TextFile,
+              [&](CDialog& d)
+              {
+                  d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->SetWindowText("");
+                  CAfxQuestions::Get().PushFileAnswer(chosen.c_str());
+                  ClickItem(d, IDC_DB_DURCHSUCHEN);
+                  CString name;
+                  d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->GetWindowText(name);
+                  EXPECT_EQ(std::string(name.GetString()), chosen);
+                  ClickItem(d, IDCANCEL);
+              });
+    bool asked = false;
+    for (const CAfxQuestions::Record& record : CAfxQuestions::Get().TakeRecords())
+    {
+        asked = asked || (record.kind == CAfxQuestions::FileDialog &&
+                          record.text.find("save Outputdatei ausw\xC3\xA4hlen [Textdateien (*.txt)|*.txt|Alle Dateien "
+                                           "(*.*)|*.*||]") == 0);
+    }
+    EXPECT_TRUE(asked) << "the file dialog has its title and offers text files";
+}
+
 TEST_F(DataBlockDialogsTest, AFileThatCannotTakeTheBlockIsReportedWithMessage1053)
 {
     if (!std::filesystem::exists("/dev/full"))
