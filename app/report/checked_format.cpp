@@ -3,38 +3,48 @@
 #include "engine/base/c_locale_format.h"
 #include "platform/plog/log.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace
 {
-// Formats one conversion with its own argument.
+// The longest text one conversion may give: far beyond any name or number, but a field width of the format (which a
+// language library may set) cannot claim the memory.
+constexpr int kLongestField = 1 << 20;
+
+// Formats one conversion with its own argument, however long its text (a vehicle's name from the document): nothing
+// is cut, so no letter is split either.
+template <class T> bool Append(const std::string& spec, T value, std::string& out)
+{
+    const int length = std::snprintf(nullptr, 0, spec.c_str(), value);
+    if (length < 0 || length > kLongestField)
+    {
+        return false;
+    }
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    std::snprintf(buffer.data(), buffer.size(), spec.c_str(), value);
+    out.append(buffer.data(), static_cast<size_t>(length));
+    return true;
+}
+
 bool FormatOne(const std::string& spec, char kind, const BlockArg& arg, std::string& out)
 {
     // The blocks write numbers with '.' whatever numeric locale the program runs under (the user's, once started).
     const Vesk::Util::CLocaleScope classic;
-    char buffer[512];
-    int written = -1;
     if ((kind == 'd' || kind == 'i') && std::holds_alternative<int>(arg))
     {
-        written = std::snprintf(buffer, sizeof buffer, spec.c_str(), std::get<int>(arg));
+        return Append(spec, std::get<int>(arg), out);
     }
-    else if (std::strchr("feEgG", kind) != nullptr && std::holds_alternative<double>(arg))
+    if (std::strchr("feEgG", kind) != nullptr && std::holds_alternative<double>(arg))
     {
-        written = std::snprintf(buffer, sizeof buffer, spec.c_str(), std::get<double>(arg));
+        return Append(spec, std::get<double>(arg), out);
     }
-    else if (kind == 's' && std::holds_alternative<CString>(arg))
+    if (kind == 's' && std::holds_alternative<CString>(arg))
     {
-        written = std::snprintf(buffer, sizeof buffer, spec.c_str(), std::get<CString>(arg).GetString());
+        return Append(spec, std::get<CString>(arg).GetString(), out);
     }
-    if (written < 0)
-    {
-        return false;
-    }
-    out.append(buffer, static_cast<size_t>(std::min<int>(written, static_cast<int>(sizeof buffer) - 1)));
-    return true;
+    return false;
 }
 } // namespace
 

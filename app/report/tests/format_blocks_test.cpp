@@ -47,6 +47,16 @@ TEST(CheckedFormatTest, AFormatMustFitItsArguments)
     TestSupport::ForEachCase(cases, [](const Case& c) { EXPECT_EQ(c.format_(c.format), c.expected); });
 }
 
+TEST(CheckedFormatTest, LongTextsAreWrittenWholeButAFieldCannotClaimTheMemory)
+{
+    // A name of 600 bytes whose umlaut straddles byte 511.
+    const std::string name = std::string(510, 'a') + "\xC3\xA4" + std::string(88, 'b');
+    EXPECT_EQ(std::string(FormatChecked("Fahrzeug %i: %s\r\n", {1, CString(name.c_str())}).GetString()),
+              "Fahrzeug 1: " + name + "\r\n");
+    EXPECT_EQ(std::string(FormatChecked("%1000f", {1.0}).GetString()), std::string(992, ' ') + "1.000000");
+    EXPECT_TRUE(FormatChecked("%2000000000d", {1}).IsEmpty());
+}
+
 TEST(CheckedFormatTest, NumbersKeepTheirPointUnderTheUsersCommaLocale)
 {
     // The program runs with the user's numeric locale once started; the blocks' numbers still read with '.'.
