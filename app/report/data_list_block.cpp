@@ -126,8 +126,10 @@ bool Evaluate(Slot& slot, double t, double lastGrid, double step, bool forward)
     double b = 0.0;
     if (forward)
     {
+        // A boundary at the current time (within the tolerance the backward list grants too) is the one whose row
+        // is being written: the time there already belongs to the phase that begins at it.
         b = wz.mZeitPunkt[m] + slot.t0;
-        boundary = t >= b && b >= lastGrid + step;
+        boundary = t > b + 0.005 && b >= lastGrid + step;
     }
     else
     {
@@ -311,10 +313,20 @@ void WriteDataListBlock(const CKesData& data, CString& text, const DatenListeOpt
         }
         else
         {
-            const double nextA = slots[0].valid ? slots[0].next : 0.0;
-            const double nextB = slots[1].valid ? slots[1].next : 0.0;
-            const double lo = std::min(nextA, nextB);
-            const double hi = std::max(nextA, nextB);
+            // Only the slots listed at this time offer a next time: an absent one standing in with 0 kept the
+            // backward list from ever reaching a boundary of a single vehicle.
+            double lo = 0.0;
+            double hi = 0.0;
+            bool offered = false;
+            for (const Slot& slot : slots)
+            {
+                if (slot.valid)
+                {
+                    lo = offered ? std::min(lo, slot.next) : slot.next;
+                    hi = offered ? std::max(hi, slot.next) : slot.next;
+                    offered = true;
+                }
+            }
             if (forward)
             {
                 tNext = lo > t ? lo : (t > hi ? hi : t);
@@ -329,8 +341,11 @@ void WriteDataListBlock(const CKesData& data, CString& text, const DatenListeOpt
             tNext += step;
             lastGrid += step;
         }
+        // Standing on the end time, its row is written already: the list ends instead of writing it again.
+        bool atEnd = false;
         if (forward ? end > tNext : tNext > end)
         {
+            atEnd = std::fabs(t - end) < 0.0001;
             tNext = end;
             stop = true;
         }
@@ -342,7 +357,7 @@ void WriteDataListBlock(const CKesData& data, CString& text, const DatenListeOpt
         previousBoundary = boundary;
         firstStep = false;
         // An increment below the resolution of the times would list the same time for ever.
-        if (!goOn || tNext == t)
+        if (!goOn || tNext == t || atEnd)
         {
             break;
         }

@@ -224,6 +224,47 @@ TEST_F(DataBlocksTest, DataListRepeatsItsHeaderEveryPageAndRefusesAZeroIncrement
     EXPECT_EQ(tiny.find(row), tiny.rfind(row)) << "one row";
 }
 
+// The times of the data rows in their order, "|" for an empty line between rows.
+std::string ListedTimes(const std::string& list)
+{
+    std::string times;
+    size_t at = list.find("\r\n\r\n", list.find("a(t)")) + 2; // the line end before the first row
+    for (size_t next = list.find("\r\n", at + 2); next != std::string::npos;
+         at = next, next = list.find("\r\n", at + 2))
+    {
+        const std::string line = list.substr(at + 2, next - at - 2);
+        times += line.empty() ? std::string("|") : " " + line.substr(line.find_first_not_of(' '), 4);
+    }
+    return times;
+}
+
+TEST_F(DataBlocksTest, DataListRowsLieOnTheIncrementWithARowOfTheirOwnAtAPhaseBoundary)
+{
+    struct Case
+    {
+        const char* what;
+        int forward;
+        const char* times;
+    };
+    // Braking for 0.9 s into the end, constant speed for 1 s before: the boundary at 0.9 s lies between two rows.
+    const Case cases[] = {{"vorwärts: the empty line before the boundary row, the row after it on the increment again",
+                           1, " 1.90 1.80 1.60 1.40 1.20 1.00| 0.90 0.80 0.60 0.40 0.20 0.00"},
+                          {"rückwärts: the boundary row of one vehicle, the empty line after it; the end once", 0,
+                           " 0.00 0.20 0.40 0.60 0.80 0.90| 1.00 1.20 1.40 1.60 1.80 1.90|"}};
+    mData->WZDat(0).SetPhase(0, 2, 18.0, 4.0, 0.9);
+    mData->WZDat(0).SetPhase(1, 7, 31.0, 0.0, 1.0);
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 DatenListeOptionen options;
+                                 options.mFzgA = 0;
+                                 options.mVorwaerts = c.forward;
+                                 CString text;
+                                 WriteDataListBlock(*mData, text, options, 0);
+                                 EXPECT_EQ(ListedTimes(text.GetString()), c.times) << text.GetString();
+                             });
+}
+
 TEST_F(DataBlocksTest, DataListOfAPhaseWithoutEndEndsAfterItsLastRow)
 {
     // A damaged document: the phase never ends, so the list backwards in time would never reach its end.
