@@ -45,9 +45,16 @@ const ObjectClassInfo& HingeJoint::GetStaticClassInfo()
 
 Bool HingeJoint::SetHingeAxis(const Vector& axis)
 {
+    // An axis of zero length has no direction: it is kept as zero, which leaves the hinge holding only its
+    // anchors, instead of becoming non-finite and spreading into every body the system touches.
     Vector unit = axis;
-    mAxis = unit.Normalize();
+    mAxis = axis.x == 0 && axis.y == 0 && axis.z == 0 ? Vector(Vector::Zero) : unit.Normalize();
     return true;
+}
+
+Bool HingeJoint::HasAxis() const
+{
+    return mAxis.x != 0 || mAxis.y != 0 || mAxis.z != 0;
 }
 
 Bool HingeJoint::SetMinHingeAngle(Float angle)
@@ -88,7 +95,8 @@ Bool HingeJoint::CountRows(UInt32 islandIndex, UInt32& rowCount, UInt32& unbound
     mUnbounded = 5;
     mLimitState = 0;
     mLimitError = 0;
-    if (static_cast<Double>(mMinAngle) >= -Pi || static_cast<Double>(mMaxAngle) <= Pi)
+    // Without an axis there is no hinge angle to limit.
+    if (HasAxis() && (static_cast<Double>(mMinAngle) >= -Pi || static_cast<Double>(mMaxAngle) <= Pi))
     {
         const Float angle = GetHingeAngle();
         if (angle <= mMinAngle)
@@ -119,9 +127,13 @@ Bool HingeJoint::BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>& c
         body0 != nullptr && body0->GetTransformOutput() != nullptr ? *body0->GetTransformOutput() * mAxis : mAxis;
     const Vector axis1 =
         body1 != nullptr && body1->GetTransformOutput() != nullptr ? *body1->GetTransformOutput() * mAxis : mAxis;
+    // Without an axis the two alignment rows stay empty: nothing turns the bodies and their targets are 0.
     Vector p(Vector::Zero);
     Vector q(Vector::Zero);
-    MakePerpendiculars(b, p, q);
+    if (HasAxis())
+    {
+        MakePerpendiculars(b, p, q);
+    }
 
     const Vector zero(Vector::Zero);
     const Vector angular0[3] = {p, q, b};

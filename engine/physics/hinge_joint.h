@@ -38,6 +38,8 @@ public:
     Float GetLimitError() const { return mLimitError; }
 
 private:
+    Bool HasAxis() const;
+
     Vector mAxis = Vector(Vector::Zero);
     Float mMinAngle;
     Float mMaxAngle;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -263,6 +264,47 @@ TEST(SceneTest, HingeLimitStopsTheSwing)
     // ODE's hinge angle is the bob's own turn.
     EXPECT_NEAR(dJointGetHingeAngle(odeHinge), -0.5, 0.01);
     EXPECT_NEAR(bob.GetPosition().y, dBodyGetPosition(reference)[1], 5e-3);
+}
+
+TEST(SceneTest, HingeWithoutAnAxisHoldsItsAnchorsLikeABallJoint)
+{
+    // No axis was given, or one of zero length: nothing to align, so the hinge keeps only its anchors together and
+    // the bob swings on its rod like a pendulum instead of turning the whole scene non-finite.
+    const struct
+    {
+        const char* what;
+        Bool setAxis;
+    } cases[] = {{"axis never set", false}, {"zero axis", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GravityScene scene;
+        Body& bob = scene.AddBody(Vector(1, 0, 0, 1), 1, Vector(0.2f, 0.2f, 0.2f, 0));
+        HingeJoint& hinge = scene.Own<HingeJoint>(scene.GetSimulator().CreateObject("HingeJoint"));
+        hinge.SetBody(0, nullptr, Vector(0, 0, 0, 1), true);
+        hinge.SetBody(1, &bob, Vector(-1, 0, 0, 1), true);
+        if (c.setAxis)
+        {
+            hinge.SetHingeAxis(Vector(0, 0, 0, 0));
+        }
+        hinge.SetMinHingeAngle(-0.5f);
+        hinge.SetMaxHingeAngle(0.5f);
+        const Vector axis = hinge.GetHingeAxis();
+        EXPECT_EQ(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z, 0.0f);
+        hinge.Init();
+        scene.AddJoint(&hinge);
+        Float lowest = 0;
+        for (SInt32 n = 1; n <= 60; ++n)
+        {
+            scene.Tick(H);
+            lowest = std::min(lowest, bob.GetPosition().y);
+        }
+        const Vector p = bob.GetPosition();
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        EXPECT_NEAR(p.GetLength(), 1.0f, 5e-3);
+        // It swings through the bottom, far past where the limits of a real axis would have stopped it.
+        EXPECT_LT(lowest, -0.99f);
+    }
 }
 
 TEST(SceneTest, SlidingSphereEndsRollingAtTheClosedFormSpeed)
