@@ -71,8 +71,20 @@ Bool Body::Init()
     mInertia.Set(1, 1, static_cast<Float>(yy / root2));
     mInertia.Set(2, 2, static_cast<Float>(zz / root2));
     mInverseInertia = mInertia.GetFullInverse();
+    UpdateWorldInverseInertia();
     ClearForceAndTorque();
     return true;
+}
+
+void Body::UpdateWorldInverseInertia()
+{
+    // R I^-1 R^T for the present orientation. Kept current from Init and every placement, not only from the first
+    // integration on, so that a torque given before the first step turns the body through its own inertia.
+    Matrix world;
+    world.SetIdentity();
+    world.SetFlags(world.GetFlags() & ~ContentFlags);
+    mOrientation.SetRotationOf(world);
+    mWorldInverseInertia = world * mInverseInertia * Transposed(world);
 }
 
 Bool Body::ClearJoints()
@@ -340,6 +352,7 @@ Bool Body::SetTransform(const Matrix& transform)
     mTransform = transform;
     mPosition = TranslationColumn(transform);
     mOrientation = Quaternion::FromRotationMatrix(transform);
+    UpdateWorldInverseInertia();
     mTransformPending = true;
     return true;
 }

@@ -162,6 +162,7 @@ private:
     // A local force or lever turned into the world frame by the rotation of the transform output.
     Vector Rotate(const Vector& local) const;
     void AddForceParts(const Vector& lever, const Vector& force, Bool linear, Bool angular);
+    void UpdateWorldInverseInertia();
     Vector LeverOfWorldPosition(const Vector& position) const;
 
     Body* mParent = nullptr;

@@ -13,6 +13,8 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
+constexpr Double kPi = 3.141592653589793;
+
 void ExpectVector(const Vector& actual, Float x, Float y, Float z, Float w, const char* what)
 {
     EXPECT_NEAR(actual.x, x, 1e-5) << what;
@@ -96,16 +98,29 @@ TEST_F(BodyTest, IntegrateIsSemiImplicitEuler)
     EXPECT_NE(mOutput.GetFlags() & Matrix::FlagTranslation, 0);
 }
 
-TEST_F(BodyTest, FirstIntegrationUsesTheIdentityAsWorldInverseInertia)
+TEST_F(BodyTest, FirstIntegrationTurnsTheTorqueThroughTheBodysOwnInertia)
 {
+    // A torque given before the first step (a push from the graph in the first tick) spins the body as much as
+    // the same torque does later: the world tensor is the body's from Init on, not the identity.
     mBody.Init();
     mBody.AddAngularForceAtPosition(Vector(1, 0, 0, 1), Vector(0, 0, 1, 0)); // torque (0, -1, 0)
     mBody.Integrate(1);
-    ExpectVector(mBody.GetAngularVelocity(), 0, -1, 0, 0, "first");
-    mBody.ClearForceAndTorque();
-    mBody.Integrate(1);
-    // From then on the tensor is the body's: 1 / 0.117851 about every axis of a unit cube.
+    // 1 / 0.117851 about every axis of a unit cube.
     EXPECT_NEAR(mBody.GetAngularVelocity().y, -1 / 0.117851f, 1e-3);
+
+    // A body placed turned gets the tensor of its placement: a 1 x 2 x 4 box turned by 90 degrees about z swaps
+    // its x and y moments.
+    Body box(&mSimulator);
+    box.SetSize(Vector(1, 2, 4, 0));
+    box.Init();
+    Matrix turned;
+    turned.SetRotation(0, 0, Float(kPi / 2), Matrix::OrderZYX);
+    box.SetTransform(turned);
+    box.SetTransformOutput(&turned);
+    box.AddAngularForceAtPosition(Vector(1, 0, 0, 1), Vector(0, 0, -1, 0)); // torque (0, 1, 0)
+    box.Integrate(1);
+    // About world y lies the box's x axis: I_xx = (4 + 16) / 12 / sqrt(2).
+    EXPECT_NEAR(box.GetAngularVelocity().y, 12 * std::sqrt(2.0f) / 20, 2e-3);
 }
 
 TEST_F(BodyTest, DragOpposesTheVelocityQuadratically)
