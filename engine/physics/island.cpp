@@ -247,10 +247,16 @@ void Island::PushBody(IBody* body, Matrix* transformOutput)
     }
     builtin->ClearGeometries();
     builtin->ClearChildren();
-    builtin->ClearJoints();
+    // The body's joint list starts afresh once per tick, at whichever comes first, this push or a joint naming
+    // the body: the traversal may meet joint nodes before the body nodes they connect, and clearing the list
+    // here would drop their coupling through this body from the system.
     if (mSimulator != nullptr)
     {
         builtin->BeginJointsOfTick(mSimulator->GetTickCount());
+    }
+    else
+    {
+        builtin->ClearJoints();
     }
     builtin->SetTransformOutput(transformOutput);
     if (mBodyStack.GetCount() > 0)

@@ -142,6 +142,8 @@ public:
         return *dynamic_cast<T*>(object);
     }
     void AddJoint(IJoint* joint) { mJoints.push_back(joint); }
+    // The graph may meet joint nodes before the body nodes they connect.
+    void SetJointsFirst(Bool first) { mJointsFirst = first; }
     void AddField(IField* field) { mFields.push_back(field); }
     void AddSpring(ISpring* spring) { mSprings.push_back(spring); }
 
@@ -151,6 +153,12 @@ public:
     {
         mSimulator.BeginStep();
         const Vector unit(1, 1, 1, 0);
+        const Matrix identity;
+        if (mJointsFirst)
+        {
+            mSimulator.SetCurrentTransform(identity, unit);
+            AddJoints();
+        }
         for (Entry& entry : mEntries)
         {
             mSimulator.SetCurrentTransform(entry.output, unit);
@@ -158,11 +166,10 @@ public:
             mSimulator.AddGeometry(entry.geometry);
             mSimulator.PopBody(entry.body);
         }
-        const Matrix identity;
         mSimulator.SetCurrentTransform(identity, unit);
-        for (IJoint* joint : mJoints)
+        if (!mJointsFirst)
         {
-            mSimulator.AddJoint(joint);
+            AddJoints();
         }
         for (IField* field : mFields)
         {
@@ -181,6 +188,14 @@ public:
     const Matrix& GetOutput(SInt32 index) const { return mEntries[static_cast<size_t>(index)].output; }
 
 private:
+    void AddJoints()
+    {
+        for (IJoint* joint : mJoints)
+        {
+            mSimulator.AddJoint(joint);
+        }
+    }
+
     struct Entry
     {
         Body* body = nullptr;
@@ -193,6 +208,7 @@ private:
     std::deque<Entry> mEntries; // the bodies write into their entries' matrices
     std::vector<IObject*> mObjects;
     std::vector<IJoint*> mJoints;
+    Bool mJointsFirst = false;
     std::vector<IField*> mFields;
     std::vector<ISpring*> mSprings;
 };

@@ -406,6 +406,41 @@ std::vector<Matrix> RunMixedScene()
     return outputs;
 }
 
+// Two bobs hanging in a chain from a fixed point, both links ball joints, after a second of swinging from the side.
+Vector RunChain(Bool jointsFirst)
+{
+    GravityScene scene;
+    scene.SetJointsFirst(jointsFirst);
+    Body& upper = scene.AddBody(Vector(1, 0, 0, 1), 1, Vector(0.2f, 0.2f, 0.2f, 0));
+    Body& lower = scene.AddBody(Vector(2, 0, 0, 1), 0.5f, Vector(0.2f, 0.2f, 0.2f, 0));
+    BallJoint& top = scene.Own<BallJoint>(scene.GetSimulator().CreateObject("BallJoint"));
+    top.SetBody(0, nullptr, Vector(0, 0, 0, 1), true);
+    top.SetBody(1, &upper, Vector(-1, 0, 0, 1), true);
+    top.Init();
+    BallJoint& link = scene.Own<BallJoint>(scene.GetSimulator().CreateObject("BallJoint"));
+    link.SetBody(0, &upper, Vector(0.5f, 0, 0, 1), true);
+    link.SetBody(1, &lower, Vector(-0.5f, 0, 0, 1), true);
+    link.Init();
+    scene.AddJoint(&top);
+    scene.AddJoint(&link);
+    for (SInt32 n = 1; n <= 60; ++n)
+    {
+        scene.Tick(H);
+    }
+    return lower.GetPosition();
+}
+
+TEST(SceneTest, AChainMovesTheSameWhetherItsJointsOrItsBodiesComeFirst)
+{
+    // The joints that share the upper bob are solved as one system with their coupling through it, also when the
+    // traversal reaches the joints before it pushes the bodies.
+    const Vector bodiesFirst = RunChain(false);
+    const Vector jointsFirst = RunChain(true);
+    EXPECT_EQ(jointsFirst.x, bodiesFirst.x);
+    EXPECT_EQ(jointsFirst.y, bodiesFirst.y);
+    EXPECT_EQ(jointsFirst.z, bodiesFirst.z);
+}
+
 TEST(SceneTest, TheSameSceneRunsBitIdentically)
 {
     const std::vector<Matrix> first = RunMixedScene();
