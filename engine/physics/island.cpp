@@ -444,27 +444,39 @@ void Island::SolveConstraints(Float h)
         // A joint without a movable body forms a group of its own; such groups follow the bodies' groups.
         groupOfJoint[j] = a >= 0 ? groups.Find(a) : numberOfBodies + ownGroups++;
     }
+    // Joints sorted by group, each group in the joints' own order: count, take the running sums as the groups'
+    // starts, then place (one pass over the joints instead of one per body).
     Joint** ordered = reinterpret_cast<Joint**>(memory.Allocate(numberOfJoints * sizeof(Joint*), false));
-    SInt32 placed = 0;
-    for (SInt32 g = 0; g < numberOfBodies; ++g)
-    {
-        groupStart[g] = placed;
-        for (SInt32 j = 0; j < numberOfJoints; ++j)
-        {
-            if (groupOfJoint[j] == g)
-            {
-                ordered[placed++] = mJoints[j];
-            }
-        }
-    }
-    groupStart[numberOfBodies] = placed;
     for (SInt32 j = 0; j < numberOfJoints; ++j)
     {
-        if (groupOfJoint[j] >= numberOfBodies)
+        if (groupOfJoint[j] < numberOfBodies)
         {
-            ordered[placed++] = mJoints[j];
+            ++groupStart[groupOfJoint[j] + 1];
         }
     }
+    for (SInt32 g = 0; g < numberOfBodies; ++g)
+    {
+        groupStart[g + 1] += groupStart[g];
+    }
+    SInt32 ownPlaced = groupStart[numberOfBodies];
+    for (SInt32 j = 0; j < numberOfJoints; ++j)
+    {
+        const SInt32 g = groupOfJoint[j];
+        if (g < numberOfBodies)
+        {
+            ordered[groupStart[g]++] = mJoints[j];
+        }
+        else
+        {
+            ordered[ownPlaced++] = mJoints[j];
+        }
+    }
+    // Placing moved every start to the next group's; move them back.
+    for (SInt32 g = numberOfBodies; g > 0; --g)
+    {
+        groupStart[g] = groupStart[g - 1];
+    }
+    groupStart[0] = 0;
 
     WorkVector<Float> u(memory, bodyRows, true, 0);
     for (const Body* body : mBodies)
