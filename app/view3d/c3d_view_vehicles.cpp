@@ -270,6 +270,17 @@ void C3D_View::LoadVehiclePackage(int n)
         t.TrTwin2 = s.mZwilling[1];
         t.TrTwin3 = s.mZwilling[2];
     };
+    // A trailer the vehicle data no longer has: kind and sizes 0, so that nothing is made or placed for it; the
+    // fit stays with the vehicle data's fit-done flag.
+    auto clear = [](TrailerCache& t)
+    {
+        const TrailerCache kept = t;
+        t = TrailerCache();
+        t.Fit = kept.Fit;
+        t.DrawbarFit = kept.DrawbarFit;
+        t.FitMade = kept.FitMade;
+        t.ReportedPath = kept.ReportedPath;
+    };
     TrailerCache& t1 = c.Trailers[0];
     TrailerCache& t2 = c.Trailers[1];
     if (kfz.mAnhaengerFlag != 0)
@@ -280,6 +291,10 @@ void C3D_View::LoadVehiclePackage(int n)
         {
             fromDrawbarTrailer(t2, kfz.mAnhaenger[1]);
             scene->Trailer2ModelPath[v] = kfz.mAnhaenger[1].mModellDatei;
+        }
+        else
+        {
+            clear(t2);
         }
     }
     else if (kfz.mSattelFlag != 0 || kfz.mTandemFlag != 0)
@@ -292,19 +307,15 @@ void C3D_View::LoadVehiclePackage(int n)
             fromSemiTrailer(t2, kfz.mSattel[1], kind);
             scene->Trailer2ModelPath[v] = kfz.mSattel[1].mModellDatei;
         }
+        else
+        {
+            clear(t2);
+        }
     }
     else
     {
-        const TrailerCache none;
-        for (TrailerCache& t : c.Trailers)
-        {
-            const TrailerCache kept = t;
-            t = none;
-            t.Fit = kept.Fit;
-            t.DrawbarFit = kept.DrawbarFit;
-            t.FitMade = kept.FitMade;
-            t.ReportedPath = kept.ReportedPath;
-        }
+        clear(t1);
+        clear(t2);
     }
 }
 

@@ -542,6 +542,52 @@ TEST_F(C3dViewVehiclesTest, AChangedGeometryMakesTheVehiclesItemsAgain)
     }
 }
 
+// A trailer taken off the vehicle goes from the scene with the next geometry change: only what the vehicle data
+// still has is made again.
+TEST_F(C3dViewVehiclesTest, ASecondTrailerTakenOffGoesWithTheNextGeometryChange)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CKfzDaten&)> couple;
+        std::function<void(CKfzDaten&)> uncouple;
+    };
+    const Case cases[] = {
+        {"two drawbar trailers", [](CKfzDaten& kfz) { kfz.mAnhaengerFlag = kfz.mZweiterAnhaenger = 1; },
+         [](CKfzDaten& kfz) { kfz.mZweiterAnhaenger = 0; }},
+        {"two semi-trailers", [](CKfzDaten& kfz) { kfz.mSattelFlag = kfz.mZweiterSattel = 1; },
+         [](CKfzDaten& kfz) { kfz.mZweiterSattel = 0; }},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        Open(
+            [&row](CKesData& data)
+            {
+                auto* vehicle = new CMvFzg();
+                vehicle->SetObjId(1000);
+                data.mListen[0]->Add(vehicle);
+                data.UPa(0).mMovie = 1;
+                row.couple(data.KfzDat(0));
+            });
+        ASSERT_NE(mScene.Trailer1Items[0], nullptr);
+        ASSERT_NE(mScene.Trailer2Items[0], nullptr);
+        ASSERT_GT(mView->GetVehicleCache(0).Trailers[1].Kind, 0);
+
+        row.uncouple(Data().KfzDat(0));
+        mView->SendMessage(UM_FZG_GEOMETRY_CHANGED, 0, 0);
+        EXPECT_NE(mScene.Trailer1Items[0], nullptr) << "the first trailer stays";
+        EXPECT_EQ(mScene.Trailer2Items[0], nullptr) << "the second trailer is not made again";
+        EXPECT_EQ(mScene.Drawbar2Items[0], nullptr);
+        EXPECT_EQ(mView->GetVehicleCache(0).Trailers[1].Kind, 0);
+        for (size_t k = 0; k < 10; ++k)
+        {
+            EXPECT_EQ(mScene.Trailer2WheelItems[k], nullptr) << k;
+        }
+        CloseDocument();
+    }
+}
+
 TEST(C3dEngineUpdateObject, IdsWithoutObjectAndUnknownActions)
 {
     C3D_Engine scene;
