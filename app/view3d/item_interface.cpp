@@ -64,3 +64,10 @@ void Delete3DLight(LightData* light)
         logic->DeleteLight(light);
     }
 }
+
+TerrainData* Create3DTerrainInstance(const char* key, double x, double y, double z, Vesk::UInt32 columns,
+                                     Vesk::UInt32 rows, double width, double height)
+{
+    VeskLogic* logic = RunningLogic();
+    return logic != nullptr ? logic->CreateTerrainInstance(key, x, y, z, columns, rows, width, height) : nullptr;
+}

@@ -20,3 +20,7 @@ void Update3DItemMesh(ItemData* item, bool recomputeNormals, bool rebuildAdjacen
 void Delete3DItem(ItemData* item);
 LightData* Create3DLight(const char* key, int type);
 void Delete3DLight(LightData* light);
+// A terrain grid of columns x rows cells, width x height around (x, y) at height z; the record hands the
+// application the grid's vertex data (position, normal, texture coordinate per vertex).
+TerrainData* Create3DTerrainInstance(const char* key, double x, double y, double z, Vesk::UInt32 columns,
+                                     Vesk::UInt32 rows, double width, double height);

@@ -59,6 +59,7 @@ TEST(ItemInterface, DoesNothingWhileNo3DViewRuns)
         EXPECT_EQ(Create3DItem("PKW.mdl", 3, nullptr), nullptr);
         EXPECT_EQ(Create3DMeshItem(2, 3, 3, true, true, nullptr), nullptr);
         EXPECT_EQ(Create3DLight("lamp", 0), nullptr);
+        EXPECT_EQ(Create3DTerrainInstance("terrain", 0, 0, 0, 1, 1, 100, 100), nullptr);
         ItemData item;
         LightData light;
         Update3DItemMesh(&item, true, true);
@@ -359,6 +360,26 @@ TEST_F(ItemInterfaceTest, LightsAreRegisteredAndQueuedForTheNextTick)
     EXPECT_EQ(Logic()->lightsToDestroy.GetCount(), 1);
     Frames(1);
     EXPECT_EQ(Logic()->lightsToDestroy.GetCount(), 0);
+}
+
+TEST_F(ItemInterfaceTest, TerrainGridsAreRegisteredWithTheirVertexData)
+{
+    ASSERT_TRUE(Open());
+    TerrainData* grid = Create3DTerrainInstance("/terrain/site", 100, 200, 30, 2, 1, 400, 200);
+    ASSERT_NE(grid, nullptr);
+    VeskLogic::TerrainInstance* const* record = Logic()->terrainInstances.FindValue(grid);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(std::string((*record)->key.Begin()), "/terrain/site");
+    EXPECT_EQ(grid->columns, 2u);
+    EXPECT_EQ(grid->rows, 1u);
+    EXPECT_EQ(grid->vertexCount, 6u) << "(columns + 1) x (rows + 1)";
+    EXPECT_EQ(grid->vertexStride, 32u);
+    ASSERT_NE(grid->vertices, nullptr);
+    // The last vertex is the grid's far corner: x + width / 2, y + height / 2, at z.
+    const float* last = grid->vertices + 5 * 8;
+    EXPECT_FLOAT_EQ(last[0], 300.0f);
+    EXPECT_FLOAT_EQ(last[1], 300.0f);
+    EXPECT_FLOAT_EQ(last[2], 30.0f);
 }
 
 TEST_F(ItemInterfaceTest, ClosingTheViewReleasesWhatTheApplicationLeftBehind)
