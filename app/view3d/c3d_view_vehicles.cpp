@@ -158,11 +158,19 @@ CMvObject* C3D_View::GetFzgObject(int n) const
     return list != nullptr ? list->FindByObjId(static_cast<int>(GetVehicleItemId(static_cast<unsigned>(n)))) : nullptr;
 }
 
+// A model the document names is taken as named when it is there, else looked for where its document and the
+// program keep models (a document carried to another place with its models beside it still shows them); a name
+// found nowhere stays as it is.
 CString C3D_View::LocateVehicleModel(const CString& path, CString& reported, bool report)
 {
     if (ModelFileOpens(path))
     {
         return path;
+    }
+    const CString located = C3D_Engine::LocateModelFile(path, mData);
+    if (!located.IsEmpty())
+    {
+        return located;
     }
     if (report && reported != path)
     {
@@ -661,7 +669,12 @@ void C3D_View::CreateTrailerItems(int n, int which)
     }
     if (!path.IsEmpty())
     {
-        if (!ModelFileOpens(path))
+        const CString located = ModelFileOpens(path) ? path : C3D_Engine::LocateModelFile(path, mData);
+        if (!located.IsEmpty())
+        {
+            path = located;
+        }
+        else
         {
             if (t.ReportedPath != path)
             {

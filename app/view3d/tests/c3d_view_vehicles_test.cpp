@@ -17,8 +17,10 @@
 #include "platform/kesmv/mv_wheel.h"
 
 #include "testing/case_table.h"
+#include "testing/temporary_folder.h"
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -586,6 +588,33 @@ TEST_F(C3dViewVehiclesTest, ASecondTrailerTakenOffGoesWithTheNextGeometryChange)
         }
         CloseDocument();
     }
+}
+
+// A document carried to another place with its models beside it: the models of the vehicle and of its trailer are
+// found there by their names, not replaced by the standard car and trailer.
+TEST_F(C3dViewVehiclesTest, ModelsBesideAMovedDocumentAreFoundByTheirNames)
+{
+    TestSupport::TemporaryFolder folder("kes-moved-case");
+    const std::string standard = ViewTest::StandardProgramFolder() + "/Standard3D/";
+    std::filesystem::copy_file(standard + "KLEINBUS.veskpkg", folder.Path("own_van.veskpkg"));
+    std::filesystem::copy_file(standard + "Sattelauflieger.veskpkg", folder.Path("own_trailer.veskpkg"));
+    OpenWithCar();
+    mDoc->SetPathName(folder.Path("case.kes").c_str(), FALSE);
+    CKfzDaten& kfz = Data().KfzDat(0);
+    kfz.mModellDatei = "/where/it/was/made/own_van.veskpkg";
+    kfz.mAnhaengerFlag = 1;
+    kfz.mAnhaenger[0].mModellDatei = "/where/it/was/made/own_trailer.veskpkg";
+    mView->SendMessage(UM_FZG_GEOMETRY_CHANGED, 0, 0);
+
+    const ItemData* body = mScene.BodyItems[0];
+    const ItemData* trailer = mScene.Trailer1Items[0];
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(trailer, nullptr);
+    EXPECT_EQ(std::string(mScene.VehicleModelPath[0].GetString()), folder.Path("own_van.veskpkg"));
+    EXPECT_EQ(std::string(body->modelPath.GetString()), folder.Path("own_van.veskpkg"));
+    EXPECT_EQ(std::string(mScene.Trailer1ModelPath[0].GetString()), folder.Path("own_trailer.veskpkg"));
+    EXPECT_EQ(std::string(trailer->modelPath.GetString()), folder.Path("own_trailer.veskpkg"));
+    CloseDocument();
 }
 
 TEST(C3dEngineUpdateObject, IdsWithoutObjectAndUnknownActions)
