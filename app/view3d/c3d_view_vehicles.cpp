@@ -1118,6 +1118,9 @@ LRESULT C3D_View::OnFzgGeometryChanged(WPARAM wParam, LPARAM)
                 CreateSecondTrailerWheelItem(n, k);
             }
         }
+        // The new body learns its model's wheel nodes at its first logic step: one frame first, so that a
+        // two-wheeler is fitted to its new wheelbase rather than left at its model's own size.
+        Update3DView();
         UpdateTwoWheelerGeometry(n);
     }
     Update3DView();

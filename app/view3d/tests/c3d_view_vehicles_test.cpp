@@ -521,6 +521,16 @@ TEST_F(C3dViewVehiclesTest, TheStartFitsATwoWheelerByItsModelsWheels)
     ASSERT_NE(body->rearWheelTransform, nullptr);
     const double spacing = body->frontWheelTransform->Get(0, 3) - body->rearWheelTransform->Get(0, 3);
     EXPECT_NEAR(body->scaleX * spacing, 190.0, 1e-3) << "centimetres between the wheels";
+
+    // A changed wheelbase makes the body again: it is fitted by its model's wheels as at the start.
+    Data().KfzDat(0).mRadstand = 1.2;
+    mView->SendMessage(UM_FZG_GEOMETRY_CHANGED, 0, 0);
+    Frames(1);
+    body = mScene.BodyItems[0];
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->frontWheelTransform, nullptr);
+    ASSERT_NE(body->rearWheelTransform, nullptr);
+    EXPECT_NEAR(body->scaleX * spacing, 120.0, 1e-3) << "after the geometry change";
 }
 
 // The vehicle's outline or trailers changed: its items are made and fitted again from the changed data.
