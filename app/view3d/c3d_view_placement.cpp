@@ -183,6 +183,10 @@ void C3D_View::PlaceVehicles()
             continue;
         }
         const VehicleCache& c = mVehicles[v];
+        if (c.WheelNodeFitPending != 0)
+        {
+            UpdateTwoWheelerGeometry(n);
+        }
         UpdateVehicleTransform(n);
         if (c.Trailers[0].Kind > 0)
         {

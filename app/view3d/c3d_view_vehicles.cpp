@@ -400,8 +400,9 @@ void C3D_View::CreateVehicleItem(int n)
             c.CacheLength = in.length;
             c.CacheOverhang = in.overhang;
             c.DriverVisible = result.driverVisible;
-            if (result.fitByWheelNodes && body->frontWheelTransform != nullptr && body->rearWheelTransform != nullptr)
+            if (result.fitByWheelNodes)
             {
+                c.WheelNodeFitPending = 1;
                 UpdateTwoWheelerGeometry(n);
             }
             if (result.twoWheelerLamps)
@@ -892,6 +893,10 @@ void C3D_View::UpdateTwoWheelerGeometry(int n)
     in.boundsMax = body->boundsMax;
     FitTwoWheelerByWheelNodes(in, c.BodyFit);
     SetScales(*body, c.BodyFit, 100.0);
+    if (in.hasWheelNodes)
+    {
+        c.WheelNodeFitPending = 0;
+    }
 }
 
 void C3D_View::HideVehicleWheelItems(int n)

@@ -72,6 +72,9 @@ struct VehicleCache
     // The body's fit (scales in percent, offsets in centimetres); made once, at the first creation of the body.
     VehicleBodyFit BodyFit;
     int BodyFitDone = 0;
+    // A two-wheeler model of a vehicle variant is fitted by its model's wheel nodes, which the engine knows only
+    // after the body's first logic step: set while that fit waits for them.
+    int WheelNodeFitPending = 0;
     int BodyItemFlags = 0;
     int WheelItemFlags = 0;
     int WheelsShown = 1;

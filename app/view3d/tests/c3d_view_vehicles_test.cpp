@@ -600,6 +600,38 @@ TEST_F(C3dViewVehiclesTest, ASecondTrailerTakenOffGoesWithTheNextGeometryChange)
     }
 }
 
+// A two-wheeler hidden when the view starts gets its items when the movie shows it; its body is fitted by its
+// model's wheels as soon as the engine knows them.
+TEST_F(C3dViewVehiclesTest, ATwoWheelerShownAfterTheStartIsFittedByItsModelsWheels)
+{
+    Open(
+        [](CKesData& data)
+        {
+            auto* bike = new CMvFzg();
+            bike->SetObjId(1000);
+            bike->SetVisible(FALSE);
+            data.mListen[0]->Add(bike);
+            data.UPa(0).mMovie = 1;
+            data.KfzDat(0).SwitchKfzArt(CKfzDaten::Motorrad, data, 0, true);
+            data.KfzDat(0).mRadstand = 1.2;
+        });
+    ASSERT_EQ(mScene.BodyItems[0], nullptr) << "hidden at the start";
+    mView->GetFzgObject(0)->SetVisible(TRUE);
+    VehicleTimePose pose;
+    pose.position = {500, 200, 55};
+    UpdateVehicleAtTime(&Data(), 0, 1.0, pose);
+    mView->UpdateVehiclePositions();
+    Frames(2);
+    UpdateVehicleAtTime(&Data(), 0, 1.1, pose);
+    mView->UpdateVehiclePositions();
+    const ItemData* body = mScene.BodyItems[0];
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->frontWheelTransform, nullptr);
+    ASSERT_NE(body->rearWheelTransform, nullptr);
+    const double spacing = body->frontWheelTransform->Get(0, 3) - body->rearWheelTransform->Get(0, 3);
+    EXPECT_NEAR(body->scaleX * spacing, 120.0, 1e-3) << "centimetres between the wheels";
+}
+
 // A document carried to another place with its models beside it: the models of the vehicle and of its trailer are
 // found there by their names, not replaced by the standard car and trailer.
 TEST_F(C3dViewVehiclesTest, ModelsBesideAMovedDocumentAreFoundByTheirNames)
