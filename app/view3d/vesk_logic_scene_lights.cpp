@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace
@@ -156,7 +157,9 @@ TerrainData* VeskLogic::CreateTerrainInstance(const char* key, double x, double 
 
     terrain->geometry = CreateChild("GenericGeometry", nullptr);
     auto* geometry = dynamic_cast<Vesk::Graph::GenericGeometry*>(terrain->geometry);
-    if (geometry == nullptr || columns == 0 || rows == 0)
+    // A grid whose index count a 32-bit count cannot hold (its vertex count wraps first) stays empty.
+    const Vesk::UInt64 indexCount = static_cast<Vesk::UInt64>(columns) * rows * 6;
+    if (geometry == nullptr || columns == 0 || rows == 0 || indexCount > std::numeric_limits<Vesk::UInt32>::max())
     {
         return &terrain->data;
     }

@@ -380,6 +380,12 @@ TEST_F(ItemInterfaceTest, TerrainGridsAreRegisteredWithTheirVertexData)
     EXPECT_FLOAT_EQ(last[0], 300.0f);
     EXPECT_FLOAT_EQ(last[1], 300.0f);
     EXPECT_FLOAT_EQ(last[2], 30.0f);
+
+    // 65535 x 65535 cells: 2^32 vertices, a count that 32 bits cannot hold; the grid stays empty.
+    TerrainData* huge = Create3DTerrainInstance("/terrain/huge", 0, 0, 0, 65535, 65535, 100, 100);
+    ASSERT_NE(huge, nullptr);
+    EXPECT_EQ(huge->vertexCount, 0u);
+    EXPECT_EQ(huge->vertices, nullptr);
 }
 
 TEST_F(ItemInterfaceTest, ClosingTheViewReleasesWhatTheApplicationLeftBehind)
