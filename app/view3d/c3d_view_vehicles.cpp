@@ -325,6 +325,16 @@ void C3D_View::LoadVehiclePackage(int n)
         clear(t1);
         clear(t2);
     }
+    // A trailer taken off the vehicle leaves the scene with its drawbar and wheels: nothing places them any more.
+    for (int which = 1; which <= 2; ++which)
+    {
+        if (c.Trailers[static_cast<size_t>(which - 1)].Kind == 0)
+        {
+            DeleteItem(which == 1 ? scene->Trailer1Items[v] : scene->Trailer2Items[v]);
+            DeleteItem(which == 1 ? scene->Drawbar1Items[v] : scene->Drawbar2Items[v]);
+            DeleteTrailerWheels(n, which);
+        }
+    }
 }
 
 void C3D_View::CreateVehicleItem(int n)

@@ -632,6 +632,53 @@ TEST_F(C3dViewVehiclesTest, ATwoWheelerShownAfterTheStartIsFittedByItsModelsWhee
     EXPECT_NEAR(body->scaleX * spacing, 120.0, 1e-3) << "centimetres between the wheels";
 }
 
+// The movie view reads a changed vehicle's data again (without a geometry change of the 3D view): a trailer the
+// data no longer has goes from the scene with its drawbar and wheels, rather than stay where it was last placed.
+TEST_F(C3dViewVehiclesTest, ATrailerTheDataNoLongerHasLeavesTheSceneWhenTheDataIsReadAgain)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CKfzDaten&)> uncouple;
+        bool firstStays;
+    };
+    const Case cases[] = {
+        {"the second trailer taken off", [](CKfzDaten& kfz) { kfz.mZweiterAnhaenger = 0; }, true},
+        {"both trailers taken off", [](CKfzDaten& kfz) { kfz.mAnhaengerFlag = kfz.mZweiterAnhaenger = 0; }, false},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        Open(
+            [](CKesData& data)
+            {
+                auto* vehicle = new CMvFzg();
+                vehicle->SetObjId(1000);
+                data.mListen[0]->Add(vehicle);
+                data.UPa(0).mMovie = 1;
+                CKfzDaten& kfz = data.KfzDat(0);
+                kfz.mAnhaengerFlag = kfz.mZweiterAnhaenger = 1;
+                kfz.mAnhaenger[0].mAchse2 = kfz.mAnhaenger[1].mAchse2 = 1;
+                kfz.mAnhaenger[0].mRadstand12 = kfz.mAnhaenger[1].mRadstand12 = 3.0;
+            });
+        ASSERT_NE(mScene.Trailer2Items[0], nullptr);
+        ASSERT_NE(mScene.Trailer2WheelItems[0], nullptr);
+        const auto firstWheels = mScene.Trailer1WheelItems;
+
+        row.uncouple(Data().KfzDat(0));
+        mView->LoadVehiclePackage(0);
+        EXPECT_EQ(mScene.Trailer2Items[0], nullptr);
+        EXPECT_EQ(mScene.Drawbar2Items[0], nullptr);
+        EXPECT_EQ(mScene.Trailer1Items[0] != nullptr, row.firstStays);
+        for (size_t k = 0; k < 10; ++k)
+        {
+            EXPECT_EQ(mScene.Trailer2WheelItems[k], nullptr) << k;
+            EXPECT_EQ(mScene.Trailer1WheelItems[k], row.firstStays ? firstWheels[k] : nullptr) << k;
+        }
+        CloseDocument();
+    }
+}
+
 // A document carried to another place with its models beside it: the models of the vehicle and of its trailer are
 // found there by their names, not replaced by the standard car and trailer.
 TEST_F(C3dViewVehiclesTest, ModelsBesideAMovedDocumentAreFoundByTheirNames)
