@@ -33,6 +33,10 @@ public:
     Bool Enable(UInt32 face) override { return Enable(face, true); }
     Bool Disable(UInt32 face) override;
     Bool Flush() override { return true; }
+    // The renderer core's end of a pass resolves it, and its end of the frame touches the textures the frame did
+    // not use.
+    Bool FinishPass(UInt32 face) override { return Resolve(face); }
+    Bool EndFrame(UInt32 frame) override { return TouchTextures(frame); }
 
     // Binds the face's frame buffer and attaches the textures it lacks; false when the face has none.
     virtual Bool Enable(UInt32 face, Bool resume);

@@ -1,7 +1,9 @@
 #include "engine/video/gl/gl_frame_buffer.h"
 
 #include "engine/video/gl/gl_texture.h"
+#include "engine/video/gl/gl_texture_toucher.h"
 #include "engine/video/gl/tests/gl_test_renderer.h"
+#include "engine/video/i_frame_buffer.h"
 #include "testing/captured_output.h"
 #include "testing/case_table.h"
 
@@ -179,6 +181,33 @@ TEST_F(GlFrameBufferTest, MultisampledTargetResolvesIntoTheTexture)
     GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, 0);
     frameBuffer.Disable(0);
     EXPECT_EQ(ReadTexel(*color, GL_TEXTURE_2D, 2, 2), 0xFF0000FFu);
+}
+
+// Driven as the renderer core drives it: the end of a pass resolves the multisample buffers into the texture, and
+// the end of the frame touches an attached texture that the frame did not use, which marks it used.
+TEST_F(GlFrameBufferTest, ThePassAndFrameEndsOfTheCoreResolveAndTouchTheTextures)
+{
+    GlEs20::Texture* color = MakeTarget(TT::FLAT, 8, 8, PF::R8_G8_B8_A8);
+    GlEs20::FrameBuffer& frameBuffer = MakeFrameBuffer();
+    frameBuffer.SetColorTexture(color, 0);
+    frameBuffer.SetNumberOfSamples(4);
+    ASSERT_TRUE(frameBuffer.Init());
+    IFrameBuffer& target = frameBuffer;
+    ASSERT_TRUE(target.Enable(0));
+    ClearTo(1.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(target.FinishPass(0));
+    ASSERT_TRUE(target.Disable(0));
+    EXPECT_EQ(ReadTexel(*color, GL_TEXTURE_2D, 2, 2), 0xFF0000FFu);
+
+    GlEs20::TextureToucher toucher;
+    ASSERT_TRUE(toucher.Init());
+    mRenderer.mTextureToucher = &toucher;
+    mRenderer.mState.Reset();
+    const UInt32 frame = mRenderer.mState.GetFrameCounter();
+    ASSERT_NE(color->GetLastUsedFrame(), frame);
+    EXPECT_TRUE(target.EndFrame(frame));
+    EXPECT_EQ(color->GetLastUsedFrame(), frame);
+    mRenderer.mTextureToucher = nullptr;
 }
 
 // After drawing, Disable fills the lower mip levels of the colour texture from level 0, for flat and array targets
