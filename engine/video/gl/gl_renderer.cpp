@@ -417,6 +417,13 @@ void Renderer::ApplyLightStage(LightStageItem* item)
     glScissor(camera.mLeft, camera.mBottom, std::max(camera.mRight - camera.mLeft, 0),
               std::max(camera.mTop - camera.mBottom, 0));
     state.mLightScissorActive = false;
+    // The box is the camera's again: an empty light rectangle of the stage before must not keep this stage's items
+    // from being drawn, and a light-masked material still current from it narrows the box to this stage's light.
+    state.mScissorEmpty = camera.mRight <= camera.mLeft || camera.mTop <= camera.mBottom;
+    if (state.mCurrentMaterial != nullptr && state.mCurrentMaterial->IsLightMaskEnabled())
+    {
+        state.mCurrentMaterial = nullptr;
+    }
 }
 
 void Renderer::DrawItems(ItemState* const* items, UInt32 count)

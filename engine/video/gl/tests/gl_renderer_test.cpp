@@ -7,6 +7,7 @@
 #include "engine/video/core/light.h"
 #include "engine/video/gl/gl_color_converter.h"
 #include "engine/video/gl/gl_fixed_program.h"
+#include "engine/video/gl/gl_material.h"
 #include "engine/video/gl/gl_state.h"
 #include "engine/video/gl/gl_texture.h"
 #include "engine/video/gl/gl_texture_toucher.h"
@@ -182,6 +183,41 @@ TEST_F(GlBackEndRendererTest, AKeyLightStageBoundsTheLightRectangleInViewportPix
 
     renderer.ApplyLightStage(nullptr);
     EXPECT_FALSE(state.mLightRectValid) << "the default stage has no light rectangle";
+    started.Stop();
+}
+
+// Each light stage starts from the camera's box: a stage whose light lies outside the view skips its light-masked
+// items, and the next stage, lit inside the view, draws its items again (with the same material still current),
+// inside its own light's rectangle.
+TEST_F(GlBackEndRendererTest, ALightStageAfterOneWhoseLightIsOutsideTheViewDrawsWithinItsOwnLight)
+{
+    StartedRenderer<GlEs20::Renderer> started;
+    ASSERT_TRUE(started.Start(kWidth, kHeight));
+    GlEs20::Renderer& renderer = started.mRenderer;
+    Video::State& state = *renderer.GetState();
+    renderer.SetViewport(0, 0, 64, 32);
+    state.mCameraRect = {0, 0, 64, 32};
+    {
+        GlEs20::Material material(&renderer);
+        material.SetLightMaskEnabled(true);
+        BoundedLight outside(&renderer, Math::Vector<Float>(-3.0f, -1.0f, -2.0f, 1.0f));
+        BoundedLight rightHalf(&renderer, Math::Vector<Float>(0.0f, -1.0f, 1.0f, 1.0f));
+        Frame::LightStageItem first;
+        first.mKeyLight = &outside;
+        Frame::LightStageItem second;
+        second.mKeyLight = &rightHalf;
+
+        renderer.ApplyLightStage(&first);
+        ASSERT_TRUE(material.Enable());
+        EXPECT_TRUE(state.mScissorEmpty) << "the light outside the view leaves nothing to draw";
+
+        renderer.ApplyLightStage(&second);
+        ASSERT_TRUE(material.Enable());
+        EXPECT_FALSE(state.mScissorEmpty);
+        GLint box[4] = {};
+        GlPlatform::glGetIntegerv(GL_SCISSOR_BOX, box);
+        EXPECT_THAT(box, testing::ElementsAre(32, 0, 32, 32));
+    }
     started.Stop();
 }
 
