@@ -170,6 +170,13 @@ const UInt8* GetVertexData(const IVertexBuffer* buffer)
     }
     return static_cast<const UInt8*>(buffer->GetData());
 }
+// The indices of a buffer as the batch copies them: the copy the buffer kept at its last update (what it draws),
+// else the caller's.
+const UInt8* GetIndexData(const IIndexBuffer* buffer)
+{
+    const void* stored = buffer->GetBackEndStorage();
+    return static_cast<const UInt8*>(stored != nullptr ? stored : buffer->GetData());
+}
 } // namespace
 
 void Renderer::DeleteBatchedObjects()
@@ -315,7 +322,7 @@ T* Renderer::WriteBatchedIndices(ItemState* const* items, UInt32 start, UInt32 e
         for (UInt32 k = 0; k < item.mIndices->GetNumberOfIndexBuffers(); ++k)
         {
             const IIndexBuffer* buffer = item.mIndices->GetIndexBuffer(k);
-            const auto* data = static_cast<const UInt8*>(buffer->GetData());
+            const auto* data = GetIndexData(buffer);
             const UInt32 indices = HeldIndexCount(*buffer);
             if (data == nullptr)
             {

@@ -297,6 +297,20 @@ TEST_F(GlBatchingTest, DrawCountsAboveTheHeldDataMergeOnlyTheHeldData)
     EXPECT_EQ(MergedVector(*merged, 4, 0), (std::array<Float, 3>{1, 0, 0}));
 }
 
+// The batch merges what each buffer holds since its last update, as the vertices do: indices the caller has
+// already rewritten for a later frame (without telling the buffer yet) do not reach this frame's batch.
+TEST_F(GlBatchingTest, MergedIndicesAreThoseTheBufferKeptAtItsUpdate)
+{
+    AddPiece(3, PT::TRIANGLES, {0, 1, 2}, IEnums::IndexType::UINT16);
+    AddPiece(3, PT::TRIANGLES, {0, 1, 2}, IEnums::IndexType::UINT16);
+    const UInt16 later[3] = {2, 1, 0};
+    std::memcpy(mPieces[0]->indexData.data(), later, sizeof(later));
+    UInt32 index = 0;
+    Frame::ItemState* merged = NextItem(index);
+    ASSERT_TRUE(merged->mBackEndFlag);
+    EXPECT_EQ(MergedIndices(*merged), (std::vector<UInt32>{0, 1, 2, 3, 4, 5}));
+}
+
 TEST_F(GlBatchingTest, PooledObjectsAreHandedOutAgainNextFrame)
 {
     AddPiece(3, PT::TRIANGLES, {}, IEnums::IndexType::UINT16);
