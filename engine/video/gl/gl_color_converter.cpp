@@ -40,6 +40,11 @@ constexpr const Char* kFragmentSources100[ColorConverter::NumberOfPrograms] = {
 
 Bool ColorConverter::Init()
 {
+    // A renderer started again after its Stop keeps the programs of its first start.
+    if (mVertexShader != 0 && mPrograms[NumberOfPrograms - 1].mProgram != 0)
+    {
+        return true;
+    }
     if (!CreateVertexShader(GetVertexSource(), mVertexShader))
     {
         return false;

@@ -30,6 +30,11 @@ constexpr GLsizei kStride = 5 * sizeof(Float);
 
 Bool TextureToucher::Init()
 {
+    // A renderer started again after its Stop keeps the programs of its first start.
+    if (mVertexShader != 0 && mPrograms[NumberOfPrograms - 1].mProgram != 0)
+    {
+        return true;
+    }
     if (!CreateVertexShader(GetVertexSource(), mVertexShader))
     {
         return false;

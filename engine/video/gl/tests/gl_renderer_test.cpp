@@ -221,6 +221,22 @@ TEST_F(GlBackEndRendererTest, ALightStageAfterOneWhoseLightIsOutsideTheViewDraws
     started.Stop();
 }
 
+// Stop keeps the colour converter's and the texture toucher's GL programs, so a second Start uses them again
+// instead of making (and leaking) a new set.
+TEST_F(GlBackEndRendererTest, ARestartedRendererKeepsItsHelperPrograms)
+{
+    StartedRenderer<GlEs20::Renderer> started;
+    ASSERT_TRUE(started.Start(kWidth, kHeight));
+    GlEs20::Renderer& renderer = started.mRenderer;
+    const GLuint converter = renderer.GetColorConverter()->GetProgram(3);
+    const GLuint toucher = renderer.GetTextureToucher()->GetProgramRecord(1).mProgram;
+    ASSERT_TRUE(renderer.Stop());
+    ASSERT_TRUE(renderer.Start());
+    EXPECT_EQ(renderer.GetColorConverter()->GetProgram(3), converter);
+    EXPECT_EQ(renderer.GetTextureToucher()->GetProgramRecord(1).mProgram, toucher);
+    started.Stop();
+}
+
 TEST_F(GlBackEndRendererTest, SecondBranchUnderAKeyIsRefused)
 {
     StartedRenderer<GlEs20::Renderer> started;
