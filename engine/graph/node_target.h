@@ -186,7 +186,8 @@ public:
     UInt32 GetMaxNumberOfNodes() const override { return 1; }
     Bool SetNumberOfNodes(UInt32 count) override
     {
-        if (count == mNumberOfNodes)
+        // DeInit leaves the id of a resolved entry for the next Init with a count of 0: emptying must still drop it.
+        if (count == mNumberOfNodes && (count != 0 || (mNodeId.GetLength() == 0 && mNode == nullptr)))
         {
             return true;
         }

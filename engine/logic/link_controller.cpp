@@ -27,8 +27,6 @@ const NodeLinkController::ClassInfo& NodeLinkController::GetClassInfo() const
 
 void NodeLinkController::ResetToDefaults()
 {
-    // A de-initialised target keeps its id with a count of 0, which a plain count of 0 would leave in place.
-    mSource.SetNumberOfNodes(1);
     mSource.SetNumberOfNodes(0);
 }
 

@@ -283,6 +283,24 @@ TEST_F(TimelineNodeTest, AChildFollowsItsParentsRunState)
     EXPECT_EQ(0.0, child->GetCurrentTime()) << "rewound by its stop";
 }
 
+TEST_F(TimelineNodeTest, ResetAfterDeInitForgetsTheParentTimeline)
+{
+    ASSERT_TRUE(
+        mScene.Build(Describe("Namespace", {"id", "n"}, Describe("Timeline", {"id", "parent", "timeScale", "2"}),
+                              Describe("Timeline", {"id", "child", "parentTimelineId", "parent"}))));
+    ASSERT_TRUE(mScene.Attach()) << testing::PrintToString(mScene.mInitResults);
+    Timeline* child = Get("child");
+    EXPECT_EQ(2.0f, child->GetTimeScale());
+    ASSERT_TRUE(mEnvironment.mRoot->DeInitGraph(mScene.mGraph, false));
+
+    // De-initialised, the target keeps the id for a next Init; the defaults have no parent at all.
+    child->ResetToDefaults();
+    EXPECT_EQ(String(), child->GetParentTimelineNodeTarget()->GetNodeId(0));
+    ASSERT_TRUE(mScene.Attach()) << testing::PrintToString(mScene.mInitResults);
+    EXPECT_EQ(nullptr, child->GetParentTimelineNodeTarget()->GetNode(0));
+    EXPECT_EQ(1.0f, child->GetTimeScale());
+}
+
 TEST_F(TimelineNodeTest, GettersCombineWithTheParentAndSettersRefuseBadIndices)
 {
     Timeline parent(mEnvironment.mFactory);
