@@ -88,6 +88,7 @@ void Timeline::ResetToDefaults()
     mAnimation.SetNumberOfResources(0);
     mClipName.Clear();
     mClipIndex = kNoClip;
+    mClipFromName = false;
     mUnit = 0;
     mSkipNextTimeStep = false;
     mSavedTimeline = nullptr;
@@ -166,6 +167,7 @@ Bool Timeline::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case kClipName:
         return DeserializeText(mClipName, tracker);
     case kClipIndex:
+        mClipFromName = false;
         return DeserializeValue(mClipIndex, tracker);
     case kUnit:
         return DeserializeValue(mUnit, tracker);
@@ -213,7 +215,7 @@ Bool Timeline::InitSelf(IInitTracker* tracker)
         checked = false;
     }
 
-    if (mClipIndex == kNoClip)
+    if (mClipIndex == kNoClip || (mClipFromName && mClipName.GetLength() != 0))
     {
         if (mClipName.GetLength() == 0)
         {
@@ -230,6 +232,10 @@ Bool Timeline::InitSelf(IInitTracker* tracker)
             VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Cannot find clip name '{0}' in given animation.",
                                   ResultArguments(mClipName));
             return false;
+        }
+        else
+        {
+            mClipFromName = true;
         }
     }
     else if (mClipName.GetLength() != 0)

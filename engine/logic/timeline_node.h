@@ -164,6 +164,8 @@ private:
     ResourceTarget<Resource::IAnimation, 0> mAnimation;
     String mClipName;
     UInt32 mClipIndex = kNoClip;
+    // The clip index was chosen by the clip name at the last Init, which chooses it again.
+    Bool mClipFromName = false;
     UInt32 mUnit = 0;
     // No pass has the stamp before the first one, whatever tick count the passes begin with.
     UInt32 mPassStamp = 0xFFFFFFFFu;

@@ -176,6 +176,13 @@ TEST_F(TimelineNodeTest, AClipOfTheAnimationGivesTheLoopSectionAndTheEndTime)
                                  EXPECT_EQ(2.5f, timeline->GetStartTime());
                                  EXPECT_EQ(2.5, timeline->GetCurrentTime()) << "reset to the start time";
                                  EXPECT_EQ(1, timeline->GetCurrentLoop());
+
+                                 // Initialised again after a de-init, it chooses the same clip.
+                                 ASSERT_TRUE(mEnvironment.mRoot->DeInitGraph(scene.mGraph, false));
+                                 EXPECT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
+                                 EXPECT_EQ(c.index, timeline->GetClipIndex());
+                                 EXPECT_EQ(c.loopStart, timeline->GetLoopStartTime());
+                                 EXPECT_EQ(c.loopEnd, timeline->GetEndTime());
                              });
 }
 
