@@ -457,7 +457,7 @@ UInt32 Button::GetNumberOfEvents() const
 
 SInt32 Button::GetEventId(UInt32 index) const
 {
-    return mTouchable == nullptr ? -1 : mTouchable->GetTouchId(static_cast<SInt32>(index));
+    return mTouchable == nullptr ? 0 : mTouchable->GetTouchId(static_cast<SInt32>(index));
 }
 
 UInt32 Button::GetNumberOfActiveEvents() const
@@ -467,7 +467,7 @@ UInt32 Button::GetNumberOfActiveEvents() const
 
 SInt32 Button::GetActiveEventId(UInt32 index) const
 {
-    return mTouchable == nullptr ? -1 : mTouchable->GetActiveTouchId(static_cast<SInt32>(index));
+    return mTouchable == nullptr ? 0 : mTouchable->GetActiveTouchId(static_cast<SInt32>(index));
 }
 
 Bool Button::IsEventUpdated(SInt32 id) const

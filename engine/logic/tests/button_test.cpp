@@ -254,6 +254,22 @@ TEST_F(ButtonTest, DisablingDuringAPressShowsTheDisabledNodeAndClearsTheReports)
     EXPECT_EQ(mHandler.mAdded, (std::vector<Input::ITouchArea*>{mButton->GetTouchArea()}));
 }
 
+TEST_F(ButtonTest, WithoutATouchableTheEventQueriesAnswerNeutrally)
+{
+    Button button(mEnvironment.mFactory);
+    ASSERT_EQ(button.GetTouchable(), nullptr) << "made at initialisation";
+    EXPECT_EQ(button.GetNumberOfEvents(), 0u);
+    EXPECT_EQ(button.GetEventId(0), 0);
+    EXPECT_EQ(button.GetNumberOfActiveEvents(), 0u);
+    EXPECT_EQ(button.GetActiveEventId(0), 0);
+    EXPECT_EQ(button.GetEventDeviceType(0), IEnums::InputDeviceType::UNKNOWN);
+    const auto components = [](const Vector& v) { return std::vector<Float>{v.x, v.y, v.z, v.w}; };
+    EXPECT_EQ(components(button.GetEventPosition(0)), (std::vector<Float>{0, 0, 0, 1}));
+    EXPECT_EQ(components(button.GetEventDelta(0)), (std::vector<Float>{0, 0, 0, 0}));
+    EXPECT_FALSE(button.IsEventActive(0));
+    EXPECT_FALSE(button.ResetEvents());
+}
+
 TEST_F(ButtonTest, AChildAddedLaterIsResolvedByItsIndex)
 {
     ASSERT_TRUE(mScene.Build(
