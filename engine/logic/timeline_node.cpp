@@ -258,8 +258,10 @@ Bool Timeline::InitSelf(IInitTracker* tracker)
     mClock.SetAutoRewindEnabled(mAutoRewind);
     if (mIsInfinite)
     {
+        // The endless loop begins where the clock starts: a loop start of 0 below a later start time would first
+        // run the clock backward to 0.
         const Float infinity = std::numeric_limits<Float>::infinity();
-        mClock.SetLoopStartTime(0.0f);
+        mClock.SetLoopStartTime(mClock.GetStartTime());
         mClock.SetEndTime(infinity);
         mClock.SetLoopEndTime(infinity);
         mClock.SetNumberOfLoops(-1);

@@ -400,5 +400,23 @@ TEST_F(TimelineNodeTest, TheClassTreeCreatesItFromADescription)
     EXPECT_EQ(2.0, timeline->GetCurrentTime());
     EXPECT_TRUE(timeline->IsRunning());
 }
+
+TEST_F(TimelineNodeTest, AnInfiniteTimelineRunsOnFromItsStartTime)
+{
+    ASSERT_TRUE(mScene.Build(Describe("Namespace", {"id", "n"},
+                                      Describe("Timeline", {"id", "t", "isInfinite", "true", "startTime", "1",
+                                                            "timeOffset", "2", "startOnActivate", "true"}))));
+    ASSERT_TRUE(mScene.Attach()) << testing::PrintToString(mScene.mInitResults);
+    Timeline* timeline = Get("t");
+    EXPECT_EQ(3.0, timeline->GetCurrentTime());
+    std::vector<Double> times;
+    for (int i = 0; i < 4; ++i)
+    {
+        ASSERT_TRUE(Step());
+        times.push_back(timeline->GetCurrentTime());
+    }
+    EXPECT_EQ(times, (std::vector<Double>{3.5, 4.0, 4.5, 5.0}));
+    EXPECT_EQ(State::RUNNING_FORWARD, timeline->GetState());
+}
 } // namespace
 } // namespace Vesk::Testing
