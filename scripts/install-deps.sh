@@ -22,6 +22,8 @@ packages=(
   libgsf-1-dev
   # the settings file "KesConfig.xml"
   libpugixml-dev
+  # the Blowfish block cipher of the place-coordinate files (nettle)
+  nettle-dev
   # the debug font rendered at build time (tools/font_map_writer: cairo-ft over FreeType, the font from DejaVu)
   libfreetype-dev
   # HTTP and HTTPS of the update check (behind the platform layer's internet calls)
