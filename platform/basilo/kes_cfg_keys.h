@@ -3,6 +3,8 @@
 // list. Arrays of keys (vehicle and palette colours) and the proxy secrets are handled in the configuration class.
 #pragma once
 
+#include "platform/basilo/place_file_cipher.h"
+
 #define KES_CFG_KEYS(X)                                                                                                \
     /* Settings page "Allgemein" */                                                                                    \
     X(double, Reaktionsdauer, "Reaktionsdauer", "Allgemein", 1.0)                                                      \
@@ -128,5 +130,7 @@
     X(bool, StrobosDashed, "StrobosDashed", "View", false)                                                             \
     X(bool, StopinNull, "StopinNull", "View", false)                                                                   \
     X(int, Priority, "Priority", "View", 1)                                                                            \
+    /* Light dialog: the key of the place-coordinate files (no secret, see place_file_cipher.h) */                     \
+    X(CString, Ortskoordinatenschluessel, "Ortskoordinatenschluessel", "Koordinatendatenbank", kPlaceFileDefaultKey)   \
     /* Kept between runs */                                                                                            \
     X(CString, LetztesGutachtenName, "LetztesGutachtenName", "WeitereSpeicherwerte", "")
