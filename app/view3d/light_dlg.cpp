@@ -10,6 +10,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_view.h"
+#include "platform/mfc/data_exchange.h"
 #include "platform/mfc/wnd.h"
 
 #include <algorithm>
@@ -77,6 +78,23 @@ void CLightDlg::BuildObjects()
     new CEditDouble(this, kNorthCrossX, &s.NorthCrossX, -10000, 10000, 1, 0.0, nullptr, nullptr, UnitType(6));
     new CEditDouble(this, kNorthCrossY, &s.NorthCrossY, -10000, 10000, 1, 0.0, nullptr, nullptr, UnitType(6));
     new CEditDouble(this, kNorthRotation, &s.NorthRotation, -360, 360, 1, 0.0, nullptr, nullptr);
+    // The lists and the town field are filled here, ahead of the base's data exchange, so they are attached first.
+    UpdateData(FALSE);
+    mTownEdit.Init();
+    mTownEdit.SetMode(AC_MODE_WHOLE_TEXT);
+    for (UINT id : mCountryIds)
+        mCountryList.AddString(PlaceString(id));
+    mCountryList.SetCurSel(0);
+    mRegionList.AddString(PlaceString(IDS_PLACE_CHOOSE_REGION));
+    mRegionList.SetCurSel(0);
+}
+
+void CLightDlg::DoDataExchange(CDataExchange* pDX)
+{
+    C3DSceneDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, static_cast<int>(kTown), mTownEdit);
+    DDX_Control(pDX, static_cast<int>(kCountry), mCountryList);
+    DDX_Control(pDX, static_cast<int>(kRegion), mRegionList);
 }
 
 void CLightDlg::LoadSettingsFromScene()
@@ -125,8 +143,7 @@ void CLightDlg::SetupWindow()
     CheckDlgButton(static_cast<int>(kShowNorth), mSettings.ShowNorth != 0);
     if (mSettings.NorthCrossExists == 0 || mSettings.NorthCrossExists == 1)
         mSettings.ShowNorth = mSettings.NorthCrossExists;
-    // The coordinate database is not offered: its lists stay empty and disabled.
-    Enable(static_cast<int>(kCountry), FALSE);
+    // The country list follows the computation (the refresh below); region and town wait for their choices.
     Enable(static_cast<int>(kTown), FALSE);
     Enable(static_cast<int>(kRegion), FALSE);
     for (int row = 0; row < 4; ++row)
@@ -257,6 +274,30 @@ BOOL CLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         mSettings.ShowSunIn2D = checked(kShowSunIn2D);
         OnUpdateDialog();
         break;
+    case kCountry:
+        if (mCountryList.GetCurSel() > 0)
+        {
+            Enable(static_cast<int>(kRegion), TRUE);
+            OnCountryChosen();
+        }
+        else
+        {
+            Enable(static_cast<int>(kTown), FALSE);
+            Enable(static_cast<int>(kRegion), FALSE);
+        }
+        break;
+    case kRegion:
+        if (mRegionList.GetCurSel() > 0)
+        {
+            Enable(static_cast<int>(kTown), TRUE);
+            OnRegionChosen();
+        }
+        else
+            Enable(static_cast<int>(kTown), FALSE);
+        break;
+    case kTown:
+        OnTownName();
+        break;
     case kOk:
         OnOkButton();
         return TRUE;
@@ -297,6 +338,12 @@ void CLightDlg::OnUpdateDialog()
         Enable(static_cast<int>(id), compute && s.ShowNorth != 0);
     Enable(static_cast<int>(kHorizontal), !compute);
     Enable(static_cast<int>(kVertical), !compute);
+    Enable(static_cast<int>(kCountry), compute);
+    if (mCountryList.GetSafeHwnd() != nullptr && mCountryList.GetCurSel() > 0)
+    {
+        Enable(static_cast<int>(kRegion), compute);
+        Enable(static_cast<int>(kTown), compute);
+    }
     UpdateDialog();
 }
 

@@ -5,11 +5,16 @@
 // document data; without a scene object it closes at once.
 #pragma once
 
+#include "app/dialogs/ac_edit.h"
+#include "app/view3d/place_database.h"
 #include "app/view3d/scene_dialog.h"
+#include "platform/mfc/controls.h"
 #include "platform/mfc/cstring.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class C3D_Engine;
 class CColorBtn;
@@ -99,6 +104,7 @@ public:
     void SetupWindow() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void IncValue(int id) override;
+    void DoDataExchange(CDataExchange* pDX) override;
 
     void OnValueChanged(UINT id) override;
     void OnUpdateDialog() override;
@@ -108,6 +114,20 @@ public:
 
     LightSettings& Settings() { return mSettings; }
     const LightSettings& CancelCopy() const { return mCancelCopy; }
+
+    // The coordinate database: a chosen country fills the region list, a chosen region loads its place file and
+    // offers its towns in the town field, and a typed town's coordinates and time zone become the place.
+    void OnCountryChosen();
+    void OnRegionChosen();
+    // Reads and deciphers the coordinate file into the place records. A file that cannot be opened or deciphered is
+    // told with message 1053 (with its path); the records stay as they were.
+    void LoadPlaceFile();
+    // The text of an enciphered place file under the configured key into the deciphered text; false when the cipher
+    // refuses the key.
+    bool DecipherPlaceFile(const std::vector<std::uint8_t>& file);
+    void OnTownName();
+    const std::vector<PlaceRecord>& Places() const { return mPlaces; }
+    const CString& CoordinateFileName() const { return mPlaceFileName; }
 
 private:
     // Direction from date, time and place into the angles and the scene object.
@@ -126,6 +146,17 @@ private:
     LightSettings mSettings;
     LightSettings mCancelCopy;
     std::array<CColorBtn*, 4> mSwatches{};
+    // Coordinate database: the lists and the town field, the chosen file, its deciphered text and its records.
+    CComboBox mCountryList;
+    CComboBox mRegionList;
+    CACEdit mTownEdit;
+    CString mPlaceFileName;
+    std::string mPlaceText;
+    std::vector<PlaceRecord> mPlaces;
+    int mLoaderReady = 1;
+    // The string ids of the country list and of the region list of the chosen country.
+    std::array<UINT, 9> mCountryIds = PlaceCountryListIds();
+    std::vector<UINT> mRegionIds{IDS_PLACE_CHOOSE_REGION};
 };
 
 // Registers the template of the light dialog (idempotent).
