@@ -418,6 +418,9 @@ inline constexpr UINT IDS_RESULT_FIELD = 16883;
 inline constexpr UINT IDS_MASK_SHEET_TITLE = 16884;
 inline constexpr UINT IDS_COPY_BITMAP_OF = 16885;
 inline constexpr UINT IDS_COPY_BITMAP = 16886;
+inline constexpr UINT IDS_KOMPASS = 17059;        // name of the north cross and of the scene's wind rose
+inline constexpr UINT IDS_SUN_DIRECTION = 17060;  // name of the sun rose
+inline constexpr UINT IDS_SUN_ROSE_FAILED = 1945; // the sun rose could not be made
 
 inline constexpr UINT IDS_EINSTELLUNGEN = 12314; // caption of the settings sheet
 inline constexpr UINT IDS_NO_NEW_UPDATE = 12717;

@@ -14,6 +14,7 @@
 #include "app/view3d/vesk_main.h"
 #include "app/view3d/wheel_record.h"
 #include "platform/basilo/kes_base_dat.h"
+#include "platform/kesxtra/d_point.h"
 #include "platform/mfc/cstring.h"
 
 #include <array>
@@ -157,7 +158,14 @@ public:
 
     // The wind rose of the scene: the first live object of kind kCompassKind, or null.
     static constexpr int kCompassKind = 20;
+    // The 3D type of the 2D north cross the wind rose stands for.
+    static constexpr int kCompassRoseType = 36;
     C3D_Object* FindCompass() const;
+    // The wind rose, made once: null while no 3D view is open; else the one that exists, or a new one at the
+    // position (scene centimetres) turned by the angle, whose 2D north cross is the first rose marked north in the
+    // 2D view that drives the 3D view, or a new one made there (200 x 200 centimetres, turned alike). The new object
+    // is listed.
+    C3D_Object* CreateCompass(CDPoint position, double angleDegrees);
 
     std::array<int, 4> CameraPreset{};
     int CameraOnVehicle = 0;

@@ -254,6 +254,14 @@ MODELS = {
                          for i in range(4)],
     "Dach": lambda: [colour_box("ridge_%d" % i, (0.55, 0.22, 0.16), 0, 12.5 + 25 * i, 0, 100, 25, 100 - 25 * i)
                      for i in range(4)],
+    # The wind rose of the sun-position feature: a flat star 200 across lying on the ground, its north point red.
+    # North of the scene is the engine's -z.
+    "WindroseSonnenstand": lambda: [colour_box("ring_%d" % i, (0.2, 0.2, 0.24), x, 1, z, w, 2, d)
+                                    for i, (x, z, w, d) in enumerate(((0, -90, 180, 8), (0, 90, 180, 8),
+                                                                      (-90, 0, 8, 180), (90, 0, 8, 180)))] +
+                                   [colour_box("arm_%d" % i, RED if i == 0 else (0.2, 0.2, 0.24), x, 2, z, w, 4, d)
+                                    for i, (x, z, w, d) in enumerate(((0, -50, 24, 100), (0, 50, 24, 100),
+                                                                      (-50, 0, 100, 24), (50, 0, 100, 24)))],
     # Placed by its middle; a roof of its own comes from the scene.
     "house": lambda: [colour_box("walls", (0.87, 0.8, 0.68), 0, -20, 0, 1000, 560, 800),
                       colour_box("eaves", (0.47, 0.2, 0.16), 0, 280, 0, 1040, 40, 840)] +

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes the pictures of the standard 3D scene packages as PNG files: the day and night sky of the sky cubes and
 the white and house-front textures of the main package; and the lamp pictures that the 3D view gives its lamp
-markers and traffic-light lamps as JPEG files. Nothing is read from elsewhere: every picture is computed here, with
+markers and traffic-light lamps and the two wind roses of the sun-position feature as JPEG files. Nothing is read from elsewhere: every picture is computed here, with
 the standard library only, so the same files come out on every machine.
 
     make_pictures.py <output folder> <picture name>...
 
-Names: sky, sky_night, tex_white, tex_house (PNG); Red, Yellow, Green (JPEG).
+Names: sky, sky_night, tex_white, tex_house (PNG); Red, Yellow, Green, WindroseSonnenstand, WindroseSonne (JPEG).
 """
 import os
 import random
@@ -113,31 +113,38 @@ def huffman_codes(bits, values):
 
 
 def write_jpeg_solid(path, width, height, rgb):
-    """A baseline JPEG of one colour: three components at full resolution; every 8 x 8 block holds only its mean
-    (the quantiser of that coefficient is 8, so the coefficient is the level-shifted sample), and no AC coefficient,
-    whose table holds just the end of block."""
-    r, g, b = rgb
-    levels = (0.299 * r + 0.587 * g + 0.114 * b,
-              -0.168736 * r - 0.331264 * g + 0.5 * b + 128,
-              0.5 * r - 0.418688 * g - 0.081312 * b + 128)
-    dc = [int(round(v)) - 128 for v in levels]
+    write_jpeg_blocks(path, width, height, lambda bx, by: rgb)
+
+
+def write_jpeg_blocks(path, width, height, block_colour):
+    """A baseline JPEG whose 8 x 8 blocks are each of one colour, block_colour(column, row) of the block: three
+    components at full resolution; every block holds only its mean (the quantiser of that coefficient is 8, so the
+    coefficient is the level-shifted sample), and no AC coefficient, whose table holds just the end of block."""
+    def dc_of(rgb):
+        r, g, b = rgb
+        levels = (0.299 * r + 0.587 * g + 0.114 * b,
+                  -0.168736 * r - 0.331264 * g + 0.5 * b + 128,
+                  0.5 * r - 0.418688 * g - 0.081312 * b + 128)
+        return [int(round(v)) - 128 for v in levels]
+
     dc_codes = huffman_codes(DC_BITS, DC_VALUES)
     bits = []
 
     def put(value, length):
         bits.extend((value >> (length - 1 - i)) & 1 for i in range(length))
 
-    blocks = ((width + 7) // 8) * ((height + 7) // 8)
     previous = [0, 0, 0]
-    for _ in range(blocks):
-        for c in range(3):
-            diff = dc[c] - previous[c]
-            previous[c] = dc[c]
-            size = abs(diff).bit_length()
-            put(*dc_codes[size])
-            if size:
-                put(diff if diff > 0 else diff + (1 << size) - 1, size)
-            put(0, 1)  # end of block: the only AC symbol, code "0"
+    for by in range((height + 7) // 8):
+        for bx in range((width + 7) // 8):
+            dc = dc_of(block_colour(bx, by))
+            for c in range(3):
+                diff = dc[c] - previous[c]
+                previous[c] = dc[c]
+                size = abs(diff).bit_length()
+                put(*dc_codes[size])
+                if size:
+                    put(diff if diff > 0 else diff + (1 << size) - 1, size)
+                put(0, 1)  # end of block: the only AC symbol, code "0"
     bits.extend([1] * (-len(bits) % 8))
     data = bytearray()
     for i in range(0, len(bits), 8):
@@ -159,13 +166,60 @@ def write_jpeg_solid(path, width, height, rgb):
                   segment(0xDA, scan) + bytes(data) + b"\xff\xd9")
 
 
+# The wind roses of the sun-position feature, drawn in blocks of 8 x 8 pixels: the north cross (a four-pointed star
+# in a ring, its north point red) and the sun rose (a sun with a ray pointing to the top of the picture, the way the
+# rose is turned to the sun's direction).
+ROSE_SIZE = 256
+
+
+def rose_colour(bx, by, draw):
+    """The mean of four samples of the block, in picture coordinates from the middle (-1 to 1, y up)."""
+    total = [0, 0, 0]
+    for sx, sy in ((2, 2), (6, 2), (2, 6), (6, 6)):
+        x = (bx * 8 + sx) / (ROSE_SIZE / 2) - 1
+        y = 1 - (by * 8 + sy) / (ROSE_SIZE / 2)
+        total = [t + c for t, c in zip(total, draw(x, y))]
+    return tuple(t // 4 for t in total)
+
+
+def north_cross(x, y):
+    r = (x * x + y * y) ** 0.5
+    ax, ay = abs(x), abs(y)
+    # The star: a point along each axis, narrowing from 0.22 wide at the middle to nothing at 0.9.
+    along, across = max(ax, ay), min(ax, ay)
+    if along < 0.9 and across < 0.22 * (1 - along / 0.9):
+        return (200, 30, 30) if y > 0 and ay >= ax else (50, 50, 60)
+    if 0.8 < r < 0.88:
+        return (50, 50, 60)
+    return (255, 255, 255)
+
+
+def sun_rose(x, y):
+    r = (x * x + y * y) ** 0.5
+    if r < 0.3:
+        return (250, 200, 30)
+    if abs(x) < 0.07 and 0.3 <= y < 0.95:
+        return (230, 140, 20)
+    if 0.85 < r < 0.9:
+        return (230, 140, 20)
+    return (255, 255, 255)
+
+
+ROSES = {"WindroseSonnenstand": north_cross, "WindroseSonne": sun_rose}
+
+
 def main(argv):
-    if len(argv) < 3 or any(name not in PICTURES and name not in LAMPS for name in argv[2:]):
+    if len(argv) < 3 or any(name not in PICTURES and name not in LAMPS and name not in ROSES for name in argv[2:]):
         sys.stderr.write("usage: make_pictures.py <output folder> {%s}...\n" %
-                         ",".join(sorted(set(PICTURES) | set(LAMPS))))
+                         ",".join(sorted(set(PICTURES) | set(LAMPS) | set(ROSES))))
         return 1
     os.makedirs(argv[1], exist_ok=True)
     for name in argv[2:]:
+        if name in ROSES:
+            draw = ROSES[name]
+            write_jpeg_blocks(os.path.join(argv[1], name + ".jpg"), ROSE_SIZE, ROSE_SIZE,
+                              lambda bx, by: rose_colour(bx, by, draw))
+            continue
         if name in LAMPS:
             write_jpeg_solid(os.path.join(argv[1], name + ".jpg"), 16, 16, LAMPS[name])
             continue

@@ -4,6 +4,15 @@
 
 IMPLEMENT_SERIAL(C2D_Kompass, CMvBitmap, VERSIONABLE_SCHEMA | 1)
 
+C2D_Kompass::C2D_Kompass(CKesData* pData, const char* name, const char* picture, int kind)
+    : CMvBitmap(pData, name), mNorth(kind == KindNorth), mSun(kind != KindNorth)
+{
+    if (Open(picture))
+    {
+        SetRect(MvRect::Make(0.0, GetPixelHeight(), GetPixelWidth(), 0.0));
+    }
+}
+
 void C2D_Kompass::Serialize(CArchive& ar)
 {
     MvArchive::Version(ar, 1);

@@ -228,6 +228,18 @@ COLORREF CMvObject::GetDrawFgColor() const
     return o->mPaint.GetFgRGBColor();
 }
 
+void CMvObject::SetRotationKeepingLocalCentrePoint(double radians)
+{
+    const MvRect own = GetMaxRect();
+    const MvPoint centre =
+        own.IsEmpty() ? MvPoint{} : MvPoint{(own.left + own.right) / 2.0, (own.top + own.bottom) / 2.0};
+    const MvPoint before = mTransf.DirectTransf(centre);
+    mTransf.SetRotation(radians);
+    const MvPoint after = mTransf.DirectTransf(centre);
+    const MvPoint origin = mTransf.GetOrigin();
+    mTransf.SetOrigin(origin.x + before.x - after.x, origin.y + before.y - after.y);
+}
+
 MvRect CMvObject::GetWorldMaxRect() const
 {
     MvRect r;

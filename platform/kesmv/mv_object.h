@@ -92,6 +92,9 @@ public:
     MvPoint GetOrigin() const { return mTransf.GetOrigin(); }
     void SetRotation(double radians) { mTransf.SetRotation(radians); }
     double GetRotation() const { return mTransf.GetRotation(); }
+    // Turns the object to `radians` about the middle of its own drawing (GetMaxRect), which stays where it is in the
+    // parent; an object that draws nothing turns about its origin.
+    void SetRotationKeepingLocalCentrePoint(double radians);
     void SetScale(double sx, double sy) { mTransf.SetScale(sx, sy); }
     MvPoint GetScale() const { return mTransf.GetScale(); }
     // Placement in world (scene) coordinates through all parents.

@@ -266,6 +266,7 @@ bool CMvView::Remove(CMvObject* pObj)
     {
         Delete3DObject(pObj->GetID_3D());
     }
+    std::erase_if(mUndoRecords, [pObj](const MvUndoRecord& record) { return record.obj == pObj; });
     pObj->SetWorkMode(CMvObject::WorkModeHidden);
     Deselect(pObj);
     if (mBackground == pObj)
@@ -274,6 +275,15 @@ bool CMvView::Remove(CMvObject* pObj)
     }
     mNeedsRepaint = true;
     return list->Remove(pObj, true);
+}
+
+void CMvView::NewUndoRecord(int kind, CMvObject* pObj)
+{
+    if (mUndoRecords.size() == kUndoRecords)
+    {
+        mUndoRecords.erase(mUndoRecords.begin());
+    }
+    mUndoRecords.push_back(MvUndoRecord{kind, pObj});
 }
 
 CMvView* CMvView::Get3DView() const

@@ -33,6 +33,14 @@ struct MvBremsSpurPunkt
 
 class CMvBitmap;
 
+// One entry of a view's undo list: what was done (MvUndoRecord::kAdded: the object was added) to which object.
+struct MvUndoRecord
+{
+    static constexpr int kAdded = 5;
+    int kind = 0;
+    CMvObject* obj = nullptr;
+};
+
 class CMvView : public CScrollView
 {
     DECLARE_DYNAMIC(CMvView)
@@ -91,6 +99,12 @@ public:
     virtual bool Remove(CMvObject* pObj);
     // Object ids that Add hands out start here; the program's own fixed ids lie below.
     static constexpr int kFirstFreeObjId = 1000000;
+
+    // Notes what was just done to an object in the view's undo list (the newest last, at most kUndoRecords of them;
+    // the oldest go first). An object that leaves the view (Remove) leaves the list with it.
+    void NewUndoRecord(int kind, CMvObject* pObj);
+    const std::vector<MvUndoRecord>& GetUndoRecords() const { return mUndoRecords; }
+    static constexpr size_t kUndoRecords = 64;
 
     // The 3D view of the document (answers Is3DView), or null.
     virtual bool Is3DView() const { return false; }
@@ -352,4 +366,5 @@ private:
     bool mRotationSaved = false;
     MvPoint mRotationSavedPx;
     bool mTurning = false;
+    std::vector<MvUndoRecord> mUndoRecords;
 };

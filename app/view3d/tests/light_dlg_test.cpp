@@ -2,9 +2,15 @@
 
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/view3d/source_views.h"
+#include "app/view3d/wind_rose_2d.h"
+#include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/kesmv/kompass_2d.h"
+#include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
@@ -18,6 +24,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -415,4 +422,123 @@ TEST_F(LightDialog, NorthCrossStandsWhereTheSceneWindRoseIs)
             EXPECT_EQ(Shown(&d, CLightDlg::kNorthCrossY), "-3.0");
             Click(&d, IDCANCEL);
         });
+}
+
+namespace LightDlgTest
+{
+// The movie view that drives the 3D view: the light dialog's own view, with a list and a background object.
+class DrivingMovieView final : public ISourceViews
+{
+public:
+    explicit DrivingMovieView(CMvView*& view) : mView(view) {}
+    CMvView* GetActiveMovieView() override { return mView; }
+    CMvView* GetActiveKolliView() override { return nullptr; }
+    void SetMovieTime(CMvView*, double, int) override {}
+    void ResetSimulation(CMvView*) override {}
+
+private:
+    CMvView*& mView;
+};
+
+// The roses of the list marked north (north crosses), respectively not.
+std::vector<C2D_Kompass*> Roses(const CMvList& list, bool north)
+{
+    std::vector<C2D_Kompass*> roses;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (auto* rose = dynamic_cast<C2D_Kompass*>(list.GetAt(i)); rose != nullptr && rose->IsNorth() == north)
+            roses.push_back(rose);
+    return roses;
+}
+
+bool HasUndoRecordOfAdding(const CMvView& view, const CMvObject* object)
+{
+    for (const MvUndoRecord& record : view.GetUndoRecords())
+        if (record.obj == object && record.kind == MvUndoRecord::kAdded)
+            return true;
+    return false;
+}
+} // namespace LightDlgTest
+
+// The north cross and the sun rose in the movie view, with the 3D view open (the wind-rose pictures the build
+// writes into the program folder).
+class WindRoses : public LightDialog
+{
+protected:
+    void SetUp() override
+    {
+        LightDialog::SetUp();
+        mBackground = new CMvObject(&mData, "Hintergrund");
+        mList.Add(mBackground);
+        mView->SetMvList(&mList);
+        mView->SetBackgroundObj(mBackground);
+        SetSourceViews(&mSources);
+        SetProgramFolder(std::filesystem::path(KES_STANDARD3D_DIR).parent_path().string().c_str());
+        mScene.View = &mView3D;
+    }
+    void TearDown() override
+    {
+        mScene.View = nullptr;
+        mScene.Objects.clear();
+        SetSourceViews(nullptr);
+        SetProgramFolder("");
+        LightDialog::TearDown();
+    }
+
+    CMvList mList;
+    CMvObject* mBackground = nullptr;
+    LightDlgTest::DrivingMovieView mSources{mView};
+    C3D_View mView3D;
+};
+
+TEST_F(WindRoses, TheWindRoseIsMadeOnceWithOneNorthCross)
+{
+    EXPECT_EQ(mScene.CreateCompass(CDPoint(500.0, 300.0), 0.0), mScene.FindCompass());
+    C3D_Object* compass = mScene.FindCompass();
+    ASSERT_NE(compass, nullptr);
+    EXPECT_EQ(mScene.CreateCompass(CDPoint(0.0, 0.0), 45.0), compass) << "asked again: the same";
+    EXPECT_EQ(compass->Kind, C3D_Engine::kCompassKind);
+    EXPECT_EQ(compass->Name, "Kompass");
+    EXPECT_EQ(compass->ModelPath, GetRootDirectory() + "\\Standard3D/WindroseSonnenstand.veskpkg");
+    EXPECT_TRUE(std::filesystem::exists(std::string(KES_STANDARD3D_DIR) + "/WindroseSonnenstand.veskpkg"));
+    EXPECT_EQ(compass->Pos[0], 500.0);
+    EXPECT_EQ(compass->Pos[1], 300.0);
+    EXPECT_TRUE(LightDlgTest::Roses(mList, false).empty());
+    const std::vector<C2D_Kompass*> roses = LightDlgTest::Roses(mList, true);
+    ASSERT_EQ(roses.size(), 1u);
+    C2D_Kompass* cross = roses[0];
+    EXPECT_EQ(mScene.Compass, cross);
+    EXPECT_EQ(compass->Obj2D, cross);
+    EXPECT_TRUE(cross->IsNorth());
+    EXPECT_FALSE(cross->IsSun());
+    EXPECT_EQ(cross->GetID_3D(), compass->ID);
+    EXPECT_EQ(cross->Get3DType(), C3D_Engine::kCompassRoseType);
+    EXPECT_TRUE(cross->GetShowIn3D());
+    EXPECT_EQ(cross->GetName(), "Kompass");
+    EXPECT_EQ(cross->GetParent(), mBackground);
+    EXPECT_TRUE(LightDlgTest::HasUndoRecordOfAdding(*mView, cross));
+    const MvRect picture = cross->GetMaxRect();
+    EXPECT_DOUBLE_EQ(cross->GetScale().x * picture.Width(), 200.0) << "two metres across";
+    EXPECT_DOUBLE_EQ(cross->GetScale().y * picture.Height(), 200.0);
+    EXPECT_EQ(cross->GetOrigin(), (MvPoint{501.0, 301.0}));
+}
+
+TEST_F(WindRoses, WithoutA3DViewNoWindRoseIsMade)
+{
+    mScene.View = nullptr;
+    EXPECT_EQ(mScene.CreateCompass(CDPoint(0.0, 0.0), 0.0), nullptr);
+    EXPECT_TRUE(mScene.Objects.empty());
+    EXPECT_TRUE(LightDlgTest::Roses(mList, true).empty());
+}
+
+TEST_F(WindRoses, AWindRoseTakesTheNorthCrossTheViewHas)
+{
+    auto* loaded = new C2D_Kompass(&mData, "Kompass");
+    loaded->SetNorth(true);
+    mList.Add(loaded);
+    C3D_Object* compass = mScene.CreateCompass(CDPoint(0.0, 0.0), 10.0);
+    ASSERT_NE(compass, nullptr);
+    EXPECT_EQ(LightDlgTest::Roses(mList, true).size(), 1u);
+    EXPECT_EQ(compass->Obj2D, loaded);
+    EXPECT_EQ(mScene.Compass, loaded);
+    EXPECT_EQ(loaded->GetID_3D(), compass->ID);
 }

@@ -438,3 +438,54 @@ TEST(SceneViewSetup, NewSceneGetsARootAndInitObjects)
     EXPECT_EQ(view.mNew, 0);
 }
 } // namespace
+
+namespace
+{
+// A picture object whose drawing covers 40 x 20 centimetres from its origin on.
+class CornerPicture : public CMvObject
+{
+public:
+    MvRect GetMaxRect() const override { return MvRect::Make(0.0, 20.0, 40.0, 0.0); }
+};
+} // namespace
+
+TEST(MvObjectTurn, KeepingTheLocalCentreTurnsAboutTheMiddleOfTheDrawing)
+{
+    CornerPicture picture;
+    picture.SetOrigin(MvPoint{100.0, 50.0});
+    picture.SetScale(2.0, 2.0);
+    const MvPoint middle = picture.GetTransf().DirectTransf(MvPoint{20.0, 10.0});
+    picture.SetRotationKeepingLocalCentrePoint(std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(picture.GetRotation(), std::numbers::pi / 2);
+    const MvPoint after = picture.GetTransf().DirectTransf(MvPoint{20.0, 10.0});
+    EXPECT_NEAR(after.x, middle.x, 1e-9);
+    EXPECT_NEAR(after.y, middle.y, 1e-9);
+    EXPECT_NEAR(picture.GetOrigin().x, 160.0, 1e-9) << "the corner swings round the middle (140, 70)";
+    EXPECT_NEAR(picture.GetOrigin().y, 30.0, 1e-9);
+
+    CMvObject nothingDrawn;
+    nothingDrawn.SetOrigin(MvPoint{5.0, 5.0});
+    nothingDrawn.SetRotationKeepingLocalCentrePoint(1.0);
+    EXPECT_EQ(nothingDrawn.GetOrigin(), (MvPoint{5.0, 5.0})) << "turns about its origin";
+}
+
+TEST(MvViewUndo, RecordsGoWithTheirObjectAndTheOldestMakeRoom)
+{
+    CMvList list{1};
+    CMvView view;
+    view.SetMvList(&list);
+    auto* kept = new CMvObject(nullptr, "kept");
+    auto* removed = new CMvObject(nullptr, "removed");
+    ASSERT_TRUE(view.Add(kept));
+    ASSERT_TRUE(view.Add(removed));
+    view.NewUndoRecord(MvUndoRecord::kAdded, kept);
+    view.NewUndoRecord(MvUndoRecord::kAdded, removed);
+    ASSERT_TRUE(view.Remove(removed));
+    ASSERT_EQ(view.GetUndoRecords().size(), 1u);
+    EXPECT_EQ(view.GetUndoRecords()[0].obj, kept);
+    EXPECT_EQ(view.GetUndoRecords()[0].kind, MvUndoRecord::kAdded);
+    for (size_t i = 0; i < CMvView::kUndoRecords; ++i)
+        view.NewUndoRecord(1, nullptr);
+    EXPECT_EQ(view.GetUndoRecords().size(), CMvView::kUndoRecords);
+    EXPECT_NE(view.GetUndoRecords().front().obj, kept) << "the oldest went first";
+}
