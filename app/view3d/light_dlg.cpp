@@ -1,20 +1,28 @@
 #include "app/view3d/light_dlg.h"
 
 #include "app/dialogs/dialog_layout.h"
+#include "app/ids/kes_ids.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/view3d/source_views.h"
+#include "app/view3d/wind_rose_2d.h"
 #include "platform/basilo/color_btn.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/edit_int.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/kompass_2d.h"
+#include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_view.h"
+#include "platform/kesxtra/d_point.h"
 #include "platform/mfc/data_exchange.h"
+#include "platform/mfc/questions.h"
 #include "platform/mfc/wnd.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 
@@ -32,6 +40,11 @@ constexpr std::initializer_list<UINT> kTimesOnChange = {C::kCompute,  C::kMonth,
                                                         C::kLatitude, C::kTimeZone, C::kSummerTime};
 // Colours of the twilight rows: official, civil, nautical, astronomical.
 constexpr COLORREF kTwilightColours[4] = {RGB(204, 229, 255), RGB(102, 178, 255), RGB(0, 128, 255), RGB(0, 76, 153)};
+
+// Controls that move or turn the north cross.
+constexpr std::initializer_list<UINT> kNorthPlace = {C::kNorthRotation, C::kNorthCrossX, C::kNorthCrossY};
+constexpr double kRadPerDeg = 0.017453292519943295;
+constexpr double kDegPerRad = 57.29577951308232;
 
 bool IsOneOf(UINT id, std::initializer_list<UINT> ids)
 {
@@ -141,6 +154,8 @@ void CLightDlg::SetupWindow()
     CheckDlgButton(static_cast<int>(kShowSunIn2D), mSettings.ShowSunIn2D != 0);
     mCancelCopy = mSettings;
     CheckDlgButton(static_cast<int>(kShowNorth), mSettings.ShowNorth != 0);
+    SetupNorthCross();
+    SetupSunRose();
     if (mSettings.NorthCrossExists == 0 || mSettings.NorthCrossExists == 1)
         mSettings.ShowNorth = mSettings.NorthCrossExists;
     // The country list follows the computation (the refresh below); region and town wait for their choices.
@@ -212,8 +227,11 @@ void CLightDlg::OnValueChanged(UINT id)
         if (mSettings.Compute == 1 && IsOneOf(id, kTurnSun))
         {
             UpdateSun();
+            UpdateSunRose2D();
             OnUpdateDialog();
         }
+        if (IsOneOf(id, kNorthPlace))
+            PlaceNorth3D();
         if (mSettings.Compute == 1 && IsOneOf(id, kTimesOnChange))
             ComputeRiseSetTimes();
     }
@@ -250,6 +268,8 @@ void CLightDlg::IncValue(int id)
         UpdateSun();
     if (mSettings.Compute == 1 && IsOneOf(c, {kCompute, kMonth, kDay, kSummerTime, kLongitude, kLatitude, kTimeZone}))
         ComputeRiseSetTimes();
+    UpdateSunRose2D();
+    PlaceNorth3D();
     OnUpdateDialog();
 }
 
@@ -261,17 +281,22 @@ BOOL CLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
     case kCompute:
         mSettings.Compute = checked(kCompute);
+        if (mSettings.ShowNorth == 1 && mSettings.NorthCrossExists == 0)
+            ApplyNorthVisibility();
         OnUpdateDialog();
         break;
     case kSummerTime:
         mSettings.SummerTime = checked(kSummerTime);
+        ApplyNorthVisibility();
         break;
     case kShowNorth:
         mSettings.ShowNorth = checked(kShowNorth);
+        ApplyNorthVisibility();
         OnUpdateDialog();
         break;
     case kShowSunIn2D:
         mSettings.ShowSunIn2D = checked(kShowSunIn2D);
+        UpdateSunRose2D();
         OnUpdateDialog();
         break;
     case kCountry:
@@ -311,6 +336,11 @@ BOOL CLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         UpdateSun();
         OnUpdateDialog();
+    }
+    if (mSettings.Compute != 0 && IsOneOf(id, kNorthPlace))
+    {
+        PlaceNorth3D();
+        UpdateNorthCross2D();
     }
     if (mSettings.Compute == 1 && IsOneOf(id, {kCompute, kMonth, kDay, kSummerTime, kLongitude, kLatitude, kTimeZone}))
         ComputeRiseSetTimes();
@@ -367,10 +397,19 @@ void CLightDlg::OnOkButton()
     e.NorthRotation = s.NorthRotation;
     e.SunDialogValue1 = s.NorthValue;
     e.SunDialogValue2 = s.NorthCrossExists;
+    e.Compass = mNorthCross2D;
+    e.SunObject2D = mSunRose2D;
     e.ShowSunIn2D = s.ShowSunIn2D;
     if (mData != nullptr)
         mData->mSonnenRotation = (e.SunAzimuth + 90) * (std::numbers::pi / 180.0);
     RefreshScene();
+    UpdateSunRose2D();
+    UpdateNorthCross2D();
+    if (mSunRose2D != nullptr)
+    {
+        mSunRose2D->SetVisible(s.VerticalAngle > 0 && s.ShowSunIn2D == 1 ? TRUE : FALSE);
+        mSunRose2D->Invalidate();
+    }
     C3DSceneDialog::OnOK();
 }
 
@@ -381,5 +420,288 @@ void CLightDlg::OnCancelButton()
     mScene->SunElevation = static_cast<int>(mCancelCopy.VerticalAngle);
     mSettings = mCancelCopy;
     RefreshScene();
+    UpdateNorthCross2D();
+    UpdateSunRose2D();
     C3DSceneDialog::OnCancel();
+}
+
+CMvView* CLightDlg::GetSourceView() const
+{
+    if (mData != nullptr && mData->m3DQuelle == kThreeDSourceKolli)
+        return SourceViews().GetActiveKolliView();
+    return SourceViews().GetActiveMovieView();
+}
+
+C2D_Kompass* CLightDlg::FindNorthCross2D() const
+{
+    const CMvView* source = GetSourceView();
+    return source != nullptr ? FindWindRose2D(source->GetMvList(), true) : nullptr;
+}
+
+C2D_Kompass* CLightDlg::FindSunRose2D() const
+{
+    const CMvView* source = GetSourceView();
+    return source != nullptr ? FindWindRose2D(source->GetMvList(), false) : nullptr;
+}
+
+void CLightDlg::RedrawSourceView() const
+{
+    CMvView* source = GetSourceView();
+    if (source != nullptr && source->GetSafeHwnd() != nullptr)
+        source->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+void CLightDlg::RemoveRose(C2D_Kompass* rose)
+{
+    // Nothing may keep pointing at the rose once the view's list deleted it: the wind rose (whose 3D object the 3D
+    // view drops with its 2D object) and the scene object's pointers, which Cancel would otherwise leave behind.
+    if (C3D_Object* compass = mScene->FindCompass(); compass != nullptr && compass->Obj2D == rose)
+        compass->Obj2D = nullptr;
+    if (mScene->Compass == rose)
+        mScene->Compass = nullptr;
+    if (mScene->SunObject2D == rose)
+        mScene->SunObject2D = nullptr;
+    if (CMvView* source = GetSourceView())
+        source->Remove(rose);
+}
+
+void CLightDlg::ApplyNorthVisibility()
+{
+    LightSettings& s = mSettings;
+    if (mScene->FindCompass() == nullptr)
+    {
+        if (mScene->CreateCompass(CDPoint(s.NorthCrossX * 100.0, s.NorthCrossY * 100.0), s.NorthRotation) == nullptr)
+            return;
+        // The cross made with the wind rose is the dialog's, so that taking north away takes it too.
+        if (mNorthCross2D == nullptr)
+            mNorthCross2D = mScene->Compass;
+    }
+    if (s.ShowNorth == 1)
+    {
+        mScene->FindCompass()->Visible = 1;
+        RedrawSourceView();
+        s.NorthValue = 1;
+        s.NorthCrossExists = 1;
+        if (UpdateNorthCross2D() == 0)
+            CreateNorthCross2D();
+    }
+    else if (s.ShowNorth == 0)
+    {
+        RedrawSourceView();
+        s.NorthValue = 1;
+        s.NorthCrossExists = 0;
+        if (mNorthCross2D != nullptr)
+        {
+            RemoveRose(mNorthCross2D);
+            mNorthCross2D = nullptr;
+            mScene->Compass = nullptr;
+        }
+    }
+    else
+    {
+        s.NorthValue = 0;
+    }
+    UpdateSunRose2D();
+}
+
+void CLightDlg::PlaceNorth3D()
+{
+    LightSettings& s = mSettings;
+    C3D_Object* compass = mScene->FindCompass();
+    CMvView* source = GetSourceView();
+    if (s.ShowNorth == 1)
+    {
+        if (compass == nullptr)
+        {
+            s.NorthValue = 0;
+            return;
+        }
+        compass->Yaw = s.NorthRotation;
+        compass->Pos[0] = s.NorthCrossX * 100.0;
+        compass->Pos[1] = s.NorthCrossY * 100.0;
+        compass->Visible = 1;
+        compass->ApplyToItem();
+        if (compass->Obj2D != nullptr)
+        {
+            compass->Obj2D->SetVisible(TRUE);
+            if (source != nullptr)
+                source->InvalObj(compass->Obj2D);
+        }
+        RedrawSourceView();
+        if (mNorthCross2D != nullptr && mNorthCross2D->GetRotation() * kDegPerRad != s.NorthRotation)
+            mNorthCross2D->SetRotationKeepingLocalCentrePoint(s.NorthRotation * kRadPerDeg);
+        s.NorthValue = 1;
+        s.NorthCrossExists = 1;
+    }
+    else if (s.ShowNorth == 0)
+    {
+        if (compass != nullptr)
+        {
+            compass->Visible = 0;
+            compass->ApplyToItem();
+            if (compass->Obj2D != nullptr)
+                compass->Obj2D->SetVisible(FALSE);
+        }
+        RedrawSourceView();
+        s.NorthValue = 1;
+        s.NorthCrossExists = 0;
+    }
+}
+
+int CLightDlg::UpdateNorthCross2D()
+{
+    C2D_Kompass* cross = FindNorthCross2D();
+    if (cross == nullptr)
+        return 0;
+    const LightSettings& s = mSettings;
+    if (cross->GetRotation() * kDegPerRad != s.NorthRotation)
+        cross->SetRotation(s.NorthRotation * kRadPerDeg);
+    const MvRect box = cross->GetMaxRect();
+    const double cx = std::trunc(-box.Width() / 2.0), cy = std::trunc(-box.Height() / 2.0);
+    const double sx = std::fabs(100.0 / cx), sy = std::fabs(100.0 / cy);
+    cross->SetOrigin(MvPoint{s.NorthCrossX * 100.0 + sx * cx, s.NorthCrossY * 100.0 + sy * cy});
+    cross->SetScale(sx, sy);
+    cross->Invalidate();
+    return 1;
+}
+
+void CLightDlg::CreateNorthCross2D()
+{
+    CMvView* source = GetSourceView();
+    if (mNorthCross2D != nullptr || source == nullptr)
+        return;
+    C2D_Kompass* cross = MakeWindRose2D(mData, kNorthCrossPicture, C2D_Kompass::KindNorth);
+    if (cross == nullptr)
+        return;
+    const LightSettings& s = mSettings;
+    cross->SetName(WindRoseName(true));
+    cross->SetParent(source->GetBackgroundObj());
+    cross->SetOrigin(MvPoint{s.NorthCrossX * 100.0, s.NorthCrossY * 100.0});
+    const MvRect box = cross->GetMaxRect();
+    cross->SetScale(200.0 / box.Width(), 200.0 / box.Height());
+    if (!AddWindRose2D(*source, cross, true))
+        return;
+    cross->SetNorth(true);
+    cross->SetSun(false);
+    // Made turned by the north rotation itself (not its negative), as every later update turns the cross and as
+    // the dialog reads it back at its next set-up.
+    cross->SetRotationKeepingLocalCentrePoint(s.NorthRotation * kRadPerDeg);
+    mNorthCross2D = cross;
+    mScene->Compass = cross;
+    RedrawSourceView();
+}
+
+void CLightDlg::UpdateSunRose2D()
+{
+    const LightSettings& s = mSettings;
+    CMvView* source = GetSourceView();
+    const double direction = static_cast<double>(s.HorizontalAngle + 90) * kRadPerDeg;
+    if (mSunRose2D != nullptr)
+    {
+        if (s.ShowSunIn2D == 1)
+        {
+            mSunRose2D->SetVisible(TRUE);
+            if (mSunRose2D->GetRotation() != direction)
+                mSunRose2D->SetRotationKeepingLocalCentrePoint(direction);
+            mSunRose2D->Invalidate();
+            RedrawSourceView();
+        }
+        else if (s.ShowSunIn2D == 0)
+        {
+            if (C2D_Kompass* shown = FindSunRose2D())
+                RemoveRose(shown);
+            mSunRose2D = nullptr;
+        }
+        return;
+    }
+    if (s.Compute != 1 && s.ShowSunIn2D != 1)
+        return;
+    C2D_Kompass* rose = source != nullptr ? MakeWindRose2D(mData, kSunRosePicture, C2D_Kompass::KindSun) : nullptr;
+    if (rose == nullptr)
+    {
+        AfxMessageBox(IDS_SUN_ROSE_FAILED, MB_OK);
+        return;
+    }
+    rose->SetName(WindRoseName(false));
+    rose->SetParent(source->GetBackgroundObj());
+    const MvRect box = rose->GetMaxRect();
+    rose->SetOrigin(MvPoint{s.NorthCrossX * 100.0 + 200.0 + std::trunc(-0.075 * box.Width()),
+                            s.NorthCrossY * 100.0 + 200.0 + std::trunc(-0.075 * box.Height())});
+    rose->SetScale(0.6, 0.6);
+    if (!AddWindRose2D(*source, rose, s.ShowSunIn2D == 1))
+        return;
+    rose->SetRotation(direction);
+    mSunRose2D = rose;
+    mScene->SunObject2D = rose;
+    RedrawSourceView();
+}
+
+void CLightDlg::SetupNorthCross()
+{
+    LightSettings& s = mSettings;
+    const CMvView* source = GetSourceView();
+    const CMvList* list = source != nullptr ? source->GetMvList() : nullptr;
+    const CMvObject* marked = nullptr;
+    const CMvObject* named = nullptr;
+    for (int i = 0; list != nullptr && i < list->GetCount() && marked == nullptr; ++i)
+    {
+        const CMvObject* object = list->GetAt(i);
+        if (const auto* rose = dynamic_cast<const C2D_Kompass*>(object); rose != nullptr && rose->IsNorth())
+            marked = rose;
+        else if (named == nullptr && std::strncmp(object->GetName().GetString(), "Windrose", 8) == 0)
+            named = object;
+    }
+    if (marked != nullptr)
+    {
+        s.NorthCrossX = marked->GetOrigin().x / 100.0;
+        s.NorthCrossY = marked->GetOrigin().y / 100.0;
+        s.NorthRotation = marked->GetRotation() * kDegPerRad;
+    }
+    else if (named != nullptr)
+    {
+        const CMvTransf placed = named->GetWorldTransfUntilReference(source->GetBackgroundObj());
+        s.NorthCrossX = placed.GetOrigin().x / 100.0;
+        s.NorthCrossY = placed.GetOrigin().y / 100.0;
+        s.NorthRotation = placed.GetRotation() * kDegPerRad;
+    }
+    // The scene object's cross is taken only while the view still holds it: one deleted in the 2D view is gone.
+    C2D_Kompass* held = mScene->Compass;
+    if (held == nullptr || list == nullptr || !list->Contains(held))
+        return;
+    mNorthCross2D = held;
+    const MvRect box = held->GetMaxRect();
+    const MvPoint scale = held->GetScale();
+    s.NorthCrossX = (held->GetOrigin().x + scale.x * box.Width() / 2.0) / 100.0;
+    s.NorthCrossY = (held->GetOrigin().y + scale.y * box.Height() / 2.0) / 100.0;
+    s.NorthRotation = held->GetRotation() * kDegPerRad;
+    s.NorthCrossExists = s.ShowNorth;
+    ApplyNorthVisibility();
+    PlaceNorth3D();
+    if (FindNorthCross2D() == nullptr)
+    {
+        mScene->Compass = nullptr;
+        s.NorthCrossExists = 0;
+        mScene->SunDialogValue2 = 0;
+    }
+}
+
+void CLightDlg::SetupSunRose()
+{
+    const CMvView* source = GetSourceView();
+    const CMvList* list = source != nullptr ? source->GetMvList() : nullptr;
+    C2D_Kompass* first = nullptr;
+    for (int i = 0; list != nullptr && i < list->GetCount() && first == nullptr; ++i)
+        if (auto* rose = dynamic_cast<C2D_Kompass*>(list->GetAt(i)); rose != nullptr && rose->IsSun())
+            first = rose;
+    // The scene object's rose is taken only while the view still holds it.
+    auto* held = dynamic_cast<C2D_Kompass*>(mScene->SunObject2D);
+    mSunRose2D = held != nullptr && list != nullptr && list->Contains(held) ? held : first;
+    const bool shown = first != nullptr;
+    CheckDlgButton(static_cast<int>(kShowSunIn2D), shown);
+    mSettings.ShowSunIn2D = shown ? 1 : 0;
+    if (!shown)
+    {
+        mScene->SunObject2D = nullptr;
+        mScene->ShowSunIn2D = 0;
+    }
 }

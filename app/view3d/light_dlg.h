@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+class C2D_Kompass;
 class C3D_Engine;
 class CColorBtn;
 class CKesData;
+class CMvView;
 
 // What the light dialog edits; the integers are bound to integer edits.
 struct LightSettings
@@ -128,6 +130,27 @@ public:
     void OnTownName();
     const std::vector<PlaceRecord>& Places() const { return mPlaces; }
     const CString& CoordinateFileName() const { return mPlaceFileName; }
+    // The north cross and the sun rose. The 2D view they live in is the one that drives the 3D view: the collision
+    // view while the document follows it, else the movie view.
+    CMvView* GetSourceView() const;
+    // The first rose of the source view marked north only, respectively sun only; null for none.
+    C2D_Kompass* FindNorthCross2D() const;
+    C2D_Kompass* FindSunRose2D() const;
+    // Shows or takes away the north cross after "Norden anzeigen" changed; the scene's wind rose is made first when
+    // there is none (nothing happens while none can be made).
+    void ApplyNorthVisibility();
+    // Places the scene's wind rose at the north cross position, turned by the north rotation, or hides it.
+    void PlaceNorth3D();
+    // Puts the source view's north cross, 200 x 200 centimetres, at the north cross position, turned by the north
+    // rotation; 0 when the view has none, else 1.
+    int UpdateNorthCross2D();
+    // The sun rose follows "Sonnenstand in 2D anzeigen" and the sun's direction; it is made when the dialog holds
+    // none and the direction is computed or the rose is to be shown.
+    virtual void UpdateSunRose2D();
+    // A new north cross in the source view at the north cross position, unless the dialog holds one.
+    virtual void CreateNorthCross2D();
+    C2D_Kompass* HeldNorthCross2D() const { return mNorthCross2D; }
+    C2D_Kompass* HeldSunRose2D() const { return mSunRose2D; }
 
 private:
     // Direction from date, time and place into the angles and the scene object.
@@ -139,6 +162,13 @@ private:
     void RefreshScene();
     int Offset() const { return static_cast<int>(mSettings.TimeZone + mSettings.SummerTime); }
     void LoadSettingsFromScene();
+    // SetupWindow's look for the north cross and the sun rose in the source view.
+    void SetupNorthCross();
+    void SetupSunRose();
+    // The source view paints again at once.
+    void RedrawSourceView() const;
+    // Takes a rose out of the source view; the scene object and its wind rose let go of it first.
+    void RemoveRose(C2D_Kompass* rose);
 
     CWnd* mView;
     C3D_Engine* mScene;
@@ -157,6 +187,9 @@ private:
     // The string ids of the country list and of the region list of the chosen country.
     std::array<UINT, 9> mCountryIds = PlaceCountryListIds();
     std::vector<UINT> mRegionIds{IDS_PLACE_CHOOSE_REGION};
+    // Borrowed from the source view's list, which owns them.
+    C2D_Kompass* mNorthCross2D = nullptr;
+    C2D_Kompass* mSunRose2D = nullptr;
 };
 
 // Registers the template of the light dialog (idempotent).

@@ -542,3 +542,121 @@ TEST_F(WindRoses, AWindRoseTakesTheNorthCrossTheViewHas)
     EXPECT_EQ(mScene.Compass, loaded);
     EXPECT_EQ(loaded->GetID_3D(), compass->ID);
 }
+
+// "Norden anzeigen" makes the wind rose with its cross, turned by the north rotation and centred on the north cross
+// position; the position typed later moves the 3D rose at once and the cross with OK. Taking north away takes the
+// cross (and the 3D rose's link to it) away.
+TEST_F(WindRoses, ShowingNorthPlacesTheCrossAndTheWindRose)
+{
+    mScene.NorthCrossX = 12.0;
+    mScene.NorthCrossY = -4.0;
+    mScene.NorthRotation = 30.0;
+    Run(
+        [&](CLightDlg& d)
+        {
+            Click(&d, CLightDlg::kShowNorth);
+            C3D_Object* compass = mScene.FindCompass();
+            ASSERT_NE(compass, nullptr);
+            EXPECT_EQ(compass->Visible, 1);
+            EXPECT_EQ(compass->Yaw, 30.0);
+            ASSERT_EQ(LightDlgTest::Roses(mList, true).size(), 1u);
+            C2D_Kompass* cross = LightDlgTest::Roses(mList, true)[0];
+            EXPECT_EQ(d.HeldNorthCross2D(), cross);
+            EXPECT_NEAR(cross->GetRotation(), 30.0 * std::numbers::pi / 180.0, 1e-12)
+                << "turned as the updates turn it, so the cross reads back the rotation it was given";
+            EXPECT_NEAR(cross->GetOrigin().x, 1100.0, 1e-9) << "200 x 200 centred on (1200, -400)";
+            EXPECT_NEAR(cross->GetOrigin().y, -500.0, 1e-9);
+            mView->SetViewCentre(MvPoint{1200.0, -400.0});
+            mView->SetViewScale(1.0);
+            ASSERT_TRUE(mView->SaveRenderTargetAsPng(KES_BINARY_DIR "/kes_light_north_cross.png"));
+            Type(&d, CLightDlg::kNorthCrossX, "15");
+            EXPECT_EQ(compass->Pos[0], 1500.0);
+            EXPECT_EQ(compass->Pos[1], -400.0);
+            Click(&d, CLightDlg::kOk);
+        });
+    ASSERT_EQ(LightDlgTest::Roses(mList, true).size(), 1u);
+    C2D_Kompass* cross = LightDlgTest::Roses(mList, true)[0];
+    EXPECT_NEAR(cross->GetOrigin().x, 1400.0, 1e-9);
+    EXPECT_EQ(mScene.Compass, cross);
+    EXPECT_EQ(mScene.ShowNorth, 1);
+    EXPECT_EQ(mScene.NorthCrossX, 15.0);
+    EXPECT_EQ(mScene.SunDialogValue2, 1);
+
+    Run(
+        [&](CLightDlg& d)
+        {
+            EXPECT_EQ(d.HeldNorthCross2D(), cross) << "the scene's cross, found again";
+            EXPECT_NEAR(d.Settings().NorthCrossX, 15.0, 1e-9) << "read back from the cross's middle";
+            EXPECT_NEAR(d.Settings().NorthRotation, 30.0, 1e-9);
+            Click(&d, CLightDlg::kShowNorth);
+            EXPECT_TRUE(LightDlgTest::Roses(mList, true).empty());
+            EXPECT_EQ(mScene.FindCompass()->Obj2D, nullptr);
+            Click(&d, CLightDlg::kOk);
+        });
+    EXPECT_EQ(mScene.Compass, nullptr);
+    EXPECT_EQ(mScene.ShowNorth, 0);
+    EXPECT_EQ(mScene.SunDialogValue2, 0);
+}
+
+// The sun rose points to the sun: made when "Sonnenstand in 2D anzeigen" is checked, turned by the horizontal angle
+// plus a quarter turn and kept by OK, shown only while the sun is above the horizon.
+TEST_F(WindRoses, TheSunRoseFollowsTheSunsDirection)
+{
+    mScene.NorthCrossX = 10.0;
+    mScene.NorthCrossY = 10.0;
+    Run(
+        [&](CLightDlg& d)
+        {
+            Type(&d, CLightDlg::kHour, "12");
+            ASSERT_EQ(LightDlgTest::Roses(mList, false).size(), 1u) << "a computed sun gets its rose at once, hidden";
+            C2D_Kompass* rose = LightDlgTest::Roses(mList, false)[0];
+            EXPECT_FALSE(rose->IsVisible());
+            Click(&d, CLightDlg::kShowSunIn2D);
+            EXPECT_EQ(d.HeldSunRose2D(), rose);
+            EXPECT_TRUE(rose->IsVisible());
+            EXPECT_TRUE(rose->IsSun());
+            EXPECT_FALSE(rose->IsNorth());
+            EXPECT_EQ(rose->GetName(), "Richtung der Sonne");
+            EXPECT_EQ(rose->GetScale(), (MvPoint{0.6, 0.6}));
+            EXPECT_NEAR(rose->GetRotation(), (-60 + 90) * std::numbers::pi / 180.0, 1e-12);
+            EXPECT_TRUE(LightDlgTest::HasUndoRecordOfAdding(*mView, rose));
+            mView->SetViewCentre(MvPoint{1250.0, 1250.0});
+            mView->SetViewScale(1.0);
+            ASSERT_TRUE(mView->SaveRenderTargetAsPng(KES_BINARY_DIR "/kes_light_sun_rose.png"));
+            Click(&d, CLightDlg::kOk);
+        });
+    ASSERT_EQ(LightDlgTest::Roses(mList, false).size(), 1u);
+    C2D_Kompass* rose = LightDlgTest::Roses(mList, false)[0];
+    EXPECT_EQ(mScene.SunObject2D, rose);
+    EXPECT_EQ(mScene.ShowSunIn2D, 1);
+    EXPECT_TRUE(rose->IsVisible());
+
+    Run(
+        [&](CLightDlg& d)
+        {
+            EXPECT_EQ(d.HeldSunRose2D(), rose);
+            Type(&d, CLightDlg::kHour, "23");
+            EXPECT_LT(d.Settings().VerticalAngle, 0);
+            Click(&d, CLightDlg::kOk);
+        });
+    EXPECT_FALSE(rose->IsVisible()) << "the sun is down";
+    EXPECT_EQ(LightDlgTest::Roses(mList, false).size(), 1u);
+}
+
+TEST_F(WindRoses, ASunRoseWithoutItsPictureIsReported)
+{
+    const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "kes_light_no_pictures";
+    std::filesystem::create_directories(empty);
+    SetProgramFolder(empty.string().c_str());
+    mScene.SunFromDate = 0;
+    TestSupport::TakeMessageBoxTexts();
+    Run(
+        [&](CLightDlg& d)
+        {
+            Click(&d, CLightDlg::kShowSunIn2D);
+            EXPECT_EQ(TestSupport::TakeMessageBoxTexts().size(), 1u);
+            EXPECT_EQ(d.HeldSunRose2D(), nullptr);
+            Click(&d, IDCANCEL);
+        });
+    EXPECT_TRUE(LightDlgTest::Roses(mList, false).empty());
+}
