@@ -559,7 +559,10 @@ int CLightDlg::UpdateNorthCross2D()
     const MvRect box = cross->GetMaxRect();
     const double cx = std::trunc(-box.Width() / 2.0), cy = std::trunc(-box.Height() / 2.0);
     const double sx = std::fabs(100.0 / cx), sy = std::fabs(100.0 / cy);
-    cross->SetOrigin(MvPoint{s.NorthCrossX * 100.0 + sx * cx, s.NorthCrossY * 100.0 + sy * cy});
+    // The way from the middle to the origin turns with the cross, so that a turned cross stays centred on the
+    // north cross position.
+    const CDPoint toOrigin = CDPoint(sx * cx, sy * cy).Rotated(cross->GetRotation());
+    cross->SetOrigin(MvPoint{s.NorthCrossX * 100.0 + toOrigin.x, s.NorthCrossY * 100.0 + toOrigin.y});
     cross->SetScale(sx, sy);
     cross->Invalidate();
     return 1;
@@ -669,10 +672,11 @@ void CLightDlg::SetupNorthCross()
     if (held == nullptr || list == nullptr || !list->Contains(held))
         return;
     mNorthCross2D = held;
+    // The cross stands where the middle of its picture is, wherever it is turned.
     const MvRect box = held->GetMaxRect();
-    const MvPoint scale = held->GetScale();
-    s.NorthCrossX = (held->GetOrigin().x + scale.x * box.Width() / 2.0) / 100.0;
-    s.NorthCrossY = (held->GetOrigin().y + scale.y * box.Height() / 2.0) / 100.0;
+    const MvPoint middle = held->GetTransf().DirectTransf(MvPoint{box.Width() / 2.0, box.Height() / 2.0});
+    s.NorthCrossX = middle.x / 100.0;
+    s.NorthCrossY = middle.y / 100.0;
     s.NorthRotation = held->GetRotation() * kDegPerRad;
     s.NorthCrossExists = s.ShowNorth;
     ApplyNorthVisibility();

@@ -450,6 +450,13 @@ std::vector<C2D_Kompass*> Roses(const CMvList& list, bool north)
     return roses;
 }
 
+// Where the middle of a rose's picture is in the scene.
+MvPoint Middle(const C2D_Kompass& rose)
+{
+    const MvRect box = rose.GetMaxRect();
+    return rose.GetTransf().DirectTransf(MvPoint{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0});
+}
+
 bool HasUndoRecordOfAdding(const CMvView& view, const CMvObject* object)
 {
     for (const MvUndoRecord& record : view.GetUndoRecords())
@@ -564,8 +571,9 @@ TEST_F(WindRoses, ShowingNorthPlacesTheCrossAndTheWindRose)
             EXPECT_EQ(d.HeldNorthCross2D(), cross);
             EXPECT_NEAR(cross->GetRotation(), 30.0 * std::numbers::pi / 180.0, 1e-12)
                 << "turned as the updates turn it, so the cross reads back the rotation it was given";
-            EXPECT_NEAR(cross->GetOrigin().x, 1100.0, 1e-9) << "200 x 200 centred on (1200, -400)";
-            EXPECT_NEAR(cross->GetOrigin().y, -500.0, 1e-9);
+            EXPECT_NEAR(LightDlgTest::Middle(*cross).x, 1200.0, 1e-9) << "centred on the position, turned as well";
+            EXPECT_NEAR(LightDlgTest::Middle(*cross).y, -400.0, 1e-9);
+            EXPECT_NEAR(cross->GetScale().x * cross->GetMaxRect().Width(), 200.0, 1e-9);
             mView->SetViewCentre(MvPoint{1200.0, -400.0});
             mView->SetViewScale(1.0);
             ASSERT_TRUE(mView->SaveRenderTargetAsPng(KES_BINARY_DIR "/kes_light_north_cross.png"));
@@ -576,7 +584,8 @@ TEST_F(WindRoses, ShowingNorthPlacesTheCrossAndTheWindRose)
         });
     ASSERT_EQ(LightDlgTest::Roses(mList, true).size(), 1u);
     C2D_Kompass* cross = LightDlgTest::Roses(mList, true)[0];
-    EXPECT_NEAR(cross->GetOrigin().x, 1400.0, 1e-9);
+    EXPECT_NEAR(LightDlgTest::Middle(*cross).x, 1500.0, 1e-9);
+    EXPECT_NEAR(LightDlgTest::Middle(*cross).y, -400.0, 1e-9);
     EXPECT_EQ(mScene.Compass, cross);
     EXPECT_EQ(mScene.ShowNorth, 1);
     EXPECT_EQ(mScene.NorthCrossX, 15.0);
