@@ -3,6 +3,7 @@
 // meshes in scene coordinates and terrain models placed by their companion files.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_licht.h"
+#include "app/view3d/c3d_view.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
 #include "app/view3d/model_rows.h"
@@ -767,5 +768,32 @@ TEST_F(ObjectPartsTest, TheStreetFurnitureStandsInARow)
                                               {"ground", 400, 250, 21, 24, 18},
                                               {"sky", 400, 5, 192, 213, 236},
                                           });
+}
+} // namespace ObjectPartsTest
+
+namespace ObjectPartsTest
+{
+// The wind rose's own model package loads: the scene shows it at its position, turned by its angle, as large as the
+// model (two metres across). The 3D view outlives the engine, as the program's does.
+class WindRoseModel : public ObjectPartsTest
+{
+protected:
+    C3D_View mView3D;
+};
+
+TEST_F(WindRoseModel, TheWindRoseShowsItsModel)
+{
+    CopyStandardModel("WindroseSonnenstand");
+    ASSERT_TRUE(Open());
+    mEngine3D.View = &mView3D;
+    C3D_Object* compass = mEngine3D.CreateCompass(CDPoint(300.0, 200.0), 45.0);
+    mEngine3D.View = nullptr;
+    ASSERT_NE(compass, nullptr);
+    ASSERT_NE(compass->Item, nullptr) << "the package loads";
+    EXPECT_NEAR(compass->NativeSizeX, 2.0, 0.05);
+    EXPECT_NEAR(compass->NativeSizeY, 2.0, 0.05);
+    EXPECT_NEAR(compass->Item->x, 300.0, 1e-9);
+    EXPECT_NEAR(compass->Item->y, 200.0, 1e-9);
+    EXPECT_NEAR(compass->Item->yaw, 45.0, 1e-9);
 }
 } // namespace ObjectPartsTest
