@@ -694,12 +694,18 @@ void CLightDlg::SetupSunRose()
     const CMvView* source = GetSourceView();
     const CMvList* list = source != nullptr ? source->GetMvList() : nullptr;
     C2D_Kompass* first = nullptr;
-    for (int i = 0; list != nullptr && i < list->GetCount() && first == nullptr; ++i)
-        if (auto* rose = dynamic_cast<C2D_Kompass*>(list->GetAt(i)); rose != nullptr && rose->IsSun())
+    C2D_Kompass* held = nullptr;
+    for (int i = 0; list != nullptr && i < list->GetCount(); ++i)
+    {
+        auto* rose = dynamic_cast<C2D_Kompass*>(list->GetAt(i));
+        if (first == nullptr && rose != nullptr && rose->IsSun())
             first = rose;
-    // The scene object's rose is taken only while the view still holds it.
-    auto* held = dynamic_cast<C2D_Kompass*>(mScene->SunObject2D);
-    mSunRose2D = held != nullptr && list != nullptr && list->Contains(held) ? held : first;
+        // The scene object's rose is taken only while the view still holds it: it is looked for by its address,
+        // since one deleted in the view is no object any more.
+        if (rose != nullptr && static_cast<CObject*>(rose) == mScene->SunObject2D)
+            held = rose;
+    }
+    mSunRose2D = held != nullptr ? held : first;
     const bool shown = first != nullptr;
     CheckDlgButton(static_cast<int>(kShowSunIn2D), shown);
     mSettings.ShowSunIn2D = shown ? 1 : 0;

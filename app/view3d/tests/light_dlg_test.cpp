@@ -29,6 +29,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 using namespace DialogTesting;
 
@@ -605,6 +606,36 @@ TEST_F(WindRoses, ShowingNorthPlacesTheCrossAndTheWindRose)
     EXPECT_EQ(mScene.Compass, nullptr);
     EXPECT_EQ(mScene.ShowNorth, 0);
     EXPECT_EQ(mScene.SunDialogValue2, 0);
+}
+
+// The scene object keeps pointing at a cross or rose deleted in the 2D view; set-up takes only those the view still
+// holds.
+TEST_F(WindRoses, RosesDeletedInTheViewAreNotTakenAgain)
+{
+    auto* cross = new C2D_Kompass(&mData, "Kompass");
+    cross->SetNorth(true);
+    auto* rose = new C2D_Kompass(&mData, "Richtung der Sonne");
+    rose->SetSun(true);
+    mList.Add(cross);
+    mList.Add(rose);
+    mScene.Compass = cross;
+    mScene.SunObject2D = rose;
+    mScene.ShowSunIn2D = 1;
+    ASSERT_TRUE(mView->Remove(cross));
+    ASSERT_TRUE(mView->Remove(rose));
+    mScene.SunFromDate = 0;
+    Run(
+        [&](CLightDlg& d)
+        {
+            EXPECT_EQ(d.HeldNorthCross2D(), nullptr);
+            EXPECT_EQ(d.HeldSunRose2D(), nullptr);
+            EXPECT_EQ(d.Settings().ShowSunIn2D, 0);
+            Click(&d, IDCANCEL);
+        });
+    // Cancel brings "Sonnenstand in 2D anzeigen" back as the scene had it, with a new rose.
+    const std::vector<C2D_Kompass*> roses = LightDlgTest::Roses(mList, false);
+    ASSERT_EQ(roses.size(), 1u);
+    EXPECT_EQ(mScene.SunObject2D, roses[0]);
 }
 
 // The sun rose points to the sun: made when "Sonnenstand in 2D anzeigen" is checked, turned by the horizontal angle
