@@ -41,7 +41,9 @@ const char* const kModels[] = {
     // The default models of the vehicle kinds and their trailers beyond the table.
     "MOFA", "SCOOTER", "SENIOR", "KLEINBUS", "Gabelstapler", "Strassenbahn", "Strassenbahn_Vorne", "Strassenbahn_Mitte",
     "Strassenbahn_Hinten", "Gelenkbus_Vorne", "Gelenkbus_Mitte", "Gelenkbus_Hinten", "Leitplanke", "ZUGM", "Zughaenger",
-    "Tandemanhaenger", "Sattelauflieger", "Dach"};
+    "Tandemanhaenger", "Sattelauflieger", "Dach",
+    // The wind rose of the sun-position feature.
+    "WindroseSonnenstand"};
 
 // A car in front of the standard cameras, side on, with parameter sets at the slots of the vehicle material table
 // that its boxes name, as the 3D view's vehicle items bring them.
