@@ -3,6 +3,7 @@
 #include "engine/shader/printer_support.h"
 #include "engine/shader/shader_names.h"
 
+#include <set>
 #include <utility>
 
 namespace Vesk::ShaderKit
@@ -37,7 +38,14 @@ private:
 
     bool mVertex;
     SInt32 mShaderModel;
+    // The types GLSL's mod is printed for: each gets its helper function ahead of the entry point.
+    std::set<std::string> mModTypes;
 };
+
+// GLSL's mod is x - y * floor(x / y), which names each operand twice. Written inline, nested mods would double the
+// text at every level; a function evaluates each operand once. The name starts with "gl_", which no GLSL source may
+// declare, so it cannot meet a name of the shader.
+constexpr const char* kModFunction = "gl_mod";
 
 std::string HlslPrinter::TypeName(const Type& type) const
 {
@@ -119,6 +127,7 @@ std::string HlslPrinter::Print()
     const Function* main = mProgram.FindMain();
     if (main == nullptr)
         return std::move(mOut);
+    const size_t helpers = mOut.size();
     const char* result = mVertex ? ShaderNames::kFragmentInput : ShaderNames::kMergerInput;
     const char* input = mVertex ? ShaderNames::kVertexInput : ShaderNames::kFragmentInput;
     const char* entry = mVertex ? ShaderNames::kVertexEntry : ShaderNames::kFragmentEntry;
@@ -135,6 +144,11 @@ std::string HlslPrinter::Print()
     }
     mOut += "}\n";
     EndFunction();
+    std::string functions;
+    for (const std::string& type : mModTypes)
+        functions +=
+            type + " " + kModFunction + "(" + type + " x, " + type + " y)\n{\n  return x - y * floor(x / y);\n}\n";
+    mOut.insert(helpers, functions);
     return std::move(mOut);
 }
 
@@ -311,10 +325,11 @@ std::string HlslPrinter::Operation(const Expr& expr)
         return "(" + a() + " * " + b() + ")";
     case Op::Mod:
     {
-        // GLSL's mod is x - y * floor(x / y); HLSL's fmod truncates instead.
-        std::string x = a();
-        std::string y = b();
-        return "(" + TypeName(expr.type) + "((" + x + ") - (" + y + ") * floor((" + x + ") / (" + y + "))))";
+        // HLSL's fmod truncates instead of flooring. A scalar y goes with every component of x.
+        const std::string type = TypeName(expr.type);
+        mModTypes.insert(type);
+        const std::string y = operands[1]->type == expr.type ? b() : "(" + type + ")(" + b() + ")";
+        return std::string(kModFunction) + "(" + a() + ", " + y + ")";
     }
     case Op::AllEqual:
     case Op::AnyNotEqual:

@@ -101,7 +101,8 @@ TEST(HlslPrinter, OperationsKeepTheirGlslMeaning)
         const char* expected;   // in the printed HLSL
     };
     const Row rows[] = {
-        {"mod is x - y * floor (x / y)", "mod(a, b)", "(float4((uA) - (uB) * floor((uA) / (uB))))"},
+        {"mod is x - y * floor (x / y)", "mod(a, b)", "gl_mod(uA, uB)"},
+        {"mod by a scalar takes it for every component", "mod(a, s)", "gl_mod(uA, (float4)(uS))"},
         {"mix is lerp", "mix(a, b, s)", "lerp (uA, uB, uS)"},
         {"fract is frac", "fract(a)", "frac(uA)"},
         {"inversesqrt is rsqrt", "inversesqrt(a)", "rsqrt(uA)"},
@@ -225,6 +226,22 @@ TEST(HlslPrinter, ShadowLookupsCompare)
                     "");
             }
         });
+}
+
+// Each operand of mod is printed once: nested mods grow the text by a call each, not by doubling it.
+TEST(HlslPrinter, NestedModsGrowTheTextByACallEach)
+{
+    std::string expression = "uS";
+    for (int i = 0; i < 32; ++i)
+        expression = "mod(" + expression + ", 1.5)";
+    const std::string source =
+        "precision mediump float;\nuniform float uS;\nvoid main() {\n gl_FragColor = vec4(" + expression + ");\n}\n";
+    const std::string text = Print(source, kShaderOptFragment, kShaderOptTargetHlsl40);
+    EXPECT_LT(text.size(), 2000u);
+    EXPECT_NE(text.find("float gl_mod(float x, float y)\n{\n  return x - y * floor(x / y);\n}\n"), std::string::npos)
+        << text;
+    Program program = ShaderTest::ParseForTest(source, Stage::Fragment);
+    EXPECT_EQ(ShaderTest::ValidateHlsl(ShaderTest::HlslDeclarations(program, 4) + text, Stage::Fragment, 4), "");
 }
 
 // GLSL ES 3.00's matCxR has C columns of R rows, HLSL's floatRxC R rows of C columns: a matrix built from its
