@@ -36,16 +36,35 @@ private:
     std::string Construct(const Expr& expr);
     std::string Texture(const Expr& expr);
 
+    std::string Projected(const std::string& coordinate, UInt32 count, UInt32 size);
+    std::string ShadowCompare(const Type& sampler, const std::string& samplerText, const std::string& coordinate,
+                              UInt32 needed, bool levelZero);
+
     bool mVertex;
     SInt32 mShaderModel;
-    // The types GLSL's mod is printed for: each gets its helper function ahead of the entry point.
-    std::set<std::string> mModTypes;
+    // The helper functions the printed body calls, written ahead of the entry point.
+    std::set<std::string> mHelpers;
 };
 
-// GLSL's mod is x - y * floor(x / y), which names each operand twice. Written inline, nested mods would double the
-// text at every level; a function evaluates each operand once. The name starts with "gl_", which no GLSL source may
-// declare, so it cannot meet a name of the shader.
+// Some GLSL operations name an operand more than once in HLSL: mod is x - y * floor(x / y), a projective lookup
+// divides by the coordinate's last component, a shadow lookup splits the coordinate into position and reference.
+// Written inline, nesting such operations would double the text at every level; helper functions evaluate each
+// operand once. Their names start with "gl_", which no GLSL source may declare, so they cannot meet a name of the
+// shader.
 constexpr const char* kModFunction = "gl_mod";
+
+// A value whose text may be repeated: a variable or constant, or components of one.
+bool Repeatable(const Expr& expr)
+{
+    if (expr.kind == ExprKind::Variable || expr.kind == ExprKind::Constant)
+        return true;
+    return expr.kind == ExprKind::Swizzle && Repeatable(*expr.operands[0]);
+}
+
+std::string Components(UInt32 first, UInt32 count)
+{
+    return std::string("xyzw").substr(first, count);
+}
 
 std::string HlslPrinter::TypeName(const Type& type) const
 {
@@ -145,9 +164,8 @@ std::string HlslPrinter::Print()
     mOut += "}\n";
     EndFunction();
     std::string functions;
-    for (const std::string& type : mModTypes)
-        functions +=
-            type + " " + kModFunction + "(" + type + " x, " + type + " y)\n{\n  return x - y * floor(x / y);\n}\n";
+    for (const std::string& helper : mHelpers)
+        functions += helper;
     mOut.insert(helpers, functions);
     return std::move(mOut);
 }
@@ -327,7 +345,8 @@ std::string HlslPrinter::Operation(const Expr& expr)
     {
         // HLSL's fmod truncates instead of flooring. A scalar y goes with every component of x.
         const std::string type = TypeName(expr.type);
-        mModTypes.insert(type);
+        mHelpers.insert(type + " " + kModFunction + "(" + type + " x, " + type +
+                        " y)\n{\n  return x - y * floor(x / y);\n}\n");
         const std::string y = operands[1]->type == expr.type ? b() : "(" + type + ")(" + b() + ")";
         return std::string(kModFunction) + "(" + a() + ", " + y + ")";
     }
@@ -379,14 +398,14 @@ std::string HlslPrinter::Texture(const Expr& expr)
     std::string coordinateText = Expression(coordinate);
     static const UInt32 kDimComponents[] = {1, 2, 3, 3, 2, 1, 2};
     UInt32 needed = kDimComponents[static_cast<int>(sampler.dim)] + (sampler.arrayed ? 1 : 0);
+    bool repeatable = Repeatable(coordinate);
     if (expr.projective)
     {
         // The projective lookups divide by the last component of the coordinate: the position and, for a shadow
         // sampler, the reference value that follows it.
-        UInt32 size = coordinate.type.rows;
-        std::string last = coordinateText + "." + "xyzw"[size - 1];
-        std::string head = coordinateText + "." + std::string("xyzw").substr(0, needed + (sampler.shadow ? 1 : 0));
-        coordinateText = "(" + head + " / " + last + ")";
+        coordinateText =
+            Projected(repeatable ? coordinateText : "", needed + (sampler.shadow ? 1 : 0), coordinate.type.rows) +
+            (repeatable ? "" : "(" + coordinateText + ")");
     }
     if (mShaderModel >= 4)
     {
@@ -396,9 +415,11 @@ std::string HlslPrinter::Texture(const Expr& expr)
         {
             // The reference value rides in the coordinate's last component. Vertex shaders have no derivatives to
             // choose a level with, and an explicit level can only be the top one: both compare on level zero.
-            std::string head = coordinateText + "." + std::string("xyzw").substr(0, needed);
-            std::string reference = coordinateText + "." + "xyzw"[needed];
             const bool levelZero = mVertex || expr.texture == TextureKind::Lod;
+            if (!repeatable)
+                return ShadowCompare(sampler, samplerText, coordinateText, needed, levelZero);
+            std::string head = coordinateText + "." + Components(0, needed);
+            std::string reference = coordinateText + "." + "xyzw"[needed];
             return object + (levelZero ? ".SampleCmpLevelZero(" : ".SampleCmp(") + samplerText + ", " + head + ", " +
                    reference + ")";
         }
@@ -428,7 +449,10 @@ std::string HlslPrinter::Texture(const Expr& expr)
     if (sampler.shadow)
     {
         // Direct3D 9 compares against a depth texture in a projective lookup: x, y, reference, 1.
-        std::string head = coordinateText + "." + std::string("xyzw").substr(0, needed);
+        if (!repeatable)
+            return name + "proj(" + samplerText + ", float4(" + coordinateText + "." + Components(0, needed + 1) +
+                   ", 1.0))";
+        std::string head = coordinateText + "." + Components(0, needed);
         std::string reference = coordinateText + "." + "xyzw"[needed];
         return name + "proj(" + samplerText + ", float4(" + head + ", " + reference + ", 1.0))";
     }
@@ -450,6 +474,37 @@ std::string HlslPrinter::Texture(const Expr& expr)
                Expression(*expr.operands[3]) + ")";
     }
     return "";
+}
+
+// The first count components of a coordinate of size components divided by its last one. A repeatable coordinate
+// is divided inline; else the answer is the name of a helper function to call with the coordinate.
+std::string HlslPrinter::Projected(const std::string& coordinate, UInt32 count, UInt32 size)
+{
+    if (size < 2 || count >= size)
+        return coordinate;
+    const std::string position = Components(0, count);
+    const char last = "xyzw"[size - 1];
+    if (!coordinate.empty())
+        return "(" + coordinate + "." + position + " / " + coordinate + "." + last + ")";
+    const std::string name = "gl_project" + std::to_string(count);
+    mHelpers.insert(TypeName(Type::Vector(BaseType::Float, count)) + " " + name + "(" +
+                    TypeName(Type::Vector(BaseType::Float, size)) + " c)\n{\n  return c." + position + " / c." + last +
+                    ";\n}\n");
+    return name;
+}
+
+// A shadow lookup of a coordinate that must be evaluated once: position and reference are taken apart inside a
+// helper function that receives the texture object, its comparison sampler and the coordinate.
+std::string HlslPrinter::ShadowCompare(const Type& sampler, const std::string& samplerText,
+                                       const std::string& coordinate, UInt32 needed, bool levelZero)
+{
+    const char* object = sampler.dim == SamplerDim::Cube ? "TextureCube" : "Texture2D";
+    const std::string name = levelZero ? "gl_compareLevelZero" : "gl_compare";
+    mHelpers.insert(std::string("float ") + name + "(" + object + " t, SamplerComparisonState s, float" +
+                    std::to_string(needed + 1) + " c)\n{\n  return t." +
+                    (levelZero ? "SampleCmpLevelZero" : "SampleCmp") + "(s, c." + Components(0, needed) + ", c." +
+                    "xyzw"[needed] + ");\n}\n");
+    return name + "(" + samplerText + ShaderNames::kTextureObjectSuffix + ", " + samplerText + ", " + coordinate + ")";
 }
 } // namespace
 

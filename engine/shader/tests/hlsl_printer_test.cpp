@@ -150,8 +150,9 @@ TEST(HlslPrinter, LookupsPerShaderModel)
          "uTexture0Object.SampleLevel(uTexture0, input.vTexCoord0, 2.0)"},
         {"bias", "texture2D(uTexture0, vTexCoord0, 1.0)", "tex2Dbias(uTexture0, float4(input.vTexCoord0,0.0, 1.0))",
          "uTexture0Object.SampleBias(uTexture0, input.vTexCoord0, 1.0)"},
-        {"projective", "texture2DProj(uTexture0, vec3(vTexCoord0, 2.0))", "tex2D(uTexture0, (",
-         "uTexture0Object.Sample(uTexture0, ("},
+        {"projective", "texture2DProj(uTexture0, vec3(vTexCoord0, 2.0))",
+         "tex2D(uTexture0, gl_project2(float3(input.vTexCoord0, 2.0)))",
+         "uTexture0Object.Sample(uTexture0, gl_project2(float3(input.vTexCoord0, 2.0)))"},
         {"gradients", "texture2DGradEXT(uTexture0, vTexCoord0, dFdx(vTexCoord0), dFdy(vTexCoord0))",
          "tex2Dgrad(uTexture0, input.vTexCoord0, ddx(input.vTexCoord0), ddy(input.vTexCoord0))",
          "uTexture0Object.SampleGrad(uTexture0, input.vTexCoord0, ddx(input.vTexCoord0), ddy(input.vTexCoord0))"},
@@ -199,10 +200,14 @@ TEST(HlslPrinter, ShadowLookupsCompare)
          "uShadowObject.SampleCmpLevelZero(uShadow, input.c.xy, input.c.z)"},
         {"a projective lookup divides the reference too", Stage::Fragment,
          "mFragColor = vec4(textureProj(uShadow, vec4(c, 2.0)));",
-         "tex2Dproj(uShadow, float4((float4(input.c, 2.0).xyz / float4(input.c, 2.0).w).xy, (float4(input.c, "
-         "2.0).xyz / float4(input.c, 2.0).w).z, 1.0))",
-         "uShadowObject.SampleCmp(uShadow, (float4(input.c, 2.0).xyz / float4(input.c, 2.0).w).xy, (float4(input.c, "
-         "2.0).xyz / float4(input.c, 2.0).w).z)"},
+         "tex2Dproj(uShadow, float4(gl_project3(float4(input.c, 2.0)).xyz, 1.0))",
+         "gl_compare(uShadowObject, uShadow, gl_project3(float4(input.c, 2.0)))"},
+        {"a projective lookup of a variable divides in place", Stage::Fragment,
+         "mFragColor = vec4(textureProj(uShadow, c.xyzz));",
+         "tex2Dproj(uShadow, float4((input.c.xyzz.xyz / input.c.xyzz.w).xy, (input.c.xyzz.xyz / input.c.xyzz.w).z, "
+         "1.0))",
+         "uShadowObject.SampleCmp(uShadow, (input.c.xyzz.xyz / input.c.xyzz.w).xy, (input.c.xyzz.xyz / "
+         "input.c.xyzz.w).z)"},
     };
     TestSupport::ForEachCase(
         rows,
@@ -242,6 +247,33 @@ TEST(HlslPrinter, NestedModsGrowTheTextByACallEach)
         << text;
     Program program = ShaderTest::ParseForTest(source, Stage::Fragment);
     EXPECT_EQ(ShaderTest::ValidateHlsl(ShaderTest::HlslDeclarations(program, 4) + text, Stage::Fragment, 4), "");
+}
+
+// A lookup whose coordinate comes from another lookup names that coordinate once, however deep the nesting.
+TEST(HlslPrinter, NestedLookupsGrowTheTextByACallEach)
+{
+    std::string shadow = "c";
+    std::string projective = "vec4(c, 1.0)";
+    for (int i = 0; i < 24; ++i)
+    {
+        shadow = "vec3(texture(uShadow, " + shadow + "))";
+        projective = "textureProj(uTexture0, " + projective + ")";
+    }
+    const std::string source = std::string("#version 300 es\nprecision mediump float;\n") +
+                               "uniform mediump sampler2DShadow uShadow;\nuniform sampler2D uTexture0;\nin vec3 c;\n" +
+                               "out vec4 mFragColor;\nvoid main() {\n mFragColor = vec4(" + shadow + ".x) + " +
+                               projective + ";\n}\n";
+    Program program = ShaderTest::ParseForTest(source, Stage::Fragment);
+    for (int model : {2, 4})
+    {
+        SCOPED_TRACE(model);
+        const std::string text =
+            Print(source, kShaderOptFragment, model == 2 ? kShaderOptTargetHlsl20 : kShaderOptTargetHlsl40,
+                  kShaderOptContextGlslEs300);
+        EXPECT_LT(text.size(), 8000u);
+        EXPECT_EQ(ShaderTest::ValidateHlsl(ShaderTest::HlslDeclarations(program, model) + text, Stage::Fragment, model),
+                  "");
+    }
 }
 
 // GLSL ES 3.00's matCxR has C columns of R rows, HLSL's floatRxC R rows of C columns: a matrix built from its
