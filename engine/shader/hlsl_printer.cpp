@@ -301,7 +301,14 @@ std::string HlslPrinter::Construct(const Expr& expr)
     if (type.IsArray() || type.base == BaseType::Struct)
         return "{" + list + "}";
     if (!type.IsMatrix())
+    {
+        // HLSL's constructors take exactly the components of the type: one value that fills a vector (GLSL's
+        // vec4(s)) or gives up components (vec3(v4), float(v)) is a cast, which HLSL widens or truncates.
+        const Type& from = operands[0]->type;
+        if (operands.size() == 1 && !from.IsMatrix() && from.ComponentCount() != type.ComponentCount())
+            return "((" + TypeName(type) + ")(" + list + "))";
         return TypeName(type) + "(" + list + ")";
+    }
     if (operands.size() == 1 && operands[0]->type.IsScalar())
     {
         // A scalar fills the diagonal.

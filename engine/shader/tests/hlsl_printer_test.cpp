@@ -119,6 +119,9 @@ TEST(HlslPrinter, OperationsKeepTheirGlslMeaning)
         {"a constant matrix is written by rows", "(mat2(1.0, 2.0, 3.0, 4.0) * a.xy).xyxy",
          "float2x2(1.0, 3.0, 2.0, 4.0)"},
         {"a float to int conversion is a constructor", "vec4(float(int(s)))", "float(int(uS))"},
+        {"a scalar that fills a vector is a cast", "vec4(s)", "((float4)(uS))"},
+        {"a vector that gives up components is a cast", "vec4(vec3(a), s)", "float4(((float3)(uA)), uS)"},
+        {"a scalar taken from a vector is a cast", "vec4(float(a) + s)", "((float)(uA))"},
         {"xor of bools is !=", "vec4(float((s > 0.0) ^^ (a.x > 0.0)))", "!="},
     };
     for (const Row& row : rows)
