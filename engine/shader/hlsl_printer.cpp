@@ -47,7 +47,8 @@ private:
 };
 
 // Some GLSL operations name an operand more than once in HLSL: mod is x - y * floor(x / y), a projective lookup
-// divides by the coordinate's last component, a shadow lookup splits the coordinate into position and reference.
+// divides by the coordinate's last component, a shadow lookup splits the coordinate into position and reference,
+// a matrix built from one scalar has it on every row.
 // Written inline, nesting such operations would double the text at every level; helper functions evaluate each
 // operand once. Their names start with "gl_", which no GLSL source may declare, so they cannot meet a name of the
 // shader.
@@ -311,13 +312,19 @@ std::string HlslPrinter::Construct(const Expr& expr)
     }
     if (operands.size() == 1 && operands[0]->type.IsScalar())
     {
-        // A scalar fills the diagonal.
-        std::string value = Expression(*operands[0]);
+        // A scalar fills the diagonal. A computed one is handed to a helper function that names it on each row.
+        const bool repeatable = Repeatable(*operands[0]);
+        std::string value = repeatable ? list : "s";
         std::string text = TypeName(type) + "(";
         for (UInt32 row = 0; row < type.rows; ++row)
             for (UInt32 column = 0; column < type.columns; ++column)
                 text += std::string(row + column > 0 ? ", " : "") + (row == column ? value : "0.0");
-        return text + ")";
+        text += ")";
+        if (repeatable)
+            return text;
+        const std::string name = "gl_diagonal" + std::to_string(type.rows) + "x" + std::to_string(type.columns);
+        mHelpers.insert(TypeName(type) + " " + name + "(float s)\n{\n  return " + text + ";\n}\n");
+        return name + "(" + list + ")";
     }
     if (operands.size() == 1 && operands[0]->type.IsMatrix())
     {

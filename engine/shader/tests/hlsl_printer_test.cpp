@@ -236,20 +236,41 @@ TEST(HlslPrinter, ShadowLookupsCompare)
         });
 }
 
-// Each operand of mod is printed once: nested mods grow the text by a call each, not by doubling it.
-TEST(HlslPrinter, NestedModsGrowTheTextByACallEach)
+// Each operand of mod, and the scalar of a matrix built from one, is printed once: nesting grows the text by a
+// call each, not by doubling it.
+TEST(HlslPrinter, NestedModsAndDiagonalsGrowTheTextByACallEach)
 {
-    std::string expression = "uS";
-    for (int i = 0; i < 32; ++i)
-        expression = "mod(" + expression + ", 1.5)";
-    const std::string source =
-        "precision mediump float;\nuniform float uS;\nvoid main() {\n gl_FragColor = vec4(" + expression + ");\n}\n";
-    const std::string text = Print(source, kShaderOptFragment, kShaderOptTargetHlsl40);
-    EXPECT_LT(text.size(), 2000u);
-    EXPECT_NE(text.find("float gl_mod(float x, float y)\n{\n  return x - y * floor(x / y);\n}\n"), std::string::npos)
-        << text;
-    Program program = ShaderTest::ParseForTest(source, Stage::Fragment);
-    EXPECT_EQ(ShaderTest::ValidateHlsl(ShaderTest::HlslDeclarations(program, 4) + text, Stage::Fragment, 4), "");
+    struct Row
+    {
+        const char* what;
+        const char* open; // wrapped round the expression once per level
+        const char* close;
+        int levels; // enough for the doubled text to pass the limit many times over
+        const char* helper;
+    };
+    const Row rows[] = {
+        {"mod", "mod(", ", 1.5)", 16, "float gl_mod(float x, float y)\n{\n  return x - y * floor(x / y);\n}\n"},
+        {"a matrix from a scalar", "mat4(", " + 0.5)[1].y", 8,
+         "float4x4 gl_diagonal4x4(float s)\n{\n  return float4x4(s, 0.0, 0.0, 0.0, 0.0, s, 0.0, 0.0, 0.0, 0.0, s, "
+         "0.0, 0.0, 0.0, 0.0, s);\n}\n"},
+    };
+    TestSupport::ForEachCase(
+        rows,
+        [](const Row& row)
+        {
+            std::string expression = "uS";
+            for (int i = 0; i < row.levels; ++i)
+                expression = row.open + expression + row.close;
+            const std::string source = "precision mediump float;\nuniform float uS;\nvoid main() {\n gl_FragColor = "
+                                       "vec4(" +
+                                       expression + ");\n}\n";
+            const std::string text = Print(source, kShaderOptFragment, kShaderOptTargetHlsl40);
+            EXPECT_LT(text.size(), 4000u);
+            EXPECT_NE(text.find(row.helper), std::string::npos) << text;
+            Program program = ShaderTest::ParseForTest(source, Stage::Fragment);
+            EXPECT_EQ(ShaderTest::ValidateHlsl(ShaderTest::HlslDeclarations(program, 4) + text, Stage::Fragment, 4),
+                      "");
+        });
 }
 
 // A lookup whose coordinate comes from another lookup names that coordinate once, however deep the nesting.
