@@ -332,6 +332,13 @@ void Renderer::ApplyLightStage(LightStageItem* item)
     mDevice->SetScissorRect(&scissor);
     mDevice->SetRenderState(D3DRS_SCISSORTESTENABLE, TRUE);
     mState->mLightScissorActive = false;
+    // The box is the camera's again: an empty light rectangle of the stage before no longer holds, and a
+    // light-masked material still current from it must narrow the box to this stage's light when enabled.
+    mState->mEmptyCamera = camera.mRight <= camera.mLeft || camera.mTop <= camera.mBottom;
+    if (mState->mCurrentMaterial != nullptr && mState->mCurrentMaterial->IsLightMaskEnabled())
+    {
+        mState->mCurrentMaterial = nullptr;
+    }
 }
 
 void Renderer::DrawItems(ItemState* const* items, UInt32 count)

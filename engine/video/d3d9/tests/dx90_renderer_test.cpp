@@ -1,6 +1,8 @@
 // The Direct3D 9 renderer on a recording device: what the capabilities declare, how a frame is framed in scenes,
 // and that per-item state reaches the device only where it changed.
 #include "engine/base/i_feature_set.h"
+#include "engine/video/core/frame_context.h"
+#include "engine/video/core/light.h"
 #include "engine/video/d3d9/dx90_camera.h"
 #include "engine/video/d3d9/dx90_fixed_program.h"
 #include "engine/video/d3d9/dx90_material.h"
@@ -251,6 +253,59 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
+// A light whose screen bounds are given, so that a light stage's rectangle is known without a projection.
+class BoundedLight final : public Video::Light
+{
+public:
+    BoundedLight(IRenderer* renderer, const Math::Vector<Float>& bounds) : Light(renderer), mBounds(bounds) {}
+    Bool Enable(UInt32) override { return true; }
+    Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
+    Math::Vector<Float> GetScreenBounds(ICamera*) const override { return mBounds; }
+
+private:
+    Math::Vector<Float> mBounds;
+};
+
+// The renderer's light-stage and viewport steps, which the frame walk calls, reached from a test (members of the
+// renderer base, called on the back end's renderer).
+struct RendererSteps : Video::Renderer
+{
+    static constexpr auto Stage = &RendererSteps::ApplyLightStage;
+    static constexpr auto Viewport = &RendererSteps::SetViewport;
+};
+
+// Each light stage starts from the camera's box: a light-masked material still current from the stage before narrows
+// the box to the new stage's light when its items come, not keeping the camera's whole rectangle.
+TEST_F(Dx90SceneTest, ALightStageAfterOneWhoseLightIsOutsideTheViewScissorsToItsOwnLight)
+{
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Viewport)(0, 0, 64, 32);
+    State& state = context.GetState();
+    state.mCameraRect = State::Rect{0, 0, 64, 32};
+    auto* masked = context.Create<Material>("Material");
+    masked->SetLightMaskEnabled(true);
+    BoundedLight outside(&context.mRenderer, Math::Vector<Float>(-3.0f, -1.0f, -2.0f, 1.0f));
+    BoundedLight rightHalf(&context.mRenderer, Math::Vector<Float>(0.0f, -1.0f, 1.0f, 1.0f));
+    Frame::LightStageItem first;
+    first.mKeyLight = &outside;
+    Frame::LightStageItem second;
+    second.mKeyLight = &rightHalf;
+
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Stage)(&first);
+    ASSERT_TRUE(masked->Enable());
+    EXPECT_TRUE(state.mEmptyCamera) << "the light outside the view leaves nothing to draw";
+
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Stage)(&second);
+    EXPECT_FALSE(state.mEmptyCamera) << "the stage starts from the camera's rectangle";
+    context.mDevice->ClearCalls();
+    ASSERT_TRUE(masked->Enable());
+    const std::vector<std::string> calls = context.Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "SetScissorRect(32, 0, 64, 32)"), calls.end())
+        << "the second light's right half";
+    EXPECT_EQ(context.mDevice->GetState().scissor.left, 32);
+    EXPECT_FALSE(state.mEmptyCamera);
+    EXPECT_TRUE(context.AllCallsSucceeded());
+}
+
 TEST_F(Dx90SceneTest, KeyLightStageClampsTheLightToTheCameraRectangle)
 {
     camera->SetScreenRect(100, 300, 50, 250);
