@@ -400,6 +400,13 @@ void Renderer::ApplyLightStage(LightStageItem* item)
     mDeviceContext->RSSetScissorRects(1, &mScissorRect);
     SetScissorEnabled(true);
     mState->mLightScissorActive = false;
+    // The box is the camera's again: an empty light rectangle of the stage before no longer holds, and a
+    // light-masked material still current from it must narrow the box to this stage's light when enabled.
+    mState->mScissorEmpty = camera.mRight <= camera.mLeft || camera.mTop <= camera.mBottom;
+    if (mState->mCurrentMaterial != nullptr && mState->mCurrentMaterial->IsLightMaskEnabled())
+    {
+        mState->mCurrentMaterial = nullptr;
+    }
 }
 
 void Renderer::DrawItems(ItemState* const* items, UInt32 count)

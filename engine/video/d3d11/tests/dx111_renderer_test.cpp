@@ -1,5 +1,7 @@
 // The Direct3D 11 renderer on a recording device: the features of the device's feature level, the rasterizer state
 // table and how a state is chosen, the vertex formats, and the pools of per-draw constant buffers.
+#include "engine/video/core/frame_context.h"
+#include "engine/video/core/light.h"
 #include "engine/video/d3d11/dx111_constant_buffer.h"
 #include "engine/video/d3d11/tests/dx111_test_context.h"
 #include "engine/video/i_bone.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -139,6 +142,61 @@ TEST(Dx111Renderer, AChangedSettingSelectsItsStateOnceAndTheSameSettingNothing)
         "RSSetState(" + Testing::IdText(context.mRenderer.GetRasterizerState(11)) + ")",
         "RSSetState(" + Testing::IdText(context.mRenderer.GetRasterizerState(3)) + ")"};
     EXPECT_EQ(context.Calls(), expected);
+}
+
+// A light whose screen bounds are given, so that a light stage's rectangle is known without a projection.
+class BoundedLight final : public Video::Light
+{
+public:
+    BoundedLight(IRenderer* renderer, const Math::Vector<Float>& bounds) : Light(renderer), mBounds(bounds) {}
+    Bool Enable(UInt32) override { return true; }
+    Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
+    Math::Vector<Float> GetScreenBounds(ICamera*) const override { return mBounds; }
+
+private:
+    Math::Vector<Float> mBounds;
+};
+
+// The renderer's light-stage and viewport steps, which the frame walk calls, reached from a test (members of the
+// renderer base, called on the back end's renderer).
+struct RendererSteps : Video::Renderer
+{
+    static constexpr auto Stage = &RendererSteps::ApplyLightStage;
+    static constexpr auto Viewport = &RendererSteps::SetViewport;
+};
+
+// Each light stage starts from the camera's box: after a stage whose light lies outside the view (an empty box), the
+// next stage's box is not empty, and a light-masked material still current narrows it to the new stage's light.
+TEST(Dx111Renderer, ALightStageAfterOneWhoseLightIsOutsideTheViewScissorsToItsOwnLight)
+{
+    Dx111Context context;
+    ASSERT_TRUE(context.mStarted);
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Viewport)(0, 0, 64, 32);
+    State& state = context.GetState();
+    state.mCameraRect = State::Rect{0, 0, 64, 32};
+    auto* masked = context.Create<IMaterial>("Material");
+    masked->SetLightMaskEnabled(true);
+    ASSERT_TRUE(masked->GetObjectInterface()->Init());
+    BoundedLight outside(&context.mRenderer, Math::Vector<Float>(-3.0f, -1.0f, -2.0f, 1.0f));
+    BoundedLight rightHalf(&context.mRenderer, Math::Vector<Float>(0.0f, -1.0f, 1.0f, 1.0f));
+    Frame::LightStageItem first;
+    first.mKeyLight = &outside;
+    Frame::LightStageItem second;
+    second.mKeyLight = &rightHalf;
+
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Stage)(&first);
+    ASSERT_TRUE(masked->Enable());
+    EXPECT_TRUE(state.mScissorEmpty) << "the light outside the view leaves nothing to draw";
+
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Stage)(&second);
+    EXPECT_FALSE(state.mScissorEmpty) << "the stage starts from the camera's rectangle";
+    context.mDevice->ClearCalls();
+    ASSERT_TRUE(masked->Enable());
+    const std::vector<std::string> calls = context.Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "RSSetScissorRects(1, 32, 0, 64, 32)"), calls.end())
+        << "the second light's right half";
+    EXPECT_FALSE(state.mScissorEmpty);
+    EXPECT_TRUE(context.AllCallsSucceeded());
 }
 
 // A renderer of its own on a new recording device, from Init to DeInit, with `body` run between Init and Stop;
