@@ -345,6 +345,12 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
     {
         if (mode == ModeReadOnly)
         {
+            // A camera's stencil clear turns writing on; a read-only material turns it off again.
+            if (cache.mStencilWriteMask != 0)
+            {
+                device->SetRenderState(D3DRS_STENCILWRITEMASK, 0);
+                cache.mStencilWriteMask = 0;
+            }
             functionStep();
             operationStep();
         }

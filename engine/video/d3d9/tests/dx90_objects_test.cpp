@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace Vesk::Video::Dx90
 {
@@ -330,22 +332,45 @@ TEST_F(Dx90MaterialTest, BlendEquationsReachTheDevice)
         << "only the equation that changed";
 }
 
-TEST_F(Dx90MaterialTest, ReadOnlyDepthStaysReadOnlyAfterACameraClearedTheDepth)
+// A camera's clear turns writing of the buffer it clears on; a read-only material enabled after it (its mode
+// unchanged in the cache) turns writing off again.
+TEST_F(Dx90MaterialTest, ReadOnlyDepthAndStencilStayReadOnlyAfterACameraClearedThem)
 {
-    Material* readOnly = MakeMaterial();
-    readOnly->SetDepthBufferMode(IEnums::DepthBufferMode::READ_ONLY);
-    readOnly->Enable();
-    auto* camera = context.Create<Camera>("Camera");
-    camera->SetScreenRect(0, 640, 0, 480);
-    camera->SetClearColorBuffer(false);
-    camera->SetClearDepthBuffer(true);
-    camera->SetClearStencilBuffer(false);
-    ASSERT_TRUE(camera->Enable());
-    context.mDevice->ClearCalls();
-    readOnly->Enable();
-    const std::vector<std::string> calls = context.Calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), RenderState(D3DRS_ZWRITEENABLE, FALSE)), calls.end())
-        << "the clear turned depth writes on";
+    struct Case
+    {
+        const char* what;
+        Bool depth;
+        std::string writeOff;
+    };
+    const Case cases[] = {
+        {"depth", true, RenderState(D3DRS_ZWRITEENABLE, FALSE)},
+        {"stencil", false, RenderState(D3DRS_STENCILWRITEMASK, 0)},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 Material* readOnly = MakeMaterial();
+                                 if (c.depth)
+                                 {
+                                     readOnly->SetDepthBufferMode(IEnums::DepthBufferMode::READ_ONLY);
+                                 }
+                                 else
+                                 {
+                                     readOnly->SetStencilBufferMode(IEnums::StencilBufferMode::READ_ONLY);
+                                 }
+                                 readOnly->Enable();
+                                 auto* camera = context.Create<Camera>("Camera");
+                                 camera->SetScreenRect(0, 640, 0, 480);
+                                 camera->SetClearColorBuffer(false);
+                                 camera->SetClearDepthBuffer(c.depth);
+                                 camera->SetClearStencilBuffer(!c.depth);
+                                 ASSERT_TRUE(camera->Enable());
+                                 context.mDevice->ClearCalls();
+                                 readOnly->Enable();
+                                 const std::vector<std::string> calls = context.Calls();
+                                 EXPECT_NE(std::find(calls.begin(), calls.end(), c.writeOff), calls.end())
+                                     << "the clear turned writes on";
+                             });
 }
 
 TEST_F(Dx90MaterialTest, CullModeFollowsWindingAndTarget)
