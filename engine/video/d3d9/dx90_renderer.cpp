@@ -282,7 +282,11 @@ void Renderer::ProcessFrameBufferItem(FrameBufferItem* item)
     const UInt32 passes = frameBuffer->GetNumberOfPasses();
     for (UInt32 pass = 0; pass < passes; ++pass)
     {
-        frameBuffer->Enable(pass);
+        // A pass whose frame buffer cannot be enabled would draw into the target current before (the back buffer).
+        if (!frameBuffer->Enable(pass))
+        {
+            continue;
+        }
         device->BeginScene();
         mState->Reset();
         const Math::Matrix<Float>* passTransform = &frameBuffer->GetPassTransform(pass);

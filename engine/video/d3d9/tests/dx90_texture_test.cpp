@@ -388,6 +388,53 @@ TEST_F(Dx90FrameBufferTest, FrameWithAFrameBufferAndTheBackBufferIsOneScenePerPa
     }
     EXPECT_EQ(viewports, (std::vector<std::string>{"SetViewport(0, 0, 128, 64)", "SetViewport(0, 0, 640, 480)"}));
 }
+
+// A frame buffer that cannot be enabled (its colour texture is no render target) is not drawn into: its pass's items
+// must not land on the target current before, the back buffer, flipped as for a texture.
+TEST_F(Dx90FrameBufferTest, APassWhoseFrameBufferFailsToEnableDrawsNothing)
+{
+    auto* frameBuffer = context.Create<FrameBuffer>("FrameBuffer");
+    auto pixels = MakeVideoStream(PF::R8_G8_B8_A8, 2, 2, false, std::vector<UInt8>(16, 0));
+    Texture* notATarget = MakeTexture();
+    notATarget->SetVideoStream(0, pixels.get());
+    ASSERT_TRUE(notATarget->Init());
+    frameBuffer->SetColorTexture(notATarget, 0);
+    ASSERT_TRUE(frameBuffer->Init());
+    ASSERT_TRUE(frameBuffer->IsValid());
+
+    auto* program = context.Create<FixedProgram>("FixedProgram");
+    auto* material = context.Create<IMaterial>("Material");
+    material->SetProgram(program);
+    IVertices* vertices = context.MakeTriangle();
+    ICamera* textureCamera = context.MakeCamera(frameBuffer, 2, 2);
+    ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
+    frameBuffer->SetSortOrder(-1);
+
+    Math::Matrix<Float> transform;
+    Renderer& renderer = context.mRenderer;
+    renderer.BeginSubmission();
+    for (ICamera* camera : {textureCamera, screenCamera})
+    {
+        renderer.SetCamera(camera);
+        renderer.SetMaterial(material);
+        renderer.SetTransform(&transform, 0);
+        renderer.PushVertices(vertices, nullptr);
+    }
+    renderer.EndSubmission();
+    context.mDevice->ClearCalls();
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            renderer.BeginRendering(false);
+            renderer.EndRendering();
+        });
+    EXPECT_NE(printed.find("Failed to attach color texture"), std::string::npos) << printed;
+
+    const std::vector<std::string> framing = {"BeginScene", "SetViewport", "DrawPrimitive", "EndScene"};
+    EXPECT_EQ(context.CallNames(framing), framing) << "only the back buffer's scene";
+    EXPECT_EQ(context.mDevice->GetState().renderTargets[0], context.mDevice->BackBuffer());
+    EXPECT_EQ(context.mDevice->GetState().depthStencil, context.mDevice->AutoDepthStencil());
+}
 } // namespace
 } // namespace Vesk::Video::Dx90
 
