@@ -346,7 +346,11 @@ void Renderer::ProcessFrameBufferItem(FrameBufferItem* item)
     const UInt32 passes = frameBuffer->GetNumberOfPasses();
     for (UInt32 pass = 0; pass < passes; ++pass)
     {
-        frameBuffer->Enable(pass);
+        // A pass whose frame buffer cannot be enabled would draw into the views bound before (the back buffer's).
+        if (!frameBuffer->Enable(pass))
+        {
+            continue;
+        }
         const Math::Matrix<Float>* passTransform = &frameBuffer->GetPassTransform(pass);
         mState->Reset();
         mState->mFrameBufferTarget = true;

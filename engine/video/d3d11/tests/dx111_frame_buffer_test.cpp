@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Vesk::Video::Dx111
 {
@@ -316,6 +318,48 @@ TEST_F(Dx111FrameBufferTest, AFrameDrawsIntoTheFrameBufferFirstAndThenIntoTheBac
               (std::vector<std::string>{intoTexture, "Draw(3, 0)", intoBackBuffer, "Draw(3, 0)"}));
     EXPECT_EQ(context.mDevice->GetState().renderTargets[0], context.mDevice->BackBufferView());
     EXPECT_TRUE(context.AllCallsSucceeded());
+}
+
+// A frame buffer that cannot be enabled (its colour texture is no render target) is not drawn into: its pass's items
+// must not land on the views bound before, the back buffer's.
+TEST_F(Dx111FrameBufferTest, APassWhoseFrameBufferFailsToEnableDrawsNothing)
+{
+    Texture* plain = MakeTarget(128, 64, PF::R8_G8_B8_A8, IEnums::TextureType::FLAT, false);
+    ASSERT_TRUE(plain->Init());
+    FrameBuffer* frameBuffer = MakeFrameBuffer(plain);
+    ASSERT_TRUE(frameBuffer->Init());
+    frameBuffer->SetSortOrder(-1);
+
+    auto* program = context.Create<FixedProgram>("FixedProgram");
+    ASSERT_TRUE(program->Init());
+    auto* material = context.Create<IMaterial>("Material");
+    material->SetProgram(program);
+    ASSERT_TRUE(material->GetObjectInterface()->Init());
+    IVertices* vertices = context.MakeTriangle();
+    ICamera* textureCamera = context.MakeCamera(frameBuffer, 128, 64);
+    ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
+
+    Math::Matrix<Float> transform;
+    Renderer& renderer = context.mRenderer;
+    renderer.BeginSubmission();
+    for (ICamera* camera : {textureCamera, screenCamera})
+    {
+        renderer.SetCamera(camera);
+        renderer.SetMaterial(material);
+        renderer.SetTransform(&transform, 0);
+        renderer.PushVertices(vertices, nullptr);
+    }
+    renderer.EndSubmission();
+    context.mDevice->ClearCalls();
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            renderer.BeginRendering(false);
+            renderer.EndRendering();
+        });
+    EXPECT_NE(printed.find("Failed to attach color texture"), std::string::npos) << printed;
+    EXPECT_EQ(context.CallsNamed({"Draw"}), (std::vector<std::string>{"Draw(3, 0)"})) << "only the back buffer's item";
+    EXPECT_EQ(context.mDevice->GetState().renderTargets[0], context.mDevice->BackBufferView());
 }
 } // namespace
 } // namespace Vesk::Video::Dx111
