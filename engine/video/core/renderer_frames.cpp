@@ -287,7 +287,11 @@ void Renderer::ProcessFrameBufferItem(FrameBufferItem* item)
     const UInt32 passes = frameBuffer->GetNumberOfPasses();
     for (UInt32 pass = 0; pass < passes; ++pass)
     {
-        frameBuffer->Enable(pass);
+        // A pass whose frame buffer cannot be enabled would draw into the target bound before, the screen's.
+        if (!frameBuffer->Enable(pass))
+        {
+            continue;
+        }
         const Math::Matrix<Float>* passTransform = &frameBuffer->GetPassTransform(pass);
         SetViewport(0, 0, frameBuffer->GetSizeX(), frameBuffer->GetSizeY());
         for (ViewItem* viewItem : item->mViewItems)

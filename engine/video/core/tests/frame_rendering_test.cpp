@@ -268,6 +268,37 @@ TEST_F(FrameRenderingTest, InvalidFrameBufferIsSkipped)
     EXPECT_EQ(mRenderer.mLog, EventLog{"frame buffer t end frame 0"});
 }
 
+// A pass whose frame buffer refuses to be enabled is not drawn: its items would land in the target bound before,
+// the screen's. The other passes are drawn, and the frame buffer is disabled at the end as usual.
+TEST_F(FrameRenderingTest, APassWhoseFrameBufferIsNotEnabledIsNotDrawn)
+{
+    LoggedFrameBuffer target(&mRenderer.mLog, "t", 0, 2);
+    target.mRefusedPass = 0;
+    LoggedView targetView(&mRenderer.mLog, "vt");
+    targetView.SetFrameBuffer(&target);
+    LoggedCamera targetCamera(&mRenderer.mLog, "ct");
+    targetCamera.SetView(&targetView);
+    TestMaterial material;
+    TestVertices vertices;
+    RunFrame(
+        [&]
+        {
+            mRenderer.SetCamera(&targetCamera);
+            Draw(&material, &vertices, &mIdentity);
+        });
+    const EventLog expected = {"frame buffer t enable 0",
+                               "frame buffer t enable 1",
+                               "frame buffer t pass transform 1",
+                               "viewport 0 0 64 32",
+                               "view vt",
+                               "camera ct",
+                               "draw 1",
+                               "frame buffer t finish 1",
+                               "frame buffer t disable 0",
+                               "frame buffer t end frame 0"};
+    EXPECT_EQ(mRenderer.mLog, expected);
+}
+
 TEST_F(FrameRenderingTest, ViewsComeInDepthOrder)
 {
     struct Case

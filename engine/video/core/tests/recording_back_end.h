@@ -82,7 +82,7 @@ public:
     SInt32 GetSortOrder() const override { return mSortOrder; }
     Bool IsValid() const override { return mValid; }
     UInt32 GetNumberOfPasses() const override { return mPasses; }
-    Bool Enable(UInt32 pass) override { return Log("enable", pass); }
+    Bool Enable(UInt32 pass) override { return Log("enable", pass) && pass != mRefusedPass; }
     Bool Disable(UInt32 pass) override { return Log("disable", pass); }
     Bool FinishPass(UInt32 pass) override { return Log("finish", pass); }
     Bool EndFrame(UInt32 frame) override { return Log("end frame", frame); }
@@ -108,6 +108,8 @@ public:
     Bool DetachTexture(ITexture*) override { return true; }
 
     Bool mValid = true;
+    // The pass whose Enable fails, as a target the device cannot draw into refuses it; none by default.
+    UInt32 mRefusedPass = ~0u;
     Math::Matrix<Float> mPassTransform;
 
 private:
