@@ -41,19 +41,30 @@ public:
     virtual void OnValueChanged(const T&) {}
     const T& GetValue() const { return mValue; }
 
-    // Writing at or beyond the count grows the list (new keys zero).
-    void SetKey(UInt32 index, Float time, const T& value, SInt32 interpolation)
+    // Writing at or beyond the count grows the list (new keys zero). An index the list cannot count up to (its
+    // counts are signed 32-bit) is refused and nothing changes.
+    Bool SetKey(UInt32 index, Float time, const T& value, SInt32 interpolation)
     {
+        if (index >= static_cast<UInt32>(kMaximumCount))
+        {
+            return false;
+        }
         const SInt32 at = static_cast<SInt32>(index);
         if (at >= mKeys.GetCount())
         {
             if (mKeys.GetCapacity() < at + 1)
             {
-                mKeys.SetCapacity(std::max(at + 1, 2 * mKeys.GetCapacity()));
+                const SInt64 doubled = 2 * static_cast<SInt64>(mKeys.GetCapacity());
+                mKeys.SetCapacity(
+                    static_cast<SInt32>(std::min<SInt64>(std::max<SInt64>(at + 1, doubled), kMaximumCount)));
             }
-            mKeys.SetCount(at + 1);
+            if (!mKeys.SetCount(at + 1))
+            {
+                return false;
+            }
         }
         mKeys[at] = Key{time, value, interpolation};
+        return true;
     }
     const Array<Key>& GetKeys() const { return mKeys; }
     UInt32 GetNumberOfKeys() const { return static_cast<UInt32>(mKeys.GetCount()); }
@@ -99,6 +110,8 @@ public:
     }
 
 private:
+    static constexpr SInt32 kMaximumCount = 0x7FFFFFFF;
+
     template <class Apply> Bool WithKeyTime(UInt32 index, Apply&& apply)
     {
         if (index >= GetNumberOfKeys())

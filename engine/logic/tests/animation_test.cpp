@@ -74,6 +74,13 @@ TEST(LogicAnimationTest, StartsAndResetsByItsKeys)
     animation.SetKey(2, 3.0f, Vector(6.0f, 0.0f, 0.0f, 1.0f), kLinear);
     animation.SetKey(1, 2.0f, Vector(4.0f, 0.0f, 0.0f, 1.0f), kLinear);
     EXPECT_EQ(animation.GetNumberOfKeys(), 3u);
+    // Indexes the list cannot count up to are refused and leave it as it was.
+    for (const UInt32 index : {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu})
+    {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(animation.SetKey(index, 9.0f, Vector(9.0f), kLinear));
+    }
+    EXPECT_EQ(animation.GetNumberOfKeys(), 3u);
     ASSERT_TRUE(animation.StartForward());
     ExpectVectorNear(animation.GetValue(), a, 0.0f);
     EXPECT_TRUE(animation.IsAtKey(0));
