@@ -4,9 +4,12 @@
 #include "engine/logic/stepable_observer.h"
 #include "engine/logic/tests/logic_test_support.h"
 #include "engine/logic/timeframe.h"
+#include "engine/logic/timeline.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace Vesk::Testing
 {
@@ -133,6 +136,71 @@ TEST(StepableObserverTest, KeepsEachStepableOnceAndStepsThemInOrder)
     EXPECT_FALSE(observer.Remove(a));
     EXPECT_TRUE(observer.Remove(b));
     EXPECT_EQ(observer.GetNumberOfStepables(), 0u);
+}
+
+// Logs every time the time line hands its app time line.
+class LoggingAppTimeline : public Logic::IAppTimeline
+{
+public:
+    explicit LoggingAppTimeline(CallLog& log) : mLog(log) {}
+    void OnTimeUpdate(Double time) override { mLog.push_back("time " + std::to_string(time)); }
+
+private:
+    CallLog& mLog;
+};
+
+std::string TimeEntry(Double time)
+{
+    return "time " + std::to_string(time);
+}
+
+TEST(LogicTimelineTest, TellsItsAppTheTimeAfterEveryChangeOfTheClock)
+{
+    CallLog log;
+    Logic::State state = MakeBareState();
+    state.SetCurrentTickDuration(0.25);
+    SharedPointer<Logic::ITimeline> timeline = Logic::CreateSelfReferenced<Logic::Timeline, Logic::ITimeline>();
+    timeline->Update(); // no app time line yet: nothing to tell
+    EXPECT_FALSE(timeline->SetAppTimeline(SharedPointer<Logic::IAppTimeline>()));
+    ASSERT_TRUE(timeline->SetAppTimeline(SharedPointer<Logic::IAppTimeline>(new LoggingAppTimeline(log))));
+    SharedPointer<Logic::IStepable> stepable = timeline->GetStepable();
+    stepable->SetAppStepable(SharedPointer<Logic::IAppStepable>(new LoggingAppStepable("T", log)));
+
+    // A processor's Init resets its stepables: the app hears the reset and the reset time.
+    SharedPointer<Logic::IProcessor> processor(new Logic::Processor());
+    ASSERT_TRUE(processor->AddStepable(stepable));
+    timeline->SetStartTime(0.5f);
+    ASSERT_TRUE(processor->Init(&state));
+    EXPECT_EQ(log, (CallLog{"T.OnReset", TimeEntry(0.5)}));
+
+    // Started with times: the start time at once, then one time per step, none once the clock stands.
+    log.clear();
+    ASSERT_TRUE(timeline->Start(0.0f, 0.5f));
+    for (int tick = 0; tick < 3; ++tick)
+    {
+        processor->ProcessTick(&state);
+    }
+    EXPECT_EQ(log, (CallLog{TimeEntry(0.0), "T.OnProcessTick", TimeEntry(0.25), "T.OnProcessTick", TimeEntry(0.5),
+                            "T.OnProcessTick"}));
+    EXPECT_TRUE(timeline->IsStopped());
+
+    // Start without times and a stop without auto-rewind tell nothing; a rewinding stop tells the start time.
+    log.clear();
+    EXPECT_TRUE(timeline->Start());
+    EXPECT_TRUE(timeline->Stop());
+    timeline->SetAutoRewindEnabled(true);
+    EXPECT_TRUE(timeline->Start());
+    EXPECT_TRUE(timeline->Stop());
+    EXPECT_EQ(log, (CallLog{TimeEntry(0.0)}));
+
+    // Disabled, the clock does not step and the app hears no tick.
+    log.clear();
+    ASSERT_TRUE(timeline->Start(0.0f, 1.0f));
+    stepable->SetEnabled(false);
+    stepable->ProcessTick(&state);
+    EXPECT_EQ(timeline->GetCurrentTime(), 0.0);
+    EXPECT_EQ(log, (CallLog{TimeEntry(0.0), "T.OnEnabledChanged(0)"}));
+    EXPECT_TRUE(processor->DeInit(&state));
 }
 } // namespace
 } // namespace Vesk::Testing
