@@ -75,6 +75,9 @@ protected:
     virtual void FinishFrameChildren(const IState* state);
 
     IAppProcessor* GetAppProcessor() const { return mAppProcessor.Get(); }
+    // For a derived InitSelf whose own steps failed after the processor's InitSelf succeeded: the processor does
+    // not count as initialised, so the next Init runs InitSelf again (DeInit still runs DeInitSelf).
+    void ClearInitialized() { mInitialized = false; }
 
 private:
     // Calls the operation on every child as the state's current processor (the count is read again before each

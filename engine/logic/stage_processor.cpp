@@ -174,9 +174,12 @@ Bool StageProcessor::InitSelf(const IState* state)
     {
         return false;
     }
+    // A failed Init leaves the processor uninitialised, so that a later Init looks for the switch and initialises
+    // the stages again instead of answering true without them.
     if (mSwitchId.GetLength() > 0 &&
         !mSwitch.GetReference(state != nullptr ? state->GetGraphRoot() : nullptr, mSwitchId)->IsValid())
     {
+        ClearInitialized();
         return false;
     }
     for (SInt32 i = 0; i < mStages.GetCount(); ++i)
@@ -184,6 +187,7 @@ Bool StageProcessor::InitSelf(const IState* state)
         const SharedPointer<IStage> stage = mStages[i];
         if (!stage->Init(state, this))
         {
+            ClearInitialized();
             return false;
         }
     }

@@ -306,7 +306,15 @@ TEST_F(StageSwitchTest, ASwitchIdThatDoesNotResolveFailsInit)
     std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(f.Processor().Init(&f.state)); });
     EXPECT_NE(printed.find("Incorrect type for node \"a\""), std::string::npos) << printed;
     EXPECT_NE(printed.find("InitSelf() failed"), std::string::npos) << printed;
-    f.Processor().DeInit(&f.state);
+    EXPECT_FALSE(f.Processor().IsInitialized());
+    EXPECT_FALSE(f.Processor().IsDeInitialized());
+    // Tried again, it looks for the switch again and fails again rather than answering true without a switch.
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(f.Processor().Init(&f.state)); });
+    EXPECT_NE(printed.find("Incorrect type for node \"a\""), std::string::npos) << printed;
+    EXPECT_TRUE(f.Processor().DeInit(&f.state));
+    EXPECT_TRUE(f.processor->SetSwitchId(String("switch")));
+    EXPECT_TRUE(f.Processor().Init(&f.state));
+    EXPECT_TRUE(f.Processor().DeInit(&f.state));
 }
 
 TEST_F(StageSwitchTest, AStageTimeLineOverANodeOfTheGraph)
