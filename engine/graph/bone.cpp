@@ -57,12 +57,14 @@ Bool Bone::SetOffsetMatrix(const Math::Matrix<Float>& offset)
 {
     MarkTransformChanged();
     mOffset = offset;
+    mOffsetChanged = true;
     return true;
 }
 
 Math::Matrix<Float>& Bone::GetOffsetMatrix()
 {
     MarkTransformChanged();
+    mOffsetChanged = true;
     return mOffset;
 }
 
@@ -129,6 +131,8 @@ Bool Bone::InitSelf(IInitTracker* tracker)
         return false;
     }
     mVideoBone->SetOffsetMatrix(mOffset);
+    mOffsetChanged = false;
+    mOffsetToHand = false;
     if (!mObject->Init())
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize bone object");
@@ -216,6 +220,12 @@ Bool Bone::ProcessOutputSelf(IProcessOutputTracker* tracker)
     mWorld = tracker->GetWorldTransform();
     tracker->AddFinishOutputNode(this);
     mBoneMatrix = mWorld * mOffset;
+    if (mOffsetChanged)
+    {
+        mOutputOffset = mOffset;
+        mOffsetToHand = true;
+        mOffsetChanged = false;
+    }
     if (GetNumberOfChildren() > 0)
     {
         mPrevious = tracker->GetBone(static_cast<SInt32>(mUnit));
@@ -242,6 +252,11 @@ Bool Bone::FinishOutput(IFinishOutputTracker* tracker)
 {
     if (mVideoBone != nullptr)
     {
+        if (mOffsetToHand)
+        {
+            mVideoBone->SetOffsetMatrix(mOutputOffset);
+            mOffsetToHand = false;
+        }
         mVideoBone->SetTransform(mWorld);
     }
     return Transform::FinishOutput(tracker);

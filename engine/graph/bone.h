@@ -75,6 +75,11 @@ private:
     Math::Matrix<Float> mPose;
     Math::Matrix<Float> mWorld;
     Math::Matrix<Float> mBoneMatrix;
+    // An offset changed after Init is handed to the video bone after the next output pass, from the copy that pass
+    // took, so that the video bone's matrix keeps agreeing with the node's.
+    Math::Matrix<Float> mOutputOffset;
+    Bool mOffsetChanged = false;
+    Bool mOffsetToHand = false;
     Video::IObject* mObject = nullptr;
     Video::IBone* mVideoBone = nullptr;
     IBone* mPrevious = nullptr;

@@ -104,6 +104,16 @@ TEST_F(BoneTest, OffsetAndPoseSetThroughTheInterfaceTouchTheTransform)
     ASSERT_TRUE(mEnvironment.RunFrame());
     EXPECT_FLOAT_EQ(bone->GetBoneMatrix().Get(0, 3), 7.0f);
     EXPECT_FLOAT_EQ(bone->GetBoneMatrix().Get(1, 3), 5.0f);
+    // The video bone skins with the same matrix: an offset changed after Init reaches it after the pass.
+    auto* video = dynamic_cast<RecordedBone*>(bone->GetBoneObject());
+    ASSERT_NE(video, nullptr);
+    EXPECT_FLOAT_EQ(video->GetBoneMatrix().Get(0, 3), 7.0f);
+    EXPECT_FLOAT_EQ(video->GetBoneMatrix().Get(1, 3), 5.0f);
+    // Also when the offset is changed in place through the writable accessor.
+    bone->GetOffsetMatrix().Set(0, 3, 2.0f);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_FLOAT_EQ(bone->GetBoneMatrix().Get(0, 3), 2.0f);
+    EXPECT_FLOAT_EQ(video->GetBoneMatrix().Get(0, 3), 2.0f);
 }
 
 TEST_F(BoneTest, UnitsAndVideoObjectFailures)
