@@ -178,12 +178,25 @@ Bool CubeGeometry::InitSelf(IInitTracker* tracker)
             buffer->AddPredefinedAttribute(IEnums::AttributeItem::COLOR, IEnums::AttributeType::FLOAT_VECTOR_4, offset);
             ApplyBufferSettings(buffer);
         });
-    if (made && mVolume != nullptr)
+    if (made)
+    {
+        UpdateBox();
+    }
+    return made;
+}
+
+void CubeGeometry::UpdateBox()
+{
+    if (mVolume != nullptr)
     {
         mVolume->SetBox(Math::Vector<Float>(-0.5f * mScale.x, -0.5f * mScale.y, -0.5f * mScale.z, 1.0f),
                         Math::Vector<Float>(0.5f * mScale.x, 0.5f * mScale.y, 0.5f * mScale.z, 1.0f));
     }
-    return made;
+}
+
+void CubeGeometry::ScaleFactorChanged()
+{
+    UpdateBox();
 }
 
 void CubeGeometry::RefreshVertexData()

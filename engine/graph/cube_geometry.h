@@ -3,8 +3,8 @@
 // four vertices (position, normal, texture coordinate, colour) and two triangles facing outward.
 //
 // Every unscaled cube hands the same constant vertex table to its buffer; a scaled cube keeps one scaled copy,
-// made on first need and refilled in the output pass after a scale change. The bounding volume takes the scale in
-// force at Init.
+// made on first need and refilled in the output pass after a scale change. The bounding volume follows the scale
+// at once, so that a cube scaled at run time is culled by its new extent, not by the one it had at Init.
 #pragma once
 
 #include "engine/graph/drawable_geometry.h"
@@ -46,9 +46,12 @@ protected:
     Bool DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
     void RefreshVertexData() override;
+    void ScaleFactorChanged() override;
 
 private:
     void ResetSettings();
+    // Sets the volume's box from the scale factor: the edge lengths, centred on the origin.
+    void UpdateBox();
 
     std::unique_ptr<Float[]> mScaledVertices;
 };

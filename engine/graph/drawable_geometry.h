@@ -66,10 +66,14 @@ protected:
 
     Math::Vector<Float> mScale{1.0f, 1.0f, 1.0f, 0.0f};
 
+    // Called by every scale setter once the new factor is stored, for what must follow it at once.
+    virtual void ScaleFactorChanged() {}
+
 private:
     Bool Scale(const Math::Vector<Float>& factor)
     {
         mScale = factor;
+        ScaleFactorChanged();
         return this->MarkVerticesChanged();
     }
 };

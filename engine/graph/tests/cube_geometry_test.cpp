@@ -171,6 +171,10 @@ TEST_F(CubeGeometryTest, DrawsThroughTheCameraAndMaterialAtItsSlots)
 
     auto* cube = scene.Get<CubeGeometry>("cube");
     cube->SetScaleFactor(2.0f);
+    // The box grows with the cube at once, so that culling in the next frame sees the new extent.
+    const Math::Box<Float>& box = cube->GetBoundingVolume()->GetLocalBox();
+    EXPECT_EQ(box.GetMinimum().x, -1.0f);
+    EXPECT_EQ(box.GetMaximum().z, 1.0f);
     ASSERT_TRUE(mEnvironment.RunFrame());
     auto* buffer = dynamic_cast<RecordedVertexBuffer*>(vertices->mBuffers[0]);
     EXPECT_NE(buffer->GetData(), CubeGeometry::GetUnitVertexData());
@@ -181,6 +185,7 @@ TEST_F(CubeGeometryTest, DrawsThroughTheCameraAndMaterialAtItsSlots)
     cube->SetScaleFactor(1.0f, 1.0f, 1.0f);
     ASSERT_TRUE(mEnvironment.RunFrame());
     EXPECT_EQ(buffer->GetData(), CubeGeometry::GetUnitVertexData()) << "back to the shared table";
+    EXPECT_EQ(box.GetMaximum().y, 0.5f);
 }
 
 TEST_F(CubeGeometryTest, WhatTheCubeRefuses)
