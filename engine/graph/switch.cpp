@@ -111,6 +111,38 @@ Bool Switch::SetSelectedChildId(const String& id)
     return id.GetLength() == 0 || mSelectedChild != nullptr;
 }
 
+Bool Switch::InsertChild(INode* child, UInt32 index)
+{
+    if (!Node::InsertChild(child, index))
+    {
+        return false;
+    }
+    if (mSelectedChild != nullptr && static_cast<SInt32>(index) <= mIndex)
+    {
+        ++mIndex;
+    }
+    return true;
+}
+
+INode* Switch::RemoveChild(UInt32 index)
+{
+    INode* removed = Node::RemoveChild(index);
+    if (removed == nullptr || mSelectedChild == nullptr)
+    {
+        return removed;
+    }
+    if (static_cast<SInt32>(index) == mIndex)
+    {
+        mSelectedChild = nullptr;
+        mIndex = -1;
+    }
+    else if (static_cast<SInt32>(index) < mIndex)
+    {
+        --mIndex;
+    }
+    return removed;
+}
+
 Bool Switch::IsSelectedChildId(const String& id) const
 {
     return mSelectedChild != nullptr && mSelectedChild->GetId() == id;

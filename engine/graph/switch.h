@@ -31,6 +31,12 @@ public:
     Bool IsSelectedChildId(const String& id) const override;
     Bool IsSelectedChildId(const Char* id) const override;
 
+    // The selection follows its child when children are inserted or removed before it, and ends when the selected
+    // child itself is removed, so that the passes never reach a node that left the switch.
+    Bool InsertChild(INode* child, UInt32 index) override;
+    INode* RemoveChild(UInt32 index) override;
+    using Node::RemoveChild;
+
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;

@@ -100,5 +100,40 @@ TEST_F(SwitchTest, SelectingAtRunTime)
     EXPECT_FALSE(selector->SetSelectedChildId(String("z")));
     EXPECT_EQ(selector->GetNumberOfIndices(), 3);
 }
+TEST_F(SwitchTest, TheSelectionFollowsItsChildWhenChildrenComeAndGo)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Switch", {"id", "switch", "index", "1"}, Describe("Node", {"id", "a"}))));
+    UInt32 visits = 0;
+    scene.AddProbe("switch", "probe")->mOnOutput = [&](IProcessOutputTracker*) { ++visits; };
+    ASSERT_TRUE(scene.Attach());
+    ISwitch* selector = scene.Get<ISwitch>("switch");
+    INode* node = scene.Find("switch");
+    INode* probe = scene.Find("probe");
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(visits, 1u);
+
+    // A child inserted before the selected one moves it up: the index follows it.
+    INode* first = mEnvironment.mFactory->CreateNode(String("Node"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(node->InsertChild(first, 0));
+    EXPECT_EQ(selector->GetIndex(), 2);
+    EXPECT_EQ(selector->GetSelectedChild(), probe);
+    // Removing a child before it moves it back.
+    ASSERT_EQ(node->RemoveChild(0u), first);
+    EXPECT_EQ(selector->GetIndex(), 1);
+    ASSERT_TRUE(node->AddChild(first));
+    EXPECT_EQ(selector->GetIndex(), 1) << "a child added after the selected one changes nothing";
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(visits, 2u);
+
+    // The selected child removed: nothing is selected, and the passes no longer reach the node that left.
+    ASSERT_EQ(node->RemoveChild(probe), probe);
+    EXPECT_EQ(selector->GetSelectedChild(), nullptr);
+    EXPECT_EQ(selector->GetIndex(), -1);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(visits, 2u);
+    ASSERT_TRUE(node->AddChild(probe));
+}
 } // namespace
 } // namespace Vesk::Graph
