@@ -41,6 +41,8 @@ protected:
 
 TEST_F(AlignerTest, RowsAndStacks)
 {
+    // An order name the registry lacks is only warned about; the layout then takes the fallback order.
+    mEnvironment.SetAction(IEnums::ResultCode::ATTRIBUTE_ENUM_CONVERSION_ERROR, IEnums::ResultAction::WARN);
     struct Case
     {
         const char* what;
@@ -52,6 +54,11 @@ TEST_F(AlignerTest, RowsAndStacks)
     const Case cases[] = {
         {"ascending with spacing", {"axis", "X", "spacing", "0.1"}, {-1.1f, 0.0f, 1.1f}, -1.6f, 1.6f},
         {"descending", {"axis", "X", "spacing", "0.1", "order", "DESCENDING"}, {1.1f, 0.0f, -1.1f}, -1.6f, 1.6f},
+        {"an order the registry lacks lays out descending",
+         {"axis", "X", "spacing", "0.1", "order", "SIDEWAYS"},
+         {1.1f, 0.0f, -1.1f},
+         -1.6f,
+         1.6f},
         {"stacked and centred",
          {"objectAlignmentX", "CENTER", "objectAlignmentY", "CENTER", "objectAlignmentZ", "CENTER"},
          {0.0f, 0.0f, 0.0f},
