@@ -109,12 +109,16 @@ struct ItemState
     IVertices* mVertices = nullptr;
     IMaterial* mMaterial = nullptr;
     IConstants* mConstants = nullptr;
+    // The program to draw with: each walk sets it to what the built program answers for the item's constants.
     IProgram* mProgram = nullptr;
     const TextureSet* mTextureSet = nullptr;
     const LightSet* mLightSet = nullptr;
     const BoneSet* mBoneSet = nullptr;
     // Cleared by every push; the base renderer does not read it, a back end may.
     Bool mBackEndFlag = false;
+    // The program the frame was built with. A batch's items are drawn again in later frames; asking this one each
+    // time keeps a variant chosen for earlier constants from sticking.
+    IProgram* mBuiltProgram = nullptr;
 };
 
 // The four tree records report, when they are destroyed, children that a missing clear left in them.

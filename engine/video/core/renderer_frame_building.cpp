@@ -363,6 +363,7 @@ void Renderer::PushObjectForRendering(Context& context, IDrawable* drawable, IVe
     item->mMaterial = context.mCurrentMaterial;
     item->mConstants = context.mCurrentConstants;
     item->mProgram = context.mCurrentProgram;
+    item->mBuiltProgram = context.mCurrentProgram;
     item->mTextureSet = ShareSet(context.mTextures, context.mTextures.mUsedCount);
     item->mLightSet = ShareSet(context.mLights, context.mLights.mUsedCount);
     UInt32 bones = vertices == nullptr ? 0 : vertices->GetNumberOfBones();

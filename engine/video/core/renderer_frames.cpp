@@ -350,10 +350,9 @@ void Renderer::DrawLightStage(LightStageItem* item)
         }
         for (ItemState* state : list)
         {
-            if (state->mProgram != nullptr)
-            {
-                state->mProgram = state->mProgram->GetProgramInterface(state->mConstants);
-            }
+            state->mProgram = state->mBuiltProgram == nullptr
+                                  ? nullptr
+                                  : state->mBuiltProgram->GetProgramInterface(state->mConstants);
         }
         if (which == 0)
         {

@@ -173,6 +173,35 @@ TEST_F(FrameMachineryTest, ANestedBatchAttachedEveryFrameDrawsItsItemsOnce)
     EXPECT_TRUE(mRenderer.DestroyBatch(outer));
 }
 
+// A program may answer a variant of itself chosen by what the constants hold at drawing time. A batch kept from
+// frame to frame asks its material's program again every frame, not the variant an earlier frame drew with.
+TEST_F(FrameMachineryTest, ABatchAttachedAgainDrawsWithTheVariantItsProgramAnswersNow)
+{
+    TestProgram program;
+    TestProgram firstVariant;
+    TestProgram secondVariant;
+    TestMaterial material(IEnums::ObjectSortMode::BY_MATERIAL, 0, &program);
+    TestVertices item;
+    IBatch* batch = mRenderer.CreateBatch();
+    mRenderer.SetCamera(&mCamera);
+    ASSERT_TRUE(mRenderer.BeginBatch(batch));
+    mRenderer.SetMaterial(&material);
+    mRenderer.SetConstants(nullptr);
+    mRenderer.SetTransform(&mIdentity, 0);
+    mRenderer.PushVertices(&item, nullptr);
+    ASSERT_TRUE(mRenderer.EndBatch(batch));
+    for (TestProgram* variant : {&firstVariant, &secondVariant, &firstVariant})
+    {
+        program.mVariant = variant;
+        Submit([&] { mRenderer.PushBatch(batch); });
+        ASSERT_TRUE(Render());
+        ASSERT_EQ(mRenderer.mDrawLists.size(), 1u);
+        ASSERT_EQ(mRenderer.mDrawLists[0].size(), 1u);
+        EXPECT_EQ(mRenderer.mDrawLists[0][0].mProgram, variant);
+    }
+    EXPECT_TRUE(mRenderer.DestroyBatch(batch));
+}
+
 TEST_F(FrameMachineryTest, BatchCreatesTheFrameItemsOfItsCameraAndLayer)
 {
     TestVertices batched;
