@@ -48,6 +48,10 @@ Bool Renderer::BeginSubmission()
 
 Bool Renderer::BeginBatch(IBatch* batch)
 {
+    if (batch == nullptr)
+    {
+        return false;
+    }
     Context& own = static_cast<Batch*>(batch)->GetContext();
     const Context& current = GetCurrentContext();
     own.Clear();

@@ -92,6 +92,9 @@ TEST_F(FrameMachineryTest, EndBatchAcceptsOnlyTheBatchOnTop)
     IBatch* outer = mRenderer.CreateBatch();
     IBatch* inner = mRenderer.CreateBatch();
     EXPECT_FALSE(mRenderer.EndBatch(outer));
+    // No batch: nothing is begun, the frame stays the current context.
+    EXPECT_FALSE(mRenderer.BeginBatch(nullptr));
+    EXPECT_EQ(&mRenderer.GetCurrentContext(), &mRenderer.GetLogicContext());
     ASSERT_TRUE(mRenderer.BeginBatch(outer));
     ASSERT_TRUE(mRenderer.BeginBatch(inner));
     EXPECT_FALSE(mRenderer.EndBatch(outer));
