@@ -59,6 +59,10 @@ public:
         SInt32 GetNumberOfItems() const override { return mContext.mItemSequence; }
         Context& GetContext() { return mContext; }
 
+        // Set while EndSubmission's merge or update walk is inside this batch, so that a batch that holds itself
+        // is walked once.
+        Bool mWalking = false;
+
     private:
         Context mContext;
     };

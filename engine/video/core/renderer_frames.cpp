@@ -134,9 +134,16 @@ void MergeList(Array<Frame::ItemState*>& own, Array<Frame::ItemState*>& merged, 
 
 void Renderer::MergeBatches(Context& context)
 {
-    for (IBatch* batch : context.mBatches)
+    for (IBatch* attached : context.mBatches)
     {
-        Context& source = static_cast<Batch*>(batch)->GetContext();
+        Batch* batch = static_cast<Batch*>(attached);
+        if (batch->mWalking)
+        {
+            VESK_PRINT_ERROR("A batch holds itself: the inner attachment is skipped");
+            continue;
+        }
+        batch->mWalking = true;
+        Context& source = batch->GetContext();
         // A batch is attached again in later frames without being rebuilt: what its own batches gave it last time
         // goes first, or their items would be drawn once more with every frame.
         if (source.mBatches.GetCount() != 0)
@@ -176,6 +183,7 @@ void Renderer::MergeBatches(Context& context)
                 }
             }
         }
+        batch->mWalking = false;
     }
     // Merging moved the context's position; the next push looks it up again.
     context.mCurrentLightKey = nullptr;
@@ -185,9 +193,15 @@ void Renderer::MergeBatches(Context& context)
 
 void Renderer::RunUpdates(Context& context)
 {
-    for (IBatch* batch : context.mBatches)
+    for (IBatch* attached : context.mBatches)
     {
-        RunUpdates(static_cast<Batch*>(batch)->GetContext());
+        Batch* batch = static_cast<Batch*>(attached);
+        if (!batch->mWalking)
+        {
+            batch->mWalking = true;
+            RunUpdates(batch->GetContext());
+            batch->mWalking = false;
+        }
     }
     for (UInt32 i = 0; i < context.mUpdateCount; ++i)
     {

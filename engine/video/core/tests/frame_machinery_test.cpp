@@ -205,6 +205,50 @@ TEST_F(FrameMachineryTest, ABatchAttachedAgainDrawsWithTheVariantItsProgramAnswe
     EXPECT_TRUE(mRenderer.DestroyBatch(batch));
 }
 
+// A batch that ends up inside itself, directly or through another batch kept from an earlier frame, is merged and
+// updated once where it was attached; the loop back into it is reported and skipped instead of recursing for ever.
+TEST_F(FrameMachineryTest, ABatchInsideItselfIsMergedOnceAndTheLoopIsReported)
+{
+    TestVertices firstItem(1);
+    TestVertices secondItem(2);
+    HookedObject firstObject(&mRenderer, &mUpdates, "first");
+    IBatch* first = mRenderer.CreateBatch();
+    IBatch* second = mRenderer.CreateBatch();
+    const auto fill = [&](IBatch* batch, TestVertices* item, IBatch* attached)
+    {
+        ASSERT_TRUE(mRenderer.BeginBatch(batch));
+        Draw(item);
+        mRenderer.PushBatch(attached);
+        ASSERT_TRUE(mRenderer.EndBatch(batch));
+    };
+    mRenderer.SetCamera(&mCamera);
+    ASSERT_TRUE(mRenderer.BeginBatch(first));
+    Draw(&firstItem);
+    mRenderer.PushObjectForUpdating(&firstObject, 1.0f);
+    mRenderer.PushBatch(first);
+    ASSERT_TRUE(mRenderer.EndBatch(first));
+    std::string printed = TestSupport::PrintedToStderr([&] { Submit([&] { mRenderer.PushBatch(first); }); });
+    EXPECT_NE(printed.find("A batch holds itself"), std::string::npos) << printed;
+    EXPECT_EQ(mUpdates, (std::vector<std::string>{"first update 1"}));
+    ASSERT_TRUE(Render());
+    ASSERT_EQ(mRenderer.mDrawLists.size(), 1u);
+    ASSERT_EQ(mRenderer.mDrawLists[0].size(), 1u);
+
+    // Through another batch: the first holds the second, which was filled later to hold the first.
+    mRenderer.SetCamera(&mCamera);
+    fill(first, &firstItem, second);
+    fill(second, &secondItem, first);
+    printed = TestSupport::PrintedToStderr([&] { Submit([&] { mRenderer.PushBatch(first); }); });
+    EXPECT_NE(printed.find("A batch holds itself"), std::string::npos) << printed;
+    ASSERT_TRUE(Render());
+    ASSERT_EQ(mRenderer.mDrawLists.size(), 1u);
+    ASSERT_EQ(mRenderer.mDrawLists[0].size(), 2u);
+    EXPECT_EQ(mRenderer.mDrawLists[0][0].mVertices, &firstItem);
+    EXPECT_EQ(mRenderer.mDrawLists[0][1].mVertices, &secondItem);
+    EXPECT_TRUE(mRenderer.DestroyBatch(second));
+    EXPECT_TRUE(mRenderer.DestroyBatch(first));
+}
+
 TEST_F(FrameMachineryTest, BatchCreatesTheFrameItemsOfItsCameraAndLayer)
 {
     TestVertices batched;
