@@ -84,9 +84,10 @@ UInt32 Texture::GetNumberOfTargets() const
     return mType == IEnums::TextureType::FLAT || mType == IEnums::TextureType::FLAT_ARRAY ? 1u : 6u;
 }
 
-Bool Texture::InRange(IEnums::TextureAttachment attachment, UInt32 face)
+Bool Texture::InRange(IEnums::TextureAttachment attachment, UInt32 face, UInt32 level)
 {
-    return static_cast<UInt32>(attachment) < NumberOfAttachments && face < NumberOfFaces;
+    // An entry not in use holds -1, so a level beyond the signed range would name every free entry.
+    return static_cast<UInt32>(attachment) < NumberOfAttachments && face < NumberOfFaces && level <= 0x7FFFFFFFu;
 }
 
 Bool Texture::IsAttached(IFrameBuffer* frameBuffer, IEnums::TextureAttachment attachment, UInt32, UInt32 face,
@@ -98,7 +99,7 @@ Bool Texture::IsAttached(IFrameBuffer* frameBuffer, IEnums::TextureAttachment at
 // An entry that moves from one level to another stays one use, so the count falls to 0 when the last entry goes.
 Bool Texture::Attach(IFrameBuffer* frameBuffer, IEnums::TextureAttachment attachment, UInt32 face, UInt32 level)
 {
-    if (!InRange(attachment, face))
+    if (!InRange(attachment, face, level))
     {
         return false;
     }
@@ -119,7 +120,7 @@ Bool Texture::Attach(IFrameBuffer* frameBuffer, IEnums::TextureAttachment attach
 Bool Texture::Detach(IFrameBuffer* frameBuffer, IEnums::TextureAttachment attachment, UInt32 face, UInt32 level)
 {
     auto found = mAttachments.find(frameBuffer);
-    if (found == mAttachments.end() || !InRange(attachment, face))
+    if (found == mAttachments.end() || !InRange(attachment, face, level))
     {
         return false;
     }
@@ -149,7 +150,7 @@ Bool Texture::IsAttached(IFrameBuffer* frameBuffer, IEnums::TextureAttachment at
                          UInt32 level) const
 {
     auto found = mAttachments.find(frameBuffer);
-    return found != mAttachments.end() && InRange(attachment, face) &&
+    return found != mAttachments.end() && InRange(attachment, face, level) &&
            found->second.mLevels[static_cast<UInt32>(attachment)][face] == static_cast<SInt32>(level);
 }
 

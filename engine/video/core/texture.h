@@ -77,7 +77,7 @@ private:
         SInt32 mCount = 0;
         Attachments();
     };
-    static Bool InRange(IEnums::TextureAttachment attachment, UInt32 face);
+    static Bool InRange(IEnums::TextureAttachment attachment, UInt32 face, UInt32 level);
 
     IEnums::TextureType mType = IEnums::TextureType::FLAT;
     UInt32 mNumberOfTargets = 0;

@@ -139,6 +139,12 @@ TEST_F(TextureTest, AttachmentRecordCountsEntriesInUse)
     EXPECT_EQ(mTexture.GetAttachmentCount(&mFrameBuffer), 1);
     EXPECT_TRUE(mTexture.IsAttached(&mFrameBuffer, Color0, 99, 2, 0)) << "the layer does not count";
     EXPECT_FALSE(mTexture.IsAttached(&mFrameBuffer, Color0, 0, 3, 0));
+    // No level is stored for an entry that is not in use: the largest level names none of them.
+    constexpr UInt32 noLevel = 0xFFFFFFFFu;
+    EXPECT_FALSE(mTexture.IsAttached(&mFrameBuffer, Color0, 0, 3, noLevel));
+    EXPECT_FALSE(mTexture.DetachFromFrameBuffer(&mFrameBuffer, Color0, 0, 3, noLevel));
+    EXPECT_FALSE(mTexture.AttachToFrameBuffer(&mFrameBuffer, Color0, 0, 3, noLevel));
+    EXPECT_EQ(mTexture.GetAttachmentCount(&mFrameBuffer), 1);
 
     ASSERT_TRUE(mTexture.AttachToFrameBuffer(&mFrameBuffer, Color0, 0, 2, 1));
     EXPECT_EQ(mTexture.GetAttachmentCount(&mFrameBuffer), 1) << "the entry moved to another level";
