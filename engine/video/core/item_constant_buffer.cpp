@@ -75,18 +75,21 @@ Bool ItemConstantBuffer::IsCompatible(IConstantBuffer* other)
     {
         return true;
     }
-    if (other == nullptr || other->GetSize() != GetSize())
+    const auto* theirs = dynamic_cast<const ConstantBuffer*>(other);
+    if (theirs == nullptr || other->GetSize() != GetSize())
     {
         return false;
     }
     const UInt8* mine = GetStore();
-    const UInt8* theirs = other->GetStore();
-    if (mine == nullptr || theirs == nullptr)
+    const UInt8* theirStore = theirs->GetStore();
+    if (mine == nullptr || theirStore == nullptr)
     {
-        return mine == theirs;
+        return mine == theirStore;
     }
-    const UInt32 size = GetSize() < GetCapacity() ? GetSize() : GetCapacity();
-    return size <= other->GetCapacity() && System::MemCompare(mine, theirs, size) == 0;
+    // A store that has not yet taken a new capacity or size holds fewer bytes than are in use: only what both stores
+    // hold is compared, and stores that hold different amounts are not the same bytes.
+    const UInt32 count = GetStoredBytes();
+    return count == theirs->GetStoredBytes() && System::MemCompare(mine, theirStore, count) == 0;
 }
 
 #define VESK_VIDEO_DEFINE_TYPED_ITEM_GETTER(Name, Component, Type, Count)                                              \

@@ -1,6 +1,7 @@
 #include "engine/video/core/constant_buffer.h"
 
 #include "engine/video/core/constants.h"
+#include "engine/video/core/item_constant_buffer.h"
 #include "engine/video/core/tests/plain_objects.h"
 #include "engine/video/core/tests/test_renderer.h"
 
@@ -200,6 +201,43 @@ TEST_F(ConstantBufferTest, UpdateCopiesOnlyWhatItMay)
     ASSERT_TRUE(mBuffer.Invalidate());
     ASSERT_TRUE(mBuffer.Update(0.0f));
     EXPECT_EQ(mBuffer.GetChanges().GetRangeStart(), BufferChanges::CleanStart);
+}
+
+// The item buffer of the back ends, which keeps its bytes in the store.
+class StoredItemBuffer final : public ItemConstantBuffer
+{
+public:
+    using ItemConstantBuffer::ItemConstantBuffer;
+    Bool ApplyToProgram(IProgram*, UInt32, const ConstantBufferEntry*) override { return true; }
+};
+
+// A buffer given a larger capacity and size keeps its smaller store until its next Update; comparing it then reads
+// no byte beyond either store.
+TEST_F(ConstantBufferTest, ItemBuffersCompareOnlyTheBytesTheirStoresHold)
+{
+    StoredItemBuffer grown(&mRenderer);
+    StoredItemBuffer full(&mRenderer);
+    std::vector<UInt8> small(16, 7);
+    std::vector<UInt8> large(64, 7);
+    std::vector<UInt8> fullBytes(64, 7);
+    ASSERT_TRUE(grown.SetData(small.data(), 16));
+    ASSERT_TRUE(grown.SetSize(16));
+    ASSERT_TRUE(grown.Update(0.0f));
+    ASSERT_TRUE(full.SetData(fullBytes.data(), 64));
+    ASSERT_TRUE(full.SetSize(64));
+    ASSERT_TRUE(full.Update(0.0f));
+
+    ASSERT_TRUE(grown.SetData(large.data(), 64));
+    ASSERT_TRUE(grown.SetSize(64));
+    EXPECT_FALSE(grown.IsCompatible(&full)) << "16 bytes stored against 64";
+    EXPECT_FALSE(full.IsCompatible(&grown));
+    ASSERT_TRUE(grown.Update(0.0f));
+    EXPECT_TRUE(grown.IsCompatible(&full));
+    EXPECT_TRUE(full.IsCompatible(&grown));
+    fullBytes[63] = 8;
+    ASSERT_TRUE(full.Invalidate());
+    ASSERT_TRUE(full.Update(0.0f));
+    EXPECT_FALSE(grown.IsCompatible(&full));
 }
 
 TEST_F(ConstantBufferTest, ConstantsNamesAndState)
