@@ -194,6 +194,17 @@ Bool Renderer::DestroyBatch(IBatch*& batch)
     {
         return true;
     }
+    // A batch still being filled ends here, with every batch begun inside it: building goes on in the context
+    // that was current before it, never in a context that is gone.
+    const Context* own = &static_cast<Batch*>(batch)->GetContext();
+    for (SInt32 i = 1; i < mContextStack.GetCount(); ++i)
+    {
+        if (mContextStack[i] == own)
+        {
+            mContextStack.Truncate(i);
+            break;
+        }
+    }
     delete batch;
     batch = nullptr;
     return true;

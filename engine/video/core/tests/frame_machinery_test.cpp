@@ -105,6 +105,19 @@ TEST_F(FrameMachineryTest, EndBatchAcceptsOnlyTheBatchOnTop)
     EXPECT_TRUE(mRenderer.DestroyBatch(outer));
     EXPECT_EQ(outer, nullptr);
     EXPECT_TRUE(mRenderer.DestroyBatch(outer));
+
+    // A batch destroyed before its EndBatch ends itself and the batches begun inside it: building goes on in the
+    // context that was current before it.
+    outer = mRenderer.CreateBatch();
+    inner = mRenderer.CreateBatch();
+    ASSERT_TRUE(mRenderer.BeginBatch(outer));
+    ASSERT_TRUE(mRenderer.BeginBatch(inner));
+    EXPECT_TRUE(mRenderer.DestroyBatch(outer));
+    EXPECT_EQ(&mRenderer.GetCurrentContext(), &mRenderer.GetLogicContext());
+    mRenderer.SetCamera(&mCamera);
+    EXPECT_EQ(mRenderer.GetLogicContext().mCurrentCamera, &mCamera);
+    EXPECT_FALSE(mRenderer.EndBatch(inner));
+    EXPECT_TRUE(mRenderer.DestroyBatch(inner));
 }
 
 TEST_F(FrameMachineryTest, BatchItemsMergeIntoTheFrameAfterItsOwn)
