@@ -861,12 +861,33 @@ void CMvView::OnLButtonDown(UINT, CPoint point)
         }
         return;
     }
+    if (shape == kShapePunkt)
+    {
+        CMvDrawTool::c_drawShape = 0;
+        PickPoint(ClientToDoc(point));
+        RedrawIfWindow();
+        return;
+    }
     MvPoint grip;
     if (GetRotationHandle(grip))
     {
         const MvPoint at = ClientToDoc(point);
         mTurning = std::hypot(at.x - grip.x, at.y - grip.y) * mPixelsPerCm <= kRotationGripHitPx;
     }
+}
+
+void CMvView::PickPoint(MvPoint scenePoint)
+{
+    CKesData* data = GetKesData();
+    if (!data)
+    {
+        return;
+    }
+    const CMvObject* background = GetBackgroundObj();
+    const MvPoint at = background ? background->InverseWorldTransf(scenePoint) : scenePoint;
+    data->mSichtWinkel.mPunktX = at.x / 100.0;
+    data->mSichtWinkel.mPunktY = at.y / 100.0;
+    data->SetModifiedFlag(TRUE);
 }
 
 MvPoint CMvView::RotationPivot() const

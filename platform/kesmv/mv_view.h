@@ -302,16 +302,21 @@ public:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
-    // With the traffic-light tool chosen (shape 25) a click places the next traffic light there.
-    // A press on the rotation grip starts turning its object.
+    // With the traffic-light tool chosen (shape 25) a click places the next traffic light there; with point
+    // picking (shape 8) it fixes the point the view-angle evaluation looks at. A press on the rotation grip starts
+    // turning its object.
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     // The wheel zooms in (forward) or out around the point under the mouse.
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     static constexpr int kShapeAmpel = 25;
+    static constexpr int kShapePunkt = 8;
 
 protected:
+    // The picked point (scene coordinates) becomes the document's view-angle fixed point, in metres of the
+    // background. Views that show the fixed point move it there.
+    virtual void PickPoint(MvPoint scenePoint);
     // Further drawing of derived views over the scene.
     virtual void PaintXtra(CMvDC& dc) {}
 

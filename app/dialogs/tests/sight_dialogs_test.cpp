@@ -6,6 +6,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/kesmv/mv_draw_tool.h"
+#include "platform/kesmv/mv_grid.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/controls.h"
@@ -242,4 +243,44 @@ TEST_F(SightDialogs, PickingThePointHandsTheNextClickToTheView)
     EXPECT_EQ(CSichtWinkelDlg::RunModal(&mView, &mData), static_cast<INT_PTR>(IDC_SW_ANKLICKEN));
     EXPECT_EQ(CMvDrawTool::c_drawShape, 8);
     EXPECT_EQ(CSichtWiDat::InGrad, 1) << "the pick does not take the angle output";
+
+    // The next click into the view fixes the point, in metres of the moved background, and the dialog shows it.
+    auto* background = new CMvGrid(&mData, "Hintergrund");
+    background->SetOrigin(MvPoint{300.0, -200.0});
+    mList.Add(background);
+    mView.SetKesData(&mData);
+    mData.SetModifiedFlag(FALSE);
+    const CPoint click(150, 40);
+    const MvPoint scene = mView.ClientToDoc(click);
+    mView.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
+    EXPECT_EQ(CMvDrawTool::c_drawShape, 0) << "one click picks one point";
+    EXPECT_NEAR(mData.mSichtWinkel.mPunktX, (scene.x - 300.0) / 100.0, 1e-9);
+    EXPECT_NEAR(mData.mSichtWinkel.mPunktY, (scene.y + 200.0) / 100.0, 1e-9);
+    EXPECT_TRUE(mData.IsModified());
+    std::string x;
+    std::string y;
+    CAfxQuestions::Get().PushDialogScript(IDD_SICHTWINKEL,
+                                          [&](CDialog& d)
+                                          {
+                                              ProcessEvents();
+                                              x = Shown(&d, IDC_SW_PUNKT_X).GetString();
+                                              y = Shown(&d, IDC_SW_PUNKT_Y).GetString();
+                                              d.EndDialog(IDCANCEL);
+                                          });
+    CSichtWinkelDlg::RunModal(&mView, &mData);
+    auto shown = [](double metres)
+    {
+        CString text;
+        text.Format("%.2f", metres);
+        std::string s = text.GetString();
+        std::replace(s.begin(), s.end(), '.', ',');
+        return s;
+    };
+    EXPECT_EQ(x, shown((scene.x - 300.0) / 100.0));
+    EXPECT_EQ(y, shown((scene.y + 200.0) / 100.0));
+
+    const MvPoint picked{mData.mSichtWinkel.mPunktX, mData.mSichtWinkel.mPunktY};
+    mView.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    EXPECT_EQ(mData.mSichtWinkel.mPunktX, picked.x) << "a later click picks nothing";
+    EXPECT_EQ(mData.mSichtWinkel.mPunktY, picked.y);
 }
