@@ -208,6 +208,24 @@ void CMovieView::SichtLiniePunkt(int n, BOOL show)
     Redraw();
 }
 
+void CMovieView::PickPoint(MvPoint scenePoint)
+{
+    CMvView::PickPoint(scenePoint);
+    CKesData* data = GetKesData();
+    if (!data)
+    {
+        return;
+    }
+    if (CMvObject* point = FindObj(static_cast<int>(IDC_MV_FIXPUNKT_SICHT)))
+    {
+        point->Invalidate();
+        point->SetOrigin(MvPoint{data->mSichtWinkel.mPunktX * 100.0, data->mSichtWinkel.mPunktY * 100.0});
+        point->Invalidate();
+    }
+    data->SendBroadcastMessage(UM_TIME_CHANGED, static_cast<WPARAM>(data->mSichtWinkel.mBeobachter), 0,
+                               GetParentFrame() ? GetParentFrame()->GetSafeHwnd() : HWND(nullptr));
+}
+
 void CMovieView::SichtLinieFzg(int n, int m, BOOL show, bool foveal)
 {
     CKesData* data = GetKesData();

@@ -411,6 +411,8 @@ protected:
     MvPoint Augpunkt(int n, bool towardFzg) const;
     void SichtLinieWinkel(int n, BOOL show);
     void SichtLiniePunkt(int n, BOOL show);
+    // A picked fixed point moves the fixed-point mark there and the view-angle evaluation follows.
+    void PickPoint(MvPoint scenePoint) override;
     void SichtLinieFzg(int n, int m, BOOL show, bool foveal);
     LRESULT PoseAtPhase(WPARAM wParam, LPARAM lParam, bool normalise);
     // The window goes: the run-out dialogs let go of the view while the document data still exist (the document

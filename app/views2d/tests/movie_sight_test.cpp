@@ -2,6 +2,7 @@
 // and of the mirror settings, and the sight-line event that keeps a driver's sights together.
 #include "movie_fixture.h"
 
+#include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_grid.h"
 #include "platform/kesmv/mv_path_object.h"
 #include "platform/kesmv/mv_sicht_lin.h"
@@ -275,6 +276,35 @@ TEST_F(MovieSight, TurningTheViewAngleLineOrDraggingTheFixedPointUpdatesTheData)
     // Moving the fixed point itself moves the link's end with it.
     ASSERT_TRUE(mView->MoveObject(point, MvPoint{-250.0, 0.0}));
     EXPECT_NEAR(Data().mSichtWinkel.mPunktX, 4.0, 1e-9);
+}
+
+TEST_F(MovieSight, APickedPointMovesTheFixedPointAndTheLinkEndsOnIt)
+{
+    Data().mSichtlinienAnzeigen = 1;
+    Data().mSichtWinkel.mAktiv = 1;
+    Data().mSichtWinkel.mModus = CSichtWiDat::FixerPunkt;
+    Data().mSichtWinkel.mBeobachter = 2;
+    Data().mSichtWinkel.mPunktX = 5.0;
+    Data().mSichtWinkel.mPunktY = 1.0;
+    Sight(true, 2, 1322);
+    auto* link = Find<CMvSichtLin>(1322);
+    auto* point = Find<CMvPathObject>(1340);
+    ASSERT_NE(point, nullptr);
+
+    CMvDrawTool::c_drawShape = CMvView::kShapePunkt;
+    const CPoint click(mView->GetClientSize().cx / 4, mView->GetClientSize().cy / 3);
+    const MvPoint picked = mView->GetGrid()->InverseWorldTransf(mView->ClientToDoc(click));
+    mView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(click.x, click.y));
+    EXPECT_EQ(CMvDrawTool::c_drawShape, 0);
+    EXPECT_NEAR(Data().mSichtWinkel.mPunktX, picked.x / 100.0, 1e-9);
+    EXPECT_NEAR(Data().mSichtWinkel.mPunktY, picked.y / 100.0, 1e-9);
+    EXPECT_NEAR(point->GetOrigin().x, picked.x, 1e-9);
+    EXPECT_NEAR(point->GetOrigin().y, picked.y, 1e-9);
+    MvPoint start;
+    MvPoint end;
+    ASSERT_TRUE(link->GetWorldLinkPoints(start, end));
+    EXPECT_NEAR(end.x, mView->ClientToDoc(click).x, 1e-9);
+    EXPECT_NEAR(end.y, mView->ClientToDoc(click).y, 1e-9);
 }
 
 // Colour of a picture of the view at a scene point.
