@@ -5,6 +5,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/place_database.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/view3d/tests/light_dialog_fixture.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
@@ -78,36 +79,25 @@ void TypeTown(CWnd* dialog, const char* name)
 
 using namespace LightDlgPlacesTest;
 
-class LightDialogPlaces : public ::testing::Test
+// The light dialog with a program folder of its own holding the place files, and a place and time of its own.
+class LightDialogPlaces : public LightDialog
 {
 protected:
     void SetUp() override
     {
-        RegisterLightDialogTemplate();
-        Set3DScene(&mScene);
-        mView = new CMvView;
-        mView->SetKesData(&mData);
-        mView->CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0);
-        KesCfg.mDezimalTrennzeichen = '.';
+        LightDialog::SetUp();
         KesCfg.mOrtskoordinatenschluessel = kPlaceFileDefaultKey;
-        mScene.SunFromDate = 1;
-        mScene.SunYear = 2022;
-        mScene.SunMonth = 6;
-        mScene.SunDay = 21;
         mScene.SunHour = 12;
         mScene.TimeZone = 0;
-        mScene.DaylightSaving = 1;
         mScene.Latitude = 44.0;
         mScene.Longitude = 13.0;
         UseProgramFolder("");
     }
     void TearDown() override
     {
-        mView->DestroyWindow();
-        Set3DScene(nullptr);
         SetProgramFolder(CString());
         KesCfg.mOrtskoordinatenschluessel = kPlaceFileDefaultKey;
-        TestSupport::ResetQuestions();
+        LightDialog::TearDown();
     }
 
     // The program folder at `relative` inside the test's folder, with its folder of place files.
@@ -126,18 +116,8 @@ protected:
     }
     std::string PlacePath(const std::string& key) const { return mRoot + "/Ortskoordinaten/" + key + ".txt"; }
 
-    INT_PTR Run(const std::function<void(CLightDlg&)>& script)
-    {
-        CLightDlg dialog(mView);
-        CAfxQuestions::Get().PushDialogScript(CLightDlg::kIDD, [&](CDialog& d) { script(static_cast<CLightDlg&>(d)); });
-        return dialog.DoModal();
-    }
-
     TestSupport::TemporaryFolder mFolder{"kes-places"};
     std::string mRoot;
-    C3D_Engine mScene;
-    CKesData mData;
-    CMvView* mView = nullptr;
 };
 
 TEST_F(LightDialogPlaces, CountryListFillsTheRegionsAndTheChoicesEnableTheirFields)

@@ -5,6 +5,7 @@
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/source_views.h"
+#include "app/view3d/tests/light_dialog_fixture.h"
 #include "app/view3d/wind_rose_2d.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
@@ -223,54 +224,6 @@ TEST(SunPosition, DayFractionsAsClockTexts)
     };
     TestSupport::ForEachCase(cases, [](const Case& c) { EXPECT_EQ(CLightDlg::FormatDayFraction(c.fraction), c.text); });
 }
-
-class LightDialog : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        RegisterLightDialogTemplate();
-        Set3DScene(&mScene);
-        // A view with a window of its own, so that the dialog has a parent window to run on; like every view it
-        // deletes itself with its window.
-        mView = new CMvView;
-        mView->SetKesData(&mData);
-        mView->CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0);
-        KesCfg.mDezimalTrennzeichen = '.';
-        mScene.SunIntensity = 70;
-        mScene.SunAzimuth = 45;
-        mScene.SunElevation = 30;
-        mScene.SunFromDate = 1;
-        mScene.SunYear = 2022;
-        mScene.SunMonth = 6;
-        mScene.SunDay = 21;
-        mScene.SunHour = 11;
-        mScene.SunMinute = 0;
-        mScene.TimeZone = 1;
-        mScene.DaylightSaving = 1;
-        mScene.Latitude = 48.2;
-        mScene.Longitude = 16.37;
-    }
-    void TearDown() override
-    {
-        mView->DestroyWindow();
-        Set3DScene(nullptr);
-        TestSupport::ResetQuestions();
-    }
-
-    // Runs the dialog on the view with `script`, which ends it with OK or Cancel.
-    INT_PTR Run(const std::function<void(CLightDlg&)>& script)
-    {
-        CLightDlg dialog(mView);
-        CAfxQuestions::Get().PushDialogScript(CLightDlg::kIDD, [&](CDialog& d) { script(static_cast<CLightDlg&>(d)); });
-        return dialog.DoModal();
-    }
-    static void Click(CWnd* dialog, UINT id) { AfxUserClick(dialog->GetDlgItem(static_cast<int>(id))); }
-
-    C3D_Engine mScene;
-    CKesData mData;
-    CMvView* mView = nullptr;
-};
 
 TEST_F(LightDialog, TypedHourTurnsTheSunAndOkKeepsDateAndPlace)
 {
