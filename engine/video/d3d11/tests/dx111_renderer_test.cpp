@@ -2,6 +2,7 @@
 // table and how a state is chosen, the vertex formats, and the pools of per-draw constant buffers.
 #include "engine/video/core/frame_context.h"
 #include "engine/video/core/light.h"
+#include "engine/video/core/tests/light_stage_steps.h"
 #include "engine/video/d3d11/dx111_constant_buffer.h"
 #include "engine/video/d3d11/tests/dx111_test_context.h"
 #include "engine/video/i_bone.h"
@@ -144,26 +145,8 @@ TEST(Dx111Renderer, AChangedSettingSelectsItsStateOnceAndTheSameSettingNothing)
     EXPECT_EQ(context.Calls(), expected);
 }
 
-// A light whose screen bounds are given, so that a light stage's rectangle is known without a projection.
-class BoundedLight final : public Video::Light
-{
-public:
-    BoundedLight(IRenderer* renderer, const Math::Vector<Float>& bounds) : Light(renderer), mBounds(bounds) {}
-    Bool Enable(UInt32) override { return true; }
-    Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
-    Math::Vector<Float> GetScreenBounds(ICamera*) const override { return mBounds; }
-
-private:
-    Math::Vector<Float> mBounds;
-};
-
-// The renderer's light-stage and viewport steps, which the frame walk calls, reached from a test (members of the
-// renderer base, called on the back end's renderer).
-struct RendererSteps : Video::Renderer
-{
-    static constexpr auto Stage = &RendererSteps::ApplyLightStage;
-    static constexpr auto Viewport = &RendererSteps::SetViewport;
-};
+using Video::Testing::BoundedLight;
+using Video::Testing::RendererSteps;
 
 // Each light stage starts from the camera's box: after a stage whose light lies outside the view (an empty box), the
 // next stage's box is not empty, and a light-masked material still current narrows it to the new stage's light.

@@ -3,6 +3,7 @@
 #include "engine/base/i_feature_set.h"
 #include "engine/video/core/frame_context.h"
 #include "engine/video/core/light.h"
+#include "engine/video/core/tests/light_stage_steps.h"
 #include "engine/video/d3d9/dx90_camera.h"
 #include "engine/video/d3d9/dx90_fixed_program.h"
 #include "engine/video/d3d9/dx90_material.h"
@@ -253,26 +254,8 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-// A light whose screen bounds are given, so that a light stage's rectangle is known without a projection.
-class BoundedLight final : public Video::Light
-{
-public:
-    BoundedLight(IRenderer* renderer, const Math::Vector<Float>& bounds) : Light(renderer), mBounds(bounds) {}
-    Bool Enable(UInt32) override { return true; }
-    Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
-    Math::Vector<Float> GetScreenBounds(ICamera*) const override { return mBounds; }
-
-private:
-    Math::Vector<Float> mBounds;
-};
-
-// The renderer's light-stage and viewport steps, which the frame walk calls, reached from a test (members of the
-// renderer base, called on the back end's renderer).
-struct RendererSteps : Video::Renderer
-{
-    static constexpr auto Stage = &RendererSteps::ApplyLightStage;
-    static constexpr auto Viewport = &RendererSteps::SetViewport;
-};
+using Video::Testing::BoundedLight;
+using Video::Testing::RendererSteps;
 
 // Each light stage starts from the camera's box: a light-masked material still current from the stage before narrows
 // the box to the new stage's light when its items come, not keeping the camera's whole rectangle.

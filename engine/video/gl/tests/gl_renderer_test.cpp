@@ -5,6 +5,7 @@
 #include "engine/imaging/video_stream.h"
 #include "engine/video/core/frame_context.h"
 #include "engine/video/core/light.h"
+#include "engine/video/core/tests/light_stage_steps.h"
 #include "engine/video/gl/gl_color_converter.h"
 #include "engine/video/gl/gl_fixed_program.h"
 #include "engine/video/gl/gl_material.h"
@@ -141,19 +142,7 @@ TEST_F(GlBackEndRendererTest, ViewportOfWidthZeroHasAReciprocalOfZero)
     started.Stop();
 }
 
-// A light whose screen bounds (left, bottom, right, top in normalised device coordinates) are given.
-class BoundedLight final : public Light
-{
-public:
-    BoundedLight(IRenderer* renderer, const Math::Vector<Float>& bounds) : Light(renderer), mBounds(bounds) {}
-    Bool Enable(UInt32) override { return true; }
-    Bool Disable(UInt32) override { return true; }
-    Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
-    Math::Vector<Float> GetScreenBounds(ICamera*) const override { return mBounds; }
-
-private:
-    Math::Vector<Float> mBounds;
-};
+using Vesk::Video::Testing::BoundedLight;
 
 // A keyed light stage bounds the light rectangle in pixels of the viewport drawn into (here 64 x 32, not the
 // display's size), clamped to the camera's rectangle; the scissor box is the camera's until an item narrows it.
