@@ -51,8 +51,33 @@ public:
         frameBuffer->SetDepthBufferFormat(depth);
         return frameBuffer;
     }
+    // One camera draws a triangle into the frame buffer, one into the back buffer; the device's calls are cleared after
+    // the submission, so that a test sees the frame's alone.
+    void SubmitATriangleThroughAndAfter(FrameBuffer* frameBuffer, UInt32 width, UInt32 height)
+    {
+        auto* program = context.Create<FixedProgram>("FixedProgram");
+        EXPECT_TRUE(program->Init());
+        auto* material = context.Create<IMaterial>("Material");
+        material->SetProgram(program);
+        EXPECT_TRUE(material->GetObjectInterface()->Init());
+        IVertices* vertices = context.MakeTriangle();
+        ICamera* textureCamera = context.MakeCamera(frameBuffer, width, height);
+        ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
+        Renderer& renderer = context.mRenderer;
+        renderer.BeginSubmission();
+        for (ICamera* camera : {textureCamera, screenCamera})
+        {
+            renderer.SetCamera(camera);
+            renderer.SetMaterial(material);
+            renderer.SetTransform(&mTransform, 0);
+            renderer.PushVertices(vertices, nullptr);
+        }
+        renderer.EndSubmission();
+        context.mDevice->ClearCalls();
+    }
 
     Dx111Context context;
+    Math::Matrix<Float> mTransform;
 };
 
 TEST_F(Dx111FrameBufferTest, AttachmentsThatDoNotFitStopInitWithTheirMessage)
@@ -282,29 +307,8 @@ TEST_F(Dx111FrameBufferTest, AFrameDrawsIntoTheFrameBufferFirstAndThenIntoTheBac
     ASSERT_TRUE(frameBuffer->Init());
     frameBuffer->SetSortOrder(-1);
 
-    auto* program = context.Create<FixedProgram>("FixedProgram");
-    ASSERT_TRUE(program->Init());
-    auto* material = context.Create<IMaterial>("Material");
-    material->SetProgram(program);
-    ASSERT_TRUE(material->GetObjectInterface()->Init());
-    IVertices* vertices = context.MakeTriangle();
-
-    // One camera draws into the frame buffer (sorted first), one into the back buffer.
-    ICamera* textureCamera = context.MakeCamera(frameBuffer, 128, 64);
-    ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
-
-    Math::Matrix<Float> transform;
+    SubmitATriangleThroughAndAfter(frameBuffer, 128, 64);
     Renderer& renderer = context.mRenderer;
-    renderer.BeginSubmission();
-    for (ICamera* camera : {textureCamera, screenCamera})
-    {
-        renderer.SetCamera(camera);
-        renderer.SetMaterial(material);
-        renderer.SetTransform(&transform, 0);
-        renderer.PushVertices(vertices, nullptr);
-    }
-    renderer.EndSubmission();
-    context.mDevice->ClearCalls();
     ASSERT_TRUE(renderer.BeginRendering(false));
     renderer.EndRendering();
 
@@ -330,27 +334,8 @@ TEST_F(Dx111FrameBufferTest, APassWhoseFrameBufferFailsToEnableDrawsNothing)
     ASSERT_TRUE(frameBuffer->Init());
     frameBuffer->SetSortOrder(-1);
 
-    auto* program = context.Create<FixedProgram>("FixedProgram");
-    ASSERT_TRUE(program->Init());
-    auto* material = context.Create<IMaterial>("Material");
-    material->SetProgram(program);
-    ASSERT_TRUE(material->GetObjectInterface()->Init());
-    IVertices* vertices = context.MakeTriangle();
-    ICamera* textureCamera = context.MakeCamera(frameBuffer, 128, 64);
-    ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
-
-    Math::Matrix<Float> transform;
+    SubmitATriangleThroughAndAfter(frameBuffer, 128, 64);
     Renderer& renderer = context.mRenderer;
-    renderer.BeginSubmission();
-    for (ICamera* camera : {textureCamera, screenCamera})
-    {
-        renderer.SetCamera(camera);
-        renderer.SetMaterial(material);
-        renderer.SetTransform(&transform, 0);
-        renderer.PushVertices(vertices, nullptr);
-    }
-    renderer.EndSubmission();
-    context.mDevice->ClearCalls();
     const std::string printed = TestSupport::PrintedToStderr(
         [&]
         {

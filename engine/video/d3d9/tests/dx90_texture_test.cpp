@@ -217,6 +217,30 @@ TEST_F(Dx90TextureTest, OnlyRenderTargetsAttachAndEachOnce)
 class Dx90FrameBufferTest : public Dx90TextureTest
 {
 protected:
+    // One camera draws a triangle into the frame buffer (sorted first), one into the back buffer; the device's calls
+    // are cleared after the submission, so that a test sees the frame's alone.
+    void SubmitATriangleThroughAndAfter(FrameBuffer* frameBuffer, UInt32 width, UInt32 height)
+    {
+        auto* program = context.Create<FixedProgram>("FixedProgram");
+        auto* material = context.Create<IMaterial>("Material");
+        material->SetProgram(program);
+        IVertices* vertices = context.MakeTriangle();
+        ICamera* textureCamera = context.MakeCamera(frameBuffer, width, height);
+        ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
+        frameBuffer->SetSortOrder(-1);
+        Renderer& renderer = context.mRenderer;
+        renderer.BeginSubmission();
+        for (ICamera* camera : {textureCamera, screenCamera})
+        {
+            renderer.SetCamera(camera);
+            renderer.SetMaterial(material);
+            renderer.SetTransform(&mTransform, 0);
+            renderer.PushVertices(vertices, nullptr);
+        }
+        renderer.EndSubmission();
+        context.mDevice->ClearCalls();
+    }
+    Math::Matrix<Float> mTransform;
     Texture* MakeTarget(UInt32 width, UInt32 height, IEnums::TextureType type = IEnums::TextureType::FLAT)
     {
         Texture* texture = MakeTexture();
@@ -345,28 +369,8 @@ TEST_F(Dx90FrameBufferTest, FrameWithAFrameBufferAndTheBackBufferIsOneScenePerPa
     frameBuffer->SetColorTexture(MakeTarget(128, 64), 0);
     ASSERT_TRUE(frameBuffer->Init());
 
-    auto* program = context.Create<FixedProgram>("FixedProgram");
-    auto* material = context.Create<IMaterial>("Material");
-    material->SetProgram(program);
-    IVertices* vertices = context.MakeTriangle();
-
-    // One camera draws into the frame buffer (sorted first), one into the back buffer.
-    ICamera* textureCamera = context.MakeCamera(frameBuffer, 128, 64);
-    ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
-    frameBuffer->SetSortOrder(-1);
-
-    Math::Matrix<Float> transform;
+    SubmitATriangleThroughAndAfter(frameBuffer, 128, 64);
     Renderer& renderer = context.mRenderer;
-    renderer.BeginSubmission();
-    for (ICamera* camera : {textureCamera, screenCamera})
-    {
-        renderer.SetCamera(camera);
-        renderer.SetMaterial(material);
-        renderer.SetTransform(&transform, 0);
-        renderer.PushVertices(vertices, nullptr);
-    }
-    renderer.EndSubmission();
-    context.mDevice->ClearCalls();
     renderer.BeginRendering(false);
     renderer.EndRendering();
 
@@ -402,26 +406,8 @@ TEST_F(Dx90FrameBufferTest, APassWhoseFrameBufferFailsToEnableDrawsNothing)
     ASSERT_TRUE(frameBuffer->Init());
     ASSERT_TRUE(frameBuffer->IsValid());
 
-    auto* program = context.Create<FixedProgram>("FixedProgram");
-    auto* material = context.Create<IMaterial>("Material");
-    material->SetProgram(program);
-    IVertices* vertices = context.MakeTriangle();
-    ICamera* textureCamera = context.MakeCamera(frameBuffer, 2, 2);
-    ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
-    frameBuffer->SetSortOrder(-1);
-
-    Math::Matrix<Float> transform;
+    SubmitATriangleThroughAndAfter(frameBuffer, 2, 2);
     Renderer& renderer = context.mRenderer;
-    renderer.BeginSubmission();
-    for (ICamera* camera : {textureCamera, screenCamera})
-    {
-        renderer.SetCamera(camera);
-        renderer.SetMaterial(material);
-        renderer.SetTransform(&transform, 0);
-        renderer.PushVertices(vertices, nullptr);
-    }
-    renderer.EndSubmission();
-    context.mDevice->ClearCalls();
     const std::string printed = TestSupport::PrintedToStderr(
         [&]
         {
