@@ -16,7 +16,6 @@ namespace
 {
 constexpr int kMsgPunktAnklicken = 1048;
 constexpr int kMsgBeobachterDoppelt = 1965;
-constexpr int kFormPunktWaehlen = 8;
 
 LPARAM Pair(LONGLONG high, LONGLONG low)
 {
@@ -43,7 +42,7 @@ INT_PTR CSichtWinkelDlg::RunModal(CMvView* pView, CKesData* pData)
     if (result == IDC_SW_ANKLICKEN)
     {
         FehlerMeldung(pView, kMsgPunktAnklicken);
-        CMvDrawTool::c_drawShape = kFormPunktWaehlen;
+        CMvDrawTool::c_drawShape = CMvView::kShapePunkt;
     }
     else if (result == IDOK)
     {

@@ -1,6 +1,7 @@
 #include "app/report/daten_block_dlg.h"
 
 #include "app/dialogs/dialog_layout.h"
+#include "app/ids/kes_ids.h"
 #include "app/report/block_strings.h"
 #include "app/report/checked_format.h"
 #include "app/report/data_blocks.h"
@@ -28,7 +29,6 @@
 
 namespace
 {
-constexpr int kMeldungDatei = 1053;
 constexpr int kMeldungZwischenablage = 617;
 
 void RegisterDatenBlockTemplate()
@@ -303,7 +303,7 @@ void CDatenBlockDlg::ExportBlock(UINT id, int target)
         }
         if (!file)
         {
-            FehlerMeldung(this, kMeldungDatei, mDateiName);
+            FehlerMeldung(this, IDP_PROGRAM_FAILED, mDateiName);
         }
     }
     else if (!::OpenClipboard(GetSafeHwnd()))
@@ -444,6 +444,6 @@ void CDatenBlockDlg::OnOpenFile()
             : 0;
     if (opened <= 31)
     {
-        FehlerMeldung(AfxGetMainWnd(), kMeldungDatei, mDateiName);
+        FehlerMeldung(AfxGetMainWnd(), IDP_PROGRAM_FAILED, mDateiName);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/report/report_creator_dlg.h"
 
 #include "app/dialogs/dialog_layout.h"
+#include "app/ids/kes_ids.h"
 #include "app/report/report_strings.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/edit_double.h"
@@ -191,7 +192,7 @@ void CReportCreatorDlg::OnBnClickedOk()
     mPdfPath = dialog.GetPathName().GetString();
     if (!CreateReport(mPdfPath))
     {
-        FehlerMeldung(this, 1053, mPdfPath.c_str());
+        FehlerMeldung(this, IDP_PROGRAM_FAILED, mPdfPath.c_str());
         return;
     }
     const auto result =

@@ -2,6 +2,7 @@
 // typed town's place.
 #include "app/view3d/light_dlg.h"
 
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
@@ -10,12 +11,6 @@
 
 #include <optional>
 #include <utility>
-
-namespace
-{
-// The library's message for a file that cannot be opened, with the path as its argument.
-constexpr int kMeldungDatei = 1053;
-} // namespace
 
 void CLightDlg::OnCountryChosen()
 {
@@ -53,7 +48,7 @@ void CLightDlg::LoadPlaceFile()
     // A key the cipher refuses is told like a file that cannot be read: the dialog and the program go on.
     if (!ReadPlaceFile(path, file) || !DecipherPlaceFile(file))
     {
-        FehlerMeldung(this, kMeldungDatei, path);
+        FehlerMeldung(this, IDP_PROGRAM_FAILED, path);
         mLoaderReady = 1;
         return;
     }
