@@ -139,6 +139,26 @@ Bool EvdevGameController::SetStandardMappings(const Array<AxisRange>& ranges)
 
 void EvdevGameController::HandleEvent(const input_event& event)
 {
+    HandleEvent(event, -1);
+}
+
+void EvdevGameController::HandleEvent(const input_event& event, int descriptor)
+{
+    if (event.type == EV_SYN && event.code == SYN_DROPPED)
+    {
+        mDropping = true;
+        return;
+    }
+    if (mDropping)
+    {
+        if (event.type == EV_SYN && event.code == SYN_REPORT)
+        {
+            mDropping = false;
+            Resynchronise(descriptor);
+            Report();
+        }
+        return;
+    }
     switch (event.type)
     {
     case EV_ABS:
@@ -180,6 +200,37 @@ void EvdevGameController::HandleEvent(const input_event& event)
         break;
     default:
         break;
+    }
+}
+
+void EvdevGameController::Resynchronise(int descriptor)
+{
+    unsigned long keyBits[(KEY_CNT + 8 * sizeof(unsigned long) - 1) / (8 * sizeof(unsigned long))] = {};
+    if (descriptor < 0 || ioctl(descriptor, EVIOCGKEY(sizeof(keyBits)), keyBits) < 0)
+    {
+        for (Bool& down : mButtons)
+        {
+            down = false;
+        }
+        mHatX = 0;
+        mHatY = 0;
+        return;
+    }
+    constexpr UInt32 kBitsPerWord = 8 * sizeof(unsigned long);
+    for (UInt32 index = 0; index < kNumberOfButtons; ++index)
+    {
+        const UInt32 code = BTN_SOUTH + index;
+        mButtons[index] = (keyBits[code / kBitsPerWord] >> (code % kBitsPerWord) & 1UL) != 0;
+    }
+    input_absinfo info{};
+    mHatX = ioctl(descriptor, EVIOCGABS(ABS_HAT0X), &info) == 0 ? Sign(info.value) : 0;
+    mHatY = ioctl(descriptor, EVIOCGABS(ABS_HAT0Y), &info) == 0 ? Sign(info.value) : 0;
+    for (IGameControllerMapping::AxisRawData& axis : mAxes)
+    {
+        if (ioctl(descriptor, EVIOCGABS(static_cast<UInt32>(axis.rawAxisId)), &info) == 0)
+        {
+            axis.value = static_cast<Float>(info.value);
+        }
     }
 }
 
@@ -225,7 +276,7 @@ Bool EvdevGameController::ReadEvents(int descriptor)
         {
             input_event event;
             std::memcpy(&event, buffer + offset, kRecord);
-            HandleEvent(event);
+            HandleEvent(event, descriptor);
         }
         mPartialSize = available - offset;
         std::memcpy(mPartial, buffer + offset, mPartialSize);

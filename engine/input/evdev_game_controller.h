@@ -5,6 +5,11 @@
 // and the first hat as one point-of-view angle (degrees clockwise from up; -1 centred). Each SYN_REPORT hands over
 // the state as it then stands.
 //
+// When the kernel's queue overran (SYN_DROPPED), the events up to the next SYN_REPORT are incomplete and are
+// dropped; at that report the state is read back from the device (EVIOCGKEY, EVIOCGABS), so that a release lost in
+// the overrun does not leave a button down. A stream that is no device cannot be asked: its buttons count as
+// released and its hat as centred, and its axes keep their last values.
+//
 // The standard mappings follow the evdev gamepad layout: ABS_X/ABS_Y the left stick, ABS_RX/ABS_RY the right stick
 // (y turned so that up is positive), ABS_Z/ABS_RZ the shoulders L2/R2 starting past the axis's flat (dead) zone,
 // the button block onto the buttons of the same names, and the hat onto the four pad directions, each 135 degrees
@@ -41,13 +46,17 @@ public:
     // The standard mappings over these axis ranges (axes without a range are left out).
     Bool SetStandardMappings(const Array<AxisRange>& ranges);
 
-    // One event. Codes out of range are ignored.
+    // One event of a stream that cannot be asked for its state. Codes out of range are ignored.
     void HandleEvent(const input_event& event);
     // Reads the events that are ready (a blocking descriptor: until its end) and handles them; a record cut short
     // at the end waits for the rest. False on a read error.
     Bool ReadEvents(int descriptor);
 
 private:
+    // One event; the descriptor (or -1) is asked for the state after an overrun.
+    void HandleEvent(const input_event& event, int descriptor);
+    // The state after an overrun, from the device when it answers.
+    void Resynchronise(int descriptor);
     void Report();
 
     SharedPointer<IGameControllerMapping> mMapping;
@@ -58,5 +67,7 @@ private:
     SInt32 mHatY = 0;
     UInt8 mPartial[64] = {};
     UInt32 mPartialSize = 0;
+    // Between a SYN_DROPPED and the next SYN_REPORT.
+    Bool mDropping = false;
 };
 } // namespace Vesk::Input

@@ -229,5 +229,43 @@ TEST(EvdevGameControllerTest, StreamsFromAFileAndFromAPipeInPieces)
     close(ends[0]);
     close(ends[1]);
 }
+// After a queue overrun the events up to the next report are incomplete: they are dropped, and a stream that cannot
+// be asked for its state counts its buttons as released (a release may have been lost) while its axes keep their
+// last values.
+TEST(EvdevGameControllerTest, AnOverrunDropsItsEventsAndReleasesWhatCannotBeReadBack)
+{
+    GameControllerDevice device(String("pad"), 1);
+    EvdevGameController reader(&device);
+    ASSERT_TRUE(reader.SetStandardMappings(PadRanges()));
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);
+    auto feed = [&](const std::vector<input_event>& events)
+    {
+        const std::string bytes = Bytes(events);
+        ASSERT_EQ(write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        EXPECT_TRUE(reader.ReadEvents(ends[0]));
+        device.Update();
+    };
+    feed({Event(EV_ABS, ABS_X, 128), Event(EV_SYN, SYN_REPORT, 0)});
+    feed({Event(EV_ABS, ABS_X, 255), Event(EV_KEY, BTN_SOUTH, 1), Event(EV_ABS, ABS_HAT0Y, -1),
+          Event(EV_SYN, SYN_REPORT, 0)});
+    ASSERT_TRUE(device.IsButtonDown(B(Button::A)));
+    ASSERT_TRUE(device.IsButtonDown(B(Button::DPAD_UP)));
+    feed({Event(EV_SYN, SYN_DROPPED, 0), Event(EV_ABS, ABS_X, 0), Event(EV_KEY, BTN_EAST, 1),
+          Event(EV_SYN, SYN_REPORT, 0)});
+    EXPECT_FALSE(device.IsButtonDown(B(Button::A)));
+    EXPECT_FALSE(device.IsButtonDown(B(Button::B)));
+    EXPECT_FALSE(device.IsButtonDown(B(Button::DPAD_UP)));
+    Float x = 9.0f;
+    Float y = 9.0f;
+    ASSERT_TRUE(device.GetStickValues(x, y, static_cast<UInt32>(Control::LEFT_STICK)));
+    EXPECT_FLOAT_EQ(x, 1.0f);
+
+    // Events after the report that ended the overrun count again.
+    feed({Event(EV_KEY, BTN_EAST, 1), Event(EV_SYN, SYN_REPORT, 0)});
+    EXPECT_TRUE(device.IsButtonDown(B(Button::B)));
+    close(ends[0]);
+    close(ends[1]);
+}
 } // namespace
 } // namespace Vesk::Input
