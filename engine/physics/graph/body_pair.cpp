@@ -42,8 +42,12 @@ Bool BodyPair::Init(IInitTracker* tracker, const INode* node, const Char* signat
     }
     for (UInt32 side = 0; side < kSides; ++side)
     {
+        bodyNodes[side] = target.GetNode(side);
         physicsBodies[side] = nullptr;
-        IBody* body = target.GetNode(side);
+    }
+    for (UInt32 side = 0; side < kSides; ++side)
+    {
+        IBody* body = bodyNodes[side];
         if (body == nullptr)
         {
             continue;
@@ -62,11 +66,39 @@ Bool BodyPair::Init(IInitTracker* tracker, const INode* node, const Char* signat
 
 Bool BodyPair::DeInit(IDeInitTracker* tracker, const INode* node, const Char* signature)
 {
+    for (UInt32 side = 0; side < kSides; ++side)
+    {
+        bodyNodes[side] = nullptr;
+        physicsBodies[side] = nullptr;
+    }
     if (!target.DeInit(tracker))
     {
         AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::kError, signature, __LINE__,
                   "Failed to de-init body target");
         return false;
+    }
+    return true;
+}
+
+Bool BodyPair::RefreshBody(UInt32 side)
+{
+    Physics::IBody* body = bodyNodes[side] != nullptr ? bodyNodes[side]->GetPhysicsBody(0) : nullptr;
+    if (body == physicsBodies[side])
+    {
+        return false;
+    }
+    physicsBodies[side] = body;
+    return true;
+}
+
+Bool BodyPair::HasBodies() const
+{
+    for (UInt32 side = 0; side < kSides; ++side)
+    {
+        if (bodyNodes[side] != nullptr && physicsBodies[side] == nullptr)
+        {
+            return false;
+        }
     }
     return true;
 }

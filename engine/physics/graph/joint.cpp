@@ -157,7 +157,7 @@ Bool Joint::InitSelf(IInitTracker* tracker)
     mPhysicsJoint->SetSpringAndDamping(mSpringConstant, mDampingConstant);
     for (UInt32 side = 0; side < BodyPair::kSides; ++side)
     {
-        mPhysicsJoint->SetBody(side, mBodies.physicsBodies[side], mBodies.positions[side], mBodies.influences[side]);
+        BindBody(side);
     }
     if (!mPhysicsJoint->GetObjectInterface()->Init())
     {
@@ -176,8 +176,14 @@ Bool Joint::DeInitSelf(IDeInitTracker* tracker)
     return mBodies.DeInit(tracker, this, __PRETTY_FUNCTION__) && Node::DeInitSelf(tracker);
 }
 
+void Joint::BindBody(UInt32 side)
+{
+    mPhysicsJoint->SetBody(side, mBodies.physicsBodies[side], mBodies.positions[side], mBodies.influences[side]);
+}
+
 // Once per step even when the node is reached through several parents: a joint added twice would have its rows
-// counted twice and half of them never filled.
+// counted twice and half of them never filled. The island reaches the joint's bodies through it, so a body that its
+// node destroyed or replaced since the last step is not handed on, and without one of its bodies the joint rests.
 Bool Joint::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
     if (!Transform::ProcessLogicSelf(tracker))
@@ -186,6 +192,17 @@ Bool Joint::ProcessLogicSelf(IProcessLogicTracker* tracker)
     }
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
     if (simulator == nullptr || mPhysicsJoint == nullptr || tracker->IsSameTick(mStepStamp))
+    {
+        return true;
+    }
+    for (UInt32 side = 0; side < BodyPair::kSides; ++side)
+    {
+        if (mBodies.RefreshBody(side))
+        {
+            BindBody(side);
+        }
+    }
+    if (!mBodies.HasBodies())
     {
         return true;
     }

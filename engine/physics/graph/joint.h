@@ -3,7 +3,9 @@
 // Vesk::Graph::HingeJoint in addition keeps the bodies' copies of a hinge axis aligned, optionally within angle
 // limits. A side without a body node is held at the anchor given for it as a world point. The node makes and
 // initialises the physics joint at Init (the body nodes must be initialised before it) and adds it to its island
-// once per logic step; its own world transform is the island's current transform at that moment.
+// once per logic step; its own world transform is the island's current transform at that moment. In a step in which
+// one of its body nodes has no body (it was de-initialised) the joint is left out; a body node initialised anew is
+// bound with its new body.
 #pragma once
 
 #include "engine/graph/transform.h"
@@ -56,6 +58,8 @@ protected:
 
 private:
     void ResetJointFields();
+    // Hands the side's body, anchor and influence to the physics joint.
+    void BindBody(UInt32 side);
 
     BodyPair mBodies;
     Float mSpringConstant = 400000.0f;

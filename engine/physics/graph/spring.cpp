@@ -120,8 +120,10 @@ Bool Spring::UpdatePhysicsParameters()
     return true;
 }
 
+// The side's body is taken from its node first: the node may have destroyed the one it had.
 Bool Spring::UpdatePhysicsBody(UInt32 side)
 {
+    mBodies.RefreshBody(side);
     if (mPhysicsSpring != nullptr)
     {
         mPhysicsSpring->SetBody(side, mBodies.physicsBodies[side], mBodies.positions[side], mBodies.influences[side]);
@@ -236,20 +238,28 @@ Bool Spring::DeInitSelf(IDeInitTracker* tracker)
     return mBodies.DeInit(tracker, this, __PRETTY_FUNCTION__) && Node::DeInitSelf(tracker);
 }
 
-// Once per step, as the joint nodes: a spring added twice would pull twice.
+// Once per step, as the joint nodes: a spring added twice would pull twice. As they do, it hands on only the
+// bodies its body nodes have now, and rests while one of them has none.
 Bool Spring::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
     if (!Transform::ProcessLogicSelf(tracker))
     {
         return false;
     }
-    if (mBodies.target.IsChanged())
+    const Bool retargeted = mBodies.target.IsChanged();
+    if (retargeted)
     {
         mBodies.target.SetChanged(false);
-        UpdatePhysicsBodies();
+    }
+    for (UInt32 side = 0; side < BodyPair::kSides; ++side)
+    {
+        if (mBodies.RefreshBody(side) || retargeted)
+        {
+            UpdatePhysicsBody(side);
+        }
     }
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr || mPhysicsSpring == nullptr || tracker->IsSameTick(mStepStamp))
+    if (simulator == nullptr || mPhysicsSpring == nullptr || !mBodies.HasBodies() || tracker->IsSameTick(mStepStamp))
     {
         return true;
     }

@@ -1,7 +1,8 @@
 // Vesk::Graph::Spring: a transform node that connects two body nodes, or one body node and its own place, with a
 // spring of the simulator that pulls or pushes only while its length lies outside [minimum, maximum]. A side
 // without a body node is anchored at the node's world position in each step. Unlike the joint nodes it hands every
-// parameter change to its physics spring at once.
+// parameter change to its physics spring at once. As they do, it is left out of a step in which one of its body
+// nodes has no body, and binds the new body of a body node initialised anew.
 #pragma once
 
 #include "engine/graph/transform.h"
