@@ -99,8 +99,10 @@ void GraphTransforms(benchmark::State& state)
 }
 BENCHMARK(GraphTransforms)->Unit(benchmark::kMicrosecond);
 
-// The floor: the world matrices of the same hierarchy computed in index order, each from its parent's.
-[[gnu::noinline]] Float UpdateWorlds(const std::vector<Matrix>& locals, const std::vector<int>& parents,
+// The floor: the world matrices of the same hierarchy computed in index order, each from its parent's. The graph's
+// transform stack builds each product with the matrix product inlined, so the floor inlines it too (flatten): left
+// as a call, the floor would carry a frame per node that the measured side does not.
+[[gnu::noinline, gnu::flatten]] Float UpdateWorlds(const std::vector<Matrix>& locals, const std::vector<int>& parents,
                                      std::vector<Matrix>& worlds)
 {
     Float seen = 0.0f;
