@@ -445,6 +445,12 @@ Bool PlaneGeometry::InitSelf(IInitTracker* tracker)
     return made;
 }
 
+// The boxes follow the scale at once, so that culling in the next pass sees the new extent.
+void PlaneGeometry::ScaleFactorChanged()
+{
+    SetVolumeBoxes();
+}
+
 void PlaneGeometry::RefreshVertexData()
 {
     // The vertex buffer keeps pointing at the same table, which is refilled in place.

@@ -96,6 +96,7 @@ protected:
     Bool InitSelf(IInitTracker* tracker) override;
     Bool PrepareGeometry(IInitTracker* tracker) override;
     void RefreshVertexData() override;
+    void ScaleFactorChanged() override;
 
     virtual LayerRect GetLayerRect(UInt32 layer) const;
     // One cell spanning the scaled plane and each layer's rectangle; the nine-patch classes split it.

@@ -114,9 +114,11 @@ TEST_F(PlaneGeometryTest, ChangesReachTheBufferInTheNextDrawnFrame)
     const size_t updates = mRenderer.mUpdates.size();
     plane->SetTexCoords(0, 0.0f, 0.0f, 0.5f, 0.5f);
     plane->SetScaleFactorX(8.0f);
+    // The box grows with the plane at once: culled by its old box, the plane would never reach the step that
+    // rebuilds its vertices.
+    EXPECT_EQ(plane->GetBoundingVolume()->GetLocalBox().GetMaximum().x, 4.0f);
     ASSERT_TRUE(mEnvironment.RunFrame());
     EXPECT_EQ(Vertex(plane, 3), (std::vector<Float>{4.0f, 2.0f, 0.0f, 0.5f, 0.0f}));
-    EXPECT_EQ(plane->GetBoundingVolume()->GetLocalBox().GetMaximum().x, 4.0f);
     EXPECT_EQ(mRenderer.mUpdates.size(), updates + 2) << "the vertex and index buffers are queued again";
 }
 TEST_F(PlaneGeometryTest, SingleFormsSetBothLayersAndListFormsEachLayer)
