@@ -76,11 +76,6 @@ enum KolliViewIds : UINT
     ID_KOLLI_INDICATOR_LAYER = 711,
 };
 
-// Private messages the view answers or sends.
-inline constexpr UINT UM_KOLLI_UPA = 0x588;
-inline constexpr UINT UM_KOLLI_KURSPUNKT = 0x58A;
-inline constexpr UINT UM_KOLLI_RESET_REQUEST = 0x58F;
-
 // Body transforms recorded per vehicle by a silent run, for the strobe images.
 using KolliStrobeLists = std::array<std::vector<CMvTransf>, 16>;
 

@@ -1,5 +1,7 @@
 #include "app/dialogs/ac_edit.h"
 
+#include "platform/basilo/kes_messages.h"
+
 #include <algorithm>
 #include <cstring>
 

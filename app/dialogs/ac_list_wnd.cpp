@@ -1,6 +1,7 @@
 #include "app/dialogs/ac_list_wnd.h"
 
 #include "app/dialogs/ac_edit.h"
+#include "platform/basilo/kes_messages.h"
 
 #include <algorithm>
 #include <strings.h>

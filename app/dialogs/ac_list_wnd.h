@@ -4,12 +4,12 @@
 // dialog around the field moves.
 #pragma once
 
+#include "platform/basilo/kes_messages.h"
 #include "platform/mfc/afx.h"
 
 class CACEdit;
 
-// Private message between the field, its list and the field's dialog.
-inline constexpr UINT UM_AC_UPDATE = 0x8B0;
+// What UM_AC_UPDATE (between the field, its list and the field's dialog) says happened.
 inline constexpr WPARAM kAcTextChanged = 0x400;
 inline constexpr WPARAM kAcSuggestionTaken = 0x100;
 // Flag of the list: a suggestion matches when it holds the text anywhere, not only at its start.

@@ -17,7 +17,7 @@ constexpr WPARAM kOemPlus = 0xBB;
 constexpr WPARAM kOemMinus = 0xBD;
 constexpr double kCmProM = 100.0;
 // Messages of the scene library that follow a moved vehicle; the receiving windows decide what they do.
-constexpr UINT kFolgeNachrichten[] = {0x581, 0x582, 0x583};
+constexpr UINT kFolgeNachrichten[] = {UM_LIB_581, UM_LIB_582, UM_LIB_583};
 
 int KeyValue(WPARAM key)
 {

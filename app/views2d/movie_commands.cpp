@@ -32,24 +32,6 @@
 namespace
 {
 constexpr UINT kFzgEinAusLast = ID_FZG_EIN_AUS_FIRST + 15;
-constexpr UINT UM_FZG_POSE_AT_PHASE_NORM = 0x57E;
-constexpr UINT UM_FZG_POSE_AT_PHASE = 0x585;
-constexpr UINT UM_FAHRLINIE_FIXORT = 0x59F;
-constexpr UINT UM_FAHRLINIE_REBUILD = 0x5A0;
-constexpr UINT UM_LIB_582 = 0x582;
-constexpr UINT UM_LIB_583 = 0x583;
-constexpr UINT UM_LIB_586 = 0x586;
-
-// The pose record of the pose messages: a field not read here, the phase index, and the pose.
-struct PoseRecord
-{
-    long long reserved;
-    long long phase;
-    double x;
-    double y;
-    double angle;
-};
-
 } // namespace
 
 double CMovieView::NormalizeAngle(double a)
@@ -453,7 +435,7 @@ LRESULT CMovieView::OnFahrlinieRebuild(WPARAM wParam, LPARAM)
 LRESULT CMovieView::PoseAtPhase(WPARAM wParam, LPARAM lParam, bool normalise)
 {
     const int n = static_cast<int>(wParam);
-    auto* pose = reinterpret_cast<PoseRecord*>(lParam);
+    auto* pose = reinterpret_cast<FzgPoseRecord*>(lParam);
     CKesData* data = GetKesData();
     if (n < 0 || n >= kFzg || !m_pFahrlinie[n] || !pose || !data)
     {

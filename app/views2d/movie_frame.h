@@ -57,11 +57,6 @@ enum MovieFrameIds : UINT
     ID_PUNKT_SCHWELL_FIRST = 2575,
 };
 
-// Private messages of the frame.
-inline constexpr UINT UM_PLAY_LOOP = 0x553;
-inline constexpr UINT UM_PLAY_STOP = 0x554;
-inline constexpr UINT UM_FAHRLINIE_KOPIEREN = 0x540;
-
 class CMoviePlayBar : public CDialogBar
 {
     DECLARE_DYNAMIC(CMoviePlayBar)

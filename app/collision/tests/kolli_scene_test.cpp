@@ -2,6 +2,7 @@
 // that exist, the course lines and the skid marks.
 #include "kolli_fixture.h"
 
+#include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_fzg_nr.h"
 #include "platform/kesmv/mv_grid.h"

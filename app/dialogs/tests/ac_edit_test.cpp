@@ -1,5 +1,6 @@
 #include "app/dialogs/ac_edit.h"
 
+#include "platform/basilo/kes_messages.h"
 #include "platform/basilo/ui_helpers.h"
 #include "testing/desktop/questions.h"
 

@@ -6,6 +6,7 @@
 #include "app/views2d/fix_pt_select_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "platform/basilo/clipboard_bitmap.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_bitmap.h"
@@ -390,23 +391,13 @@ TEST_F(MovieCommands, FixLocationMessageTakesOnlyTheKnownKinds)
     {
         SCOPED_TRACE(row.what);
         mView->GetFahrlinie(6)->SetFixOrt(9);
-        EXPECT_EQ(mView->SendMessage(0x59F, 6, row.kind), 0);
+        EXPECT_EQ(mView->SendMessage(UM_FAHRLINIE_FIXORT, 6, row.kind), 0);
         EXPECT_EQ(mView->GetFahrlinie(6)->GetFixOrt(), row.fix);
     }
     mView->GetFahrlinie(6)->SetFixOrt(9);
-    mView->SendMessage(0x59F, 16, 1);
+    mView->SendMessage(UM_FAHRLINIE_FIXORT, 16, 1);
     EXPECT_EQ(mView->GetFahrlinie(6)->GetFixOrt(), 9) << "a vehicle of 16 has no path line";
 }
-
-// The record of the pose messages: a field not read, the phase index, then x, y and angle.
-struct PoseRecord
-{
-    long long reserved = 0;
-    long long phase = 0;
-    double x = 0.0;
-    double y = 0.0;
-    double angle = 0.0;
-};
 
 TEST_F(MovieCommands, PoseAtAPhaseBoundary)
 {
@@ -430,27 +421,27 @@ TEST_F(MovieCommands, PoseAtAPhaseBoundary)
         UINT msg;
         double angle;
     } rows[] = {
-        {"plain angle", 0x585, 3.0},
-        {"angle wrapped into (-pi, pi]", 0x57E, 3.0},
+        {"plain angle", UM_FZG_POSE_AT_PHASE, 3.0},
+        {"angle wrapped into (-pi, pi]", UM_FZG_POSE_AT_PHASE_NORM, 3.0},
     };
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.what);
-        PoseRecord pose;
+        FzgPoseRecord pose;
         pose.phase = 1;
         EXPECT_EQ(mView->SendMessage(row.msg, 0, reinterpret_cast<LPARAM>(&pose)), 0);
         EXPECT_NEAR(pose.x, expected.x, 1e-9);
         EXPECT_NEAR(pose.y, expected.y, 1e-9);
         EXPECT_NEAR(std::cos(pose.angle), std::cos(row.angle), 1e-12);
     }
-    PoseRecord wrapped;
+    FzgPoseRecord wrapped;
     wrapped.phase = 1;
     mView->GetFahrlinie(0)->SetRotation(3.0 + 2.0 * std::numbers::pi);
-    mView->SendMessage(0x57E, 0, reinterpret_cast<LPARAM>(&wrapped));
+    mView->SendMessage(UM_FZG_POSE_AT_PHASE_NORM, 0, reinterpret_cast<LPARAM>(&wrapped));
     EXPECT_NEAR(wrapped.angle, 3.0, 1e-9);
-    PoseRecord untouched;
+    FzgPoseRecord untouched;
     untouched.x = 77.0;
-    mView->SendMessage(0x585, 16, reinterpret_cast<LPARAM>(&untouched));
+    mView->SendMessage(UM_FZG_POSE_AT_PHASE, 16, reinterpret_cast<LPARAM>(&untouched));
     EXPECT_EQ(untouched.x, 77.0) << "no vehicle 16";
 }
 
@@ -794,7 +785,8 @@ TEST_F(MovieCommands, ChangedVehicleDataBringTheConfigurationsFilledSwitch)
 TEST_F(MovieCommands, MessagesOfTheLibrariesAreAnsweredWithZero)
 {
     Open([](CKesData&) {});
-    for (const UINT msg : {0x574u, 0x579u, 0x57Bu, 0x582u, 0x583u, 0x586u, 0x5A0u})
+    for (const UINT msg : {UM_STROBOS_CHANGED, UM_BREMSSPUREN_CHANGED, UM_SL_STROBOS_CHANGED, UM_LIB_582, UM_LIB_583,
+                           UM_LIB_586, UM_FAHRLINIE_REBUILD})
     {
         SCOPED_TRACE(msg);
         EXPECT_EQ(mView->SendMessage(msg, 3, 1), 0);

@@ -11,6 +11,7 @@
 #include "app/views2d/sonder_punkt.h"
 #include "app/views2d/uhr_gross.h"
 #include "app/views2d/zeit_setzer.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/kesmv/mv_sicht_lin.h"
 #include "platform/mfc/cmd_ui.h"
@@ -532,7 +533,8 @@ TEST_F(MovieDialogs, MoveVehicleOkKeepsThePlaceAndTellsTheViews)
             told.push_back(m.message);
         }
     }
-    EXPECT_EQ(told, (std::vector<UINT>{UM_STROBOS_CHANGED, UM_BREMSSPUREN_CHANGED, 0x581, 0x582, 0x583}));
+    EXPECT_EQ(told,
+              (std::vector<UINT>{UM_STROBOS_CHANGED, UM_BREMSSPUREN_CHANGED, UM_LIB_581, UM_LIB_582, UM_LIB_583}));
     Data().UnregisterBroadcastWnd(&listener);
 }
 } // namespace
