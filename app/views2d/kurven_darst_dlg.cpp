@@ -37,9 +37,9 @@ void RegisterKurvenDarstTemplate()
 }
 
 BEGIN_MESSAGE_MAP(CKurvenDarstDlg, CDialog)
-ON_COMMAND_RANGE(16160, 16175, &CKurvenDarstDlg::OnFzg)
-ON_COMMAND_RANGE(16180, 16195, &CKurvenDarstDlg::OnLinks)
-ON_COMMAND_RANGE(16200, 16215, &CKurvenDarstDlg::OnRechts)
+ON_COMMAND_RANGE(IDC_KD_FZG_FIRST, IDC_KD_FZG_FIRST + CKurvenDarstDlg::kFzg - 1, &CKurvenDarstDlg::OnFzg)
+ON_COMMAND_RANGE(IDC_KD_LINKS_FIRST, IDC_KD_LINKS_FIRST + CKurvenDarstDlg::kFzg - 1, &CKurvenDarstDlg::OnLinks)
+ON_COMMAND_RANGE(IDC_KD_RECHTS_FIRST, IDC_KD_RECHTS_FIRST + CKurvenDarstDlg::kFzg - 1, &CKurvenDarstDlg::OnRechts)
 END_MESSAGE_MAP()
 
 CKurvenDarstDlg::CKurvenDarstDlg(CKesData* pData, CWnd* pParent) : CDialog(IDD_KURVEN_DARST, pParent), mData(pData)

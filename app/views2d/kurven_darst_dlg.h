@@ -2,6 +2,7 @@
 // path line the movie places the vehicle. Every change acts at once and is announced to the views; OK only closes.
 #pragma once
 
+#include "app/views2d/movie_dialog_ids.h"
 #include "platform/mfc/dialog.h"
 
 class CKesData;
@@ -10,9 +11,9 @@ class CKurvenDarstDlg : public CDialog
 {
 public:
     static constexpr int kFzg = 16;
-    static UINT FzgId(int n) { return 16160u + static_cast<UINT>(n); }
-    static UINT LinksId(int n) { return 16180u + static_cast<UINT>(n); }
-    static UINT RechtsId(int n) { return 16200u + static_cast<UINT>(n); }
+    static UINT FzgId(int n) { return IDC_KD_FZG_FIRST + static_cast<UINT>(n); }
+    static UINT LinksId(int n) { return IDC_KD_LINKS_FIRST + static_cast<UINT>(n); }
+    static UINT RechtsId(int n) { return IDC_KD_RECHTS_FIRST + static_cast<UINT>(n); }
 
     CKurvenDarstDlg(CKesData* pData, CWnd* pParent = nullptr);
 

@@ -114,43 +114,45 @@ TEST_F(DocCommandsTest, EveryModuleCommandOpensItsLibrarysMask)
         const char* record;
     };
     const Case cases[] = {
-        {2142, "KesMod", 461, "CKesDoc::OnUeberholVorgang: User is opening module Ueberhol."},
-        {2143, "KesMod", 462, "CKesDoc::OnVermeid: User is opening module Avoidance."},
-        {2144, "KesMod", 463, "CKesDoc::OnWegZeitRechnen: User is opening module Distance-Time-Calculation."},
-        {2145, "KesMod", 451, "CKesDoc::OnLosAbbremsen: User is opening module LosAbbremsen."},
-        {2146, "KesMod", 455, "CKesDoc::OnEinAuffahren: User is opening module Einbiegen-Auffahren."},
-        {2147, "KesMod", 452, "CKesDoc::OnAuffahren: User is opening module Auffahrunfall."},
-        {2148, "KesMod", 458, "CKesDoc::OnSpurVorgang: User is opening module SpurVor."},
-        {2149, "KesMod", 450, "CKesDoc::OnAbbiegeVorgang: User is opening module Abbiegevorgang."},
-        {2150, "KesMod", 401, "CKesDoc::OnGrenzV: User is opening module Kurvengrenzgesch."},
-        {2151, "KesMod", 400, "CKesDoc::OnBeschl: User is opening module Beschleunigung."},
-        {2152, "KesMod", 464, "CKesDoc::OnCalculator: User is opening module calculator."},
-        {2153, "KesMod", 459, "CKesDoc::OnTeilanh: User is opening module Teilanh."},
-        {2154, "KesMod", 468, "CKesDoc::OnVkonst: User is opening module v = const."},
-        {2157, "KesXtra", 505, "CKesDoc::OnFg_vl: Opening pedestrian accident from left module."},
-        {2158, "KesXtra", 506, "CKesDoc::OnFg_vr: Opening pedestrian accident from right module."},
-        {2160, "KesXtra", 507, "CKesDoc::OnFg_unfall: Opening pedestrian accident module."},
-        {2161, "KesXtra", 502, "CKesDoc::OnDeltaV: Opening serial collision module."},
-        {2166, "KesXtra", 500, "CKesDoc::OnAuslauf: Opening tracking analysis module."},
-        {2171, "KesMod", 469, "CKesDoc::OnMRBrems: User is opening module MRBrems."},
-        {2172, "KesMod", 470, "CKesDoc::OnKurvenBrems: User is opening module KurvBrems."},
-        {2173, "KesMod", 471, "CKesDoc::OnWurfweite: User is opening module throwing distance."},
-        {2174, "KesMod", 472, "CKesDoc::OnHalbeSicht: User is opening module Halbe Sicht."},
-        {2175, "KesMod", 473, "CKesDoc::OnVorrang: User is opening module Vorrang."},
-        {2176, "KesMod", 417, "CKesDoc::OnRadKontakt: User is opening wheel contact module."},
-        {2177, "KesMod", 419, "CKesDoc::OnLadungsSicherung: User is opening load safety module."},
-        {2179, "KesMod", 474, "CKesDoc::OnFahrlinienimport: User is opening module driving data import."},
-        {2190, "KesMod", 492, "CKesDoc::OnGPX: User is opening module GPX import."},
-        {2191, "KesMod", 456, "CKesDoc::OnMRAusweich: User is opening module MRAusweich."},
-        {2192, "KesMod", 493, "CKesDoc::OnFahrrad: User is opening module Fahrrad."},
-        {2194, "KesMod", 484, "CKesDoc::OnDDD: User is opening module DDD import."},
-        {2195, "KesMod", 488, "CKesDoc::OnCDR: User is opening module CDR import."},
-        {2196, "KesMod", 494, "CKesDoc::OnVideoanalyse: User is opening module video analysis."},
-        {2225, "KesMod", 466, "CKesDoc::OnUpn: User is opening module UPN."},
-        {2376, "KesMod", 486, "CKesDoc::OnESOImport: User is opening ESO Import."},
-        {2394, "KesMod", 491, "CKesDoc::OnGoProImport: User is opening GoPro import."},
-        {2156, "KesXtra", 516, "CKesDoc::OnKolli: Opening collision Analysis"},
-        {2592, "KesXtra", 516, "CKesDoc::OnKolli: Opening collision Analysis"},
+        {ID_MOD_UEBERHOLEN, "KesMod", 461, "CKesDoc::OnUeberholVorgang: User is opening module Ueberhol."},
+        {ID_MOD_VERMEIDBARKEIT, "KesMod", 462, "CKesDoc::OnVermeid: User is opening module Avoidance."},
+        {ID_MOD_WEG_ZEIT_RECHNEN, "KesMod", 463,
+         "CKesDoc::OnWegZeitRechnen: User is opening module Distance-Time-Calculation."},
+        {ID_MOD_LOS_ABBREMSEN, "KesMod", 451, "CKesDoc::OnLosAbbremsen: User is opening module LosAbbremsen."},
+        {ID_MOD_EINBIEGEUNFALL, "KesMod", 455, "CKesDoc::OnEinAuffahren: User is opening module Einbiegen-Auffahren."},
+        {ID_MOD_AUFFAHRUNFALL, "KesMod", 452, "CKesDoc::OnAuffahren: User is opening module Auffahrunfall."},
+        {ID_MOD_SPURWECHSEL, "KesMod", 458, "CKesDoc::OnSpurVorgang: User is opening module SpurVor."},
+        {ID_MOD_ABBIEGEN, "KesMod", 450, "CKesDoc::OnAbbiegeVorgang: User is opening module Abbiegevorgang."},
+        {ID_MOD_GRENZ_V, "KesMod", 401, "CKesDoc::OnGrenzV: User is opening module Kurvengrenzgesch."},
+        {ID_MOD_BESCHLEUNIGUNG, "KesMod", 400, "CKesDoc::OnBeschl: User is opening module Beschleunigung."},
+        {ID_MOD_CALCULATOR, "KesMod", 464, "CKesDoc::OnCalculator: User is opening module calculator."},
+        {ID_MOD_REAGIEREN_BREMSEN, "KesMod", 459, "CKesDoc::OnTeilanh: User is opening module Teilanh."},
+        {ID_MOD_V_KONST, "KesMod", 468, "CKesDoc::OnVkonst: User is opening module v = const."},
+        {ID_FG_GEGENVERKEHR, "KesXtra", 505, "CKesDoc::OnFg_vl: Opening pedestrian accident from left module."},
+        {ID_FG_PARKENDES_FZG, "KesXtra", 506, "CKesDoc::OnFg_vr: Opening pedestrian accident from right module."},
+        {ID_FG_UNFALL, "KesXtra", 507, "CKesDoc::OnFg_unfall: Opening pedestrian accident module."},
+        {ID_KOLLI_SERIE, "KesXtra", 502, "CKesDoc::OnDeltaV: Opening serial collision module."},
+        {ID_KOLLI_SPURVERFOLGUNG, "KesXtra", 500, "CKesDoc::OnAuslauf: Opening tracking analysis module."},
+        {ID_MOD_MR_BREMSUNG, "KesMod", 469, "CKesDoc::OnMRBrems: User is opening module MRBrems."},
+        {ID_MOD_KURVENBREMSUNG, "KesMod", 470, "CKesDoc::OnKurvenBrems: User is opening module KurvBrems."},
+        {ID_MOD_WURFWEITE, "KesMod", 471, "CKesDoc::OnWurfweite: User is opening module throwing distance."},
+        {ID_MOD_HALBE_SICHT, "KesMod", 472, "CKesDoc::OnHalbeSicht: User is opening module Halbe Sicht."},
+        {ID_MOD_VORRANG, "KesMod", 473, "CKesDoc::OnVorrang: User is opening module Vorrang."},
+        {ID_MOD_RADKONTAKT, "KesMod", 417, "CKesDoc::OnRadKontakt: User is opening wheel contact module."},
+        {ID_MOD_LADUNGSSICHERUNG, "KesMod", 419, "CKesDoc::OnLadungsSicherung: User is opening load safety module."},
+        {ID_MOD_FAHRLINIENIMPORT, "KesMod", 474,
+         "CKesDoc::OnFahrlinienimport: User is opening module driving data import."},
+        {ID_MOD_GPX, "KesMod", 492, "CKesDoc::OnGPX: User is opening module GPX import."},
+        {ID_MOD_MR_AUSWEICHEN, "KesMod", 456, "CKesDoc::OnMRAusweich: User is opening module MRAusweich."},
+        {ID_MOD_FAHRRAD, "KesMod", 493, "CKesDoc::OnFahrrad: User is opening module Fahrrad."},
+        {ID_MOD_DDD, "KesMod", 484, "CKesDoc::OnDDD: User is opening module DDD import."},
+        {ID_MOD_CDR, "KesMod", 488, "CKesDoc::OnCDR: User is opening module CDR import."},
+        {ID_MOD_VIDEOANALYSE, "KesMod", 494, "CKesDoc::OnVideoanalyse: User is opening module video analysis."},
+        {ID_MOD_UPN, "KesMod", 466, "CKesDoc::OnUpn: User is opening module UPN."},
+        {ID_MOD_ESO, "KesMod", 486, "CKesDoc::OnESOImport: User is opening ESO Import."},
+        {ID_MOD_GOPRO, "KesMod", 491, "CKesDoc::OnGoProImport: User is opening GoPro import."},
+        {ID_KOLLI_VORWAERTS, "KesXtra", 516, "CKesDoc::OnKolli: Opening collision Analysis"},
+        {ID_KOLLI_VORWAERTS_MASKE, "KesXtra", 516, "CKesDoc::OnKolli: Opening collision Analysis"},
     };
     KesCfg.mStandardMaskengroesse = 0;
     for (const Case& c : cases)
@@ -169,7 +171,7 @@ TEST_F(DocCommandsTest, CollisionMaskFollowsTheDefaultMaskSize)
     {
         SCOPED_TRACE(size);
         KesCfg.mStandardMaskengroesse = size;
-        Command(2156);
+        Command(ID_KOLLI_VORWAERTS);
         EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"KesXtra", mask, -1}}));
     }
     KesCfg.mStandardMaskengroesse = 0;
@@ -199,7 +201,7 @@ TEST_F(DocCommandsTest, ACollisionCommandOpensTheRunOutCollisionOfATrackedVehicl
         data.mAuslaufKolliSchalter[1] = c.secondSwitch;
         data.mKolliPartner[1] = 4;
         data.mKolliPartnerMarke[4] = c.partnerMark;
-        Command(2156);
+        Command(ID_KOLLI_VORWAERTS);
         const std::vector<PendingServiceCall> forward{{"KesXtra", 516, -1}};
         EXPECT_EQ(mServices.Take(), c.runOut ? std::vector<PendingServiceCall>{} : forward);
         EXPECT_EQ(data.m_pAuslaufDlg[2] != nullptr, c.runOut) << "the movie view opens vehicle 3's run-out";
@@ -215,11 +217,11 @@ TEST_F(DocCommandsTest, ACollisionCommandOpensTheRunOutCollisionOfATrackedVehicl
 TEST_F(DocCommandsTest, ModulesThatNeedTheMovieViewOpenFromIt)
 {
     // The document's first view is its movie view.
-    Command(2159);
+    Command(ID_FG_SCHRANKENVERFAHREN);
     EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"KesMod", 487, -1}}));
-    Command(2193);
+    Command(ID_KOLLI_OPTIMIERER);
     EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"KesXtra", 60505, -1}}));
-    EXPECT_TRUE(State(2166).m_bEnabled);
+    EXPECT_TRUE(State(ID_KOLLI_SPURVERFOLGUNG).m_bEnabled);
 }
 
 TEST_F(DocCommandsTest, PathTimeCommandsWithEightMasksOpen)
@@ -229,10 +231,10 @@ TEST_F(DocCommandsTest, PathTimeCommandsWithEightMasksOpen)
     for (int count : {8, 7})
     {
         KesCfg.mAnzahlOffeneWZMasken = count;
-        for (UINT id = 2120; id <= 2135; ++id)
+        for (UINT id = ID_WZ_DATEN_1; id <= ID_WZ_DATEN_1 + 15; ++id)
         {
             SCOPED_TRACE(testing::Message() << count << " masks, command " << id);
-            const int vehicle = static_cast<int>(id) - 2119;
+            const int vehicle = static_cast<int>(id - ID_WZ_DATEN_1) + 1;
             const bool isOpen = std::find(std::begin(open), std::end(open), vehicle) != std::end(open);
             const CCmdUIState state = State(id);
             EXPECT_EQ(state.m_nCheck, isOpen ? 1 : 0);
@@ -245,22 +247,22 @@ TEST_F(DocCommandsTest, ViewTogglesAreDisabledOnTheOnlyView)
 {
     // The movie view is the document's only view: its toggle is checked and disabled; the path-time diagram's
     // stays enabled and unchecked.
-    const CCmdUIState movie = State(2215);
+    const CCmdUIState movie = State(ID_MOVIE);
     EXPECT_FALSE(movie.m_bEnabled);
     EXPECT_EQ(movie.m_nCheck, 1);
-    const CCmdUIState diagram = State(2202);
+    const CCmdUIState diagram = State(ID_WEG_ZEIT_DIAGRAMM);
     EXPECT_TRUE(diagram.m_bEnabled);
     EXPECT_EQ(diagram.m_nCheck, 0);
     mDoc->GetKesData()->mKameraGezeigt = 1;
-    EXPECT_EQ(State(2372).m_nCheck, 1);
+    EXPECT_EQ(State(ID_3D_KAMERA).m_nCheck, 1);
     mDoc->GetKesData()->m_nRechenweise = -1;
-    EXPECT_FALSE(State(2156).m_bEnabled) << "no direction of the collision calculation chosen";
+    EXPECT_FALSE(State(ID_KOLLI_VORWAERTS).m_bEnabled) << "no direction of the collision calculation chosen";
     mDoc->GetKesData()->m_nRechenweise = 0;
     mDoc->GetKesData()->mKolliAnsichtModus = 2;
-    EXPECT_FALSE(State(2156).m_bEnabled);
+    EXPECT_FALSE(State(ID_KOLLI_VORWAERTS).m_bEnabled);
     mDoc->GetKesData()->mKolliAnsichtModus = 1;
-    EXPECT_TRUE(State(2156).m_bEnabled);
-    EXPECT_FALSE(State(2207).m_bEnabled);
+    EXPECT_TRUE(State(ID_KOLLI_VORWAERTS).m_bEnabled);
+    EXPECT_FALSE(State(ID_FAHRDYNAMIK).m_bEnabled);
 }
 
 TEST_F(DocCommandsTest, CollisionViewOpensInItsOwnFrameAndOnlyOnce)
@@ -367,7 +369,7 @@ TEST_F(DocCommandsTest, ForwardAnalysisSwitchesTheCollisionViewByItsMode)
 TEST_F(DocCommandsTest, ForwardAnalysisConnectsTheOpenCollisionMaskToTheView)
 {
     KesCfg.mStandardMaskengroesse = 0;
-    Command(2156);
+    Command(ID_KOLLI_VORWAERTS);
     auto* mask = dynamic_cast<CKolliDlg*>(CMDIRechDialog::FindMDIRechDialogByDlgId(mDoc->GetKesData(), 516));
     ASSERT_NE(mask, nullptr);
     Command(ID_KOLLI_DIA);
@@ -414,21 +416,21 @@ TEST_F(DocCommandsTest, SerialPicturesExportTheViewTheUserWorksIn)
 TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
 {
     CKesData& data = *mDoc->GetKesData();
-    Command(2103);
+    Command(ID_FZG_DATEN_1 + 3);
     ASSERT_NE(CFzgGeometrie::GetInstance(), nullptr);
     EXPECT_EQ(CFzgGeometrie::GetInstance()->GetFzgIndex(), 3);
     EXPECT_EQ(CFzgGeometrie::GetInstance()->GetData(), &data);
     CFzgGeometrie::GetInstance()->DestroyWindow();
-    Command(2566);
+    Command(ID_UMGEBUNGSDATEN);
     ASSERT_NE(CUmgNeigDlg::GetInstance(), nullptr);
     CUmgNeigDlg::GetInstance()->DestroyWindow();
-    Command(2120 + 15);
+    Command(ID_WZ_DATEN_1 + 15);
     CWegZeitDatenDlg* mask = CWegZeitDatenDlg::Find(&data, 15);
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(KesCfg.mAnzahlOffeneWZMasken, 1);
-    EXPECT_TRUE(State(2120 + 15).m_nCheck != 0) << "the open path-time mask is checked";
+    EXPECT_TRUE(State(ID_WZ_DATEN_1 + 15).m_nCheck != 0) << "the open path-time mask is checked";
     mask->DestroyWindow();
-    Command(2550 + 7);
+    Command(ID_SIMU_DATEN_1 + 7);
     EXPECT_EQ(SimulationDialogVehicle(), 7);
     EXPECT_TRUE(mServices.Take().empty());
     EXPECT_TRUE(Logged("CKesDoc::FzgDatenDlg: User is activating vehicle geometry dialog for vehicle number 3"));
@@ -438,10 +440,10 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
     {
         data.UPa(n).mSimulation = n == 6 || n == 9;
     }
-    Command(2569);
+    Command(ID_SIMULATIONSDATEN);
     EXPECT_EQ(SimulationDialogVehicle(), 6);
     data.UPa(4).mSimulation = 1;
-    Command(2567);
+    Command(ID_SIMU_BASIS_DATEN);
     ASSERT_NE(CSimuBasDlg::GetInstance(), nullptr);
     EXPECT_EQ(CSimuBasDlg::GetInstance()->GetFzgIndex(), 4);
     CSimuBasDlg::GetInstance()->DestroyWindow();
@@ -449,7 +451,7 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
     {
         data.UPa(n).mSimulation = 0;
     }
-    Command(2569);
+    Command(ID_SIMULATIONSDATEN);
     EXPECT_EQ(SimulationDialogVehicle(), 4);
     EXPECT_TRUE(mServices.Take().empty());
 }
@@ -492,12 +494,12 @@ TEST_F(DocCommandsTest, DrivingDynamicsAndWorkingTime)
     for (auto [before, after] : modes)
     {
         data.mKolliAnsichtModus = before;
-        Command(2207);
+        Command(ID_FAHRDYNAMIK);
         EXPECT_EQ(data.mKolliAnsichtModus, after) << before;
     }
     data.mArbeitszeit = 12345;
     mClock.Advance(2500);
-    Command(2209);
+    Command(ID_ARBEITSZEIT_RESET);
     EXPECT_EQ(data.mArbeitszeit, 0);
     EXPECT_EQ(data.mArbeitszeitStart, static_cast<double>(::GetTickCount()));
 }
@@ -512,13 +514,13 @@ TEST_F(DocCommandsTest, EditorOpensTheTextFileBesideTheDocument)
     ASSERT_NE(mApp->OpenDocumentFile((folder + "/Fall.kes").c_str()), nullptr);
     auto* doc = dynamic_cast<CKesDoc*>(mFrame->MDIGetActive()->GetActiveDocument());
     KesCfg.mPfadEditor = "/usr/bin/editor";
-    Command(2222);
+    Command(ID_EDITOR);
     ASSERT_EQ(mLauncher.mStarted.size(), 1u);
     EXPECT_EQ(mLauncher.mStarted[0], (std::vector<std::string>{"/usr/bin/editor", folder + "/Fall.txt"}));
     EXPECT_EQ(CString(AfxPosixPath(doc->GetKesData()->mTextDateiPfad)), CString((folder + "/Fall.txt").c_str()));
     EXPECT_TRUE(CAfxQuestions::Get().TakeRecords().empty()) << "nothing was asked";
     KesCfg.mPfadEditor.Empty();
-    Command(2222);
+    Command(ID_EDITOR);
     EXPECT_TRUE(Logged("CKesDoc::OnEditor: User opened editor, but no editor has been specified. Returning."));
     EXPECT_EQ(mLauncher.mStarted.size(), 1u);
 }
@@ -534,7 +536,7 @@ TEST_F(DocCommandsTest, TimeAdjustmentLeavesHiddenCurvesAlone)
         data.UPa(n).mSichtbar = n != 2;
     }
     const CWegZeitDat hidden = data.WZDat(2);
-    Command(2220);
+    Command(ID_ZEITANPASSUNG);
     EXPECT_TRUE(Logged("CKesDoc::OnAnpasseZeit: Le Mans flag activated!"));
     EXPECT_DOUBLE_EQ(data.WZDat(0).ZeitMaxPos(), data.WZDat(1).ZeitMaxPos()) << "both start together";
     EXPECT_TRUE(data.WZDat(2) == hidden);
