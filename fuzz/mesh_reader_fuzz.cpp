@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a native mesh and reads every buffer, frame, attribute and array it serves, touching the
 // first and last byte of each array whose size the mesh states.
 #include "engine/resource/mesh.h"
+#include "engine/resource/mesh_collision_layout.h"
 #include "fuzz/resource_reader.h"
 
 #include <cstddef>
@@ -59,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         gSink = mesh->GetTextureSlot(ib, 7) + mesh->GetMaterialSlot(ib);
     }
     Touch(mesh->GetBspPlaneData(), mesh->GetNumberOfBspPlanes());
-    Touch(mesh->GetSecondaryNodeData(), 28ull * mesh->GetNumberOfSecondaryNodes());
-    Touch(mesh->GetSecondaryLeafData(), 84ull * mesh->GetNumberOfSecondaryLeaves());
+    Touch(mesh->GetSecondaryNodeData(), sizeof(MeshCollision::Node) * mesh->GetNumberOfSecondaryNodes());
+    Touch(mesh->GetSecondaryLeafData(), sizeof(MeshCollision::Triangle) * mesh->GetNumberOfSecondaryLeaves());
     Touch(mesh->GetSecondaryVertexData(), mesh->GetSecondaryVertexByteSize());
     gSink = mesh->GetSurfaceValue(0) + mesh->GetNumberOfSurfaceValues();
     Data out;

@@ -2,6 +2,7 @@
 
 #include "engine/base/error_output.h"
 #include "engine/base/mutex.h"
+#include "engine/resource/archive_layout.h"
 #include "engine/resource/creation_attributes.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
@@ -235,18 +236,20 @@ Bool FileArchive::CreateBinary(Data& out) const
     {
         Scramble(payload);
     }
+    using ArchiveLayout::HeadChunk;
     Util::IffData writer(Util::IffTag("BNAR"));
-    UInt8* head = writer.CreateChunk(Util::IffTag("HEAD"), 24, static_cast<UInt32>(payload.GetByteSize()));
+    UInt8* head = writer.CreateChunk(Util::IffTag("HEAD"), 8 + HeadChunk::kHeaderSize,
+                                     static_cast<UInt32>(payload.GetByteSize()));
     if (head == nullptr)
     {
         VESK_PRINT_ERROR("Failed to compress archive data.");
         return false;
     }
-    std::memcpy(Util::IffData::GetChunkData(head), "1.00", 4);
-    Util::IffData::WriteUInt32(head, 4, mScramble ? 1 : 0);
-    Util::IffData::WriteUInt32(head, 8, 16);
-    Util::IffData::WriteUInt32(head, 12, static_cast<UInt32>(payload.GetByteSize()));
-    std::memcpy(Util::IffData::GetChunkData(head) + 16, payload.GetData(), payload.GetByteSize());
+    std::memcpy(Util::IffData::GetChunkData(head), ArchiveLayout::kVersion, sizeof(ArchiveLayout::kVersion) - 1);
+    Util::IffData::WriteUInt32(head, HeadChunk::kScrambled, mScramble ? 1 : 0);
+    Util::IffData::WriteUInt32(head, HeadChunk::kPayloadOffset, HeadChunk::kHeaderSize);
+    Util::IffData::WriteUInt32(head, HeadChunk::kPayloadSize, static_cast<UInt32>(payload.GetByteSize()));
+    std::memcpy(Util::IffData::GetChunkData(head) + HeadChunk::kHeaderSize, payload.GetData(), payload.GetByteSize());
     writer.AddChunk(head);
     return writer.Create(out);
 }
@@ -294,16 +297,16 @@ IObject* NativeArchive::Create(const IObjectFactory* factory, IFileInterface*, I
     }
     Util::IffStream stream(data, Util::IffTag("BNAR"));
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    const NativeHeader header = OpenNativeHeader(stream, ArchiveLayout::kVersion, head);
     if (header != NativeHeader::ACCEPTED)
     {
         ReportNativeHeader(header, result, "Unsupported resource version.");
         return nullptr;
     }
     NativeArchive* archive = new NativeArchive(factory, id, data, IEnums::FileType::VESK, category, fileName);
-    archive->mScramble = head.GetUInt32(4) != 0;
-    const UInt32 offset = head.GetUInt32(8);
-    const UInt32 size = head.GetUInt32(12);
+    archive->mScramble = head.GetUInt32(ArchiveLayout::HeadChunk::kScrambled) != 0;
+    const UInt32 offset = head.GetUInt32(ArchiveLayout::HeadChunk::kPayloadOffset);
+    const UInt32 size = head.GetUInt32(ArchiveLayout::HeadChunk::kPayloadSize);
     // A payload that does not lie inside the HEAD chunk stays empty: GetData then reports the failure.
     if (!head.GetBytes(offset, size, archive->mPayload))
     {
@@ -324,7 +327,7 @@ Bool NativeArchive::GetObjectInfo(const ConstData& data, IEnums::ResourceType ty
     }
     Util::IffStream stream(data, Util::IffTag("BNAR"));
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    const NativeHeader header = OpenNativeHeader(stream, ArchiveLayout::kVersion, head);
     if (header == NativeHeader::NOT_MINE)
     {
         return false;

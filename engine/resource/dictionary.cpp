@@ -1,6 +1,7 @@
 #include "engine/resource/dictionary.h"
 
 #include "engine/resource/creation_attributes.h"
+#include "engine/resource/dictionary_layout.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
@@ -107,16 +108,18 @@ Bool Dictionary::WriteNative(Data& out) const
     {
         return false;
     }
+    using DictionaryLayout::HeadChunk;
+    using DictionaryLayout::TextChunk;
     Util::IffData writer(Util::IffTag("DICT"));
-    UInt8* head = writer.CreateChunk(Util::IffTag("HEAD"), 16, 0);
-    std::memcpy(Util::IffData::GetChunkData(head), "1.00", 4);
-    Util::IffData::WriteUInt32(head, 4, mRegisterGlobally ? 1 : 0);
+    UInt8* head = writer.CreateChunk(Util::IffTag("HEAD"), 8 + HeadChunk::kSize, 0);
+    std::memcpy(Util::IffData::GetChunkData(head), DictionaryLayout::kVersion, sizeof(DictionaryLayout::kVersion) - 1);
+    Util::IffData::WriteUInt32(head, HeadChunk::kRegisteredGlobally, mRegisterGlobally ? 1 : 0);
     writer.AddChunk(head);
-    UInt8* texts = writer.CreateChunk(Util::IffTag("TEXT"), 20, static_cast<UInt32>(blockSize));
-    Util::IffData::WriteUInt32(texts, 0, static_cast<UInt32>(mTexts.GetCount()));
-    Util::IffData::WriteUInt32(texts, 4, 12);
-    Util::IffData::WriteUInt32(texts, 8, static_cast<UInt32>(blockSize));
-    UInt8* p = Util::IffData::GetChunkData(texts) + 12;
+    UInt8* texts = writer.CreateChunk(Util::IffTag("TEXT"), 8 + TextChunk::kHeaderSize, static_cast<UInt32>(blockSize));
+    Util::IffData::WriteUInt32(texts, TextChunk::kCount, static_cast<UInt32>(mTexts.GetCount()));
+    Util::IffData::WriteUInt32(texts, TextChunk::kBlockOffset, TextChunk::kHeaderSize);
+    Util::IffData::WriteUInt32(texts, TextChunk::kBlockSize, static_cast<UInt32>(blockSize));
+    UInt8* p = Util::IffData::GetChunkData(texts) + TextChunk::kHeaderSize;
     for (SInt32 i = 0; i < mTexts.GetCount(); ++i)
     {
         const Text* text = mTexts.GetValue(i);
@@ -142,10 +145,11 @@ namespace
 // Reads the string block of the TEXT chunk into the dictionary; an error text, or null on success.
 const Char* ReadTexts(const Util::IffChunk& chunk, Dictionary& dictionary, String& duplicate)
 {
-    const UInt32 count = chunk.GetUInt32(0);
-    const UInt32 offset = chunk.GetUInt32(4);
-    const UInt32 size = chunk.GetUInt32(8);
-    if (chunk.GetSize() < 12 || !chunk.Contains(offset, size))
+    using DictionaryLayout::TextChunk;
+    const UInt32 count = chunk.GetUInt32(TextChunk::kCount);
+    const UInt32 offset = chunk.GetUInt32(TextChunk::kBlockOffset);
+    const UInt32 size = chunk.GetUInt32(TextChunk::kBlockSize);
+    if (chunk.GetSize() < TextChunk::kHeaderSize || !chunk.Contains(offset, size))
     {
         return "Illegal data size";
     }
@@ -197,14 +201,14 @@ IObject* NativeDictionary::Create(const IObjectFactory* factory, IFileInterface*
     }
     Util::IffStream stream(data, Util::IffTag("DICT"));
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    const NativeHeader header = OpenNativeHeader(stream, DictionaryLayout::kVersion, head);
     if (header != NativeHeader::ACCEPTED)
     {
         ReportNativeHeader(header, result, "Unsupported resource version.");
         return nullptr;
     }
     NativeDictionary* dictionary = new NativeDictionary(factory, id, data, IEnums::FileType::VESK, category, fileName);
-    dictionary->SetRegisteredGlobally(head.GetUInt32(4) != 0);
+    dictionary->SetRegisteredGlobally(head.GetUInt32(DictionaryLayout::HeadChunk::kRegisteredGlobally) != 0);
     Bool textsSeen = false;
     const Char* error = nullptr;
     String duplicate;
