@@ -936,19 +936,21 @@ void CMovieFrame::GotoDefinedPoint(bool with3D)
         GotoPointPosition(with3D ? ID_PLAY_TOGGLE : 2000, with3D, TimeToSliderPos(t));
         return;
     }
-    const double T = point.mZeit * 1000.0;
+    // The fixed time is a time of the document's axis: it is held within the shown vehicles' data there (their time
+    // offsets included, as the movie's own range and the defined-point dialog count them) and taken to the slider.
     double hi = 0.0, lo = 0.0;
     for (int n = 0; n < CMovieView::kFzg; ++n)
     {
         CMvFzg* fzg = view->GetFzg(n);
         if (fzg && fzg->IsVisible() && data->WZDat(n).DatenVorhanden(-1))
         {
-            hi = std::max(hi, data->WZDat(n).ZeitMaxPos() * 1000.0);
-            lo = std::min(lo, data->WZDat(n).ZeitMinPos() * 1000.0);
+            const double offset = data->UPa(n).mZeitOffset;
+            hi = std::max(hi, data->WZDat(n).ZeitMaxPos() + offset);
+            lo = std::min(lo, data->WZDat(n).ZeitMinPos() + offset);
         }
     }
-    const double c = std::max(lo, std::min(hi, T));
-    GotoPointPosition(ID_PLAY_TOGGLE, with3D, hi - c);
+    const double c = std::max(lo, std::min(hi, point.mZeit));
+    GotoPointPosition(ID_PLAY_TOGGLE, with3D, TimeToSliderPos(c));
 }
 
 void CMovieFrame::GotoPointPosition(int id, bool with3D, double pos)

@@ -220,6 +220,10 @@ TEST_F(MovieDialogs, MarkedPointFixedTimeIsHeldWithinTheShownVehicles)
         EXPECT_EQ(mFrame->GetSliderPos(), c.sliderPos);
         EXPECT_EQ(Data().mSonderPunkt.mModus, CSonderPunkt::kModusZeit);
         EXPECT_EQ(Data().mSonderPunkt.mDefiniert, 1);
+        // The play bar's defined-point button goes to the same moment of the offset data.
+        mFrame->GotoSliderPos(IDC_PLAY_BEGINN, 2000, 1);
+        mFrame->DefinierterPunkt(0);
+        EXPECT_EQ(mFrame->GetSliderPos(), c.sliderPos) << "the defined-point button";
     }
     EXPECT_DOUBLE_EQ(Data().mSonderPunkt.mZeit, 1.5);
 }
