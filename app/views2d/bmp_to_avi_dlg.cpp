@@ -180,14 +180,15 @@ void CBmpToAviDlg::DefaultSpan()
         return;
     }
     // The movie: from the largest phase-point time of the vehicles that take part down to the smallest non-zero
-    // one; both searches begin with vehicle 1's first point when it takes part, else with 0.
+    // one; both searches begin with vehicle 1's first point when it takes part, else with 0. The points are taken on
+    // the document's time axis (each vehicle's time offset added), where the movie plays them.
     double start = 0.0;
     double end = 0.0;
     if (mData && mData->WZDat(0).DatenVorhanden(-1) && mData->UPa(0).mEin == 1)
     {
         CWegZeitDat first = mData->WZDat(0);
         first.CalcWZPos(*mData, 0);
-        start = end = first.mZeitPunkt[0];
+        start = end = first.mZeitPunkt[0] + mData->UPa(0).mZeitOffset;
     }
     for (int n = 0; mData && n < CMovieView::kFzg; ++n)
     {
@@ -197,12 +198,14 @@ void CBmpToAviDlg::DefaultSpan()
         }
         CWegZeitDat wz = mData->WZDat(n);
         wz.CalcWZPos(*mData, n);
+        const double offset = mData->UPa(n).mZeitOffset;
         for (int k = 0; k < CWegZeitDat::kPhasen; ++k)
         {
-            start = std::max(start, wz.mZeitPunkt[k]);
-            if (wz.mZeitPunkt[k] != 0.0)
+            const double t = wz.mZeitPunkt[k] + offset;
+            start = std::max(start, t);
+            if (t != 0.0)
             {
-                end = std::min(end, wz.mZeitPunkt[k]);
+                end = std::min(end, t);
             }
         }
     }

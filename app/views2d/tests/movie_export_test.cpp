@@ -246,6 +246,17 @@ TEST_F(MovieExport, SpanOfAFifthSecondGivesSixPicturesAndAMotionJpegVideoOfSixFr
     EXPECT_FALSE(Exists(std::string(CBmpToAviDlg::PictureName(Base().c_str(), 0)))) << "not kept";
 }
 
+// The default span is the movie's on the document's time axis: the vehicles' time offsets count. Vehicle 1's 3 s of
+// data shifted by -1 s and vehicle 2's by 0.5 s span 3.5 s down to -1 s.
+TEST_F(MovieExport, TheDefaultSpanRunsFromTheMoviesStartToItsEndWithTheTimeOffsets)
+{
+    Data().UPa(0).mZeitOffset = -1.0;
+    Data().UPa(1).mZeitOffset = 0.5;
+    CBmpToAviDlg& dialog = OpenDialog();
+    EXPECT_DOUBLE_EQ(dialog.mStartZeit, 3.5);
+    EXPECT_DOUBLE_EQ(dialog.mEndZeit, -1.0);
+}
+
 TEST_F(MovieExport, StepAndFrameRateFollowEachOther)
 {
     CBmpToAviDlg& dialog = OpenDialog();
