@@ -867,6 +867,8 @@ void CKesDoc::OnAnpasseZeit()
     PLOG_VERBOSE_("CKesDoc::OnAnpasseZeit") << "Le Mans flag activated!";
     CKesData& data = *m_pKesData;
     auto takesPart = [&data](int n) { return data.WZDat(n).DatenVorhanden(-1) && data.UPa(n).mSichtbar == 1; };
+    // The largest phase time is sought on the document's time axis, where the movie starts (each vehicle's phase times
+    // shifted by its time offset), and every vehicle is extended back to it on its own axis.
     double maximum = 0.0;
     for (int n = 0; n < CKesData::kFahrzeuge; ++n)
     {
@@ -876,11 +878,13 @@ void CKesDoc::OnAnpasseZeit()
         }
         CWegZeitDat copy = data.WZDat(n);
         copy.CalcWZPos(data, n);
+        const double offset = data.UPa(n).mZeitOffset;
         if (n == 0)
         {
-            maximum = copy.mZeitPunkt[0];
+            maximum = copy.mZeitPunkt[0] + offset;
         }
-        maximum = std::max(maximum, *std::max_element(copy.mZeitPunkt, copy.mZeitPunkt + CWegZeitDat::kPhasen));
+        maximum =
+            std::max(maximum, *std::max_element(copy.mZeitPunkt, copy.mZeitPunkt + CWegZeitDat::kPhasen) + offset);
         if (!(copy == data.WZDat(n)))
         {
             data.UPa(n).mKurveGeaendert = 1;
@@ -892,7 +896,7 @@ void CKesDoc::OnAnpasseZeit()
         if (takesPart(n))
         {
             CWegZeitDat copy = data.WZDat(n);
-            copy.AbstimmeMaxZeit(data, maximum, n);
+            copy.AbstimmeMaxZeit(data, maximum - data.UPa(n).mZeitOffset, n);
             copy.Uebertragen(data, n, nullptr, 1);
         }
     }

@@ -541,6 +541,24 @@ TEST_F(DocCommandsTest, TimeAdjustmentLeavesHiddenCurvesAlone)
     EXPECT_DOUBLE_EQ(data.WZDat(0).ZeitMaxPos(), data.WZDat(1).ZeitMaxPos()) << "both start together";
     EXPECT_TRUE(data.WZDat(2) == hidden);
 }
+
+// The vehicles start together where the movie starts, on the document's time axis: vehicle 2's 2 s of data shifted by
+// -1 s reach back to 2 s there, like vehicle 1's unshifted data.
+TEST_F(DocCommandsTest, TimeAdjustmentAlignsTheStartsWithTheTimeOffsets)
+{
+    CKesData& data = *mDoc->GetKesData();
+    for (int n = 0; n < 2; ++n)
+    {
+        data.WZDat(n).Loeschen();
+        data.WZDat(n).SetPhase(0, 1, 50.0, 0.0, 2.0);
+        data.UPa(n).mSichtbar = 1;
+        data.UPa(n).mZeitOffset = -1.0 * n;
+    }
+    Command(ID_ZEITANPASSUNG);
+    EXPECT_DOUBLE_EQ(data.WZDat(0).ZeitMaxPos() + data.UPa(0).mZeitOffset, 2.0);
+    EXPECT_DOUBLE_EQ(data.WZDat(1).ZeitMaxPos() + data.UPa(1).mZeitOffset, 2.0) << "the shifted data reach back to 2 s";
+}
+
 TEST_F(DocCommandsTest, PrinterSetUpOpensAPreviewAgainWhoseScaleChanged)
 {
     CMDIChildWnd* child = mFrame->MDIGetActive();
