@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain and build (g++: the plain GCC build of CI)
   cmake ninja-build ccache clang libclang-rt-14-dev lld pkg-config g++
+  # scripts/build-budget.sh times its steps with GNU time and sums the minutes with bc
+  time bc
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference library of the math tests
