@@ -8,6 +8,7 @@
 #include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
+#include "app/views2d/movie_strings.h"
 #include "app/views2d/sonder_punkt.h"
 #include "app/views2d/uhr_gross.h"
 #include "app/views2d/zeit_setzer.h"
@@ -87,13 +88,13 @@ protected:
                 case IDR_MOVIE_FRAME:
                     text = "Movie\nKesvol\nKestrova\n\n\nKestro.Gutachte\nKesvol Gutachten";
                     return TRUE;
-                case 15027:
+                case IDS_PHASEN_ART + 1:
                     text = "Konstant";
                     return TRUE;
-                case 15028:
+                case IDS_PHASEN_ART + 2:
                     text = "Bremsen";
                     return TRUE;
-                case 15031:
+                case IDS_PHASEN_ART + 5:
                     text = "Reaktion";
                     return TRUE;
                 default:
