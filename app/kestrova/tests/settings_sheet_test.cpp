@@ -239,8 +239,8 @@ TEST_F(SettingsSheetTest, PaletteColourGoesToTheSelectedVehicleAndIsCommittedOnS
 {
     KesCfg.mPalette[5] = RGB(10, 200, 30);
     KesCfg.mRaederFzgFarbe = true;
-    SetGlobalColor(17270, RGB(1, 1, 1));
-    SetGlobalColor(17290, RGB(1, 1, 1));
+    SetGlobalColor(KES_COLOR_FZG_FIRST, RGB(1, 1, 1));
+    SetGlobalColor(KES_COLOR_RAD_FIRST, RGB(1, 1, 1));
     CCfgPropertySheet sheet;
     ASSERT_TRUE(sheet.Create(mFrame));
     ASSERT_TRUE(sheet.SetActivePage(&sheet.mDiaOpt));
@@ -254,11 +254,12 @@ TEST_F(SettingsSheetTest, PaletteColourGoesToTheSelectedVehicleAndIsCommittedOnS
     COLORREF wheel = RGB(10, 200, 30);
     page.DeriveWheelColor(wheel);
     EXPECT_EQ(page.mSecondButton.GetColor(), wheel);
-    EXPECT_EQ(GetGlobalColor(17270), RGB(1, 1, 1)) << "not yet committed";
+    EXPECT_EQ(GetGlobalColor(KES_COLOR_FZG_FIRST), RGB(1, 1, 1)) << "not yet committed";
 
     AfxUserSelect(page.GetDlgItem(CCfgDiaOptPg::kIdVehicle), 1);
-    EXPECT_EQ(GetGlobalColor(17270), RGB(10, 200, 30)) << "switching commits the colour of the vehicle left";
-    EXPECT_EQ(GetGlobalColor(17290), RGB(10, 200, 30)) << "wheels in vehicle colour";
+    EXPECT_EQ(GetGlobalColor(KES_COLOR_FZG_FIRST), RGB(10, 200, 30))
+        << "switching commits the colour of the vehicle left";
+    EXPECT_EQ(GetGlobalColor(KES_COLOR_RAD_FIRST), RGB(10, 200, 30)) << "wheels in vehicle colour";
     EXPECT_EQ(page.mCurrentButton.GetColor(), second);
 
     AfxUserClick(page.GetDlgItem(CCfgDiaOptPg::kIdFirstPalette + 5));

@@ -6,6 +6,7 @@
 #include "movie_peer.h"
 
 #include "app/ids/kes_ids.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_chain.h"
 #include "platform/kesmv/mv_dummy.h"
@@ -323,15 +324,16 @@ TEST_F(MovieRunout, EachSideTakesItsVehiclesColourAndNumber)
     mView->AktualisiereAuslaufKolliObjekte();
     for (int i = 0; i < 3; ++i)
     {
-        EXPECT_EQ(Impuls(0, i)->GetPaintAttr().GetFgColorIdx(), 17274);
-        EXPECT_EQ(Impuls(1, i)->GetPaintAttr().GetFgColorIdx(), 17271) << "a side without vehicle keeps its colour";
+        EXPECT_EQ(Impuls(0, i)->GetPaintAttr().GetFgColorIdx(), KES_COLOR_FZG_FIRST + 4);
+        EXPECT_EQ(Impuls(1, i)->GetPaintAttr().GetFgColorIdx(), KES_COLOR_FZG_FIRST + 1)
+            << "a side without vehicle keeps its colour";
     }
-    EXPECT_EQ(Geschw(0, 1)->GetPaintAttr().GetFgColorIdx(), 17274);
-    EXPECT_EQ(MovieViewPeer::AuslVektor(*mView, 0)->GetPaintAttr().GetFgColorIdx(), 17274);
-    EXPECT_EQ(Geschw(1, 0)->GetPaintAttr().GetFgColorIdx(), 17271);
+    EXPECT_EQ(Geschw(0, 1)->GetPaintAttr().GetFgColorIdx(), KES_COLOR_FZG_FIRST + 4);
+    EXPECT_EQ(MovieViewPeer::AuslVektor(*mView, 0)->GetPaintAttr().GetFgColorIdx(), KES_COLOR_FZG_FIRST + 4);
+    EXPECT_EQ(Geschw(1, 0)->GetPaintAttr().GetFgColorIdx(), KES_COLOR_FZG_FIRST + 1);
     EXPECT_STREQ(Impuls(0, 0)->GetName(), "Einlaufimpuls Fzg 5");
     EXPECT_STREQ(Geschw(1, 1)->GetName(), "Auslaufgeschw. Fzg 0") << "named even without a vehicle";
-    EXPECT_EQ(Impuls(0, 0)->GetDrawFgColor(), Data().GetColor(17274));
+    EXPECT_EQ(Impuls(0, 0)->GetDrawFgColor(), Data().GetColor(KES_COLOR_FZG_FIRST + 4));
 }
 
 TEST_F(MovieRunout, VectorsShowOnlyForACalculatedCollisionThatWantsThem)

@@ -3,6 +3,7 @@
 #include "scene_fixture.h"
 
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_chain.h"
 #include "testing/case_table.h"
 
@@ -26,7 +27,7 @@ TEST(Chain, RoundTripsWithItsVehiclesOutline)
     list.Add(chain);
     EXPECT_EQ(chain->GetObjId(), CMvChain::kObjIdFirst + 2);
     EXPECT_EQ(chain->GetOutline()[0].x, -321.0);
-    EXPECT_EQ(chain->GetPaintAttr().GetFgColorIdx(), 17272);
+    EXPECT_EQ(chain->GetPaintAttr().GetFgColorIdx(), KES_COLOR_FZG_FIRST + 2);
 
     CMvList loaded(1);
     ASSERT_TRUE(Load(loaded, Store(list)));
