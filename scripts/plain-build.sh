@@ -22,7 +22,10 @@ esac
 build="build/plain-$compiler-${type,,}"
 targets=()
 if [ "$scope" != all ]; then
-  targets=(--target kestrova vesk_version package_writer font_map_writer vesk_resource)
+  # Every program of the tree (the libraries come with them): the application with the tools it runs at build time,
+  # the mesh-decimation program, the headless engine runner and the sample-case and report makers.
+  targets=(--target kestrova vesk_version package_writer font_map_writer place_file_writer vesk_resource Pellacor
+    vesk_run kes_make_sample kes_make_report plat_video_decoder)
 fi
 CC=$cc CXX=$cxx cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DKES_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs" "${targets[@]}"
