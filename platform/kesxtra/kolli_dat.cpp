@@ -696,9 +696,10 @@ void CKolliDat::GetKolliDatFromMovie(int n)
         CWegZeitDat& wz = m_pDaten->WZDat(i);
         if (!wz.DatenVorhanden(-1))
             continue;
+        // The collision lies at the document's time 0, which is the time 0 - offset of the vehicle's own data.
         double s = 0.0;
         double vKmh = 0.0;
-        wz.WegGeschwRechnen(0.0, s, vKmh, 0);
+        wz.WegGeschwRechnen(-m_pDaten->UPa(i).mZeitOffset, s, vKmh, 0);
         m_SimFzgStart[i].mV = std::max(vKmh, 0.0) / 3.6;
         m_SimFzg[i].mV = m_SimFzgStart[i].mV;
     }

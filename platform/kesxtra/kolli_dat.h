@@ -98,7 +98,8 @@ public:
     void SetHebelFromPos(int j, double lx, double ly, double rot, bool neu);
     // Vehicle of participant j of the current collision, -1 when none.
     int GetFzgNr(int j) const;
-    // Takes the speeds before the collision from the path-time data at time 0 (n: that vehicle, -1 both).
+    // Takes the speeds before the collision from the path-time data at the document's time 0, where the collision lies
+    // (the data's own time 0 - time offset; n: that vehicle, -1 both).
     void GetKolliDatFromMovie(int n);
     // Whether the two vehicles' path-time data give their speeds at the collision; when they do, takes them.
     bool Check_if_SpVCtrlRech_possible(int a, int b);

@@ -195,6 +195,21 @@ TEST_F(KolliDatTest, TheRunOutBecomesThePathTimeDataInFrontOfTheCollision)
     EXPECT_FALSE(CAuslaufDlg::Import(5, mData, kolli->Uebertragen()));
 }
 
+// The speeds before the collision are the path-time data's at the collision, the document's time 0: data whose run-out
+// comes first (2 s from rest, 10 m/s at the collision) lie shifted by -2 s, so the collision is their time 2 s.
+TEST_F(KolliDatTest, TheSpeedsBeforeTheCollisionAreTheDataAtTheDocumentsTimeZero)
+{
+    auto kolli = Frontal(0.1);
+    CWegZeitDat& wz = mData.WZDat(1);
+    wz.SetPhase(0, CAuslaufDlg::kNachKolliPhase, 0.0, 5.0, 2.0);
+    wz.SetPhase(1, CAuslaufDlg::kKolliPhase, 36.0, 0.0, 0.0);
+    wz.SetPhase(2, 1, 36.0, 0.0, 1.0);
+    mData.UPa(1).mZeitOffset = -2.0;
+    kolli->GetKolliDatFromMovie(1);
+    EXPECT_NEAR(kolli->m_SimFzgStart[1].mV, 10.0, 1e-9);
+    EXPECT_NEAR(kolli->m_SimFzg[1].mV, 10.0, 1e-9);
+}
+
 TEST_F(KolliDatTest, AParkedCarInTheRunOutIsFoundAsASecondaryCollision)
 {
     auto kolli = Frontal(0.1);
