@@ -1,6 +1,7 @@
 // Texts of the collision view and its frame: the string resources of the loaded language library, and for a string
 // the library does not hold, the program's own German text. Texts the movie view shares (background, vehicle,
-// number label, wheels, scale, layer, working time) are the movie view's strings.
+// number label, wheels, scale, layer, working time, the names of the impulse and speed vectors) are the movie view's
+// strings.
 #pragma once
 
 #include "platform/mfc/cstring.h"
@@ -8,11 +9,6 @@
 // clang-format off
 #define KES_KOLLI_STRINGS(X)                                                                                           \
     X(IDS_KOLLI_TANGENTE, 17107, "Tangente")                                                                           \
-    X(IDS_KOLLI_EINLAUFIMPULS, 16876, "Einlaufimpuls Fzg %i")                                                          \
-    X(IDS_KOLLI_AUSLAUFIMPULS, 16877, "Auslaufimpuls Fzg %i")                                                          \
-    X(IDS_KOLLI_STOSSANTRIEB, 16878, "Sto\xC3\x9F" "antrieb Fzg %i")                                                   \
-    X(IDS_KOLLI_ANFANGSGESCHW, 16879, "Anfangsgeschw. Fzg %i")                                                         \
-    X(IDS_KOLLI_AUSLAUFGESCHW, 16880, "Auslaufgeschw. Fzg %i")                                                         \
     X(IDS_KOLLI_SENSOR, 17101, "Sensor Fzg %i")                                                                        \
     X(IDS_KOLLI_KURS, 17102, "Kursverfolgung %i")                                                                      \
     X(IDS_KOLLI_AUSLAUFPOS, 17103, "Auslaufposition %i")                                                               \

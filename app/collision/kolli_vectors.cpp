@@ -4,6 +4,7 @@
 
 #include "app/collision/kolli_frame.h"
 #include "app/collision/kolli_strings.h"
+#include "app/views2d/movie_strings.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_dummy.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
@@ -84,7 +85,7 @@ void CKolliView::UpdateCollisionVectors()
             }
         }
         const int nr = fzg[k] + 1;
-        const UINT impulsNamen[3] = {IDS_KOLLI_EINLAUFIMPULS, IDS_KOLLI_AUSLAUFIMPULS, IDS_KOLLI_STOSSANTRIEB};
+        const UINT impulsNamen[3] = {IDS_AUSL_EINLAUFIMPULS, IDS_AUSL_AUSLAUFIMPULS, IDS_AUSL_STOSSANTRIEB};
         for (int j = 0; j < 3; ++j)
         {
             if (m_pImpulsVektor[3 * k + j])
@@ -94,11 +95,11 @@ void CKolliView::UpdateCollisionVectors()
         }
         if (m_pGeschwVektor[2 * k])
         {
-            m_pGeschwVektor[2 * k]->SetName(KolliString(IDS_KOLLI_ANFANGSGESCHW, nr));
+            m_pGeschwVektor[2 * k]->SetName(KolliString(IDS_AUSL_ANFANGSGESCHW, nr));
         }
         if (m_pGeschwVektor[2 * k + 1])
         {
-            m_pGeschwVektor[2 * k + 1]->SetName(KolliString(IDS_KOLLI_AUSLAUFGESCHW, nr));
+            m_pGeschwVektor[2 * k + 1]->SetName(KolliString(IDS_AUSL_AUSLAUFGESCHW, nr));
         }
     }
 

@@ -7,6 +7,7 @@
 #include "app/views2d/active_views.h"
 #include "app/views2d/ampeln_dlg.h"
 #include "app/views2d/darst_tool_bar.h"
+#include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/start_werte_dlg.h"
 #include "app/views2d/wz_ampel.h"
@@ -491,7 +492,7 @@ CString CWZDiaView::ArbeitszeitText(const CKesData& data)
     const double minutes = since / 60000.0;
     const long long whole = static_cast<long long>(static_cast<double>(data.mArbeitszeit) / 60000.0 + minutes);
     char text[64];
-    std::snprintf(text, sizeof text, "%s:  %lld min", DiaString(IDS_DIA_ARBEITSZEIT).GetString(), whole);
+    std::snprintf(text, sizeof text, "%s:  %lld min", MovieString(IDS_ARBEITSZEIT).GetString(), whole);
     return CString(text);
 }
 

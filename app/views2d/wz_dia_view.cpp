@@ -1,6 +1,7 @@
 #include "app/views2d/wz_dia_view.h"
 
 #include "app/views2d/document_data.h"
+#include "app/views2d/movie_strings.h"
 #include "app/views2d/wz_ampel.h"
 #include "app/views2d/wz_ampel_pg.h"
 #include "app/views2d/wz_axis.h"
@@ -129,7 +130,7 @@ CMvFzgNr* CWZDiaView::CreateFzgNr(CKesData* pData, int n)
         return nullptr;
     }
     auto* label = new CMvFzgNr(pData, n, MvRect::Make(kFzgNrBox[0], kFzgNrBox[1], kFzgNrBox[2], kFzgNrBox[3]),
-                               DiaString(IDS_DIA_FZGNR));
+                               MovieString(IDS_FZGNR));
     label->GetPaintAttr().SetScaleToFit(false);
     label->SetFixedFontSize(KesCfg.mDiagrammLabelGroesse);
     label->GetPaintAttr().SetFontSize(KesCfg.mDiagrammLabelGroesse);
@@ -166,7 +167,7 @@ CMvLabel* CWZDiaView::CreateGutachten()
 
 CMvFzgLabel* CWZDiaView::CreateFzgLabel(int n)
 {
-    auto* label = new CMvFzgLabel(Data(), n, DiaString(IDS_DIA_FZG));
+    auto* label = new CMvFzgLabel(Data(), n, MovieString(IDS_FZG_KURZ));
     // Eight columns across the title block frame, even vehicles in its upper row, odd ones in its lower row.
     const double w = ((kRahmen[2] - kRahmen[0]) - 1.0) * 0.125;
     const double h = (kRahmen[3] - kRahmen[1]) * 0.5;
@@ -201,7 +202,7 @@ void CWZDiaView::SetupCurve(CMvCurve* pCurve, int n)
 void CWZDiaView::BuildNew()
 {
     CKesData* data = Data();
-    m_pGrid = new CWZGrid(data, DiaString(IDS_DIA_HINTERGRUND));
+    m_pGrid = new CWZGrid(data, MovieString(IDS_HINTERGRUND));
     m_pGrid->SetParent(GetRootObj());
     Add(m_pGrid);
     m_pGrid->SetCoordinatesVisible(KesCfg.mOrdner);
@@ -303,7 +304,7 @@ void CWZDiaView::TakeOver()
     // A stored diagram that lost its page or axes cannot be completed: the missing ones are built anew.
     if (!m_pGrid)
     {
-        m_pGrid = new CWZGrid(data, DiaString(IDS_DIA_HINTERGRUND));
+        m_pGrid = new CWZGrid(data, MovieString(IDS_HINTERGRUND));
         m_pGrid->SetParent(GetRootObj());
         m_pGrid->SetWorkMode(kWorkModeDiagram);
         Add(m_pGrid);
