@@ -1,5 +1,6 @@
 #include "app/dialogs/fzg_dialog.h"
 
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/datenbank_dlg.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
@@ -55,8 +56,8 @@ void CFzgDialog::SetFzgFarben()
 void CFzgDialog::SetFzgCaption(const CString& text)
 {
     char caption[256];
-    std::snprintf(caption, sizeof(caption), "%s - [ %s %d ]", text.GetString(), LoadText(15015, "Fahrzeug").GetString(),
-                  static_cast<int>(mFzg + 1));
+    std::snprintf(caption, sizeof(caption), "%s - [ %s %d ]", text.GetString(),
+                  LoadText(IDS_FAHRZEUG, "Fahrzeug").GetString(), static_cast<int>(mFzg + 1));
     SetWindowText(caption);
 }
 

@@ -740,7 +740,8 @@ inline constexpr UINT IDC_GEO_FUSSGAENGER = 50033;   // pedestrian options: thre
 inline constexpr UINT IDC_GEO_TIER = 50036;          // animal options: four
 inline constexpr UINT IDC_GEO_LABEL_ZWEIRAD = 50040; // labels of the two-wheeler's width (two)
 inline constexpr UINT IDS_UNFALLBETEILIGTER = 13106;
-inline constexpr UINT IDS_FZG_ART = 15000; // the names of the 25 vehicle kinds: IDS_FZG_ART + kind
+inline constexpr UINT IDS_FZG_ART = 15000;    // the names of the 25 vehicle kinds: IDS_FZG_ART + kind
+inline constexpr UINT IDS_PHASEN_ART = 15026; // the names of the 15 phase kinds: IDS_PHASEN_ART + kind
 
 // The path-time diagram: commands of its view and frame, its status pane, its settings bar with the bar's templates
 // and full-colour pictures (the vehicle bars' pictures first), and the curve positioning dialog.

@@ -2,6 +2,8 @@
 // texts for the strings the library does not hold (see ReportString, report_strings.h).
 #pragma once
 
+#include "app/ids/kes_ids.h"
+
 // clang-format off
 #define KES_BLOCK_STRINGS(X)                                                                                           \
     X(IDS_BLK_SK_TITEL, 7950, "Serienkollision Fahrzeug %i - Fahrzeug %i\r\n")                                         \
@@ -140,31 +142,31 @@
     X(IDS_BLK_ZT_SUMME_ZEIT, 10977, "Summe Zeit")                                                                      \
     X(IDS_BLK_ZT_POS_WEG, 10978, "Pos. Weg")                                                                           \
     X(IDS_BLK_ZT_POS_ZEIT, 10979, "Pos. Zeit")                                                                         \
-    X(IDS_BLK_ART_PKW, 15000, "Pkw")                                                                                   \
-    X(IDS_BLK_ART_1, 15001, "Lkw")                                                                                     \
-    X(IDS_BLK_ART_2, 15002, "Lkw-Zug")                                                                                 \
-    X(IDS_BLK_ART_3, 15003, "Sattelschlepper")                                                                         \
-    X(IDS_BLK_ART_4, 15004, "Fu\xC3\x9Fg\xC3\xA4nger")                                                                 \
-    X(IDS_BLK_ART_5, 15005, "Fahrrad")                                                                                 \
-    X(IDS_BLK_ART_6, 15006, "Motorroller")                                                                             \
-    X(IDS_BLK_ART_7, 15007, "Motorrad")                                                                                \
-    X(IDS_BLK_ART_8, 15008, "Bus")                                                                                     \
-    X(IDS_BLK_ART_9, 15009, "Traktor")                                                                                 \
-    X(IDS_BLK_ART_10, 15010, "Nutzfahrzeug")                                                                           \
-    X(IDS_BLK_ART_11, 15011, "Sonderfahrzeug")                                                                         \
-    X(IDS_BLK_ART_12, 15012, "Stra\xC3\x9F" "enbahn")                                                                  \
-    X(IDS_BLK_ART_13, 15013, "Kleinbus")                                                                               \
-    X(IDS_BLK_ART_14, 15014, "Festes Hindernis")                                                                       \
-    X(IDS_BLK_ART_15, 15015, "Fahrzeug")                                                                               \
-    X(IDS_BLK_ART_16, 15016, "Gelenkbus")                                                                              \
-    X(IDS_BLK_ART_17, 15017, "Baum")                                                                                   \
-    X(IDS_BLK_ART_18, 15018, "Gabelstapler")                                                                           \
-    X(IDS_BLK_ART_19, 15019, "Leitplanke")                                                                             \
-    X(IDS_BLK_ART_20, 15020, "Doppel-Gelenk-Bus")                                                                      \
-    X(IDS_BLK_ART_21, 15021, "Doppel-Gelenk-Tram")                                                                     \
-    X(IDS_BLK_ART_22, 15022, "Tier")                                                                                   \
-    X(IDS_BLK_ART_23, 15023, "Roller | Scooter")                                                                       \
-    X(IDS_BLK_ART_24, 15024, "Seniorenmobil")                                                                          \
+    X(IDS_BLK_ART_PKW, IDS_FZG_ART, "Pkw")                                                                             \
+    X(IDS_BLK_ART_1, IDS_FZG_ART + 1, "Lkw")                                                                           \
+    X(IDS_BLK_ART_2, IDS_FZG_ART + 2, "Lkw-Zug")                                                                       \
+    X(IDS_BLK_ART_3, IDS_FZG_ART + 3, "Sattelschlepper")                                                               \
+    X(IDS_BLK_ART_4, IDS_FZG_ART + 4, "Fu\xC3\x9Fg\xC3\xA4nger")                                                       \
+    X(IDS_BLK_ART_5, IDS_FZG_ART + 5, "Fahrrad")                                                                       \
+    X(IDS_BLK_ART_6, IDS_FZG_ART + 6, "Motorroller")                                                                   \
+    X(IDS_BLK_ART_7, IDS_FZG_ART + 7, "Motorrad")                                                                      \
+    X(IDS_BLK_ART_8, IDS_FZG_ART + 8, "Bus")                                                                           \
+    X(IDS_BLK_ART_9, IDS_FZG_ART + 9, "Traktor")                                                                       \
+    X(IDS_BLK_ART_10, IDS_FZG_ART + 10, "Nutzfahrzeug")                                                                \
+    X(IDS_BLK_ART_11, IDS_FZG_ART + 11, "Sonderfahrzeug")                                                              \
+    X(IDS_BLK_ART_12, IDS_FZG_ART + 12, "Stra\xC3\x9F" "enbahn")                                                       \
+    X(IDS_BLK_ART_13, IDS_FZG_ART + 13, "Kleinbus")                                                                    \
+    X(IDS_BLK_ART_14, IDS_FZG_ART + 14, "Festes Hindernis")                                                            \
+    X(IDS_BLK_ART_15, IDS_FZG_ART + 15, "Fahrzeug")                                                                    \
+    X(IDS_BLK_ART_16, IDS_FZG_ART + 16, "Gelenkbus")                                                                   \
+    X(IDS_BLK_ART_17, IDS_FZG_ART + 17, "Baum")                                                                        \
+    X(IDS_BLK_ART_18, IDS_FZG_ART + 18, "Gabelstapler")                                                                \
+    X(IDS_BLK_ART_19, IDS_FZG_ART + 19, "Leitplanke")                                                                  \
+    X(IDS_BLK_ART_20, IDS_FZG_ART + 20, "Doppel-Gelenk-Bus")                                                           \
+    X(IDS_BLK_ART_21, IDS_FZG_ART + 21, "Doppel-Gelenk-Tram")                                                          \
+    X(IDS_BLK_ART_22, IDS_FZG_ART + 22, "Tier")                                                                        \
+    X(IDS_BLK_ART_23, IDS_FZG_ART + 23, "Roller | Scooter")                                                            \
+    X(IDS_BLK_ART_24, IDS_FZG_ART + 24, "Seniorenmobil")                                                               \
     X(IDS_BLK_PHASEN_NR, 15025, "Phasen-Nr.")                                                                          \
     X(IDS_BLK_FZG, 16740, "Fzg")                                                                                       \
     X(IDS_BLK_KOLLISIONSNR, 16863, "Kollisionsnr. %i")                                                                \

@@ -1,5 +1,6 @@
 // The data list: for one or two vehicles, phase, path, speed and deceleration at times stepped by the increment,
 // with an extra row at every phase boundary, and the column header repeated page by page.
+#include "app/ids/kes_ids.h"
 #include "app/report/block_strings.h"
 #include "app/report/block_text.h"
 #include "app/report/data_blocks.h"
@@ -286,7 +287,7 @@ void WriteDataListBlock(const CKesData& data, CString& text, const DatenListeOpt
                     }
                     else if (c == 0)
                     {
-                        out << BlockText(IDS_PHASE_KIND + static_cast<unsigned>(slot.kind));
+                        out << BlockText(IDS_PHASEN_ART + static_cast<unsigned>(slot.kind));
                     }
                     else
                     {

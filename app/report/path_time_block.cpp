@@ -4,6 +4,7 @@
 // The path-time data keep their phases from the end: phase 0 ends at the vehicle's last moment, and each phase's
 // stored speed is the one at its end. So the block is always the one "from the end" (Rückwärtsrechnung): the first
 // speed row is the end speed, the second the start speed, and the phases keep their own numbers.
+#include "app/ids/kes_ids.h"
 #include "app/report/block_strings.h"
 #include "app/report/block_text.h"
 #include "app/report/data_blocks.h"
@@ -48,7 +49,7 @@ PhaseValues Phase(CWegZeitDat& wz, int k)
 
 CString KindName(int kind)
 {
-    return BlockText(IDS_PHASE_KIND + static_cast<unsigned>(kind));
+    return BlockText(IDS_PHASEN_ART + static_cast<unsigned>(kind));
 }
 } // namespace
 

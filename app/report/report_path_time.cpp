@@ -1,5 +1,6 @@
 // The path-time sections of the report: the phase overview, the kinematic calculation of every phase with the
 // formulas used, and the table of path, speed and acceleration at a fixed time step.
+#include "app/ids/kes_ids.h"
 #include "app/report/report_creator_dlg.h"
 #include "app/report/report_strings.h"
 #include "platform/basilo/kes_data.h"
@@ -11,7 +12,7 @@ namespace
 {
 std::string PhaseName(int kind)
 {
-    return ReportString(IDS_PHASE_KIND + static_cast<unsigned>(kind)).GetString();
+    return ReportString(IDS_PHASEN_ART + static_cast<unsigned>(kind)).GetString();
 }
 
 int Colour(BYTE flag)

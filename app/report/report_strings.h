@@ -2,6 +2,7 @@
 // string the library does not hold, the program's own German text (UTF-8).
 #pragma once
 
+#include "app/ids/kes_ids.h"
 #include "platform/mfc/cstring.h"
 
 // clang-format off
@@ -88,29 +89,26 @@
     X(IDS_REP_SCHWIMMWINKEL_POS, 20344, "Schwimmwinkel (\xC2\xB0)")                                                    \
     X(IDS_REP_MITTLERE_VERZ, 20345, "Mittelwert der Verz\xC3\xB6gerung (m/s\xC2\xB2)")                                 \
     X(IDS_REP_NAEHERUNG, 20346, "Berechnung N\xC3\xA4herungsweise: ")                                                  \
-    X(IDS_PHASE_1, 15027, "Kollision")                                                                                 \
-    X(IDS_PHASE_2, 15028, "Bremsen")                                                                                   \
-    X(IDS_PHASE_3, 15029, "Beschl.")                                                                             \
-    X(IDS_PHASE_4, 15030, "Schwellen")                                                                              \
-    X(IDS_PHASE_5, 15031, "Reaktion")                                                                                  \
-    X(IDS_PHASE_6, 15032, "Erkennung")                                                                                 \
-    X(IDS_PHASE_7, 15033, "Konstant")                                                                             \
-    X(IDS_PHASE_8, 15034, "Ausrollen")                                                                                 \
-    X(IDS_PHASE_9, 15035, "Stand")                                                                                \
-    X(IDS_PHASE_10, 15036, "Vollbrems")                                                                             \
-    X(IDS_PHASE_11, 15037, "Anfahren")                                                                                 \
-    X(IDS_PHASE_12, 15038, "Zwischen")                                                                            \
-    X(IDS_PHASE_13, 15039, "ABS-Brems")                                                                          \
-    X(IDS_PHASE_14, 15040, "Auslauf")                                                                                  \
-    X(IDS_PHASE_15, 15041, "Sonstige")
+    X(IDS_PHASE_1, IDS_PHASEN_ART + 1, "Kollision")                                                                    \
+    X(IDS_PHASE_2, IDS_PHASEN_ART + 2, "Bremsen")                                                                      \
+    X(IDS_PHASE_3, IDS_PHASEN_ART + 3, "Beschl.")                                                                      \
+    X(IDS_PHASE_4, IDS_PHASEN_ART + 4, "Schwellen")                                                                    \
+    X(IDS_PHASE_5, IDS_PHASEN_ART + 5, "Reaktion")                                                                     \
+    X(IDS_PHASE_6, IDS_PHASEN_ART + 6, "Erkennung")                                                                    \
+    X(IDS_PHASE_7, IDS_PHASEN_ART + 7, "Konstant")                                                                     \
+    X(IDS_PHASE_8, IDS_PHASEN_ART + 8, "Ausrollen")                                                                    \
+    X(IDS_PHASE_9, IDS_PHASEN_ART + 9, "Stand")                                                                        \
+    X(IDS_PHASE_10, IDS_PHASEN_ART + 10, "Vollbrems")                                                                  \
+    X(IDS_PHASE_11, IDS_PHASEN_ART + 11, "Anfahren")                                                                   \
+    X(IDS_PHASE_12, IDS_PHASEN_ART + 12, "Zwischen")                                                                   \
+    X(IDS_PHASE_13, IDS_PHASEN_ART + 13, "ABS-Brems")                                                                  \
+    X(IDS_PHASE_14, IDS_PHASEN_ART + 14, "Auslauf")                                                                    \
+    X(IDS_PHASE_15, IDS_PHASEN_ART + 15, "Sonstige")
 // clang-format on
 
 #define KES_REPORT_STRING_ID(name, id, text) inline constexpr unsigned name = id;
 KES_REPORT_STRINGS(KES_REPORT_STRING_ID)
 #undef KES_REPORT_STRING_ID
-
-// The names of the phase kinds are the strings IDS_PHASE_KIND + kind.
-inline constexpr unsigned IDS_PHASE_KIND = 15026;
 
 // The text of string `id` in UTF-8: the language library's, else the program's own (report and data-block texts),
 // else empty.

@@ -1,6 +1,7 @@
 // The vehicle, collision and run-out sections of the report: the vehicle's data sheet, the analysis of its collision
 // with one other vehicle (data table, momentum and energy balances) and its run-out (driver inputs and wheel
 // factors).
+#include "app/ids/kes_ids.h"
 #include "app/report/html_text.h"
 #include "app/report/report_creator_dlg.h"
 #include "app/report/report_strings.h"
@@ -16,7 +17,6 @@
 namespace
 {
 constexpr double kDegPerRad = 57.29577951308232;
-constexpr unsigned kKindNames = 15000;
 
 std::string Text(const CString& text)
 {
@@ -59,7 +59,8 @@ void CReportCreatorDlg::WriteVehicleData(const std::shared_ptr<CPDFGenerator>& w
     CPDFGenerator& w = *writer;
     const double d = mDistanceFactor;
     w.WriteTitle(w.LoadResourceText(IDS_REP_FAHRZEUGDATEN));
-    const std::string type = Text(kfz.mTyp) + " " + w.LoadResourceText(kKindNames + static_cast<unsigned>(kfz.mFzgArt));
+    const std::string type =
+        Text(kfz.mTyp) + " " + w.LoadResourceText(IDS_FZG_ART + static_cast<unsigned>(kfz.mFzgArt));
     w.WriteVehicleTable(Text(kfz.mName), Text(kfz.mKennzeichen), type, Text(kfz.mHersteller), kfz.mLaenge * d,
                         kfz.mBreite * d, kfz.mRadstand * d, kfz.mUeberhangVorn * d, kfz.mHoehe * d, kfz.mSpurVorn * d,
                         kfz.mSpurHinten * d, kfz.mLeerMasse * mMassFactor, kfz.GesMasse() * mMassFactor,

@@ -85,9 +85,6 @@
 KES_MOVIE_STRINGS(KES_MOVIE_STRING_ID)
 #undef KES_MOVIE_STRING_ID
 
-// The names of the phase kinds 1 to 15 are the strings IDS_PHASEN_ART + kind of the language library.
-inline constexpr UINT IDS_PHASEN_ART = 15026;
-
 // The text of string `id`: the language library's, else the program's own, else empty.
 CString MovieString(UINT id);
 // That text as a format, filled with one or two numbers.

@@ -1,6 +1,7 @@
 #include "app/views2d/sonder_punkt.h"
 
 #include "app/dialogs/dialog_layout.h"
+#include "app/ids/kes_ids.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_strings.h"

@@ -3,6 +3,7 @@
 #include "movie_fixture.h"
 
 #include "app/dialogs/tests/dialog_test_helpers.h"
+#include "app/ids/kes_ids.h"
 #include "app/views2d/decimal_text.h"
 #include "app/views2d/fzg_move_dlg.h"
 #include "app/views2d/koord_sicht_wi_dlg.h"
