@@ -66,14 +66,21 @@ void SetColor(cairo_t* cr, Rgb c)
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
+// The one-pixel edge of a box whose inside is left as it is.
+void Frame(cairo_t* cr, double x, double y, double w, double h, Rgb edge)
+{
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+    SetColor(cr, edge);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
 void Box(cairo_t* cr, double x, double y, double w, double h, Rgb fill, Rgb edge)
 {
     cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
     SetColor(cr, fill);
-    cairo_fill_preserve(cr);
-    SetColor(cr, edge);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    cairo_fill(cr);
+    Frame(cr, x, y, w, h, edge);
 }
 
 // Draws text from (x, top) within width w, wrapping at blanks and at line breaks; returns the height used.
@@ -192,10 +199,18 @@ void DrawButton(cairo_t* cr, HWND h, const RECT& r, bool enabled)
     }
     if (kind == BS_GROUPBOX)
     {
-        Box(cr, x, y + 7, w, hgt - 7, kFace, kEdge);
-        SetColor(cr, kFace);
-        cairo_rectangle(cr, x + 6, y, TextWidth(cr, text) + 6, 14);
-        cairo_fill(cr);
+        // A group box is a frame and a caption only: what its dialog paints inside it and behind the caption stays
+        // visible. The caption sits in a gap of the frame's top edge.
+        cairo_save(cr);
+        if (!text.empty())
+        {
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(cr, x, y, w, hgt);
+            cairo_rectangle(cr, x + 6, y, TextWidth(cr, text) + 6, 14);
+            cairo_clip(cr);
+        }
+        Frame(cr, x, y + 7, w, hgt - 7, kEdge);
+        cairo_restore(cr);
         Text(cr, text, x + 9, y, w, color, false);
         return;
     }

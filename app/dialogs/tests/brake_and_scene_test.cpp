@@ -12,6 +12,7 @@
 #include "platform/mfc/window_render.h"
 #include "testing/case_table.h"
 #include "testing/desktop/font_caches.h"
+#include "testing/desktop/png_pixels.h"
 #include "testing/desktop/questions.h"
 
 #include <gtest/gtest.h>
@@ -101,15 +102,27 @@ TEST_F(BrakeDialog, SharesKeepTheirSumAndTheInstalledLineBreaksAtTheKnee)
             EXPECT_NEAR(points[1].x, 0.35, 1e-12);
             EXPECT_NEAR(points[1].y, 0.15, 1e-12);
             EXPECT_TRUE(AfxRenderWindowToPng(&d, KES_BINARY_DIR "/kes_bremskraft.png"));
+            EXPECT_TRUE(d.SaveToPng(KES_BINARY_DIR "/kes_bremskraft_own.png"));
+            const TestSupport::PngPixels shown(KES_BINARY_DIR "/kes_bremskraft.png");
+            const TestSupport::PngPixels own(KES_BINARY_DIR "/kes_bremskraft_own.png");
+            CRect client;
+            d.GetClientRect(&client);
+            const int captionBar = shown.Height() - client.Height();
             // The frames are hidden once their rectangles are taken; the diagram
             // keeps its place.
             EXPECT_FALSE(d.GetDlgItem(IDC_BKV_RAHMEN)->IsWindowVisible());
-            // The pictures of both distributions are drawn into their controls.
+            // The pictures of both distributions are drawn into their controls and show through the group boxes
+            // around them: the dialog as shown has the dialog's own pixels all over each picture's place.
             for (UINT picture : {IDC_BKV_BILD_OBEN, IDC_BKV_BILD_UNTEN})
             {
                 CRect place;
                 d.GetDlgItem(static_cast<int>(picture))->GetWindowRect(&place);
                 d.ScreenToClient(&place);
+                int covered = 0;
+                for (int y = place.top; y < place.bottom; ++y)
+                    for (int x = place.left; x < place.right; ++x)
+                        covered += shown.At(x, y + captionBar) != own.At(x, y) ? 1 : 0;
+                EXPECT_EQ(covered, 0) << "pixels of picture " << picture << " covered";
                 const std::vector<AfxDrawCall>& calls = AfxGetPaintCalls(&d);
                 const bool drawn = std::any_of(calls.begin(), calls.end(),
                                                [&](const AfxDrawCall& call)
