@@ -103,7 +103,7 @@ BENCHMARK(GraphTransforms)->Unit(benchmark::kMicrosecond);
 // transform stack builds each product with the matrix product inlined, so the floor inlines it too (flatten): left
 // as a call, the floor would carry a frame per node that the measured side does not.
 [[gnu::noinline, gnu::flatten]] Float UpdateWorlds(const std::vector<Matrix>& locals, const std::vector<int>& parents,
-                                     std::vector<Matrix>& worlds)
+                                                   std::vector<Matrix>& worlds)
 {
     Float seen = 0.0f;
     for (int i = 0; i < kNodes; ++i)
