@@ -175,6 +175,11 @@ Bool TextGeometry::SetText(const String& text)
         return true;
     }
     mText = text;
+    // Before Init the font is not resolved yet: Init measures the text then.
+    if (IsInitialized())
+    {
+        Measure();
+    }
     return MarkVerticesChanged();
 }
 
@@ -189,43 +194,36 @@ Bool TextGeometry::SetTextColor(const Color& color)
     return MarkVerticesChanged();
 }
 
-void TextGeometry::Layout()
+UInt32 TextGeometry::GetNeededCapacity() const
 {
-    mCharacters = 0;
+    return std::min(std::max(static_cast<UInt32>(mText.GetLength()), mReservedCharacters), kMaxCharacters);
+}
+
+void TextGeometry::Measure()
+{
+    mPlaced.clear();
+    mLineWidths.clear();
     const Resource::IFont* font = mFontResource.GetResource(0);
     if (font == nullptr || !font->HasGlyphs())
     {
         return;
     }
     const FontMetrics metrics = MetricsOf(font);
-    const Float pixel = mFontSize > 0.0f && metrics.mLineHeight > 0.0f ? mFontSize / metrics.mLineHeight : 1.0f;
-    const Float lineStep = metrics.mLineHeight + metrics.mLineGap + mLeading;
-    const UInt32 needed =
-        std::min(std::max(static_cast<UInt32>(mText.GetLength()), mReservedCharacters), kMaxCharacters);
-    if (needed > mCapacity)
-    {
-        mCapacity = needed;
-        mVertices.assign(static_cast<size_t>(mCapacity) * 4 * kFloatsPerVertex, 0.0f);
-        mIndices.assign(static_cast<size_t>(mCapacity) * 6, 0);
-    }
+    mPixel = mFontSize > 0.0f && metrics.mLineHeight > 0.0f ? mFontSize / metrics.mLineHeight : 1.0f;
+    mLineStep = metrics.mLineHeight + metrics.mLineGap + mLeading;
+    // The tables hold no more characters than the capacity they will have when they are filled.
+    const UInt32 room = std::max(mCapacity, GetNeededCapacity());
 
-    // First pass in font pixels (x right, y down from the top of the first line): glyph corners and line widths.
-    struct Placed
-    {
-        const Resource::IRectangle* mGlyph;
-        Float mX;
-        UInt32 mLine;
-    };
-    std::vector<Placed> placed;
-    std::vector<Float> widths(1, 0.0f);
+    // In font pixels, x right and y down from the top of the first line.
+    mLineWidths.push_back(0.0f);
     Float pen = 0.0f;
     for (SInt32 at = 0; at < mText.GetLength();)
     {
         const UInt32 code = NextCode(mText, at);
         if (code == '\n')
         {
-            widths.back() = std::max(pen - metrics.mLetterSpacing - mSpacing, 0.0f);
-            widths.push_back(0.0f);
+            mLineWidths.back() = std::max(pen - metrics.mLetterSpacing - mSpacing, 0.0f);
+            mLineWidths.push_back(0.0f);
             pen = 0.0f;
             continue;
         }
@@ -239,41 +237,78 @@ void TextGeometry::Layout()
         {
             advance = metrics.mDigitWidth * mDigitWidth;
         }
-        if (glyph != nullptr && code != ' ' && placed.size() < mCapacity)
+        if (glyph != nullptr && code != ' ' && mPlaced.size() < room)
         {
-            placed.push_back(Placed{glyph, pen, static_cast<UInt32>(widths.size() - 1)});
+            mPlaced.push_back(Placed{glyph, pen, static_cast<UInt32>(mLineWidths.size() - 1)});
         }
         pen += advance + metrics.mLetterSpacing + mSpacing;
-        widths.back() = std::max(pen - metrics.mLetterSpacing - mSpacing, 0.0f);
+        mLineWidths.back() = std::max(pen - metrics.mLetterSpacing - mSpacing, 0.0f);
     }
-    const Float height = static_cast<Float>(widths.size()) * lineStep - metrics.mLineGap - mLeading;
-    Float top = 0.0f;
+    mBlockHeight = static_cast<Float>(mLineWidths.size()) * mLineStep - metrics.mLineGap - mLeading;
     switch (mTextAlignmentY)
     {
     case IEnums::TextAlignmentY::CENTER:
-        top = 0.5f * height;
+        mBlockTop = 0.5f * mBlockHeight;
         break;
     case IEnums::TextAlignmentY::BOTTOM:
-        top = height;
+        mBlockTop = mBlockHeight;
         break;
     case IEnums::TextAlignmentY::BASE_LINE:
-        top = metrics.mBaseline;
+        mBlockTop = metrics.mBaseline;
         break;
     default:
+        mBlockTop = 0.0f;
         break;
     }
+    SetVolumeBox();
+}
 
-    // Second pass: the rectangles in node units (y up), each with its texture corner.
-    const Float sx = pixel * mScale.x;
-    const Float sy = pixel * mScale.y;
-    const Float colour[4] = {mTextColor.red, mTextColor.green, mTextColor.blue, mTextColor.alpha};
-    for (const Placed& item : placed)
+void TextGeometry::SetVolumeBox()
+{
+    if (mVolume == nullptr || mLineWidths.empty())
     {
-        const Float width = widths[item.mLine];
+        return;
+    }
+    const Float maxWidth = *std::max_element(mLineWidths.begin(), mLineWidths.end());
+    const Float left = mTextAlignmentX == IEnums::TextAlignmentX::LEFT    ? 0.0f
+                       : mTextAlignmentX == IEnums::TextAlignmentX::RIGHT ? -maxWidth
+                                                                          : -0.5f * maxWidth;
+    const Float sx = mPixel * mScale.x;
+    const Float sy = mPixel * mScale.y;
+    mVolume->SetBox(Math::Vector<Float>(left * sx, (mBlockTop - mBlockHeight) * sy, 0.0f, 1.0f),
+                    Math::Vector<Float>((left + maxWidth) * sx, mBlockTop * sy, 0.0f, 1.0f));
+}
+
+void TextGeometry::Layout()
+{
+    mCharacters = 0;
+    if (mLineWidths.empty())
+    {
+        return;
+    }
+    const UInt32 needed = GetNeededCapacity();
+    if (needed > mCapacity)
+    {
+        mCapacity = needed;
+        mVertices.assign(static_cast<size_t>(mCapacity) * 4 * kFloatsPerVertex, 0.0f);
+        mIndices.assign(static_cast<size_t>(mCapacity) * 6, 0);
+    }
+
+    // The rectangles in node units (y up), each with its texture corner.
+    const Float sx = mPixel * mScale.x;
+    const Float sy = mPixel * mScale.y;
+    const Float colour[4] = {mTextColor.red, mTextColor.green, mTextColor.blue, mTextColor.alpha};
+    for (const Placed& item : mPlaced)
+    {
+        if (mCharacters == mCapacity)
+        {
+            break;
+        }
+        const Float width = mLineWidths[item.mLine];
         const Float left = mTextAlignmentX == IEnums::TextAlignmentX::LEFT    ? 0.0f
                            : mTextAlignmentX == IEnums::TextAlignmentX::RIGHT ? -width
                                                                               : -0.5f * width;
-        const Float lineTop = top - static_cast<Float>(item.mLine) * lineStep;
+        const Float lineTop = mBlockTop - static_cast<Float>(item.mLine) * mLineStep;
         const Resource::IRectangle* glyph = item.mGlyph;
         const Float x1 = (left + item.mX + glyph->GetCoordX1()) * sx;
         const Float x2 = (left + item.mX + glyph->GetCoordX2()) * sx;
@@ -300,19 +335,6 @@ void TextGeometry::Layout()
                                 static_cast<UInt16>(base + 3)};
         std::copy(quad, quad + 6, mIndices.data() + static_cast<size_t>(mCharacters) * 6);
         ++mCharacters;
-    }
-    if (mVolume != nullptr)
-    {
-        Float maxWidth = 0.0f;
-        for (Float width : widths)
-        {
-            maxWidth = std::max(maxWidth, width);
-        }
-        const Float left = mTextAlignmentX == IEnums::TextAlignmentX::LEFT    ? 0.0f
-                           : mTextAlignmentX == IEnums::TextAlignmentX::RIGHT ? -maxWidth
-                                                                              : -0.5f * maxWidth;
-        mVolume->SetBox(Math::Vector<Float>(left * sx, (top - height) * sy, 0.0f, 1.0f),
-                        Math::Vector<Float>((left + maxWidth) * sx, top * sy, 0.0f, 1.0f));
     }
 }
 
@@ -499,6 +521,8 @@ Bool TextGeometry::PrepareGeometry(IInitTracker* tracker)
             mText = resource->GetValue();
         }
     }
+    // The tables are filled before the buffers are made from them; the box is set once the volume exists.
+    Measure();
     Layout();
     return true;
 }
@@ -528,7 +552,7 @@ Bool TextGeometry::InitSelf(IInitTracker* tracker)
     if (made)
     {
         // The volume exists only now.
-        Layout();
+        SetVolumeBox();
     }
     return made;
 }
@@ -543,8 +567,15 @@ Bool TextGeometry::DeInitSelf(IDeInitTracker* tracker)
     return GeometryNode::DeInitSelf(tracker);
 }
 
+// The box follows the scale at once, as it follows the text; the tables are filled in the next drawn frame.
+void TextGeometry::ScaleFactorChanged()
+{
+    SetVolumeBox();
+}
+
 void TextGeometry::RefreshVertexData()
 {
+    // The text was measured when it changed: only the tables are filled here.
     Layout();
     mBuffers.GetVertexBuffer()->SetData(mVertices.data(), mCapacity * 4, kFloatsPerVertex * sizeof(Float));
     mBuffers.GetVertexBuffer()->SetNumberOfVertices(mCharacters * 4);

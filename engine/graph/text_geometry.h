@@ -1,7 +1,8 @@
 // Vesk::Graph::TextGeometry: a text drawn with a bitmap font: one rectangle per character, placed by the glyph
 // rectangles of the font resource and textured from the font's map picture (bound as a texture like any other),
 // coloured with the text colour. The text is given, or taken from a text resource; "\n" starts a new line. The text
-// block is aligned on the node's origin by the text alignment and sized in font pixels times the scale factor.
+// block is aligned on the node's origin by the text alignment and sized in font pixels times the scale factor. The
+// bounding box follows a new text or scale at once; the vertices follow in the next drawn frame.
 //
 // Outline and system fonts, which need the text rendered into a texture of the node's own, are not drawn by this
 // node: it initialises and draws nothing for them. The layout settings (container size and fitting, bounding modes,
@@ -64,11 +65,27 @@ protected:
     Bool PrepareGeometry(IInitTracker* tracker) override;
     Bool DeInitSelf(IDeInitTracker* tracker) override;
     void RefreshVertexData() override;
+    void ScaleFactorChanged() override;
 
 private:
+    // A character with a glyph, placed in font pixels: x from the left of its line, and the line.
+    struct Placed
+    {
+        const Resource::IRectangle* mGlyph;
+        Float mX;
+        UInt32 mLine;
+    };
+
     void ResetSettings();
-    // Fills the vertex and index tables for the text; the capacity grows to the text (at least the reserved
-    // characters) and never shrinks.
+    // The characters the tables must hold for the text: at least the reserved ones, at most kMaxCharacters.
+    UInt32 GetNeededCapacity() const;
+    // Places the text's characters with the font, measures its lines and sets the volume's box; nothing is placed
+    // without a font that has glyphs. Run at Init and at once when the text changes, so that the box is never
+    // older than the text: a text culled by a stale box would never reach the output step that fills its tables.
+    void Measure();
+    // The volume's box: the measured text block, aligned on the origin and scaled.
+    void SetVolumeBox();
+    // Fills the vertex and index tables from the last measure; the capacity grows to the text and never shrinks.
     void Layout();
     Bool DeserializeKept(UInt32 id, IDeserializeAttributeTracker* tracker, Bool& known);
 
@@ -111,6 +128,14 @@ private:
     Float mOffsetX = 0.0f;
     Float mOffsetY = 0.0f;
     IEnums::PixelFormat mPixelFormat = IEnums::PixelFormat::R8_G8_B8_A8;
+
+    // The last measure, in font pixels; no line widths while nothing was measured.
+    std::vector<Placed> mPlaced;
+    std::vector<Float> mLineWidths;
+    Float mPixel = 1.0f;
+    Float mLineStep = 0.0f;
+    Float mBlockTop = 0.0f;
+    Float mBlockHeight = 0.0f;
 
     std::vector<Float> mVertices;
     std::vector<UInt16> mIndices;

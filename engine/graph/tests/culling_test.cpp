@@ -1,9 +1,16 @@
 // Cullers and bounding boxes: the culler's references to its subject and parent, the video culler slots and their
-// verdicts, and the bounding box that declares the extent of its subtree and skips it when no culler accepts it.
+// verdicts, the bounding box that declares the extent of its subtree and skips it when no culler accepts it, and the
+// geometries whose boxes follow their run-time changes, so that a culled geometry grown into the view is drawn.
 #include "engine/graph/bounding_box.h"
 #include "engine/graph/bounding_volume.h"
 #include "engine/graph/culler.h"
+#include "engine/graph/i_scale.h"
+#include "engine/graph/i_text_geometry.h"
 #include "engine/graph/tests/graph_test_support.h"
+#include "engine/graph/tests/recording_renderer.h"
+#include "engine/resource/i_font.h"
+
+#include <functional>
 
 namespace Vesk::Graph
 {
@@ -44,6 +51,64 @@ class CullingTest : public testing::Test
 {
 protected:
     GraphEnvironment mEnvironment;
+};
+
+// A bitmap font on 10-pixel lines whose glyphs are 10-pixel squares advancing 10 pixels; the space has none.
+class SquareGlyphFont : public Resource::IFont
+{
+public:
+    const Resource::IObject* GetObjectInterface() const override { return nullptr; }
+    Resource::IObject* GetObjectInterface() override { return nullptr; }
+    // Line height, baseline, letter spacing, line gap, space width, digit width, and five the text does not read.
+    Float GetFontValue1() const override { return 10.0f; }
+    Float GetFontValue2() const override { return 8.0f; }
+    Float GetFontValue3() const override { return 0.0f; }
+    Float GetFontValue4() const override { return 0.0f; }
+    Float GetFontValue5() const override { return 5.0f; }
+    Float GetFontValue6() const override { return 10.0f; }
+    Float GetFontValue7() const override { return 0.0f; }
+    Float GetFontValue8() const override { return 0.0f; }
+    Float GetFontValue9() const override { return 0.0f; }
+    Float GetFontValue10() const override { return 0.0f; }
+    Float GetFontValue11() const override { return 0.0f; }
+    Bool HasGlyphs() const override { return true; }
+    UInt32 GetNumberOfGlyphs() const override { return 1; }
+    const Resource::IRectangle* GetGlyph(UInt32 index) const override { return index == 0 ? &mSquare : nullptr; }
+    const Resource::IRectangle* FindGlyph(UInt32 code) const override { return code == ' ' ? nullptr : &mSquare; }
+    Bool HasOutlines() const override { return false; }
+    UInt32 GetNumberOfOutlines() const override { return 0; }
+    const Resource::IOutline* GetOutline(UInt32) const override { return nullptr; }
+    const Resource::IOutline* FindOutline(UInt32) const override { return nullptr; }
+    Bool HasKerning() const override { return false; }
+    Float GetKerning(UInt32, UInt32) const override { return 0.0f; }
+
+private:
+    class Square : public Resource::IRectangle
+    {
+    public:
+        UInt32 GetIndex() const override { return 'a'; }
+        Float GetTexCoordX1() const override { return 0.0f; }
+        Float GetTexCoordY1() const override { return 0.0f; }
+        Float GetTexCoordX2() const override { return 1.0f; }
+        Float GetTexCoordY2() const override { return 1.0f; }
+        Float GetCoordX1() const override { return 0.0f; }
+        Float GetCoordY1() const override { return 0.0f; }
+        Float GetCoordX2() const override { return 10.0f; }
+        Float GetCoordY2() const override { return 10.0f; }
+        Float GetCoordSizeX() const override { return 10.0f; }
+        Float GetCoordSizeY() const override { return 10.0f; }
+    } mSquare;
+};
+
+// A collection whose one font is the square-glyph font, as "fonts:square".
+class SquareFontCollection : public GraphCollection
+{
+public:
+    Resource::IFont* GetFont(const String& resourceId) const override
+    {
+        return resourceId == String("fonts:square") ? &mFont : nullptr;
+    }
+    mutable SquareGlyphFont mFont;
 };
 
 TEST_F(CullingTest, ACullerHoldsItsSubjectWhileInitialised)
@@ -159,6 +224,77 @@ TEST_F(CullingTest, AVideoCullerDecidesWhetherABoxedSubtreeIsDrawn)
     ASSERT_EQ(after->mOutput.size(), 1u);
     EXPECT_EQ(after->mOutput[0].mWorld.Get(0, 3), 0.0f) << "a skipped subtree's transform is popped all the same";
     EXPECT_EQ(left->mLogic.size(), 1u) << "the logic pass does not cull";
+}
+
+// A geometry is culled by its box before the output step that would rebuild changed vertices is reached, so a change
+// that moves the geometry's extent must move its box at once: else a geometry culled by its old extent and grown
+// into the view would never be drawn.
+TEST(GeometryCullingTest, AGeometryChangedToReachIntoTheViewIsDrawnInTheNextFrame)
+{
+    const auto scaleBy = [](Float factor)
+    { return [factor](INode* node) { dynamic_cast<IScalable*>(node)->SetScaleFactor(factor); }; };
+    const auto giveText = [](const Char* text)
+    { return [text](INode* node) { dynamic_cast<ITextGeometry*>(node)->SetText(String(text)); }; };
+    // Each geometry stands at x = -12, left of the view (positive x), and reaches x = 8 after the change: its local
+    // box then ends at x = 20. The texts are centred, 10 units a character.
+    const struct
+    {
+        const char* what;
+        const char* className;
+        std::vector<const Char*> attributes;
+        std::function<void(INode*)> change;
+    } cases[] = {
+        {"a cube scaled up", "CubeGeometry", {}, scaleBy(40.0f)},
+        {"a plane scaled up", "PlaneGeometry", {}, scaleBy(40.0f)},
+        {"a plane sequence scaled up", "PlaneSequenceGeometry", {}, scaleBy(40.0f)},
+        {"a nine-patch plane scaled up", "NinePatchPlaneGeometry", {}, scaleBy(40.0f)},
+        {"a nine-patch plane sequence scaled up", "NinePatchPlaneSequenceGeometry", {}, scaleBy(40.0f)},
+        {"an empty text given a text",
+         "TextGeometry",
+         {"fontType", "BITMAP", "fontResourceId", "fonts:square", "text", ""},
+         giveText("abcd")},
+        {"a short text given a longer one",
+         "TextGeometry",
+         {"fontType", "BITMAP", "fontResourceId", "fonts:square", "text", "ab"},
+         giveText("abcd")},
+        {"a short text scaled up",
+         "TextGeometry",
+         {"fontType", "BITMAP", "fontResourceId", "fonts:square", "text", "ab"},
+         scaleBy(2.0f)},
+    };
+    RecordingRenderer renderer;
+    SquareFontCollection fonts;
+    GraphEnvironment environment(&renderer, nullptr, nullptr, &fonts);
+    DescribedScene scene(environment);
+    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
+    scene.Add<FakeSubject>("scene", "eye");
+    HalfSpaceCuller* culler = scene.Add<HalfSpaceCuller>("scene", "culler");
+    culler->GetSubjectNodeTarget()->SetNumberOfNodes(1);
+    culler->GetSubjectNodeTarget()->SetNodeId(String("eye"), 0);
+    ASSERT_TRUE(scene.Attach());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<const Char*> attributes = {"id", "geometry", "posX", "-12"};
+        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
+        DescribedScene view(environment);
+        ASSERT_TRUE(view.Build(Describe("Container", {"id", "view"},
+                                        Describe("VideoCullerState", {"cullerId", "/scene/culler"}),
+                                        Describe("FixedProgram", {"id", "program"}),
+                                        Describe("Camera", {"id", "camera"},
+                                                 Describe("Material", {"id", "material", "programId", "program"},
+                                                          Describe(c.className, attributes))))));
+        ASSERT_TRUE(view.Attach()) << testing::PrintToString(view.mInitResults);
+        INode* geometry = view.Find("geometry");
+        const size_t draws = renderer.mDraws.size();
+        ASSERT_TRUE(environment.RunFrame());
+        ASSERT_EQ(renderer.mDraws.size(), draws) << "culled before the change";
+
+        c.change(geometry);
+        EXPECT_EQ(geometry->GetBoundingVolume()->GetLocalBox().GetMaximum().x, 20.0f) << "the box follows at once";
+        ASSERT_TRUE(environment.RunFrame());
+        EXPECT_EQ(renderer.mDraws.size(), draws + 1) << "drawn in the next frame";
+    }
 }
 
 // Collects the volumes reported below it in the logic pass, asking for the layout step as a layout node does.
