@@ -357,7 +357,8 @@ BOOL CFDynDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
     const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
     if (message == WM_PAINT)
     {
-        CClientDC dc(this);
+        // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
+        CPaintDC dc(this);
         for (CScalBmp* picture : mBilder)
             if (picture != nullptr)
                 picture->Paint(dc);

@@ -1156,7 +1156,8 @@ void CFzgGeometrie::OnOkCommand()
 
 void CFzgGeometrie::OnPaintPictures()
 {
-    CClientDC dc(this);
+    // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
+    CPaintDC dc(this);
     for (CScalBmp* picture : {mBild, mReifenBild})
     {
         if (picture != nullptr)

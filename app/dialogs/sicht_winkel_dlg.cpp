@@ -115,7 +115,8 @@ BOOL CSichtWinkelDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         const BOOL handled = CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
         if (mBild != nullptr)
         {
-            CClientDC dc(this);
+            // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
+            CPaintDC dc(this);
             mBild->Paint(dc);
         }
         return handled;

@@ -643,7 +643,8 @@ BOOL CSimuDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
         const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
         if (mBild != nullptr)
         {
-            CClientDC dc(this);
+            // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
+            CPaintDC dc(this);
             mBild->Paint(dc);
         }
         return handled;

@@ -77,7 +77,8 @@ BOOL CTrailerDialog<Daten>::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
     const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
     if (message == WM_PAINT && mBild != nullptr)
     {
-        CClientDC dc(this);
+        // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
+        CPaintDC dc(this);
         mBild->Paint(dc);
     }
     return handled;

@@ -111,7 +111,8 @@ BOOL CUmgNeigDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
         const BOOL handled = CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
         if (mBild != nullptr)
         {
-            CClientDC dc(this);
+            // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
+            CPaintDC dc(this);
             mBild->Paint(dc);
         }
         return handled;
