@@ -3,6 +3,7 @@
 #include "platform/mfc/file.h"
 #include "platform/mfc/window_surface.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win32/win_system.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -81,7 +82,49 @@ class TempWindowDC : public CDC
 public:
     explicit TempWindowDC(CWnd* pWnd) { AttachWindow(pWnd); }
 };
+
+// Draws on a window's pixels without adding to the window's paint record.
+class BackgroundDC : public CDC
+{
+public:
+    explicit BackgroundDC(CWnd* pWnd) { BindTarget(pWnd->GetSurface().mImage); }
+};
+
+// System colour brushes are given as the colour's index plus one; no brush handle is that small.
+constexpr UINT_PTR kLastSysColorBrush = 31;
 } // namespace
+
+void AfxFillBackground(HDC hDC, HBRUSH hBrush, const RECT& area)
+{
+    CBrush brush;
+    const auto value = reinterpret_cast<UINT_PTR>(hBrush);
+    if (value == 0)
+    {
+        return;
+    }
+    if (value <= kLastSysColorBrush)
+    {
+        brush.CreateSolidBrush(::GetSysColor(static_cast<int>(value) - 1));
+    }
+    else
+    {
+        brush.Attach(hBrush);
+    }
+    auto own = DCs().find(hDC);
+    if (own != DCs().end())
+    {
+        own->second->FillRect(&area, &brush);
+    }
+    else if (CWnd* wnd = CWnd::FromHandlePermanent(::WindowFromDC(hDC)))
+    {
+        BackgroundDC dc(wnd);
+        dc.FillRect(&area, &brush);
+    }
+    if (value > kLastSysColorBrush)
+    {
+        brush.Detach(); // the class owns its brush
+    }
+}
 
 const std::vector<AfxDrawCall>& AfxGetPaintCalls(CWnd* pWnd)
 {
@@ -1244,15 +1287,10 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd)
     CRect paint(m_ps.rcPaint);
     if (!paint.IsRectEmpty())
     {
+        // BeginPaint has erased through WM_ERASEBKGND. An erase still pending (fErase: the class has no brush and
+        // the window did not erase) leaves the pixels as they are.
         cairo_rectangle(mCr, paint.left, paint.top, paint.Width(), paint.Height());
         cairo_clip(mCr);
-        if (m_ps.fErase)
-        {
-            cairo_save(mCr);
-            cairo_set_source_rgb(mCr, 1, 1, 1);
-            cairo_paint(mCr);
-            cairo_restore(mCr);
-        }
     }
 }
 

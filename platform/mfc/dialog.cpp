@@ -5,6 +5,7 @@
 #include "platform/mfc/modal_pump.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/win_app.h"
+#include "platform/win32/win_system.h"
 
 #include <string>
 
@@ -34,7 +35,9 @@ BOOL CDialog::CreateDlg(CWnd* pParentWnd, DWORD dwExtraStyle)
         style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
     }
     CWnd* parent = pParentWnd ? pParentWnd : AfxGetMainWnd();
-    if (!CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), tmpl->strCaption, style, tmpl->rect, parent, 0))
+    // A dialog's background is the face colour.
+    const auto face = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1));
+    if (!CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, nullptr, face), tmpl->strCaption, style, tmpl->rect, parent, 0))
     {
         return FALSE;
     }

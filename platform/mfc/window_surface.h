@@ -25,5 +25,11 @@ struct CWnd::Surface
     std::vector<AfxDrawCall> mCalls;
 };
 
+// The window layer's erase with a class brush (installed when the first window object attaches): fills `area` of
+// what `hDC` draws on. A device context object of this layer is drawn through as it is; a paint or window device
+// context of the window layer draws on its window's pixels, without adding to the window's paint record (the
+// erase is not the window's own painting).
+void AfxFillBackground(HDC hDC, HBRUSH hBrush, const RECT& area);
+
 // Draws the pixels an owner-drawn control painted itself (after letting it paint what is invalid) at (x, y) of `cr`.
 void AfxDrawOwnPixels(HWND hWnd, cairo_t* cr, double x, double y);

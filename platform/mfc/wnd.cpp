@@ -9,6 +9,7 @@
 #include "platform/mfc/questions.h"
 #include "platform/mfc/scroll_limits.h"
 #include "platform/mfc/window_surface.h"
+#include "platform/win32/background_fill.h"
 
 #include <cstdio>
 #include <cstring>
@@ -178,6 +179,9 @@ BOOL CWnd::Attach(HWND hWndNew)
     {
         return FALSE;
     }
+    // Windows of this layer keep their pixels here, so class brushes erase through this layer's drawing.
+    static const bool kFillerInstalled = (KesWin32::SetBackgroundFiller(&AfxFillBackground), true);
+    (void)kFillerInstalled;
     m_hWnd = hWndNew;
     PermanentMap()[hWndNew] = this;
     auto it = TempMap().find(hWndNew);

@@ -90,6 +90,15 @@ struct ThreadQueue
     MSG current{};
 };
 
+// A device context handed out by BeginPaint or GetDC: the window it draws on, and for a paint the update rectangle it
+// was given (client coordinates).
+struct DeviceContext
+{
+    HWND hwnd = nullptr;
+    bool painting = false;
+    RECT paint{};
+};
+
 struct Timer
 {
     DWORD threadId = 0;
@@ -136,7 +145,7 @@ public:
     UINT_PTR nextThreadTimerId = 1;
     UINT nextRegisteredMessage = 0xC000;
     std::map<std::string, UINT> registeredMessages;
-    std::map<UINT_PTR, HWND> deviceContexts;
+    std::map<UINT_PTR, DeviceContext> deviceContexts;
     UINT_PTR nextDeviceContext = 0x20000000u;
 
 private:

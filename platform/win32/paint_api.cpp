@@ -1,4 +1,5 @@
 // Update regions (kept as one bounding rectangle per window), paint device contexts and rectangle helpers.
+#include "platform/win32/background_fill.h"
 #include "platform/win32/desktop.h"
 #include "platform/win32/win_system.h"
 
@@ -54,7 +55,8 @@ void AddUpdateDown(Desktop& desktop, HWND hwnd, bool erase)
     }
 }
 
-HDC NewDeviceContext(HWND hwnd)
+// `paint` is the update rectangle of a paint device context, null for others.
+HDC NewDeviceContext(HWND hwnd, const RECT* paint)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
@@ -68,7 +70,10 @@ HDC NewDeviceContext(HWND hwnd)
         return nullptr;
     }
     desktop.nextDeviceContext += 4;
-    desktop.deviceContexts[desktop.nextDeviceContext] = hwnd;
+    DeviceContext& dc = desktop.deviceContexts[desktop.nextDeviceContext];
+    dc.hwnd = hwnd;
+    dc.painting = paint != nullptr;
+    dc.paint = paint != nullptr ? *paint : RECT{};
     return reinterpret_cast<HDC>(desktop.nextDeviceContext);
 }
 
@@ -225,7 +230,7 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint)
         window->eraseUpdate = false;
         window->update = RECT{};
     }
-    paint->hdc = NewDeviceContext(hwnd);
+    paint->hdc = NewDeviceContext(hwnd, &paint->rcPaint);
     if (paint->fErase)
     {
         // fErase tells the painter that the background still needs erasing.
@@ -245,7 +250,7 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
 
 HDC GetDC(HWND hwnd)
 {
-    return NewDeviceContext(hwnd);
+    return NewDeviceContext(hwnd, nullptr);
 }
 
 int ReleaseDC(HWND, HDC dc)
@@ -258,7 +263,20 @@ HWND WindowFromDC(HDC dc)
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
     auto it = desktop.deviceContexts.find(reinterpret_cast<UINT_PTR>(dc));
-    return it == desktop.deviceContexts.end() ? nullptr : it->second;
+    return it == desktop.deviceContexts.end() ? nullptr : it->second.hwnd;
+}
+
+RECT KesWin32::EraseAreaOf(HWND hwnd, HDC dc)
+{
+    Desktop& desktop = Desktop::Get();
+    std::lock_guard<std::mutex> lock(desktop.Lock());
+    auto it = desktop.deviceContexts.find(reinterpret_cast<UINT_PTR>(dc));
+    if (it != desktop.deviceContexts.end() && it->second.hwnd == hwnd && it->second.painting)
+    {
+        return it->second.paint;
+    }
+    const Window* window = desktop.Find(hwnd);
+    return window != nullptr ? ClientOf(*window) : RECT{};
 }
 
 BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT*)

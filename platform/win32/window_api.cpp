@@ -1,10 +1,12 @@
 // Creation and destruction of windows and the default window procedure.
+#include "platform/win32/background_fill.h"
 #include "platform/win32/desktop.h"
 #include "platform/win32/instance_channel.h"
 #include "platform/win32/win_sync.h"
 #include "platform/win32/win_system.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 using namespace KesWin32;
@@ -12,6 +14,7 @@ using namespace KesWin32;
 namespace
 {
 int gDefaultPlacement = 0;
+std::atomic<BackgroundFiller> gBackgroundFiller{nullptr};
 
 bool HasTopLevelOfClass(Desktop& desktop, const std::shared_ptr<WindowClass>& cls, HWND except)
 {
@@ -333,6 +336,11 @@ BOOL DestroyWindow(HWND hwnd)
     return TRUE;
 }
 
+void KesWin32::SetBackgroundFiller(BackgroundFiller filler)
+{
+    gBackgroundFiller.store(filler);
+}
+
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg)
@@ -397,10 +405,26 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_ERASEBKGND:
     {
-        Desktop& desktop = Desktop::Get();
-        std::lock_guard<std::mutex> lock(desktop.Lock());
-        Window* window = desktop.Find(hwnd);
-        return window != nullptr && window->cls->background != nullptr ? 1 : 0;
+        // The class brush paints the background; without one the erase stays to be done (fErase of the paint).
+        HBRUSH brush = nullptr;
+        {
+            Desktop& desktop = Desktop::Get();
+            std::lock_guard<std::mutex> lock(desktop.Lock());
+            Window* window = desktop.Find(hwnd);
+            brush = window != nullptr ? window->cls->background : nullptr;
+        }
+        if (brush == nullptr)
+        {
+            return 0;
+        }
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        const RECT area = EraseAreaOf(hwnd, dc);
+        const BackgroundFiller filler = gBackgroundFiller.load();
+        if (filler != nullptr && dc != nullptr && !IsRectEmpty(&area))
+        {
+            filler(dc, brush, area);
+        }
+        return 1;
     }
     case WM_WINDOWPOSCHANGED:
     {

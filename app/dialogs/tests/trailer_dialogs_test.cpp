@@ -13,6 +13,7 @@
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
+#include "testing/desktop/png_pixels.h"
 #include "testing/desktop/questions.h"
 #include "testing/temporary_folder.h"
 
@@ -201,6 +202,18 @@ TEST_F(TrailerDialogs, SecondTrailerHidesItsOwnSecondAndBroadcastsNothingOnOk)
                            Click(&first, IDC_ANHAENGER_DLG);
                            EXPECT_EQ(first.GetArbeitskopie().mAnhaenger[1].mTyp, "Typ B");
                            EXPECT_TRUE(AfxRenderWindowToPng(&first, (mFolder + "/kes_anhaenger.png").c_str()));
+                           // The dialog's background is the face colour, and the trailer's picture (its placeholder
+                           // without a bitmap) shows over it.
+                           const TestSupport::PngPixels shown(mFolder + "/kes_anhaenger.png");
+                           CRect client;
+                           first.GetClientRect(&client);
+                           const int captionBar = shown.Height() - client.Height();
+                           CRect picture;
+                           first.GetDlgItem(IDC_ANH_BILD)->GetWindowRect(&picture);
+                           first.ScreenToClient(&picture);
+                           EXPECT_EQ(shown.At(picture.left + 4, picture.top + 4 + captionBar), RGB(244, 244, 244));
+                           EXPECT_EQ(shown.At(client.right - 2, client.bottom - 2 + captionBar),
+                                     ::GetSysColor(COLOR_3DFACE));
                            Click(&first, IDC_FZG_OK);
                        });
     EXPECT_EQ(mData.KfzDat(0).mAnhaenger[1].mTyp, "Typ B");

@@ -34,6 +34,40 @@ public:
     }
 };
 
+constexpr COLORREF kFace = RGB(240, 240, 240); // the system's face colour (COLOR_3DFACE)
+constexpr COLORREF kOwnBackground = RGB(200, 40, 40);
+constexpr UINT kSquareDialog = 9301;
+
+// A dialog that paints a square at its top left and nothing else, as a dialog paints a diagram beside its controls;
+// one of them erases its background itself.
+class CSquareDialog : public CDialog
+{
+public:
+    explicit CSquareDialog(bool erasesItself) : CDialog(kSquareDialog), mErasesItself(erasesItself) {}
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_ERASEBKGND && mErasesItself)
+        {
+            CRect client;
+            GetClientRect(&client);
+            CDC::FromHandle(reinterpret_cast<HDC>(wParam))->FillSolidRect(&client, kOwnBackground);
+            *pResult = 1;
+            return TRUE;
+        }
+        if (message != WM_PAINT)
+        {
+            return CDialog::OnWndMsg(message, wParam, lParam, pResult);
+        }
+        CPaintDC dc(this);
+        dc.FillSolidRect(10, 10, 20, 20, kPainted);
+        *pResult = 0;
+        return TRUE;
+    }
+
+private:
+    bool mErasesItself;
+};
+
 COLORREF RenderedPixel(cairo_surface_t* picture, int x, int y)
 {
     const unsigned char* data = cairo_image_surface_get_data(picture);
@@ -74,4 +108,45 @@ TEST(WindowRender, GroupBoxesLeaveTheirInsideToTheParentsPainting)
     TestSupport::ForEachCase(cases, [&](const Case& c) { EXPECT_EQ(RenderedPixel(picture, c.x, c.y), c.expected); });
     cairo_surface_destroy(picture);
     parent.DestroyWindow();
+}
+
+// A dialog that paints itself shows the face colour where it paints nothing, also after it was painted again: its
+// paint erases with the dialog's class brush. A dialog that erases its background itself keeps its own colour.
+TEST(WindowRender, SelfPaintingDialogsShowTheFaceColourWhereTheyPaintNothing)
+{
+    AfxDlgTemplate square;
+    square.rect = CRect(0, 0, 200, 120);
+    AfxSetDialogTemplate(kSquareDialog, square);
+    struct Case
+    {
+        const char* what;
+        bool erasesItself;
+        COLORREF background;
+    };
+    const Case cases[] = {
+        {"erased by the class brush", false, kFace},
+        {"erased by the dialog itself", true, kOwnBackground},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 CSquareDialog dialog(c.erasesItself);
+                                 ASSERT_TRUE(dialog.Create(kSquareDialog, nullptr));
+                                 dialog.ShowWindow(SW_SHOW);
+                                 for (const char* paint : {"first paint", "painted again"})
+                                 {
+                                     SCOPED_TRACE(paint);
+                                     dialog.Invalidate();
+                                     cairo_surface_t* picture = AfxRenderWindow(&dialog, false);
+                                     ASSERT_NE(picture, nullptr);
+                                     EXPECT_EQ(RenderedPixel(picture, 15, 15), kPainted);
+                                     EXPECT_EQ(RenderedPixel(picture, 100, 60), c.background);
+                                     CRect client;
+                                     dialog.GetClientRect(&client);
+                                     EXPECT_EQ(RenderedPixel(picture, client.right - 1, client.bottom - 1),
+                                               c.background);
+                                     cairo_surface_destroy(picture);
+                                 }
+                                 dialog.DestroyWindow();
+                             });
 }

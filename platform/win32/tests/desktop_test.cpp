@@ -1,4 +1,6 @@
+#include "platform/win32/background_fill.h"
 #include "platform/win32/windows.h"
+#include "testing/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,26 @@ LRESULT CALLBACK FailingCreateProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
 {
     gLog.emplace_back(hwnd, msg);
     return msg == WM_CREATE ? -1 : DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// What the background filler was asked to fill.
+struct BackgroundFill
+{
+    HDC dc;
+    HBRUSH brush;
+    RECT area;
+};
+std::vector<BackgroundFill> gBackgroundFills;
+
+void RecordBackgroundFill(HDC dc, HBRUSH brush, const RECT& area)
+{
+    gBackgroundFills.push_back({dc, brush, area});
+}
+
+// A window that erases its background itself.
+LRESULT CALLBACK ErasesItselfProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return msg == WM_ERASEBKGND ? 1 : DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
 class DesktopTest : public ::testing::Test
@@ -250,6 +272,72 @@ TEST_F(DesktopTest, PaintComesWhenTheQueueIsEmptyAndStopsOnceValidated)
     EXPECT_TRUE(EqualRect(&update, &part));
     ShowWindow(hwnd, SW_HIDE);
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)); // hidden windows are not painted
+}
+
+// BeginPaint erases a pending erase through WM_ERASEBKGND: the default procedure fills the update rectangle with the
+// class brush; a class without a brush leaves the erase pending (fErase) and nothing is filled; a window that erases
+// itself is not filled either. An update without erase is not erased at all.
+TEST_F(DesktopTest, PaintErasesWithTheClassBrushOrLeavesTheErasePending)
+{
+    const auto face = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1));
+    WNDCLASSA cls{};
+    cls.lpfnWndProc = DefWindowProcA;
+    cls.hbrBackground = face;
+    cls.lpszClassName = "DesktopTestFaceBrush";
+    RegisterClassA(&cls);
+    cls.lpfnWndProc = ErasesItselfProc;
+    cls.lpszClassName = "DesktopTestErasesItself";
+    RegisterClassA(&cls);
+    struct Case
+    {
+        const char* what;
+        const char* className;
+        BOOL erase;
+        bool filled;
+        BOOL pending;
+    };
+    const Case cases[] = {
+        {"class brush", "DesktopTestFaceBrush", TRUE, true, FALSE},
+        {"no class brush", "DesktopTestWindow", TRUE, false, TRUE},
+        {"the window erases itself", "DesktopTestErasesItself", TRUE, false, FALSE},
+        {"no erase asked", "DesktopTestFaceBrush", FALSE, false, FALSE},
+    };
+    KesWin32::SetBackgroundFiller(&RecordBackgroundFill);
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 HWND hwnd = CreateWindowExA(0, c.className, "", WS_OVERLAPPED | WS_VISIBLE, 10, 20,
+                                                             300, 200, nullptr, nullptr, nullptr, nullptr);
+                                 mWindows.push_back(hwnd);
+                                 ValidateRect(hwnd, nullptr);
+                                 gBackgroundFills.clear();
+                                 const RECT part{5, 6, 50, 60};
+                                 InvalidateRect(hwnd, &part, c.erase);
+                                 PAINTSTRUCT paint{};
+                                 HDC dc = BeginPaint(hwnd, &paint);
+                                 EXPECT_EQ(paint.fErase, c.pending);
+                                 ASSERT_EQ(gBackgroundFills.size(), c.filled ? 1u : 0u);
+                                 if (c.filled)
+                                 {
+                                     EXPECT_EQ(gBackgroundFills[0].dc, dc);
+                                     EXPECT_EQ(gBackgroundFills[0].brush, face);
+                                     EXPECT_TRUE(EqualRect(&gBackgroundFills[0].area, &part));
+                                 }
+                                 EndPaint(hwnd, &paint);
+                             });
+    // Outside a paint the erase covers the whole client area.
+    HWND hwnd = CreateWindowExA(0, "DesktopTestFaceBrush", "", WS_OVERLAPPED, 10, 20, 300, 200, nullptr, nullptr,
+                                nullptr, nullptr);
+    mWindows.push_back(hwnd);
+    gBackgroundFills.clear();
+    HDC dc = GetDC(hwnd);
+    EXPECT_EQ(SendMessageA(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    ASSERT_EQ(gBackgroundFills.size(), 1u);
+    EXPECT_TRUE(EqualRect(&gBackgroundFills[0].area, &client));
+    ReleaseDC(hwnd, dc);
+    KesWin32::SetBackgroundFiller(nullptr);
 }
 
 TEST_F(DesktopTest, FocusAndActivationFollowTheCalls)
