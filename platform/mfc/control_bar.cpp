@@ -41,7 +41,10 @@ BOOL CControlBar::CreateBar(CWnd* pParentWnd, DWORD dwStyle, UINT nID, DWORD dwC
     m_dwStyle = dwStyle & (CBRS_ALIGN_ANY | CBRS_BORDER_ANY | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC |
                            CBRS_SIZE_FIXED | CBRS_GRIPPER | CBRS_HIDE_INPLACE);
     DWORD windowStyle = (dwStyle & (WS_VISIBLE | WS_DISABLED)) | WS_CHILD | dwCtrlStyle;
-    if (!CreateEx(0, AfxDefaultWndClass(), "", windowStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
+    // A bar's background is the face colour, erased before each paint: a bar that paints a moving mark (the play
+    // bar's highlight) leaves none of it behind.
+    const auto face = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1));
+    if (!CreateEx(0, AfxRegisterWndClass(0, nullptr, face), "", windowStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
     {
         return FALSE;
     }

@@ -68,6 +68,28 @@ private:
     bool mErasesItself;
 };
 
+// A bar that paints a mark where it is told, as the play bar paints its highlight.
+class CMarkBar : public CControlBar
+{
+public:
+    BOOL Create(CWnd* parent) { return CreateBar(parent, WS_VISIBLE, 9302); }
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+    int mMarkX = 10;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message != WM_PAINT)
+        {
+            return CControlBar::OnWndMsg(message, wParam, lParam, pResult);
+        }
+        CPaintDC dc(this);
+        dc.FillSolidRect(mMarkX, 5, 20, 10, kPainted);
+        *pResult = 0;
+        return TRUE;
+    }
+};
+
 COLORREF RenderedPixel(cairo_surface_t* picture, int x, int y)
 {
     const unsigned char* data = cairo_image_surface_get_data(picture);
@@ -149,4 +171,28 @@ TEST(WindowRender, SelfPaintingDialogsShowTheFaceColourWhereTheyPaintNothing)
                                  }
                                  dialog.DestroyWindow();
                              });
+}
+
+// A bar erases with the face colour before each paint: a mark it moved leaves nothing at its old place.
+TEST(WindowRender, AControlBarErasesWithTheFaceColourBeforeEachPaint)
+{
+    CWnd parent;
+    ASSERT_TRUE(
+        parent.CreateEx(0, AfxDefaultWndClass(), "parent", WS_POPUP | WS_VISIBLE, CRect(0, 0, 240, 60), nullptr, 0));
+    CMarkBar bar;
+    ASSERT_TRUE(bar.Create(&parent));
+    bar.MoveWindow(0, 0, 200, 20);
+    for (const int markX : {10, 100})
+    {
+        SCOPED_TRACE(markX);
+        bar.mMarkX = markX;
+        bar.Invalidate();
+        cairo_surface_t* picture = AfxRenderWindow(&bar, false);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(RenderedPixel(picture, markX + 5, 10), kPainted);
+        EXPECT_EQ(RenderedPixel(picture, markX == 10 ? 105 : 15, 10), kFace) << "the mark's other place";
+        cairo_surface_destroy(picture);
+    }
+    bar.DestroyWindow();
+    parent.DestroyWindow();
 }
