@@ -382,6 +382,7 @@ void CKesDoc::LoadArchive(CArchive& ar)
     for (CMvList& list : m_Lists)
     {
         list.Serialize(ar);
+        GiveDocumentData(list);
     }
     if (version >= 2)
     {
@@ -393,6 +394,23 @@ void CKesDoc::LoadArchive(CArchive& ar)
         ar >> dropped;
     }
     PLOG_VERBOSE_("CKesDoc::Serialize") << "Finished loading document " << m_pKesData->mDokPfad.GetString();
+}
+
+void CKesDoc::GiveDocumentData(CMvList& list)
+{
+    // Objects read from a file are made without the document data, and the data is what resolves the vehicle colour
+    // ids they keep: a diagram's curves and vehicle entries would otherwise come back black.
+    if (CMvObject* root = list.GetRoot())
+    {
+        root->SetKesData(m_pKesData);
+    }
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        if (CMvObject* object = list.GetAt(i))
+        {
+            object->SetKesData(m_pKesData);
+        }
+    }
 }
 
 void CKesDoc::GatherOutlineFiles()

@@ -128,6 +128,8 @@ private:
 
     void StoreArchive(CArchive& ar);
     void LoadArchive(CArchive& ar);
+    // Gives every object of a list just read the document data.
+    void GiveDocumentData(CMvList& list);
     void GatherOutlineFiles();
     bool GatherOne(CString& path, const CString& targetFolder);
 };

@@ -3,7 +3,9 @@
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_globals.h"
 #include "app/view3d/work_camera.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/basilo/version_tag.h"
+#include "platform/kesmv/mv_label.h"
 #include "platform/kesmv/open_graphic_dlg.h"
 #include "platform/mfc/compound_storage.h"
 #include "platform/plog/log.h"
@@ -271,6 +273,28 @@ TEST_F(KesDocFileTest, ARefusedOrFailedSaveLeavesThePathsAsTheyWere)
     EXPECT_FALSE(doc->OnSaveDocument(Path("missing/folder/b.kes").c_str()));
     EXPECT_EQ(doc->GetKesData()->mDokPfad, good.c_str());
     EXPECT_FALSE(fs::exists(Path("missing")));
+}
+
+TEST_F(KesDocFileTest, StoredObjectsDrawInTheVehicleColoursOfTheDocumentTheyOpenIn)
+{
+    // A diagram's curves and vehicle entries keep the colour id of their vehicle, not a colour: opened again they must
+    // take the document's vehicle colour, as they did when they were made.
+    DocPtr doc = NewDoc();
+    const UINT colourId = KES_COLOR_FZG_FIRST + 1;
+    doc->GetKesData()->SetColor(colourId, 0x00C08040);
+    auto* label = new CMvLabel(doc->GetKesData(), "Fzg 2");
+    label->GetPaintAttr().SetFgColorIdx(static_cast<int>(colourId));
+    doc->GetList(1).Add(label);
+    ASSERT_EQ(label->GetDrawFgColor(), 0x00C08040u);
+    const std::string path = Path("farben.kes");
+    ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
+
+    DocPtr loaded(new CKesDoc);
+    ASSERT_TRUE(loaded->OnOpenDocument(path.c_str()));
+    CMvList& list = loaded->GetList(1);
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.GetAt(0)->GetKesData(), loaded->GetKesData());
+    EXPECT_EQ(list.GetAt(0)->GetDrawFgColor(), 0x00C08040u);
 }
 
 TEST_F(KesDocFileTest, SaveBroadcastsBeginAndEndAndClearsTheModifiedFlag)
