@@ -169,6 +169,9 @@ BOOL CKesDoc::OnOpenDocument(LPCTSTR lpszPathName)
     }
     SetPathName(m_pKesData->mDokPfad);
     m_pKesData->mDokName = GetDocumentName();
+    // The frame and its views already exist and take the announcements of the recalculated positions as changes;
+    // what was just read is no change of the case, so the document opens unmodified.
+    const BOOL modified = m_pKesData->IsModified();
     for (int n = 0; n < CKesData::kFahrzeuge; ++n)
     {
         CUBEParameter& upa = m_pKesData->UPa(n);
@@ -179,6 +182,7 @@ BOOL CKesDoc::OnOpenDocument(LPCTSTR lpszPathName)
         wz.CalcWZPos(*m_pKesData, n);
         wz.Uebertragen(*m_pKesData, n, nullptr, 1);
     }
+    m_pKesData->SetModifiedFlag(modified);
     CString folder = GetFileDirectory(m_pKesData->mDokPfad);
     while (folder.GetLength() > 1 && (folder.Right(1) == "\\" || folder.Right(1) == "/"))
     {

@@ -1,6 +1,7 @@
 #include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
 
+#include "app/shell/kes_doc.h"
 #include "app/shell/kes_globals.h"
 #include "app/view3d/c3d_engine.h"
 #include "platform/mfc/questions.h"
@@ -100,6 +101,21 @@ TEST_F(FileCommandsTest, ADocumentWithoutCameraVehiclesIsSavedAndOpensAgain)
     EXPECT_EQ(g_3DEngine.CameraVehicle, -1);
     EXPECT_EQ(g_3DEngine.LookAtVehicle, -1);
     EXPECT_EQ(g_3DEngine.SunAzimuth, 17);
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
+    mApp->CloseAllDocuments(FALSE);
+}
+
+// Opening recalculates each vehicle's positions and tells the views, which are already there; that is no change of
+// the case, so closing it again asks nothing.
+TEST_F(FileCommandsTest, ACaseJustOpenedHasNoChangesToSave)
+{
+    const std::string path = Folder("Akten") + "/Fall.kes";
+    Copy(kSample, path);
+    ASSERT_NE(mApp->OpenDocumentFile(path.c_str()), nullptr);
+    auto* doc = dynamic_cast<CKesDoc*>(FirstDocument(*mApp));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->GetKesData()->IsModified());
+    EXPECT_TRUE(doc->SaveModified()); // a question would be cancelled
     EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
     mApp->CloseAllDocuments(FALSE);
 }
