@@ -30,6 +30,9 @@ bool IsSkipped(int kind)
 // dialog takes, 0.01 s, they span more than a quarter of an hour), so that path-time data of a damaged document, with
 // a phase of endless or huge duration, end the table instead of filling the disk.
 constexpr int kMaxTableRows = 100000;
+// Time steps are taken off one by one, so the shown time reaches the earliest time only up to rounding; a time this
+// close to it is the earliest time, which the closing row shows.
+constexpr double kTimeTolerance = 1e-6;
 } // namespace
 
 void CReportCreatorDlg::WritePathTimeOverview(const std::shared_ptr<CPDFGenerator>& writer)
@@ -309,7 +312,7 @@ void CReportCreatorDlg::WritePathTimeTable(const std::shared_ptr<CPDFGenerator>&
             shown -= mZeitschritt;
             tau -= mZeitschritt;
             // A time so large that the step no longer moves it (an endless phase) ends the table too.
-            if (!(shown > wz.ZeitMinPos()) || shown == before)
+            if (!(shown > wz.ZeitMinPos() + kTimeTolerance) || shown == before)
             {
                 break;
             }

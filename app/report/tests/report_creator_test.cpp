@@ -20,6 +20,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <vector>
 
 namespace
 {
@@ -467,6 +468,50 @@ TEST_F(ReportCreatorTest, ATimeTableOfAPhaseWithoutEndEnds)
                                  Report();
                                  ASSERT_NE(counter, nullptr);
                                  EXPECT_EQ(counter->mRows, c.rows);
+                             });
+}
+
+// Keeps the shown times of the time-step table.
+class TimeRowKeeper : public KeepingWriter
+{
+public:
+    using KeepingWriter::KeepingWriter;
+    void WriteTimeTableRow(const TimeTableRow& row) override { mTimes.push_back(row.time); }
+    std::vector<double> mTimes;
+};
+
+TEST_F(ReportCreatorTest, TheTimeTableShowsEachTimeOnceWhenTheStepsMeetTheStartOfThePhase)
+{
+    // Steps of 0.1 s from the phase's end reach its start up to rounding; the closing row stands for the start, so
+    // the steps must not give a second row at 0.00 s.
+    struct Case
+    {
+        const char* what;
+        double duration; // s, of the only phase
+        int rows;        // one per step and the closing row
+    };
+    const Case cases[] = {{"0.7 s", 0.7, 8}, {"1 s", 1.0, 11}, {"3 s", 3.0, 31}};
+    std::fill(std::begin(mDialog.mSchalter), std::end(mDialog.mSchalter), 0);
+    mDialog.mSchalter[CReportCreatorDlg::WZTabelle] = 1;
+    mDialog.mZeitschritt = 0.1;
+    std::shared_ptr<TimeRowKeeper> keeper;
+    mDialog.mMakeWriter = [&](const std::string& pdf, const std::string& html)
+    {
+        keeper = std::make_shared<TimeRowKeeper>(pdf, html, &mHtml);
+        return keeper;
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 mData->WZDat(0).Loeschen();
+                                 mData->WZDat(0).SetPhase(0, 7, 36.0, 0.0, c.duration);
+                                 Report();
+                                 ASSERT_NE(keeper, nullptr);
+                                 EXPECT_EQ(static_cast<int>(keeper->mTimes.size()), c.rows);
+                                 for (size_t i = 1; i < keeper->mTimes.size(); ++i)
+                                 {
+                                     EXPECT_GT(keeper->mTimes[i - 1] - keeper->mTimes[i], 0.05) << i;
+                                 }
                              });
 }
 } // namespace
