@@ -244,6 +244,9 @@ void CKolliView::OnAuslauf()
             return;
         }
     }
+    // The silent run places the run-out positions only while they are visible, which asks whether the current
+    // collision is calculated: a calculation just made must count.
+    m_bNichtBerechnet = !IsAktBerechnet();
     if (m_bShowAuslauf)
     {
         if (m_bRunning && GetKolliFrame())

@@ -128,6 +128,26 @@ TEST_F(KolliRunTest, SilentRunComputesToTheEndWithoutDrawingAndRecordsStrobes)
     EXPECT_TRUE(listen[2].empty());
 }
 
+TEST_F(KolliRunTest, RunOutPositionsSwitchedOnFirstStandWhereTheVehiclesComeToRest)
+{
+    // The command calculates the collision that is not calculated yet and runs to rest; the positions it shows must
+    // be those of that run, as they are when the switch goes off and on again.
+    ASSERT_FALSE(Kolli().pAkt && Kolli().pAkt->mBerechnet);
+    mView->SendMessage(WM_COMMAND, ID_KOLLI_AUSLAUF, 0);
+    ASSERT_TRUE(Kolli().pAkt->mBerechnet);
+    const CMvDummyFzg* auslauf = mView->GetAuslaufFzg(1);
+    ASSERT_TRUE(auslauf->IsVisible());
+    const MvPoint first = auslauf->GetOrigin();
+    const double firstRotation = auslauf->GetRotation();
+    mView->SendMessage(WM_COMMAND, ID_KOLLI_AUSLAUF, 0);
+    mView->SendMessage(WM_COMMAND, ID_KOLLI_AUSLAUF, 0);
+    EXPECT_NEAR(first.x, auslauf->GetOrigin().x, 1e-6);
+    EXPECT_NEAR(first.y, auslauf->GetOrigin().y, 1e-6);
+    EXPECT_NEAR(firstRotation, auslauf->GetRotation(), 1e-9);
+    // The struck car is pushed east of where it stands at the collision.
+    EXPECT_GT(first.x - mView->GetFzg(1)->GetOrigin().x, 30.0);
+}
+
 TEST_F(KolliRunTest, AStrobeIntervalOutOfAnyRangeRecordsNoStrobesOrOnlyTheStart)
 {
     // The interval comes from the document as it was stored; made whole milliseconds, a value beyond an int (or
