@@ -170,6 +170,8 @@ public:
         visit(mSpurWerte, 6);
         visit(mKolliVersatz, 6);
         mSichtLin.VisitMembers(visit, 7);
+        // The stored 3D camera is a position and a heading; files before version 8 kept the position alone.
+        visit(mKameraRichtung, 8);
     }
 
     // Stored members.
@@ -324,7 +326,7 @@ public:
     int m3DAktiv = 0;                  // the 3D view has been started
     int m3DNeuAufbau[kFahrzeuge];      // per vehicle: 3D items to be rebuilt
     int m3DAnsichtOffen = 0;
-    double mKameraRichtung = 0.0;      // rad, heading of the 3D camera as the 3D view last set it
+    double mKameraRichtung = 0.0;      // rad, heading of the 3D camera as the 3D view last set it (stored)
     double mNordKreuzRotation = 0.0;   // rad, the turn of the 2D scene's north cross that the 3D compass follows
     int mMovieZeit = 1;                // the movie frame drives the current time (0: the collision frame)
     CAssistantStatus mAssistent{this}; // the tutorial of the assistant, kept while its dialog is closed
@@ -395,7 +397,7 @@ public:
         double mZeit = 0.0;  // s, the fixed time
     } mSonderPunkt;
 
-    static constexpr int kVersion = 7;
+    static constexpr int kVersion = 8;
 
 private:
     static int Index(int n) { return n < 0 ? 0 : (n >= kFahrzeuge ? kFahrzeuge - 1 : n); }

@@ -186,6 +186,7 @@ void FillEverything(CKesData& d)
     d.m3DQuelle = 1;
     d.mKameraOffsetX = -12.5;
     d.mKameraOffsetY = -7.5;
+    d.mKameraRichtung = 1.25;
     d.mKameraGezeigt = 1;
     d.mSonnenRotation = 0.75;
     d.mAusgewaehltesFzg = 5;
@@ -251,6 +252,7 @@ void ExpectStoredEqual(const CKesData& a, const CKesData& b)
     EXPECT_EQ(a.m3DQuelle, b.m3DQuelle);
     EXPECT_EQ(a.mKameraOffsetX, b.mKameraOffsetX);
     EXPECT_EQ(a.mKameraOffsetY, b.mKameraOffsetY);
+    EXPECT_EQ(a.mKameraRichtung, b.mKameraRichtung) << "the 3D camera's heading belongs to its stored position";
     EXPECT_EQ(a.mKameraGezeigt, b.mKameraGezeigt);
     EXPECT_EQ(a.mSonnenRotation, b.mSonnenRotation);
     EXPECT_EQ(a.mAusgewaehltesFzg, b.mAusgewaehltesFzg);
