@@ -45,7 +45,7 @@ constexpr Meldung kMeldungen[] = {
      "Die Lenkgeschwindigkeit überschreitet die größte Lenkgeschwindigkeit.\n"
      "Soll die Phasendauer angepasst werden?"},
     {1949, kHinweis, "Die Sprache kann nur geändert werden, wenn kein Gutachten geöffnet ist."},
-    {1965, kFehler, "Die Datei %s konnte nicht geschrieben werden."},
+    {1965, kFehler, "Der Beobachter muss ein anderes Fahrzeug sein als die betrachteten Fahrzeuge."},
     {1978, kFehler,
      "Aus der gewählten Datei konnte kein 3D-Netz gelesen werden.\nEs werden .obj-Dateien sowie Punktwolken (.e57, "
      ".xyz) gelesen."},

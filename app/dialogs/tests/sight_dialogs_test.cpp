@@ -12,6 +12,7 @@
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
+#include "platform/win32/win_system.h"
 #include "testing/desktop/questions.h"
 
 #include <gtest/gtest.h>
@@ -166,8 +167,13 @@ TEST_F(SightDialogs, ViewAngleModesEnableTheirFieldsAndTheObserverMustDiffer)
                                  Click(&d, IDC_SW_MODUS + CSichtWiDat::FovealFzg);
                                  ProcessEvents();
                                  CAfxQuestions::Get().PushMessageBoxAnswer(IDOK);
+                                 KesWin32::TakeMessageBoxes();
                                  Click(&d, IDOK); // observer = peripheral vehicle: message 1965, stays open
                                  EXPECT_TRUE(d.IsWindowVisible());
+                                 const auto boxes = KesWin32::TakeMessageBoxes();
+                                 ASSERT_EQ(boxes.size(), 1u);
+                                 EXPECT_EQ(boxes[0].text, "Der Beobachter muss ein anderes Fahrzeug sein als die "
+                                                          "betrachteten Fahrzeuge.");
                                  EXPECT_EQ(mData.mSichtWinkel.mPeripher, 1) << "nothing taken yet";
                                  d.GetRecord().mPeripher = 2;
                                  Click(&d, IDC_SW_RAD);
