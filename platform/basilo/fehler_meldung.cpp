@@ -27,7 +27,7 @@ constexpr Meldung kMeldungen[] = {
      "Es wurden Sicherungskopien einer nicht ordnungsgemäß beendeten Sitzung gefunden.\n"
      "Sollen sie geladen werden?"},
     {1026, kFehler, "Die Begleitdatei des Geländes\n%s\nkann nicht gelesen werden."},
-    {1048, kFehler, "Für dieses Fahrzeug sind keine Weg-Zeit-Daten vorhanden."},
+    {1048, kHinweis, "Klicken Sie den Punkt in der Ansicht an."},
     {1053, kFehler, "Das Programm konnte nicht gestartet werden:\n%s"},
     {1059, kFehler, "Die Datei\n%s\nist kein Gutachten dieses Programms."},
     {1092, kFehler,

@@ -246,8 +246,12 @@ TEST_F(SightDialogs, PickingThePointHandsTheNextClickToTheView)
                                               ProcessEvents();
                                               Click(&d, IDC_SW_ANKLICKEN);
                                           });
+    KesWin32::TakeMessageBoxes();
     EXPECT_EQ(CSichtWinkelDlg::RunModal(&mView, &mData), static_cast<INT_PTR>(IDC_SW_ANKLICKEN));
     EXPECT_EQ(CMvDrawTool::c_drawShape, 8);
+    const auto boxes = KesWin32::TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Klicken Sie den Punkt in der Ansicht an.") << "the message tells what to do next";
     EXPECT_EQ(CSichtWiDat::InGrad, 1) << "the pick does not take the angle output";
 
     // The next click into the view fixes the point, in metres of the moved background, and the dialog shows it.
