@@ -22,7 +22,7 @@ constexpr Meldung kMeldungen[] = {
     {1001, kFehler, "Die Daten können nicht gelesen werden."},
     {1003, kFrage, "Die Datei\n%s\nkann nicht geöffnet werden.\nErneut versuchen?"},
     {1005, kFrage, "Zu diesem Gutachten gibt es keine Textdatei.\nSoll sie angelegt werden?"},
-    {1006, kFehler, "Der Wert liegt außerhalb des zulässigen Bereichs."},
+    {1006, kFehler, "Der Wert liegt außerhalb des zulässigen Bereichs von %s bis %s."},
     {1010, kFrage,
      "Es wurden Sicherungskopien einer nicht ordnungsgemäß beendeten Sitzung gefunden.\n"
      "Sollen sie geladen werden?"},

@@ -129,7 +129,12 @@ TEST_F(DataBlockDialogsTest, AnIncrementOfZeroOrLessIsRefusedWithMessage1006)
             });
         EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL);
         const std::vector<std::string> messages = TestSupport::TakeMessageBoxTexts();
-        EXPECT_EQ(messages.size(), c.accepted ? 0u : 1u);
+        ASSERT_EQ(messages.size(), c.accepted ? 0u : 1u);
+        if (!c.accepted)
+        {
+            EXPECT_NE(messages[0].find("0.01"), std::string::npos) << messages[0] << ": the message names the range";
+            EXPECT_NE(messages[0].find("1.00"), std::string::npos) << messages[0];
+        }
         EXPECT_DOUBLE_EQ(LastDatenListeOptionen.mZeitInkrement, c.stored);
     }
 }
