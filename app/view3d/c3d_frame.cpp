@@ -385,11 +385,15 @@ void C3D_Frame::OnPlay()
     {
         return;
     }
-    // The movie's play loop returns only when playing ends; this frame may have closed meanwhile.
+    // The movie's play loop returns only when playing ends; this frame may have closed meanwhile, so nothing of it is
+    // read before it is known to be there still.
     const HWND window = GetSafeHwnd();
     owner->SendMessage(WM_COMMAND, IDC_3D_PLAY, 0);
-    if (SourceMode == kSourceMovie && window != nullptr && CWnd::FromHandlePermanent(window) == this &&
-        PlayBar.GetSafeHwnd() != nullptr)
+    if (window == nullptr || CWnd::FromHandlePermanent(window) != this)
+    {
+        return;
+    }
+    if (SourceMode == kSourceMovie && PlayBar.GetSafeHwnd() != nullptr)
     {
         PlayBar.CheckDlgButton(IDC_3D_PLAY, BST_UNCHECKED);
     }

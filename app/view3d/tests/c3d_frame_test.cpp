@@ -37,9 +37,15 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         mCommands.push_back(LOWORD(wParam));
+        if (mOnCommand)
+        {
+            mOnCommand(LOWORD(wParam));
+        }
         return TRUE;
     }
     std::vector<UINT> mCommands;
+    // What the person does while the command runs (the movie's play loop lets the person go on).
+    std::function<void(UINT)> mOnCommand;
 };
 
 // A frame and its view delete themselves when their windows are destroyed.
@@ -313,6 +319,26 @@ TEST_F(C3dFrameTest, PlayZeroPointAndToggleGoToTheOwnerOfTheMode)
         EXPECT_EQ(mOwners.mKolli.frame->mCommands, row.kolli);
         CloseDocument();
     }
+}
+
+// The movie plays inside the play command; the case may be closed meanwhile, and with it the 3D frame, which must
+// not be touched when the command returns.
+TEST_F(C3dFrameTest, ACaseClosedWhileTheMoviePlaysLeavesTheGoneFrameAlone)
+{
+    OpenFollowing(0);
+    mOwners.mMovie.frame->mOnCommand = [this](UINT id)
+    {
+        if (id == IDC_3D_PLAY)
+        {
+            CloseDocument();
+        }
+    };
+    C3D_Frame* frame = mFrame;
+    const HWND window = frame->GetSafeHwnd();
+    frame->SendMessage(WM_COMMAND, IDC_3D_PLAY, 0);
+    mOwners.mMovie.frame->mOnCommand = nullptr;
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(mOwners.mMovie.frame->mCommands, std::vector<UINT>{IDC_3D_PLAY});
 }
 
 // The owner frame closes before the 3D frame: the play bar's commands then go nowhere, and the 3D view looks for
