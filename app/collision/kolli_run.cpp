@@ -10,6 +10,7 @@
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_sensor.h"
 #include "platform/kesxtra/kolli_dat.h"
+#include "platform/mfc/afx_ids.h"
 #include "platform/win32/win_sync.h"
 #include "platform/win32/win_timer.h"
 
@@ -60,11 +61,14 @@ void RunVerlassen(CKolliView& view)
     view.m_bInPump = false;
     const bool schliessen = view.m_bCloseRequested;
     const bool zerstoeren = view.m_bDestroyRequested;
-    view.m_bCloseRequested = view.m_bDestroyRequested = false;
+    const bool dokument = view.m_bDocCloseRequested;
+    view.m_bCloseRequested = view.m_bDestroyRequested = view.m_bDocCloseRequested = false;
     CFrameWnd* frame = view.GetParentFrame();
     if (frame == nullptr)
         return;
-    if (schliessen)
+    if (dokument)
+        frame->PostMessage(WM_COMMAND, ID_FILE_CLOSE, 0);
+    else if (schliessen)
         frame->PostMessage(WM_COMMAND, 2, 0);
     else if (zerstoeren)
         frame->PostMessage(WM_DESTROY, 0, 0);
@@ -413,7 +417,7 @@ void CKolliView::Run()
             m_bInPump = false;
             if (gezeichnet)
                 InvalidateView();
-            if (m_bDestroyRequested || m_bCloseRequested || kd.m_bStopRequest)
+            if (m_bDestroyRequested || m_bCloseRequested || m_bDocCloseRequested || kd.m_bStopRequest)
             {
                 // The run leaves at once; the frame closes outside the loop.
                 RunVerlassen(*this);

@@ -412,6 +412,8 @@ public:
     bool m_bInPump = false;
     bool m_bCloseRequested = false;
     bool m_bDestroyRequested = false;
+    // The case was to close while the run pumped: the run leaves and the close follows once it has returned.
+    bool m_bDocCloseRequested = false;
     bool m_bStopped = false;
     bool m_bRecording = false;
     bool m_bRechenweise23 = false;

@@ -57,6 +57,9 @@ public:
     // document; other code saves under a new name through OnFileSaveAs.
     virtual void OnFileSaveAs();
     void OnFileSave();
+    // Closes the case after the question to save it; while a collision run of the case pumps messages, the run is
+    // asked to leave first and the close follows it.
+    void OnFileCloseCase();
     // Opens the run-out collision on the document's 2D view when the case has one; TRUE when it did.
     virtual BOOL OpenRunoutCollision();
     // The vehicle the simulation dialogs start with: the selected one when it takes part in the simulation, else

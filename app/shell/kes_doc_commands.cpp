@@ -16,6 +16,7 @@
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_globals.h"
 #include "app/shell/main_frame.h"
+#include "app/shell/shell_helpers.h"
 #include "app/views2d/bmp_to_avi_dlg.h"
 #include "app/views2d/diagramme_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
@@ -303,6 +304,7 @@ ON_COMMAND(ID_ARBEITSZEIT_RESET, &CKesDoc::OnArbeitszeitReset)
 ON_COMMAND(ID_ZEITANPASSUNG, &CKesDoc::OnAnpasseZeit)
 ON_COMMAND(ID_EDITOR, &CKesDoc::OnEditor)
 ON_COMMAND(ID_LAYERLISTE, &CKesDoc::OnLayerList)
+ON_COMMAND(ID_FILE_CLOSE, &CKesDoc::OnFileCloseCase)
 ON_COMMAND(ID_FILE_SAVE, &CKesDoc::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CKesDoc::OnFileSaveAs)
 ON_COMMAND(ID_GUTACHTEN_TRANSFER, &CKesDoc::OnGutachtenTransfer)
@@ -1012,6 +1014,27 @@ void CKesDoc::SaveWithSideFiles(bool saveAs)
     m_pKesData->mDokName = GetDocumentName();
     CopyTextFileBeside(saveAs);
     m_nSideFileFlag = 0;
+}
+
+void CKesDoc::OnFileCloseCase()
+{
+    if (!SaveModified())
+    {
+        return;
+    }
+    // The collision run lets the person go on inside its loop; closing the case there would free the view under the
+    // loop. The question is answered, so the close that follows the run asks nothing.
+    for (CView* view : ViewsOf(this))
+    {
+        if (auto* kolli = dynamic_cast<CKolliView*>(view); kolli != nullptr && kolli->m_bInPump)
+        {
+            SetModifiedFlag(FALSE);
+            m_pKesData->SetModifiedFlag(FALSE);
+            kolli->m_bDocCloseRequested = true;
+            return;
+        }
+    }
+    OnCloseDocument();
 }
 
 void CKesDoc::OnFileSave()

@@ -275,6 +275,33 @@ TEST_F(DocCommandsTest, CollisionViewOpensInItsOwnFrameAndOnlyOnce)
     EXPECT_EQ(CMainFrame::GetActiveKolliView(mFrame), view) << "the open collision view is brought forward";
 }
 
+// The collision run lets the person go on inside its loop; closing the case from there must wait until the run has
+// left the view, and then close it without asking a second time.
+TEST_F(DocCommandsTest, ACaseClosedDuringTheCollisionRunClosesOnceTheRunHasLeft)
+{
+    Command(ID_KOLLI_DIA);
+    auto* kolli = dynamic_cast<CKolliView*>(CMainFrame::GetActiveKolliView(mFrame));
+    ASSERT_NE(kolli, nullptr);
+    const HWND frame = kolli->GetParentFrame()->GetSafeHwnd();
+    kolli->ResetSimulation();
+    mDoc->SetModifiedFlag(TRUE);
+    KesWin32::TakeMessageBoxes();
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDNO);
+    mFrame->PostMessage(WM_COMMAND, ID_FILE_CLOSE, 0);
+    kolli->StartPlay();
+    EXPECT_FALSE(kolli->m_bRunning) << "the run left at once";
+    EXPECT_TRUE(::IsWindow(frame)) << "the view outlived its run";
+    mApp->PumpMessages();
+    EXPECT_FALSE(::IsWindow(frame));
+    CDocTemplate* movie = mApp->GetTemplate(CKesApp::TemplateMovie);
+    for (POSITION pos = movie->GetFirstDocPosition(); pos != nullptr;)
+    {
+        EXPECT_NE(movie->GetNextDoc(pos), mDoc) << "the case is closed";
+    }
+    EXPECT_EQ(KesWin32::TakeMessageBoxes().size(), 1u) << "one question to save";
+    mDoc = nullptr;
+}
+
 TEST_F(DocCommandsTest, TheCollisionViewsSimulationDiagramsOpenBesideIt)
 {
     Command(ID_KOLLI_DIA);
