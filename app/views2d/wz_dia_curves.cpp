@@ -142,6 +142,12 @@ void CWZDiaView::BuildVehicleCurve(int n)
         curve->SetHasData(1);
     }
     curve->SetVisible(data->UPa(n).mSichtbar ? TRUE : FALSE);
+    // The number stands at the start of the drawn curve: a vehicle without data has no curve to mark (its empty
+    // curve stays shown by its display switch), so its number is hidden.
+    if (CMvObject* number = FindByTag(GetFzgNrObjId(n)))
+    {
+        number->SetVisible(curve->GetHasData() ? TRUE : FALSE);
+    }
     curve->CreateMarks();
     UpdateOutlineCurves(n);
 }

@@ -121,6 +121,40 @@ TEST_F(DiaOutput, PictureShowsCurvesInVehicleColoursInsideTheAxes)
     cairo_surface_destroy(png);
 }
 
+// Only vehicles with path-time data carry a number at the start of their curve: the empty curves of the other 14
+// vehicles, which are shown by default, draw no numbers piled up in black at the zero point.
+TEST_F(DiaOutput, OnlyVehiclesWithDataDrawTheirNumbers)
+{
+    // A range with the zero point in the middle of the axes, where vehicle 1's curve and number start.
+    mView->GetAxes()->CalcBestSteps(CDRect{-42.0, -3.4, 42.0, 3.4}, 0.0);
+    const char* keep = std::getenv("KES_DIA_NUMBERS_PNG");
+    const std::string file = keep ? std::string(keep) : mFolder.Path("numbers.png");
+    ASSERT_TRUE(mView->SaveRenderTargetAsPng(file.c_str()));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    const int x0 = static_cast<int>(kWidth * 0.5);
+    const int y0 = static_cast<int>(kHeight * (1.0 - 0.56));
+    int dark = 0;
+    for (int dx = -25; dx <= 25; ++dx)
+    {
+        for (int dy = -25; dy <= 25; ++dy)
+        {
+            const COLORREF c = PixelOf(png, x0 + dx, y0 + dy);
+            dark += GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90 ? 1 : 0;
+        }
+    }
+    cairo_surface_destroy(png);
+    EXPECT_EQ(dark, 0) << "black numbers around the zero point " << x0 << ", " << y0;
+    const CMvList& list = mLists[CWZDiaView::kWegZeit];
+    for (int n = 0; n < CWZDiaView::kFzg; ++n)
+    {
+        SCOPED_TRACE(n);
+        const CMvObject* number = list.FindByObjId(CWZDiaView::GetFzgNrObjId(n));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->IsVisible(), n < 2);
+    }
+}
+
 TEST_F(DiaOutput, PrintedPageCarriesTheAxisLegendsAndTheHeader)
 {
     const std::string pdf = mFolder.Path("diagram.pdf");
