@@ -21,6 +21,7 @@ constexpr Meldung kMeldungen[] = {
     {617, kHinweis, "Die Daten wurden übernommen."},
     {1001, kFehler, "Die Daten können nicht gelesen werden."},
     {1003, kFrage, "Die Datei\n%s\nkann nicht geöffnet werden.\nErneut versuchen?"},
+    {kMeldungDateiNichtGeschrieben, kFehler, "Die Datei\n%s\nkann nicht geschrieben werden."},
     {1005, kFrage, "Zu diesem Gutachten gibt es keine Textdatei.\nSoll sie angelegt werden?"},
     {1006, kFehler, "Der Wert liegt außerhalb des zulässigen Bereichs von %s bis %s."},
     {1010, kFrage,

@@ -6,6 +6,9 @@
 #include "platform/mfc/cstring.h"
 #include "platform/win32/windows.h"
 
+// The file named in the text could not be written (a folder that does not exist, no right to write there).
+inline constexpr int kMeldungDateiNichtGeschrieben = 1004;
+
 // Returns the answer: IDYES 6, IDNO 7, IDCANCEL 2 (IDOK 1 for messages with an OK button only).
 int FehlerMeldung(HWND hWnd, int number, const char* text1 = nullptr, const char* text2 = nullptr);
 // For the framework's windows (any class with GetSafeHwnd).

@@ -1,5 +1,6 @@
 #include "platform/kesmv/mv_view.h"
 
+#include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -578,7 +579,13 @@ bool CMvView::OnBMPSave()
     {
         return false;
     }
-    return SaveRenderTargetAsPng(dialog.GetPathName());
+    const CString path = dialog.GetPathName();
+    if (!SaveRenderTargetAsPng(path))
+    {
+        FehlerMeldung(this, kMeldungDateiNichtGeschrieben, path);
+        return false;
+    }
+    return true;
 }
 
 void CMvView::ApplyScale()

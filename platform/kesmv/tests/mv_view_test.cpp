@@ -2,6 +2,7 @@
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/questions.h"
+#include "platform/win32/win_system.h"
 
 #include "scene_fixture.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -256,6 +258,33 @@ TEST_F(SceneView, FilledVehiclesFollowTheSwitchAndTheViewIsSavedAsPicture)
     EXPECT_TRUE(fzg->HasWorkMode(CMvObject::WorkModeFilled));
     EXPECT_FALSE(mView.OnBMPSave()) << "the file choice cancelled";
     KesCfg.mFzgAusgefuellt = saved;
+}
+
+TEST_F(SceneView, APictureThatCannotBeWrittenIsReportedWithItsPath)
+{
+    const std::string folder = ::testing::TempDir() + "kesmv_unwritable";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/taken.png");
+    KesWin32::TakeMessageBoxes();
+    const std::string written = folder + "/fine.png";
+    CAfxQuestions::Get().PushFileAnswer(written.c_str());
+    ASSERT_TRUE(mView.OnBMPSave());
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty()) << "a written picture is not reported";
+
+    const std::string refused[] = {
+        folder + "/missing/picture.png", // a folder that does not exist
+        folder + "/taken.png",           // a folder in place of the file
+    };
+    for (const std::string& path : refused)
+    {
+        CAfxQuestions::Get().PushFileAnswer(path.c_str());
+        EXPECT_FALSE(mView.OnBMPSave()) << path;
+        const std::vector<KesWin32::MessageBoxRecord> boxes = KesWin32::TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << path;
+        EXPECT_EQ(boxes[0].text, "Die Datei\n" + path + "\nkann nicht geschrieben werden.");
+        EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONERROR));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // The client pixel of a scene point in the fixture's view (0.5 pixels per centimetre around the origin).
