@@ -3,6 +3,7 @@
 
 #include "app/views2d/wz_ampel.h"
 #include "app/views2d/wz_axis.h"
+#include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -340,8 +341,13 @@ bool CWZDiaView::ExportDxf(const char* path)
 void CWZDiaView::OnDxfSave()
 {
     CFileDialog dialog(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "DXF (*.dxf)|*.dxf||", this);
-    if (dialog.DoModal() == IDOK)
+    if (dialog.DoModal() != IDOK)
     {
-        ExportDxf(dialog.GetPathName());
+        return;
+    }
+    const CString path = dialog.GetPathName();
+    if (!ExportDxf(path))
+    {
+        FehlerMeldung(this, kMeldungDateiNichtGeschrieben, path);
     }
 }

@@ -8,6 +8,8 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/d2d_print_preview_dlg.h"
 #include "platform/kesmv/mv_curve.h"
+#include "platform/mfc/questions.h"
+#include "platform/win32/win_system.h"
 #include "testing/desktop/font_caches.h"
 #include "testing/temporary_folder.h"
 
@@ -16,6 +18,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -260,6 +263,31 @@ TEST_F(DiaOutput, PanningAndFittingInThePreviewDrawTheNewPage)
     mView->SetAutoScale(true);
     mView->RepaintData(0, 0);
     EXPECT_NE(BytesOf(preview.GetPage()), moved) << "fitting the range to the curves draws the preview again";
+}
+
+TEST_F(DiaOutput, TheDxfCommandReportsAFileItCannotWrite)
+{
+    KesWin32::TakeMessageBoxes();
+    CAfxQuestions::Get().PushFileAnswer(mFolder.Path("saved.dxf").c_str());
+    mView->OnDxfSave();
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path("saved.dxf")));
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty()) << "a written file is not reported";
+
+    mFolder.MakeFolder("taken.dxf");
+    const std::string refused[] = {
+        mFolder.Path("missing/diagram.dxf"), // a folder that does not exist
+        mFolder.Path("taken.dxf"),           // a folder in place of the file
+    };
+    for (const std::string& path : refused)
+    {
+        CAfxQuestions::Get().PushFileAnswer(path.c_str());
+        mView->OnDxfSave();
+        const std::vector<KesWin32::MessageBoxRecord> boxes = KesWin32::TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << path;
+        EXPECT_EQ(boxes[0].text, "Die Datei\n" + path + "\nkann nicht geschrieben werden.");
+        EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONERROR));
+        EXPECT_TRUE(mView->GetSelection().empty()) << "the selection is empty again";
+    }
 }
 
 TEST_F(DiaOutput, DxfExportHoldsAxesAndCurvesButNoLights)
