@@ -163,7 +163,7 @@ public:
     void UpdateSunLight(CWnd* window);
 
     // The picture as it stands to the clipboard (command ID_COPY_BITMAP), or into a file the user chooses
-    // (ID_SAVE_3D_PICTURE); nothing without a host.
+    // (ID_SAVE_3D_PICTURE; a picture not written is reported with the chosen path); nothing without a host.
     void OnCopyPicture();
     void OnSavePicture();
 

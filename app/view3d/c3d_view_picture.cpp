@@ -4,10 +4,12 @@
 #include "app/view3d/c3d_picture_export.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
+#include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_file_dialog.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/mfc/cmd_target.h"
+#include "platform/mfc/cstring.h"
 
 namespace
 {
@@ -48,6 +50,12 @@ void C3D_View::OnSavePicture()
         return;
     }
     // The whole chosen path, as the user chose it: the dialog leaves the current folder alone here, and its paths
-    // are separated by "/".
-    Save3DViewPicture(this, dialog.GetPathName().GetString(), 0);
+    // are separated by "/". A picture that was not written is reported; the picture series stays quiet.
+    const CString path = dialog.GetPathName();
+    Update3DView();
+    C3D_Vesk* host = Host();
+    if (host != nullptr && !SaveHostPicture(*host, path.GetString(), 0))
+    {
+        FehlerMeldung(this, kMeldungDateiNichtGeschrieben, path.GetString());
+    }
 }

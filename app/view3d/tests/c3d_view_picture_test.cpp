@@ -10,6 +10,7 @@
 #include "engine/imaging/image_file_functions.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/mfc/questions.h"
+#include "platform/win32/win_system.h"
 #include "testing/case_table.h"
 #include "testing/desktop/clipboard_dib.h"
 #include "testing/temporary_folder.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -126,6 +128,39 @@ TEST_F(C3dViewPictureTest, TheSaveCommandWritesTheChosenFileWithIndexZero)
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetSizeX(), mScene.Host->GetWidth());
     EXPECT_EQ(picture->GetSizeY(), mScene.Host->GetHeight());
+}
+
+TEST_F(C3dViewPictureTest, APictureThatCannotBeWrittenIsReportedWithTheChosenPath)
+{
+    KesWin32::TakeMessageBoxes();
+    mFolder.MakeFolder("taken0.jpg");
+    struct Case
+    {
+        const char* what;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", "missing/shot.jpg"},
+        {"a BMP in a folder that does not exist", "missing/shot.bmp"},
+        {"a folder in place of the file", "taken.jpg"},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 const std::string path = mFolder.Path(c.chosen);
+                                 CAfxQuestions::Get().PushFileAnswer(path.c_str());
+                                 Command(ID_SAVE_3D_PICTURE);
+                                 const std::vector<KesWin32::MessageBoxRecord> boxes = KesWin32::TakeMessageBoxes();
+                                 ASSERT_EQ(boxes.size(), 1u);
+                                 EXPECT_EQ(boxes[0].text, "Die Datei\n" + path + "\nkann nicht geschrieben werden.");
+                                 EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONERROR));
+                                 EXPECT_EQ(mScene.Host->GetCaptureData(), nullptr) << "the capture is freed";
+                             });
+    // A picture that was written is not reported.
+    CAfxQuestions::Get().PushFileAnswer(mFolder.Path("fine.jpg").c_str());
+    Command(ID_SAVE_3D_PICTURE);
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path("fine0.jpg")));
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
 }
 
 TEST_F(C3dViewPictureTest, CancellingTheDialogSavesNothing)
