@@ -47,6 +47,21 @@ public:
     UInt32 mAsked = 0;
 };
 
+// Builds and attaches the namespace "scene" with an eye and a half-space culler that looks through it
+// ("/scene/culler"); null when the scene does not attach.
+HalfSpaceCuller* BuildCullerScene(DescribedScene& scene)
+{
+    if (!scene.Build(Describe("Namespace", {"id", "scene"})))
+    {
+        return nullptr;
+    }
+    scene.Add<FakeSubject>("scene", "eye");
+    HalfSpaceCuller* culler = scene.Add<HalfSpaceCuller>("scene", "culler");
+    culler->GetSubjectNodeTarget()->SetNumberOfNodes(1);
+    culler->GetSubjectNodeTarget()->SetNodeId(String("eye"), 0);
+    return scene.Attach() ? culler : nullptr;
+}
+
 class CullingTest : public testing::Test
 {
 protected:
@@ -198,12 +213,8 @@ TEST_F(CullingTest, BoundingBoxesDeclareTheirExtent)
 TEST_F(CullingTest, AVideoCullerDecidesWhetherABoxedSubtreeIsDrawn)
 {
     DescribedScene scene(mEnvironment);
-    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-    scene.Add<FakeSubject>("scene", "eye");
-    HalfSpaceCuller* culler = scene.Add<HalfSpaceCuller>("scene", "culler");
-    culler->GetSubjectNodeTarget()->SetNumberOfNodes(1);
-    culler->GetSubjectNodeTarget()->SetNodeId(String("eye"), 0);
-    ASSERT_TRUE(scene.Attach());
+    HalfSpaceCuller* culler = BuildCullerScene(scene);
+    ASSERT_NE(culler, nullptr);
 
     DescribedScene view(mEnvironment);
     ASSERT_TRUE(view.Build(
@@ -266,12 +277,8 @@ TEST(GeometryCullingTest, AGeometryChangedToReachIntoTheViewIsDrawnInTheNextFram
     SquareFontCollection fonts;
     GraphEnvironment environment(&renderer, nullptr, nullptr, &fonts);
     DescribedScene scene(environment);
-    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-    scene.Add<FakeSubject>("scene", "eye");
-    HalfSpaceCuller* culler = scene.Add<HalfSpaceCuller>("scene", "culler");
-    culler->GetSubjectNodeTarget()->SetNumberOfNodes(1);
-    culler->GetSubjectNodeTarget()->SetNodeId(String("eye"), 0);
-    ASSERT_TRUE(scene.Attach());
+    HalfSpaceCuller* culler = BuildCullerScene(scene);
+    ASSERT_NE(culler, nullptr);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
