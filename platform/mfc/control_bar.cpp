@@ -4,6 +4,8 @@
 #include "platform/mfc/mouse_input.h"
 #include "platform/mfc/tool_bar.h"
 #include "platform/mfc/window_render.h"
+#include "platform/win32/background_fill.h"
+#include "platform/win32/win_system.h"
 
 #include <algorithm>
 
@@ -43,7 +45,7 @@ BOOL CControlBar::CreateBar(CWnd* pParentWnd, DWORD dwStyle, UINT nID, DWORD dwC
     DWORD windowStyle = (dwStyle & (WS_VISIBLE | WS_DISABLED)) | WS_CHILD | dwCtrlStyle;
     // A bar's background is the face colour, erased before each paint: a bar that paints a moving mark (the play
     // bar's highlight) leaves none of it behind.
-    const auto face = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1));
+    const HBRUSH face = KesWin32::SysColorClassBrush(COLOR_3DFACE);
     if (!CreateEx(0, AfxRegisterWndClass(0, nullptr, face), "", windowStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
     {
         return FALSE;

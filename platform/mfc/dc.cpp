@@ -3,6 +3,7 @@
 #include "platform/mfc/file.h"
 #include "platform/mfc/window_surface.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win32/background_fill.h"
 #include "platform/win32/win_system.h"
 
 #include <algorithm>
@@ -89,9 +90,6 @@ class BackgroundDC : public CDC
 public:
     explicit BackgroundDC(CWnd* pWnd) { BindTarget(pWnd->GetSurface().mImage); }
 };
-
-// System colour brushes are given as the colour's index plus one; no brush handle is that small.
-constexpr UINT_PTR kLastSysColorBrush = 31;
 } // namespace
 
 void AfxFillBackground(HDC hDC, HBRUSH hBrush, const RECT& area)
@@ -102,7 +100,7 @@ void AfxFillBackground(HDC hDC, HBRUSH hBrush, const RECT& area)
     {
         return;
     }
-    if (value <= kLastSysColorBrush)
+    if (value <= KesWin32::kLastSysColorClassBrush)
     {
         brush.CreateSolidBrush(::GetSysColor(static_cast<int>(value) - 1));
     }
@@ -120,7 +118,7 @@ void AfxFillBackground(HDC hDC, HBRUSH hBrush, const RECT& area)
         BackgroundDC dc(wnd);
         dc.FillRect(&area, &brush);
     }
-    if (value > kLastSysColorBrush)
+    if (value > KesWin32::kLastSysColorClassBrush)
     {
         brush.Detach(); // the class owns its brush
     }

@@ -5,6 +5,7 @@
 #include "platform/mfc/modal_pump.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/win_app.h"
+#include "platform/win32/background_fill.h"
 #include "platform/win32/win_system.h"
 
 #include <string>
@@ -36,7 +37,7 @@ BOOL CDialog::CreateDlg(CWnd* pParentWnd, DWORD dwExtraStyle)
     }
     CWnd* parent = pParentWnd ? pParentWnd : AfxGetMainWnd();
     // A dialog's background is the face colour.
-    const auto face = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1));
+    const HBRUSH face = KesWin32::SysColorClassBrush(COLOR_3DFACE);
     if (!CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, nullptr, face), tmpl->strCaption, style, tmpl->rect, parent, 0))
     {
         return FALSE;

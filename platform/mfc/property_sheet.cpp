@@ -5,6 +5,7 @@
 #include "platform/mfc/modal_pump.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/win_app.h"
+#include "platform/win32/background_fill.h"
 #include "platform/win32/win_system.h"
 
 #include <algorithm>
@@ -157,7 +158,7 @@ BOOL CPropertySheet::CreateSheet(CWnd* pParentWnd, bool modal)
     }
     CRect rect(0, 0, std::max(300, area.Width()) + 20, std::max(200, area.Height()) + 60);
     CWnd* parent = pParentWnd ? pParentWnd : AfxGetMainWnd();
-    const auto face = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1));
+    const HBRUSH face = KesWin32::SysColorClassBrush(COLOR_3DFACE);
     if (!CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, nullptr, face), mTitle, WS_POPUP | WS_CAPTION | WS_SYSMENU, rect,
                   parent, 0))
     {

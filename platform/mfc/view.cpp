@@ -3,6 +3,7 @@
 #include "platform/mfc/dc.h"
 #include "platform/mfc/document.h"
 #include "platform/mfc/frame_wnd.h"
+#include "platform/win32/background_fill.h"
 #include "platform/win32/win_system.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -30,7 +31,7 @@ BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
     {
         // A view's background is the window colour.
         cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, nullptr,
-                                           reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1)));
+                                           KesWin32::SysColorClassBrush(COLOR_WINDOW));
     }
     return TRUE;
 }

@@ -10,6 +10,14 @@ namespace KesWin32
 // system colour index plus one (COLOR_3DFACE + 1) as window classes give it.
 using BackgroundFiller = void (*)(HDC dc, HBRUSH brush, const RECT& area);
 
+// The class brush that stands for a system colour (COLOR_3DFACE, ...): the colour's index plus one, as window classes
+// give it. Brush handles up to kLastSysColorClassBrush are such colours; no brush handle is that small.
+inline HBRUSH SysColorClassBrush(int colorIndex)
+{
+    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colorIndex + 1));
+}
+inline constexpr UINT_PTR kLastSysColorClassBrush = 31;
+
 // Null removes the filler; the erase is then still reported as done but paints nothing.
 void SetBackgroundFiller(BackgroundFiller filler);
 

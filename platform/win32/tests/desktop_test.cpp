@@ -279,7 +279,7 @@ TEST_F(DesktopTest, PaintComesWhenTheQueueIsEmptyAndStopsOnceValidated)
 // itself is not filled either. An update without erase is not erased at all.
 TEST_F(DesktopTest, PaintErasesWithTheClassBrushOrLeavesTheErasePending)
 {
-    const auto face = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_3DFACE + 1));
+    const HBRUSH face = KesWin32::SysColorClassBrush(COLOR_3DFACE);
     WNDCLASSA cls{};
     cls.lpfnWndProc = DefWindowProcA;
     cls.hbrBackground = face;
