@@ -7,9 +7,9 @@ class C3D_Vesk;
 class C3D_View;
 
 // Brings the open 3D view to the current time, redraws it and writes its picture as SaveHostPicture does; the
-// picture series of the movie side calls it with increasing indexes. Nothing without a host; a failed capture or
-// write is not reported.
-void Save3DViewPicture(C3D_View* view, const char* fileName, unsigned int index);
+// picture series of the movie side calls it with increasing indexes and does not look at the answer. Nothing without
+// a host (true); false when the capture failed or the file could not be written.
+bool Save3DViewPicture(C3D_View* view, const char* fileName, unsigned int index);
 
 // The host's current frame to the clipboard as a bitmap of the frame's size. False when the capture failed or the
 // clipboard did not take the picture.

@@ -20,13 +20,11 @@ C3D_Vesk* Host()
 }
 } // namespace
 
-void Save3DViewPicture(C3D_View*, const char* fileName, unsigned int index)
+bool Save3DViewPicture(C3D_View*, const char* fileName, unsigned int index)
 {
     Update3DView();
-    if (C3D_Vesk* host = Host())
-    {
-        SaveHostPicture(*host, fileName, index);
-    }
+    C3D_Vesk* host = Host();
+    return host == nullptr || SaveHostPicture(*host, fileName, index);
 }
 
 void C3D_View::OnCopyPicture()
@@ -52,9 +50,7 @@ void C3D_View::OnSavePicture()
     // The whole chosen path, as the user chose it: the dialog leaves the current folder alone here, and its paths
     // are separated by "/". A picture that was not written is reported; the picture series stays quiet.
     const CString path = dialog.GetPathName();
-    Update3DView();
-    C3D_Vesk* host = Host();
-    if (host != nullptr && !SaveHostPicture(*host, path.GetString(), 0))
+    if (!Save3DViewPicture(this, path.GetString(), 0))
     {
         FehlerMeldung(this, kMeldungDateiNichtGeschrieben, path.GetString());
     }
