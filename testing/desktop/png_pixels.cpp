@@ -30,13 +30,17 @@ int PngPixels::Height() const
 
 COLORREF PngPixels::At(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+    return IsValid() ? SurfacePixel(mSurface, x, y) : RGB(0, 0, 0);
+}
+
+COLORREF SurfacePixel(cairo_surface_t* surface, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(surface) || y >= cairo_image_surface_get_height(surface))
     {
         return RGB(0, 0, 0);
     }
-    const unsigned char* bytes = cairo_image_surface_get_data(mSurface);
-    const auto v =
-        *reinterpret_cast<const std::uint32_t*>(bytes + y * cairo_image_surface_get_stride(mSurface) + x * 4);
+    const unsigned char* bytes = cairo_image_surface_get_data(surface);
+    const auto v = *reinterpret_cast<const std::uint32_t*>(bytes + y * cairo_image_surface_get_stride(surface) + x * 4);
     return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 

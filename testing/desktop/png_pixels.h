@@ -32,6 +32,10 @@ private:
     cairo_surface_t* mSurface;
 };
 
+// The colour (0x00BBGGRR) at (x, y) of a cairo image surface of 32-bit pixels (a rendered window, a picture read
+// back); black outside it.
+COLORREF SurfacePixel(cairo_surface_t* surface, int x, int y);
+
 // The share of pixels in which two PNG files of the same size differ; 1 when the sizes differ or one is unreadable.
 double DifferingShare(const std::string& a, const std::string& b);
 } // namespace TestSupport

@@ -11,6 +11,7 @@
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_system.h"
 #include "testing/desktop/font_caches.h"
+#include "testing/desktop/png_pixels.h"
 #include "testing/temporary_folder.h"
 
 #include <cairo.h>
@@ -42,13 +43,6 @@ std::string RunCommand(const std::string& command)
         out.append(buffer.data(), n);
     }
     return out;
-}
-
-COLORREF PixelOf(cairo_surface_t* png, int x, int y)
-{
-    const unsigned char* bytes = cairo_image_surface_get_data(png);
-    const auto v = *reinterpret_cast<const uint32_t*>(bytes + y * cairo_image_surface_get_stride(png) + x * 4);
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
 class DiaOutput : public DiaFixture
@@ -110,7 +104,7 @@ TEST_F(DiaOutput, PictureShowsCurvesInVehicleColoursInsideTheAxes)
             for (int dy = -2; dy <= 2 && !found; ++dy)
             {
                 // Lines are drawn antialiased: a pixel near the colour (closer than to white) counts.
-                const COLORREF c = PixelOf(png, p.x + dx, p.y + dy);
+                const COLORREF c = TestSupport::SurfacePixel(png, p.x + dx, p.y + dy);
                 const int dr = GetRValue(c) - GetRValue(row.colour);
                 const int dg = GetGValue(c) - GetGValue(row.colour);
                 const int db = GetBValue(c) - GetBValue(row.colour);
@@ -119,7 +113,7 @@ TEST_F(DiaOutput, PictureShowsCurvesInVehicleColoursInsideTheAxes)
         }
         EXPECT_TRUE(found) << "at " << p.x << ", " << p.y;
     }
-    EXPECT_EQ(PixelOf(png, DataToPixel(90.0, 3.0).x, DataToPixel(90.0, 3.0).y), RGB(255, 255, 255))
+    EXPECT_EQ(TestSupport::SurfacePixel(png, DataToPixel(90.0, 3.0).x, DataToPixel(90.0, 3.0).y), RGB(255, 255, 255))
         << "a curve beyond the range is clipped at the axes";
     cairo_surface_destroy(png);
 }
@@ -142,7 +136,7 @@ TEST_F(DiaOutput, OnlyVehiclesWithDataDrawTheirNumbers)
     {
         for (int dy = -25; dy <= 25; ++dy)
         {
-            const COLORREF c = PixelOf(png, x0 + dx, y0 + dy);
+            const COLORREF c = TestSupport::SurfacePixel(png, x0 + dx, y0 + dy);
             dark += GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90 ? 1 : 0;
         }
     }
@@ -194,7 +188,7 @@ int InkRows(cairo_surface_t* page, int top, int bottom)
     {
         for (int x = 0; x < cairo_image_surface_get_width(page); ++x)
         {
-            if (GetGValue(PixelOf(page, x, y)) < 128)
+            if (GetGValue(TestSupport::SurfacePixel(page, x, y)) < 128)
             {
                 ++rows;
                 break;
@@ -232,7 +226,7 @@ TEST_F(DiaOutput, PreviewShowsThePrintedPageWithItsHeader)
             int dark = 0;
             for (int x = 0; x < 1123; ++x)
             {
-                dark += GetGValue(PixelOf(page, x, y)) < 128 ? 1 : 0;
+                dark += GetGValue(TestSupport::SurfacePixel(page, x, y)) < 128 ? 1 : 0;
             }
             EXPECT_LT(dark, 300) << "a long line at row " << y;
         }

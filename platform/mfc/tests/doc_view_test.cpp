@@ -2,6 +2,7 @@
 
 #include "platform/win32/win_system.h"
 #include "platform/win32/win_timer.h"
+#include "testing/desktop/png_pixels.h"
 
 #include <cairo.h>
 #include <cstdlib>
@@ -19,13 +20,6 @@ std::string ReadFile(const std::string& path)
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-COLORREF PngPixel(cairo_surface_t* png, int x, int y)
-{
-    const unsigned char* data = cairo_image_surface_get_data(png);
-    std::uint32_t v = *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(png) + x * 4);
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
 } // namespace
@@ -241,7 +235,7 @@ TEST_F(DocViewProgram, ViewDrawsRealPixelsIntoAPng)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(PngPixel(png, c.x, c.y), c.color) << c.x << "," << c.y;
+        EXPECT_EQ(TestSupport::SurfacePixel(png, c.x, c.y), c.color) << c.x << "," << c.y;
     }
     cairo_surface_destroy(png);
     ::unlink(path.c_str());

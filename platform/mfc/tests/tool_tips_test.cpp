@@ -1,5 +1,6 @@
 #include "platform/mfc/window_render.h"
 #include "test_program.h"
+#include "testing/desktop/png_pixels.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -41,13 +42,6 @@ void RegisterBar(const CString& fontName, int pointSize)
         {ID_TO_VIEW, "Goes to the view\nView"},
         {ID_CHECKED, "Checked command"},
     });
-}
-
-COLORREF Pixel(cairo_surface_t* picture, int x, int y)
-{
-    const unsigned char* data = cairo_image_surface_get_data(picture);
-    const auto v = *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(picture) + x * 4);
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
 // A child frame with a dialog bar at its bottom and a tool bar at its top, both with fly-by prompts and tool tips.
@@ -252,9 +246,11 @@ TEST_F(ToolTips, TheTipShowsBelowTheMouseAndTheBarsPictureGrowsToHoldIt)
     mBar.ScreenToClient(&corner);
     EXPECT_EQ(cairo_image_surface_get_width(picture), bar.Width());
     EXPECT_EQ(cairo_image_surface_get_height(picture), corner.y + tipRect.Height());
-    EXPECT_EQ(Pixel(picture, corner.x, corner.y + 4), RGB(0, 0, 0)) << "the tip's edge";
-    EXPECT_EQ(Pixel(picture, corner.x + 2, corner.y + tipRect.Height() - 2), RGB(255, 255, 225)) << "its face";
-    EXPECT_EQ(Pixel(picture, 2, bar.bottom - 2), RGB(240, 240, 240)) << "the bar's own face above it";
+    EXPECT_EQ(TestSupport::SurfacePixel(picture, corner.x, corner.y + 4), RGB(0, 0, 0)) << "the tip's edge";
+    EXPECT_EQ(TestSupport::SurfacePixel(picture, corner.x + 2, corner.y + tipRect.Height() - 2), RGB(255, 255, 225))
+        << "its face";
+    EXPECT_EQ(TestSupport::SurfacePixel(picture, 2, bar.bottom - 2), RGB(240, 240, 240))
+        << "the bar's own face above it";
     cairo_surface_destroy(picture);
 
     AfxUserMoveMouse(&mBar, CPoint(corner.x + 2, corner.y + 2));

@@ -1,6 +1,7 @@
 #include "platform/mfc/afx.h"
 #include "platform/mfc/window_render.h"
 #include "testing/case_table.h"
+#include "testing/desktop/png_pixels.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -90,12 +91,6 @@ protected:
     }
 };
 
-COLORREF RenderedPixel(cairo_surface_t* picture, int x, int y)
-{
-    const unsigned char* data = cairo_image_surface_get_data(picture);
-    const auto v = *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(picture) + x * 4);
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
 } // namespace
 
 // A group box draws its frame and its caption only: the parent's painting shows inside it and in the gap that the
@@ -127,7 +122,8 @@ TEST(WindowRender, GroupBoxesLeaveTheirInsideToTheParentsPainting)
         {"top edge past the caption", 100, 17, kEdgeGrey},
         {"top edge of the box without caption", 137, 17, kEdgeGrey},
     };
-    TestSupport::ForEachCase(cases, [&](const Case& c) { EXPECT_EQ(RenderedPixel(picture, c.x, c.y), c.expected); });
+    TestSupport::ForEachCase(cases, [&](const Case& c)
+                             { EXPECT_EQ(TestSupport::SurfacePixel(picture, c.x, c.y), c.expected); });
     cairo_surface_destroy(picture);
     parent.DestroyWindow();
 }
@@ -161,11 +157,11 @@ TEST(WindowRender, SelfPaintingDialogsShowTheFaceColourWhereTheyPaintNothing)
                                      dialog.Invalidate();
                                      cairo_surface_t* picture = AfxRenderWindow(&dialog, false);
                                      ASSERT_NE(picture, nullptr);
-                                     EXPECT_EQ(RenderedPixel(picture, 15, 15), kPainted);
-                                     EXPECT_EQ(RenderedPixel(picture, 100, 60), c.background);
+                                     EXPECT_EQ(TestSupport::SurfacePixel(picture, 15, 15), kPainted);
+                                     EXPECT_EQ(TestSupport::SurfacePixel(picture, 100, 60), c.background);
                                      CRect client;
                                      dialog.GetClientRect(&client);
-                                     EXPECT_EQ(RenderedPixel(picture, client.right - 1, client.bottom - 1),
+                                     EXPECT_EQ(TestSupport::SurfacePixel(picture, client.right - 1, client.bottom - 1),
                                                c.background);
                                      cairo_surface_destroy(picture);
                                  }
@@ -189,8 +185,8 @@ TEST(WindowRender, AControlBarErasesWithTheFaceColourBeforeEachPaint)
         bar.Invalidate();
         cairo_surface_t* picture = AfxRenderWindow(&bar, false);
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(RenderedPixel(picture, markX + 5, 10), kPainted);
-        EXPECT_EQ(RenderedPixel(picture, markX == 10 ? 105 : 15, 10), kFace) << "the mark's other place";
+        EXPECT_EQ(TestSupport::SurfacePixel(picture, markX + 5, 10), kPainted);
+        EXPECT_EQ(TestSupport::SurfacePixel(picture, markX == 10 ? 105 : 15, 10), kFace) << "the mark's other place";
         cairo_surface_destroy(picture);
     }
     bar.DestroyWindow();
