@@ -32,6 +32,8 @@ Bool SocketServer::Start()
     mListening->Close();
     mServed.Clear();
     mPending.Clear();
+    mListenerWaited = false;
+    mAcceptFailed = false;
     mSender.Clear();
     {
         System::ScopedLock lock(mLock);
@@ -70,10 +72,16 @@ Double SocketServer::Broadcast()
 
 Double SocketServer::AddSockets(Array<SharedPointer<ISocket>>& read, Array<SharedPointer<ISocket>>&)
 {
-    const Double wait = Broadcast();
-    if (mListening->IsConnected())
+    Double wait = Broadcast();
+    mListenerWaited = mListening->IsConnected() && !mAcceptFailed;
+    if (mListenerWaited)
     {
         read.Add(SharedPointer<ISocket>(mListening));
+    }
+    else if (mAcceptFailed)
+    {
+        mAcceptFailed = false;
+        wait = wait < 0.0 || wait > kAcceptRetrySeconds ? kAcceptRetrySeconds : wait;
     }
     mServed.Clear();
     {
@@ -120,7 +128,8 @@ void SocketServer::RemoveClosedClients()
 
 void SocketServer::ServeSockets(Array<SharedPointer<ISocket>>&)
 {
-    if (mListening->IsConnected() && mListening->IsReadable())
+    // The listening socket's readable flag is only fresh when it took part in the wait.
+    if (mListenerWaited && mListening->IsConnected() && mListening->IsReadable())
     {
         SharedPointer<Socket> accepted(new Socket());
         if (accepted->AcceptNonBlocking(SharedPointer<ISocket>(mListening)))
@@ -131,6 +140,10 @@ void SocketServer::ServeSockets(Array<SharedPointer<ISocket>>&)
                 mPending.RemoveItems(0, 1);
             }
             mPending.Add(accepted);
+        }
+        else
+        {
+            mAcceptFailed = accepted->GetSystemSocket().GetError() != System::Socket::WOULD_BLOCK;
         }
     }
     for (const SharedPointer<Socket>& client : mServed)

@@ -31,6 +31,11 @@ public:
     // and a client connecting after them would never be read. Beyond the bound the oldest one is closed: a client
     // identifies itself at once, so it is pending only briefly.
     static constexpr UInt32 kMaxPendingConnections = 16;
+    // An accept that fails for a reason other than an empty queue (the process has used up its descriptors, say)
+    // leaves the connection waiting and the listening socket readable: retried at once, the thread would spin. The
+    // next wait leaves the listening socket out for at most this long, still woken by messages and the other
+    // sockets.
+    static constexpr Double kAcceptRetrySeconds = 0.1;
 
     class ClientIdMessage : public Util::Message
     {
@@ -92,6 +97,9 @@ private:
     // The receiver thread's own: the clients served in this pass, and the connections not yet identified.
     Array<SharedPointer<Socket>> mServed;
     Array<SharedPointer<Socket>> mPending;
+    // The listening socket takes part in this pass's wait; after a failed accept it sits one wait out.
+    Bool mListenerWaited = false;
+    Bool mAcceptFailed = false;
     UInt32 mChangeCounter = 0;
     UInt32 mLastClientCount = 0;
     Notification mConnectionRequestNotification;

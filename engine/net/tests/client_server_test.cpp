@@ -5,11 +5,13 @@
 
 #include "engine/net/tests/loopback.h"
 #include "testing/captured_output.h"
+#include "testing/full_descriptor_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <dirent.h>
 #include <memory>
@@ -512,6 +514,60 @@ TEST_F(ServerFixture, TheFiftyFirstWaitingRequestIsDropped)
     EXPECT_TRUE(peers.back()->WaitForClose());
     EXPECT_EQ(mServer->GetNumberOfClients(), 50u);
     EXPECT_EQ(Text(mServer->GetConnectionRequest()->GetId()), "peer0");
+}
+
+// A server that counts the passes of its receiver thread (the loop hook runs once per pass).
+class CountingServer : public Net::SocketServer
+{
+public:
+    using Net::SocketServer::SocketServer;
+    // The thread calls the hook: it ends before the counter goes.
+    ~CountingServer() override
+    {
+        Stop();
+        Join();
+    }
+    void LoopHook() override { mPasses.fetch_add(1); }
+    std::atomic<UInt64> mPasses{0};
+};
+
+TEST(SocketServerTest, WithoutAFreeDescriptorTheServerWaitsAndTakesTheConnectionOnceOneIsFree)
+{
+    Util::MessageQueue queue;
+    const UInt16 port = FreeLoopbackPort();
+    CountingServer server(String("Server"), String("srv"));
+    server.SetConnectionRequestNotification(&queue, SERVER_REQUEST);
+    ASSERT_TRUE(server.StartListening(LoopbackAddress(port)));
+    ASSERT_TRUE(WaitUntil([&] { return RawConnection(port).IsConnected(); }));
+    // A connection heard and refused before the descriptors run out: the undefined-behaviour sanitizer checks an
+    // object's type the first time through a pipe of its own, which it cannot make later.
+    RawConnection early(port);
+    ASSERT_TRUE(early.Send(Net::BuildIdentifyFrame(System::SocketAddress(), String("early"), String("early"))));
+    ASSERT_TRUE(WaitForMessage(queue, SERVER_REQUEST));
+    ASSERT_TRUE(server.RejectConnectionRequest(server.GetConnectionRequest()));
+    ASSERT_TRUE(early.WaitForClose());
+
+    // The peer connects and identifies itself while the server's process has no descriptor left: every accept fails
+    // with EMFILE and the connection stays waiting on the listening socket, which stays readable.
+    RawConnection peer(port, false);
+    const Data identification = Net::BuildIdentifyFrame(System::SocketAddress(), String("late"), String("late"));
+    TestSupport::FullDescriptorTable full;
+    ASSERT_TRUE(full.IsFull());
+    ASSERT_TRUE(peer.Connect());
+    ASSERT_TRUE(peer.Send(identification));
+    const UInt64 before = server.mPasses.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const UInt64 passes = server.mPasses.load() - before;
+    full.Release();
+    // Half a second holds about five retries, each with the pass that waits after it; a thread that retried at once
+    // made tens of thousands of passes.
+    EXPECT_LT(passes, 50u);
+
+    // Once a descriptor is free the next retry takes the connection and hears the peer.
+    ASSERT_TRUE(WaitForMessage(queue, SERVER_REQUEST));
+    SharedPointer<ISocketPacket> request = server.GetConnectionRequest();
+    ASSERT_FALSE(request.IsNull());
+    EXPECT_EQ(Text(request->GetId()), "late");
 }
 
 TEST(SocketThreadsTest, AllThreadsStopWhenTheObjectsGo)

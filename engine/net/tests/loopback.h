@@ -93,21 +93,31 @@ inline SharedPointer<ISocketAddress> LoopbackAddress(UInt16 port)
 class RawConnection
 {
 public:
-    explicit RawConnection(UInt16 port)
+    // connectNow false: the socket is made now and connects on Connect, for a peer that needs no descriptor of its
+    // own by the time it connects.
+    explicit RawConnection(UInt16 port, bool connectNow = true) : mPort(port)
     {
         mHandle = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in raw{};
-        raw.sin_family = AF_INET;
-        raw.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        raw.sin_port = htons(port);
-        mConnected = ::connect(mHandle, reinterpret_cast<sockaddr*>(&raw), sizeof(raw)) == 0;
         timeval limit{static_cast<time_t>(kWaitSeconds), 0};
         ::setsockopt(mHandle, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+        if (connectNow)
+        {
+            Connect();
+        }
     }
     ~RawConnection() { Close(); }
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
 
+    bool Connect()
+    {
+        sockaddr_in raw{};
+        raw.sin_family = AF_INET;
+        raw.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        raw.sin_port = htons(mPort);
+        mConnected = mHandle >= 0 && ::connect(mHandle, reinterpret_cast<sockaddr*>(&raw), sizeof(raw)) == 0;
+        return mConnected;
+    }
     bool IsConnected() const { return mConnected; }
     bool Send(const void* bytes, size_t size)
     {
@@ -152,6 +162,7 @@ public:
     }
 
 private:
+    UInt16 mPort = 0;
     int mHandle = -1;
     bool mConnected = false;
 };
