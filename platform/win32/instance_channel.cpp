@@ -21,6 +21,10 @@ namespace
 {
 constexpr int kServeTimeoutSeconds = 5;
 constexpr int kReplyTimeoutSeconds = 30;
+// An accept that fails for another reason than an empty queue (the process has used up its descriptors, say) leaves
+// the connection waiting and the socket readable: retried at once, the listener would spin. The next wait leaves the
+// listening sockets out for this long; the wake-up pipe still ends it.
+constexpr int kAcceptRetryMs = 100;
 
 // The address of a socket file. sun_path holds only 107 bytes, less than a runtime folder under a long TMPDIR or
 // XDG_RUNTIME_DIR may need; such a socket is reached through an open descriptor of its folder
@@ -265,6 +269,7 @@ void InstanceChannel::EnsureListener()
 
 void InstanceChannel::Listen()
 {
+    bool acceptFailed = false;
     for (;;)
     {
         std::vector<pollfd> fds{pollfd{mWakePipe[0], POLLIN, 0}};
@@ -282,7 +287,11 @@ void InstanceChannel::Listen()
                 classes.push_back(entry.second.className);
             }
         }
-        if (poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR)
+        // After a failed accept only the wake-up pipe takes part in the next wait.
+        const std::size_t waiting = acceptFailed ? 1 : fds.size();
+        const int wait = acceptFailed ? kAcceptRetryMs : -1;
+        acceptFailed = false;
+        if (poll(fds.data(), waiting, wait) < 0 && errno != EINTR)
         {
             return;
         }
@@ -293,7 +302,7 @@ void InstanceChannel::Listen()
             {
             }
         }
-        for (std::size_t i = 1; i < fds.size(); ++i)
+        for (std::size_t i = 1; i < waiting; ++i)
         {
             if ((fds[i].revents & POLLIN) == 0)
             {
@@ -304,6 +313,10 @@ void InstanceChannel::Listen()
             {
                 Serve(connection, classes[i]);
                 close(connection);
+            }
+            else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            {
+                acceptFailed = true;
             }
         }
     }

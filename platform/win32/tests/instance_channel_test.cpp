@@ -1,15 +1,19 @@
 #include "platform/win32/instance_channel.h"
 #include "platform/win32/windows.h"
+#include "testing/full_descriptor_table.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace
@@ -206,5 +210,61 @@ TEST(InstanceChannel, RefusesMalformedRequestsPointerMessagesAndUnknownWindows)
     }
     DestroyWindow(main);
     EXPECT_NE(access(path.c_str(), F_OK), 0); // the last window of the class took its socket away
+}
+
+// CPU time of the process's threads other than the calling one.
+double OtherThreadsCpuSeconds()
+{
+    timespec process{};
+    timespec self{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &process);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &self);
+    return static_cast<double>(process.tv_sec - self.tv_sec) + (process.tv_nsec - self.tv_nsec) * 1e-9;
+}
+
+TEST(InstanceChannel, WithoutAFreeDescriptorTheListenerWaitsAndServesThePeerOnceOneIsFree)
+{
+    HWND main = MakeMain("KesChannelFull");
+    ASSERT_NE(main, nullptr);
+    const std::string path = KesWin32::InstanceChannel::SocketPath("KesChannelFull");
+    ASSERT_LT(path.size(), sizeof(sockaddr_un::sun_path));
+    const KesWin32::RemoteRequest request{KesWin32::InstanceChannel::kMagic,
+                                          KesWin32::InstanceChannel::kVersion,
+                                          static_cast<std::uint16_t>(KesWin32::RemoteOp::IsWindow),
+                                          static_cast<std::uint64_t>(reinterpret_cast<UINT_PTR>(main)),
+                                          0,
+                                          0,
+                                          0,
+                                          0};
+    // The listener runs and has served once before the descriptors run out: the undefined-behaviour sanitizer checks
+    // an object's type the first time through a pipe of its own, which it cannot make later.
+    ASSERT_EQ(Ask(path, request, std::string()).status, 0u);
+    // The peer asks while this process has no descriptor left: every accept fails with EMFILE and the connection
+    // stays waiting on the listening socket, which stays readable.
+    const int peer = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(peer, 0);
+    const timeval limit{20, 0};
+    setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    TestSupport::FullDescriptorTable full;
+    ASSERT_TRUE(full.IsFull());
+    ASSERT_EQ(connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(send(peer, &request, sizeof(request), MSG_NOSIGNAL), static_cast<ssize_t>(sizeof(request)));
+    const double before = OtherThreadsCpuSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double spent = OtherThreadsCpuSeconds() - before;
+    full.Release();
+    // A listener that retried at once kept a processor busy for the whole half second.
+    EXPECT_LT(spent, 0.1);
+
+    // Once a descriptor is free the next retry takes the connection and answers.
+    KesWin32::RemoteReply reply{};
+    EXPECT_EQ(read(peer, &reply, sizeof(reply)), static_cast<ssize_t>(sizeof(reply)));
+    EXPECT_EQ(reply.magic, KesWin32::InstanceChannel::kMagic);
+    EXPECT_EQ(reply.status, 0u);
+    close(peer);
+    DestroyWindow(main);
 }
 } // namespace
