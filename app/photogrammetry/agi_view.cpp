@@ -6,6 +6,7 @@
 #include "app/photogrammetry/agi_steuer_paneel.h"
 #include "app/photogrammetry/vesk_logic.h"
 #include "app/photogrammetry/vesk_main.h"
+#include "app/view3d/c3d_picture_export.h"
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/c3d_vesk_video_interface.h"
 #include "platform/mfc/afx.h"
@@ -107,6 +108,16 @@ void CAgiView::Refresh()
         // Engine axes (x, y up, z) back to document axes (x, -z, y).
         mImportDlg->SetMeasuringPoint(i, AgiPoint{p.x, -p.z, p.y}, !justPicked);
     }
+}
+
+BOOL CAgiView::SavePictureToPng(const char* lpszPath)
+{
+    if (mHost == nullptr)
+    {
+        return FALSE;
+    }
+    mHost->Redraw();
+    return SaveHostPictureAsPng(*mHost, lpszPath);
 }
 
 bool CAgiView::OnWindowMessage(HWND, UINT message, WPARAM, LPARAM)

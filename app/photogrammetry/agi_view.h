@@ -74,6 +74,9 @@ public:
     bool ActivateRenderContext();
     // Renders one frame now and hands points picked since to the import dialog.
     void Refresh();
+    // The desktop script's picture: a frame rendered now, as a PNG file at the path given; FALSE without a host or
+    // when the capture or the file failed.
+    BOOL SavePictureToPng(const char* lpszPath) override;
     // The control ID of the import dialog's control that has the keyboard focus; -1 when none has it.
     int GetFocusedControlId() const;
     // 1 for a vehicle, 10 for a sketch, 0 otherwise.

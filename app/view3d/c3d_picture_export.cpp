@@ -2,6 +2,7 @@
 
 #include "app/view3d/c3d_vesk.h"
 #include "platform/basilo/clipboard_bitmap.h"
+#include "platform/mfc/dc.h"
 #include "platform/mfc/gdi_object.h"
 
 namespace
@@ -45,4 +46,26 @@ bool SaveHostPicture(C3D_Vesk& host, const char* fileName, unsigned int index)
 {
     const CaptureScope capture(host);
     return capture.Captured() && host.SaveCapture(fileName, static_cast<int>(index));
+}
+
+bool SaveHostPictureAsPng(C3D_Vesk& host, const char* path)
+{
+    const CaptureScope capture(host);
+    if (!capture.Captured())
+    {
+        return false;
+    }
+    // The capture's BGRX rows become a bitmap, which a memory device context writes out.
+    CBitmap bitmap;
+    CDC dc;
+    if (!bitmap.CreateBitmap(static_cast<int>(host.GetCaptureWidth()), static_cast<int>(host.GetCaptureHeight()), 1, 32,
+                             host.GetCaptureData()) ||
+        !dc.CreateCompatibleDC(nullptr))
+    {
+        return false;
+    }
+    CBitmap* previous = dc.SelectObject(&bitmap);
+    const bool written = dc.SaveToPng(path) != FALSE;
+    dc.SelectObject(previous);
+    return written;
 }

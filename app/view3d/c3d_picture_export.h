@@ -1,5 +1,5 @@
-// The 3D view's picture export: the current picture to the clipboard or into a JPEG or BMP file. Nothing here reads
-// pixels itself: the engine host copies its frame into its capture buffer (C3D_Vesk::CaptureFrame), the buffer is
+// The 3D view's picture export: the current picture to the clipboard or into a JPEG, BMP or PNG file. Nothing here
+// reads pixels itself: the engine host copies its frame into its capture buffer (C3D_Vesk::CaptureFrame), the buffer is
 // used and freed again, whatever became of it.
 #pragma once
 
@@ -19,3 +19,7 @@ bool CopyHostPicture(C3D_Vesk& host);
 // the index, ".bmp" for a "bmp" extension in any case, else ".jpg"). False when the capture failed or the file could
 // not be written.
 bool SaveHostPicture(C3D_Vesk& host, const char* fileName, unsigned int index);
+
+// The host's current frame as a PNG file of the frame's size, at the path as given. False when the capture failed or
+// the file could not be written.
+bool SaveHostPictureAsPng(C3D_Vesk& host, const char* path);

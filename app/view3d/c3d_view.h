@@ -166,6 +166,9 @@ public:
     // (ID_SAVE_3D_PICTURE; a picture not written is reported with the chosen path); nothing without a host.
     void OnCopyPicture();
     void OnSavePicture();
+    // The desktop script's picture: the engine's frame, brought to the current time and redrawn as the picture
+    // commands do, as a PNG file at the path given; FALSE without a host or when the capture or the file failed.
+    BOOL SavePictureToPng(const char* lpszPath) override;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();

@@ -1,4 +1,5 @@
-// The 3D view's picture commands: the picture to the clipboard and into a file the user chooses.
+// The 3D view's picture commands: the picture to the clipboard and into a file the user chooses; and the view's
+// picture for the desktop script.
 #include "app/ids/kes_ids.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_picture_export.h"
@@ -25,6 +26,13 @@ bool Save3DViewPicture(C3D_View*, const char* fileName, unsigned int index)
     Update3DView();
     C3D_Vesk* host = Host();
     return host == nullptr || SaveHostPicture(*host, fileName, index);
+}
+
+BOOL C3D_View::SavePictureToPng(const char* lpszPath)
+{
+    Update3DView();
+    C3D_Vesk* host = Host();
+    return host != nullptr && SaveHostPictureAsPng(*host, lpszPath);
 }
 
 void C3D_View::OnCopyPicture()

@@ -286,12 +286,14 @@ void CDesktopScript::Perform(CWinApp& app, const Step& step)
         if (!view || !view->GetSafeHwnd())
         {
             std::fprintf(stderr, "desktop script line %d: no view to take a picture of\n", step.line);
+            mStepFailed = true;
             break;
         }
-        view->Invalidate(FALSE);
-        if (!view->SaveToPng(step.text.c_str()))
+        if (!view->SavePictureToPng(step.text.c_str()))
         {
-            std::fprintf(stderr, "desktop script line %d: cannot write %s\n", step.line, step.text.c_str());
+            std::fprintf(stderr, "desktop script line %d: cannot take the view's picture into %s\n", step.line,
+                         step.text.c_str());
+            mStepFailed = true;
         }
         break;
     }
@@ -439,6 +441,7 @@ int CDesktopScript::Run(CWinApp& app)
     KesWin32::SetBusyTurnHook(&CDesktopScript::OnBusyTurn, this);
     mApp = &app;
     mNext = 0;
+    mStepFailed = false;
     size_t& next = mNext;
     while (next < mSteps.size() && IsAnswer(mSteps[next]))
     {
@@ -481,7 +484,7 @@ int CDesktopScript::Run(CWinApp& app)
     KesWin32::SetBusyTurnHook(nullptr, nullptr);
     KesWin32::SetClock(nullptr);
     mApp = nullptr;
-    return code;
+    return code == 0 && mStepFailed ? kScriptFailed : code;
 }
 
 int RunScriptFromEnvironment(CWinApp& app, const CDesktopScript::CommandNames* names)
@@ -497,7 +500,7 @@ int RunScriptFromEnvironment(CWinApp& app, const CDesktopScript::CommandNames* n
     if (!script.Load(path, &error))
     {
         std::fprintf(stderr, "desktop script %s: %s\n", path, error.c_str());
-        return 2;
+        return CDesktopScript::kScriptFailed;
     }
     return script.Run(app);
 }

@@ -7,7 +7,8 @@
 //   file [<path>]      the path chosen in the next file dialog (none: the dialog is cancelled)
 //   folder [<path>]    the folder chosen in the next folder dialog (none: cancelled)
 //   wait <ms>          time passes on the desktop's virtual clock; due timers fire as it goes
-//   picture <path>     the picture of the active document window's view is written as PNG to <path>
+//   picture <path>     the picture of the active document window's view (what it shows, also where the engine draws
+//                      it) is written as PNG to <path>; a picture that cannot be taken fails the run (kScriptFailed)
 //   busy               the person waits until the program's long operation (a playing movie) has ended
 //   press <button> <x> <y>     the person presses a mouse button (left, right, middle) at the client point (pixels)
 //   release <button> <x> <y>   ... and lets it go there
@@ -74,6 +75,9 @@ public:
     static constexpr unsigned kWaitStepMs = 1000;
     // Time that passes per turn of the program's long operation while the person waits for it (25 turns a second).
     static constexpr unsigned kBusyTurnMs = 40;
+    // The exit code of a script that cannot be read, and of a run one of whose steps failed (the reason on stderr)
+    // where the program itself ended well.
+    static constexpr int kScriptFailed = 2;
 
     // The command names the program's scripts may use in place of numbers (not owned; null: numbers only).
     using CommandNames = std::map<std::string, unsigned>;
@@ -85,7 +89,8 @@ public:
     const std::vector<Step>& GetSteps() const { return mSteps; }
 
     // Runs the application as the program entry does, with the script as the person: start-up, the steps, the
-    // message loop until the program ends. Installs the virtual clock for the run. Returns the exit code.
+    // message loop until the program ends. Installs the virtual clock for the run. Returns the exit code: the
+    // program's, or kScriptFailed when it is 0 and a step failed (the run goes on after a failed step).
     int Run(CWinApp& app);
     KesWin32::VirtualClock& GetClock() { return mClock; }
 
@@ -103,6 +108,7 @@ private:
     size_t mNext = 0;
     CWinApp* mApp = nullptr;
     bool mInBusyTurn = false;
+    bool mStepFailed = false;
     // The mouse buttons held (MK_ flags) and whether a Ctrl key is down, for the flags of pointer messages.
     unsigned mHeldButtons = 0;
     bool mControlDown = false;
@@ -111,6 +117,7 @@ private:
 };
 
 // The script named by KES_DESKTOP_SCRIPT, run on the application with the program's command names; -1 when no
-// script is named (the caller runs the ordinary loop), 2 when the script cannot be read (the reason on stderr).
+// script is named (the caller runs the ordinary loop), kScriptFailed when the script cannot be read (the reason on
+// stderr), else what Run returns.
 int RunScriptFromEnvironment(CWinApp& app, const CDesktopScript::CommandNames* names = nullptr);
 } // namespace KesDesktop

@@ -123,3 +123,9 @@ BOOL CView::RenderToPng(const char* lpszPath)
     Invalidate(TRUE);
     return SaveToPng(lpszPath);
 }
+
+BOOL CView::SavePictureToPng(const char* lpszPath)
+{
+    Invalidate(FALSE);
+    return SaveToPng(lpszPath);
+}

@@ -33,6 +33,10 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Draws the whole view into its window's pixels and writes them to a PNG file.
     BOOL RenderToPng(const char* lpszPath);
+    // Writes what the view shows as a PNG file (the desktop script's picture): by default its window's pixels after
+    // a repaint. A view whose picture is drawn elsewhere (by the engine's OpenGL renderer into a frame buffer of its
+    // own) overrides it. FALSE when the picture could not be taken or written.
+    virtual BOOL SavePictureToPng(const char* lpszPath);
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();

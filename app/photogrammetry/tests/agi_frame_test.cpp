@@ -1,6 +1,6 @@
 // The photogrammetry import's frame, view and control panel: they open and close together, the view and panel
 // steer the viewer's camera (keys, wheel, buttons), keys meant for a dialog edit reach it instead, and pictures of
-// the view, the dialog and the panel.
+// the view (also as the desktop script takes it), the dialog and the panel.
 #include "app/photogrammetry/agi_ids.h"
 #include "app/photogrammetry/tests/agi_program.h"
 #include "app/photogrammetry/vesk_logic.h"
@@ -9,8 +9,11 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/mfc/window_render.h"
 #include "testing/desktop/font_caches.h"
+#include "testing/desktop/png_pixels.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace AgiFrameTests
 {
@@ -310,5 +313,19 @@ TEST_F(AgiFrameTest, PicturesOfTheViewTheDialogAndThePanel)
     Pump();
     Open(0);
     EXPECT_TRUE(AfxRenderWindowToPng(mDialog, (testing::TempDir() + "agi_dialog_sketch.png").c_str()));
+}
+// The view's picture as the desktop script takes it is the viewer's picture: the view's own window, which nothing
+// draws into, would give a white page. It is kept as agi_view_script.png in the test's temporary folder.
+TEST_F(AgiFrameTest, TheScriptsPictureOfTheViewIsTheViewersPicture)
+{
+    Open(1);
+    Frames(3);
+    const std::string path = testing::TempDir() + "agi_view_script.png";
+    ASSERT_TRUE(mView->SavePictureToPng(path.c_str()));
+    const TestSupport::PngPixels picture(path);
+    ASSERT_TRUE(picture.IsValid());
+    EXPECT_EQ(picture.At(2, 2), RGB(237, 237, 237)) << "top left corner is background";
+    const COLORREF frame = picture.At(picture.Width() / 2, 350);
+    EXPECT_GT(GetBValue(frame), GetRValue(frame) + 60) << "blue over red in the middle of the frame";
 }
 } // namespace AgiFrameTests

@@ -144,30 +144,8 @@ TEST_F(ViewCamera, AScriptedMouseSequenceTurnsAndMovesTheCamera)
     HostTest::WriteCaptureToPng(*mScene.Host, "view_camera_turned.png");
 }
 
-// The program opens a 3D view of a new document at its start, as the person would, and the person's script does the
-// rest through the desktop: pointer steps land in the engine's child window that covers the view.
-class CScriptedViewApp : public ViewTest::CViewApp
-{
-public:
-    BOOL InitInstance() override
-    {
-        if (!CViewApp::InitInstance())
-        {
-            return FALSE;
-        }
-        OnFileNew();
-        PumpMessages();
-        auto* frame = static_cast<CMDIFrameWnd*>(m_pMainWnd)->MDIGetActive();
-        if (frame == nullptr)
-        {
-            return FALSE;
-        }
-        frame->MoveWindow(0, 0, 800, 600);
-        PumpMessages();
-        return TRUE;
-    }
-};
-
+// A person's script drives the program that opens a 3D view at its start: pointer steps land in the engine's child
+// window that covers the view.
 TEST_F(ViewCamera, APersonsScriptTurnsAndMovesTheCameraWithTheMouse)
 {
     // The fixture's own program steps aside for the scripted one.
@@ -195,7 +173,7 @@ TEST_F(ViewCamera, APersonsScriptTurnsAndMovesTheCameraWithTheMouse)
                              "release middle 84 100\n",
                              &error))
         << error;
-    CScriptedViewApp app;
+    ViewTest::CScriptedViewApp app;
     EXPECT_EQ(script.Run(app), 0);
 
     // Top view (50 m up, heading 90, looking down); the turn by 10 degrees about the origin below it leaves it in

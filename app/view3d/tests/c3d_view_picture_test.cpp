@@ -1,5 +1,6 @@
 // The 3D view's picture commands and Save3DViewPicture on an open view of the program's scene: the picture goes
-// into the file the user chose, or onto the clipboard, at the host's size; without a host nothing happens.
+// into the file the user chose, or onto the clipboard, at the host's size; without a host nothing happens. The
+// desktop script's picture of the view shows the scene too.
 #include "app/ids/kes_ids.h"
 #include "app/view3d/c3d_picture_export.h"
 #include "app/view3d/c3d_vesk.h"
@@ -9,10 +10,12 @@
 #include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/image_file_functions.h"
 #include "platform/basilo/kes_cfg.h"
+#include "platform/deskscript/desktop_script.h"
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_system.h"
 #include "testing/case_table.h"
 #include "testing/desktop/clipboard_dib.h"
+#include "testing/desktop/png_pixels.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
@@ -183,6 +186,37 @@ TEST_F(C3dViewPictureTest, ASeriesPictureShowsTheSceneUnderItsIndex)
     EXPECT_GT(sky[2], sky[0] + 40) << "the sky is blue";
     EXPECT_GT(ground[1], ground[2]) << "the ground is green";
     EXPECT_LT(ground[2], sky[2]) << "the ground is darker than the sky";
+}
+
+// The desktop script's picture of the 3D view is the engine's picture, as the view shows it; the view's own window,
+// which nothing draws into, would give a white page. It is kept as c3d_view_script.png in the test's temporary
+// folder.
+using C3dViewScriptPictureTest = ViewTest::ViewProgram;
+
+TEST_F(C3dViewScriptPictureTest, TheScriptsPictureShowsTheScene)
+{
+    // The fixture's own program steps aside for the scripted one.
+    mApp->m_pMainWnd->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+    mApp.reset();
+
+    const std::string path = testing::TempDir() + "c3d_view_script.png";
+    const KesDesktop::CDesktopScript::CommandNames names = {{"ID_3D_VIEW_ZX", ID_3D_VIEW_ZX}};
+    KesDesktop::CDesktopScript script;
+    script.SetCommandNames(&names);
+    std::string error;
+    // Looking level along the y axis from 2 metres: the horizon halves the picture.
+    ASSERT_TRUE(script.Parse("command ID_3D_VIEW_ZX\npicture " + path + "\n", &error)) << error;
+    ViewTest::CScriptedViewApp app;
+    EXPECT_EQ(script.Run(app), 0);
+
+    const TestSupport::PngPixels picture(path);
+    ASSERT_TRUE(picture.IsValid());
+    const COLORREF sky = picture.At(picture.Width() / 2, 2);
+    const COLORREF ground = picture.At(picture.Width() / 2, picture.Height() - 3);
+    EXPECT_GT(GetBValue(sky), GetRValue(sky) + 40) << "the sky is blue";
+    EXPECT_GT(GetGValue(ground), GetBValue(ground)) << "the ground is green";
+    EXPECT_LT(GetBValue(ground), GetBValue(sky)) << "the ground is darker than the sky";
 }
 
 TEST_F(C3dViewPictureTest, EachCopyPutsThePictureOfTheViewOnTheClipboard)

@@ -54,6 +54,24 @@ BOOL CViewApp::InitInstance()
     return TRUE;
 }
 
+BOOL CScriptedViewApp::InitInstance()
+{
+    if (!CViewApp::InitInstance())
+    {
+        return FALSE;
+    }
+    OnFileNew();
+    PumpMessages();
+    auto* frame = static_cast<CMDIFrameWnd*>(m_pMainWnd)->MDIGetActive();
+    if (frame == nullptr)
+    {
+        return FALSE;
+    }
+    frame->MoveWindow(0, 0, 800, 600);
+    PumpMessages();
+    return TRUE;
+}
+
 std::string StandardProgramFolder()
 {
     const std::string standard3d = KES_STANDARD3D_DIR;

@@ -46,6 +46,14 @@ public:
     BOOL InitInstance() override;
 };
 
+// The program that opens a 3D view of a new document at its start, as the person would, in an 800 x 600 frame: what a
+// desktop script drives.
+class CScriptedViewApp : public CViewApp
+{
+public:
+    BOOL InitInstance() override;
+};
+
 // The folder that holds the program's "Standard3D" folder.
 std::string StandardProgramFolder();
 

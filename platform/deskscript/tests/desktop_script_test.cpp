@@ -2,6 +2,7 @@
 
 #include "platform/mfc/afx.h"
 
+#include "testing/captured_output.h"
 #include "testing/temporary_folder.h"
 #include <gtest/gtest.h>
 
@@ -232,6 +233,23 @@ TEST(DesktopScript, DrivesAProgramFromStartToExit)
     EXPECT_EQ(Events(), expected);
     EXPECT_EQ(&KesWin32::GetClock() == &script.GetClock(), false); // the system clock is back
 }
+TEST(DesktopScript, APictureThatCannotBeTakenFailsTheRunAfterTheOtherSteps)
+{
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
+    Events().clear();
+    CDesktopScript script;
+    std::string error;
+    // The program's main window is no MDI frame: there is no document window whose view could be pictured.
+    ASSERT_TRUE(script.Parse("answer yes\npicture /tmp/kes-no-view.png\nanswer no\ncommand 4001\n", &error)) << error;
+    CScriptedApp app;
+    int code = 0;
+    const std::string printed = TestSupport::PrintedToStderr([&] { code = script.Run(app); });
+    EXPECT_EQ(code, CDesktopScript::kScriptFailed);
+    EXPECT_NE(printed.find("desktop script line 2: no view to take a picture of\n"), std::string::npos) << printed;
+    const std::vector<std::string> expected = {"start 6", "asked 7", "close", "exit"};
+    EXPECT_EQ(Events(), expected);
+}
+
 TEST(DesktopScript, PointerAndKeyStepsReachTheWindowAsMessages)
 {
     ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
