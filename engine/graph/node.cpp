@@ -168,7 +168,7 @@ Bool Node::AddChild(INode* child)
 
 Bool Node::InsertChild(INode* child, UInt32 index)
 {
-    if (!IsChangeAllowed() || child == nullptr || !InsertAt(mChildren, child, index))
+    if (!IsChangeAllowed() || AsNode(child) == nullptr || !InsertAt(mChildren, child, index))
     {
         return false;
     }

@@ -140,9 +140,11 @@ public:
     Bool Resume(IInitTracker* tracker) override;
     Bool ConfigChangedLogic(IConfigChangedTracker* tracker) override;
     Bool ConfigChangedOutput(IConfigChangedTracker* tracker) override;
-    Bool ProcessLogic(IProcessLogicTracker* tracker) override;
-    Bool ProcessInput(IProcessInputTracker* tracker) override;
-    Bool ProcessOutput(IProcessOutputTracker* tracker) override;
+    // A process visit is the Node's alone: the visits of plain nodes and transforms reach their children's visits
+    // directly, so no class may replace them.
+    Bool ProcessLogic(IProcessLogicTracker* tracker) final;
+    Bool ProcessInput(IProcessInputTracker* tracker) final;
+    Bool ProcessOutput(IProcessOutputTracker* tracker) final;
     Bool FinishLogic(IFinishLogicTracker* tracker) override;
     Bool FinishInput(IFinishInputTracker* tracker) override;
     Bool FinishOutput(IFinishOutputTracker* tracker) override;
@@ -285,7 +287,14 @@ protected:
     void SetSubStateFlags(UInt32 flags) { mSubStateFlags = flags; }
     // Appends a child without the structural checks and without linking the parent side, for nodes that show a
     // node of another place (references): the caller links the parent side itself.
-    void AppendChildLink(INode* child) { mChildren.Add(child); }
+    // A child that is not a Node is refused, as InsertChild refuses it.
+    void AppendChildLink(INode* child)
+    {
+        if (AsNode(child) != nullptr)
+        {
+            mChildren.Add(child);
+        }
+    }
     // Events that the next logic pass raises for the node (a layout node asks for its layout this way).
     void AddPendingLogicEvents(UInt32 events) { mPendingLogicEvents |= events; }
 
@@ -355,8 +364,21 @@ private:
     Bool DeserializeCondition(IDeserializeAttributeTracker* tracker, SInt32 id);
     // A Bool attribute that sets or clears one of the flags.
     Bool DeserializeFlag(UInt32 flag, IDeserializeAttributeTracker* tracker);
+    // Every child of a node is a Node (the class is the one implementation of INode; InsertChild and
+    // AppendChildLink refuse any other, by this test), so that a visit may reach its children's visits directly.
+    // Null for null and for another implementation.
+    static Node* AsNode(INode* node) { return dynamic_cast<Node*>(node); }
     // The common shape of the three process passes and of the two config-changed passes (node_passes.cpp).
     template <class Tracker, class Steps> Bool RunProcessPass(Tracker* tracker, const Char* signature);
+    // The parts of a process visit: whether the pass reaches the node (flags read once and handed in, the word is
+    // atomic), the visit of a node it reaches, the children of the plain and transform visits, and a leaf of those
+    // visits met in its parent's loop (node_passes.cpp).
+    template <class Steps, class Tracker> Bool IsReached(UInt32 flags, Tracker* tracker) const;
+    template <class Tracker, class Steps> Bool RunVisit(UInt32 flags, Tracker* tracker, const Char* signature);
+    template <class Tracker, class Steps> Bool VisitChildren(Tracker* tracker, const Char* signature);
+    template <class Steps> Bool IsPlainLeaf(UInt32 flags, UInt32 shortcuts) const;
+    template <class Tracker, class Steps>
+    Bool VisitLeaf(UInt32 shortcuts, Tracker* tracker, ITracker* common, INode* parent, const Char* signature);
     // The compiled forms of a process visit: every step, a plain node's (no controllers, the Node's own Self and
     // Children steps), a transform's (no controllers, the Transform's Children step) and every step with the
     // stage trace.

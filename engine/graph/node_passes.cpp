@@ -133,6 +133,7 @@ template <> struct PassSteps<LogicSteps> : LogicSteps
     {
         return static_cast<Transform*>(n)->Transform::ProcessLogicChildren(t);
     }
+    static void TransformPop(Node* n, Tracker* t) { static_cast<Transform*>(n)->PopTransformState(t); }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_LOGIC_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_LOGIC_CHILDREN;
     static constexpr UInt32 kTransformSelf = Node::TRANSFORM_LOGIC_SELF;
@@ -153,6 +154,7 @@ template <> struct PassSteps<InputSteps> : InputSteps
     {
         return static_cast<Transform*>(n)->Transform::ProcessInputChildren(t);
     }
+    static void TransformPop(Node* n, Tracker* t) { static_cast<Transform*>(n)->PopTransformState(t); }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_INPUT_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_INPUT_CHILDREN;
     static constexpr UInt32 kTransformSelf = Node::TRANSFORM_INPUT_SELF;
@@ -173,6 +175,7 @@ template <> struct PassSteps<OutputSteps> : OutputSteps
     {
         return static_cast<Transform*>(n)->Transform::ProcessOutputChildren(t);
     }
+    static void TransformPop(Node* n, Tracker* t) { static_cast<Transform*>(n)->PopTransformState(t); }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_OUTPUT_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_OUTPUT_CHILDREN;
     static constexpr UInt32 kTransformSelf = Node::TRANSFORM_OUTPUT_SELF;
@@ -558,41 +561,121 @@ Bool Node::ConfigChangedOutputChildren(IConfigChangedTracker* tracker)
 
 template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker, const Char* signature)
 {
-    using P = PassSteps<Steps>;
     // Read once: the word is atomic, so each test of mFlags would load it anew.
     const UInt32 flags = mFlags;
-    if ((flags & P::kEntry) != P::kEntry)
-    {
-        return true;
-    }
-    if ((flags & P::kForce) == 0 && tracker->TestMask(OwnMask(static_cast<Pass>(P::kPass))) == 0)
-    {
-        return true;
-    }
+    return !IsReached<Steps>(flags, tracker) || RunVisit<Tracker, Steps>(flags, tracker, signature);
+}
+
+template <class Steps, class Tracker> Bool Node::IsReached(UInt32 flags, Tracker* tracker) const
+{
+    using P = PassSteps<Steps>;
+    return (flags & P::kEntry) == P::kEntry &&
+           ((flags & P::kForce) != 0 || tracker->TestMask(OwnMask(static_cast<Pass>(P::kPass))) != 0);
+}
+
+template <class Tracker, class Steps> Bool Node::RunVisit(UInt32 flags, Tracker* tracker, const Char* signature)
+{
+    using P = PassSteps<Steps>;
     // The stage trace is a debugging aid: the steps of a tracing node run apart, so that the others carry none of
     // its tests.
     if ((flags & NodeFlag::kStageTracing) != 0) [[unlikely]]
     {
         return RunProcessSteps<Tracker, Steps, TRACED>(tracker, signature);
     }
+    // The plain and transform visits take a node without pending events, the common case (events are raised by
+    // changes), so that the visits of the many carry no events to hand on.
+    const UInt32 shortcuts = P::Events(this) == 0 ? mPassShortcuts : 0;
     // Most nodes of a large graph are plain containers: their visit is the children loop alone, compiled apart
     // so that it carries none of the tests of the other steps.
     constexpr UInt32 kPlainVisit = NO_CONTROLLERS | P::kPlainSelf | P::kPlainChildren;
-    if ((mPassShortcuts & kPlainVisit) == kPlainVisit)
+    if ((shortcuts & kPlainVisit) == kPlainVisit)
     {
         return RunProcessSteps<Tracker, Steps, PLAIN>(tracker, signature);
     }
     // Most of the others are transforms, or drawn nodes below them: their Children step is the Transform's.
     constexpr UInt32 kTransformVisit = NO_CONTROLLERS | P::kTransformChildren;
-    if ((mPassShortcuts & kTransformVisit) == kTransformVisit)
+    if ((shortcuts & kTransformVisit) == kTransformVisit)
     {
         return RunProcessSteps<Tracker, Steps, TRANSFORM>(tracker, signature);
     }
     return RunProcessSteps<Tracker, Steps, EVERY_STEP>(tracker, signature);
 }
 
+// A node without children, controllers, pending events and stage trace whose Children step is the Node's or the
+// Transform's: its visit is VisitLeaf.
+template <class Steps> Bool Node::IsPlainLeaf(UInt32 flags, UInt32 shortcuts) const
+{
+    using P = PassSteps<Steps>;
+    // No controllers and one of the two Children steps: NO_CONTROLLERS is the highest of the three bits, so the
+    // masked shortcuts exceed it exactly then.
+    static_assert(NO_CONTROLLERS > (P::kPlainChildren | P::kTransformChildren));
+    return mChildren.GetCount() == 0 && (flags & NodeFlag::kStageTracing) == 0 &&
+           (shortcuts & (NO_CONTROLLERS | P::kPlainChildren | P::kTransformChildren)) > NO_CONTROLLERS &&
+           P::Events(const_cast<Node*>(this)) == 0;
+}
+
+// The children loop of the plain and transform visits: a leaf (IsPlainLeaf) is visited in this frame, the others
+// run their own visit.
+template <class Tracker, class Steps>
+[[gnu::always_inline]] inline Bool Node::VisitChildren(Tracker* tracker, const Char* signature)
+{
+    ITracker* common = tracker->GetTracker();
+    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
+    {
+        // Every child is a Node (see AsNode).
+        Node* child = static_cast<Node*>(mChildren[i]);
+        const UInt32 flags = child->mFlags;
+        if (!child->IsReached<Steps>(flags, tracker))
+        {
+            continue;
+        }
+        const UInt32 shortcuts = child->mPassShortcuts;
+        const Bool visited = child->IsPlainLeaf<Steps>(flags, shortcuts)
+                                 ? child->VisitLeaf<Tracker, Steps>(shortcuts, tracker, common, this, signature)
+                                 : child->RunVisit<Tracker, Steps>(flags, tracker, signature);
+        if (!visited)
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The steps of RunProcessSteps that a leaf has, with the shortcuts read when its visit was chosen (as the kinds of
+// RunProcessSteps are chosen). The parent is the current node before and after it.
+template <class Tracker, class Steps>
+[[gnu::always_inline]] inline Bool Node::VisitLeaf(UInt32 shortcuts, Tracker* tracker, ITracker* common, INode* parent,
+                                                   const Char* signature)
+{
+    using P = PassSteps<Steps>;
+    common->SetCurrentNode(this);
+    common->CountNode();
+    if (!P::kSelfOnlyWhenActive || HasFlag(NodeFlag::kActive))
+    {
+        if ((shortcuts & P::kPlainSelf) == 0 &&
+            !((shortcuts & P::kTransformSelf) != 0 ? P::TransformSelf(this, tracker) : P::Self(this, tracker)))
+        {
+            System::PrintError(signature, __LINE__, P::kSelf, mId.Begin());
+            return false;
+        }
+        // The Children step without children: the Transform's pops.
+        if ((shortcuts & P::kTransformChildren) != 0)
+        {
+            P::TransformPop(this, tracker);
+        }
+    }
+    if ((OwnMask(static_cast<Pass>(P::kPass)) & TraversalMask::kRecompute) != 0)
+    {
+        RecomputeMask(static_cast<Pass>(P::kPass));
+    }
+    common->RestoreCurrentNode(parent);
+    return true;
+}
+
+// Out of line, each kind with the frame it needs: the dispatch above reaches it by a jump.
 template <class Tracker, class Steps, Node::StepKind kKind>
-Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
+[[gnu::noinline]] Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
 {
     using P = PassSteps<Steps>;
     constexpr Bool kTracing = kKind == TRACED;
@@ -623,7 +706,7 @@ Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
     {
         // Written only when set: a pass that finds no events leaves the node's memory clean.
         UInt32& pending = P::Events(this);
-        const UInt32 events = pending;
+        const UInt32 events = kNoControllers ? 0 : pending;
         if (events != 0)
         {
             pending = 0;
@@ -645,10 +728,14 @@ Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
             common->MarkStage(AFTER_SELF);
             common->MarkStage(BEFORE_CHILDREN);
         }
-        const Bool children = kTransform ? P::TransformChildren(this, tracker)
-                              : (kPlain || (mPassShortcuts & P::kPlainChildren) != 0) ? P::NodeChildren(this, tracker)
-                              : (mPassShortcuts & P::kTransformChildren) != 0 ? P::TransformChildren(this, tracker)
-                                                                              : P::Children(this, tracker);
+        // The plain and transform visits walk the children themselves (VisitChildren); the Transform's Children
+        // step is that walk and the pop.
+        const Bool children =
+            kTransform ? VisitChildren<Tracker, Steps>(tracker, signature) && (P::TransformPop(this, tracker), true)
+            : kPlain   ? VisitChildren<Tracker, Steps>(tracker, signature)
+            : (mPassShortcuts & P::kPlainChildren) != 0     ? P::NodeChildren(this, tracker)
+            : (mPassShortcuts & P::kTransformChildren) != 0 ? P::TransformChildren(this, tracker)
+                                                            : P::Children(this, tracker);
         if (!children)
         {
             System::PrintError(signature, __LINE__, P::kChildren, mId.Begin());

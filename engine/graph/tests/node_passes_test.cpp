@@ -1,7 +1,9 @@
 // The passes of a node: the order of controller, Self and Children steps, who takes part, the traversal masks,
 // pending events and flags, and what survives a failing step.
 #include "engine/graph/container.h"
+#include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tests/graph_test_support.h"
+#include "engine/graph/transform.h"
 
 #include <algorithm>
 #include <iterator>
@@ -86,6 +88,36 @@ public:
         return true;
     }
     std::vector<UInt32> mStages;
+};
+
+// A transform that states its plain steps and has a Self step of its own, as drawn nodes have: what its output
+// visit sees, and a failure on request.
+class OutputProbe : public Transform
+{
+public:
+    using Transform::Transform;
+    struct Seen
+    {
+        Bool mCurrent;
+        Float mWorldX;
+        Bool mChangeEvent;
+        UInt32 mNodeChanges;
+    };
+    std::vector<Seen> mSeen;
+    Bool mFailing = false;
+    void MarkMaskDirty() { MarkOutputMaskDirty(); }
+
+protected:
+    VESK_GRAPH_PLAIN_STEPS(OutputProbe)
+    UInt32 GetOutputControllerMask() const override { return TraversalMask::kEveryStep | TraversalMask::kChangeEvent; }
+    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override
+    {
+        Transform::ProcessOutputSelf(tracker);
+        ITracker* common = tracker->GetTracker();
+        mSeen.push_back({common->GetCurrentNode() == this, tracker->GetWorldTransform().Get(0, 3),
+                         tracker->TestMask(TraversalMask::kChangeEvent) != 0, common->GetNodeChangeCount()});
+        return !mFailing;
+    }
 };
 
 class NodePassesTest : public testing::Test
@@ -414,6 +446,57 @@ TEST_F(NodePassesTest, AControllerAddedAfterInitRunsInTheNextPass)
     gSteps.clear();
     EXPECT_TRUE(mEnvironment.RunFrame());
     EXPECT_EQ(gSteps, (std::vector<std::string>{"n.PreProcessLogic", "n.ProcessLogicSelf", "n.PostProcessLogic"}));
+}
+
+// Nodes without children of their own are visited in their parent's loop when their parent is a plain node or a
+// transform: each takes every step of a visit there.
+TEST_F(NodePassesTest, ALeafInAPlainOrTransformParentTakesEveryStepOfAVisit)
+{
+    auto* container = Make<Container>("c");
+    auto* first = Make<OutputProbe>("first", container);
+    auto* second = Make<OutputProbe>("second", container);
+    auto* third = Make<OutputProbe>("third", container);
+    first->SetPosition(1.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(Attach(container));
+    auto output = [&]
+    {
+        mEnvironment.mOutput->Begin();
+        for (OutputProbe* probe : {first, second, third})
+        {
+            probe->mSeen.clear();
+        }
+        return mEnvironment.mRoot->ProcessOutput(mEnvironment.mOutput.get());
+    };
+    ASSERT_TRUE(output());
+    first->MarkMaskDirty();
+    second->MarkChanged(true);
+
+    ASSERT_TRUE(output());
+    const OutputProbe::Seen& a = first->mSeen.at(0);
+    const OutputProbe::Seen& b = second->mSeen.at(0);
+    const OutputProbe::Seen& c = third->mSeen.at(0);
+    EXPECT_TRUE(a.mCurrent && b.mCurrent && c.mCurrent);
+    // first popped its matrix: the others see their own alone.
+    EXPECT_EQ(a.mWorldX, 1.0f);
+    EXPECT_EQ(b.mWorldX, 0.0f);
+    EXPECT_EQ(c.mWorldX, 0.0f);
+    EXPECT_EQ(first->GetOwnOutputMask() & TraversalMask::kRecompute, 0u) << "first recomputed its mask";
+    EXPECT_TRUE(b.mChangeEvent) << "the pending event of second";
+    EXPECT_FALSE(a.mChangeEvent || c.mChangeEvent);
+    // The current node went back to the container after first and after second, then to the next probe.
+    EXPECT_EQ(b.mNodeChanges - a.mNodeChanges, 2u);
+    EXPECT_EQ(c.mNodeChanges - b.mNodeChanges, 2u);
+
+    ASSERT_TRUE(output());
+    EXPECT_FALSE(second->mSeen.at(0).mChangeEvent) << "an event is handed on once";
+
+    first->mFailing = true;
+    const std::string printed = PrintedToStderr([&] { EXPECT_FALSE(output()); });
+    EXPECT_EQ(Messages(printed),
+              (std::vector<std::string>{"ID=first, ProcessOutputSelf() failed", "ID=c, Failed for child 0",
+                                        "ID=c, ProcessOutputChildren() failed", "ID=, Failed for child 0",
+                                        "ID=, ProcessOutputChildren() failed"}));
+    EXPECT_TRUE(second->mSeen.empty()) << "a failing child stops the pass";
 }
 } // namespace
 } // namespace Vesk::Graph
