@@ -104,6 +104,12 @@ void GraphTransformStack::PushIdentity()
     *++mTop = {&mIdentity, &mIdentity};
 }
 
+void GraphTransformStack::GrowAndPushLocal(const Math::Matrix<Float>& local)
+{
+    GrowEntries();
+    *++mTop = {&local, nullptr};
+}
+
 void GraphTransformStack::GrowEntries()
 {
     const size_t top = static_cast<size_t>(mTop - mEntries.data());
@@ -127,13 +133,12 @@ void GraphTransformStack::NextBlock()
     mBlockEnd = mNextMatrix + kBlockSize;
 }
 
-const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform()
+const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform(Entry* top)
 {
     // The top entry is not the bottom one (that has its world matrix), so there is an entry below it. Usually its
     // world matrix is known, since each transform asks for its own before its children push theirs: one product,
     // with no search and no loop. The step to the next block of matrices is left to the general case too, so that
     // this one calls nothing and needs no frame.
-    Entry* top = mTop;
     const Math::Matrix<Float>* parent = top[-1].mWorld;
     if (parent == nullptr || mNextMatrix == mBlockEnd) [[unlikely]]
     {

@@ -50,9 +50,10 @@ public:
     // Pushed by every transform a traversal reaches: the growth of the entries is kept out of line.
     void PushLocal(const Math::Matrix<Float>& local)
     {
-        if (mTop + 1 == mEntriesEnd)
+        if (mTop + 1 == mEntriesEnd) [[unlikely]]
         {
-            GrowEntries();
+            GrowAndPushLocal(local);
+            return;
         }
         *++mTop = {&local, nullptr};
     }
@@ -69,7 +70,8 @@ public:
     // them in every node a traversal reaches, keep only this test.
     const Math::Matrix<Float>& GetWorldTransform()
     {
-        return mTop->mWorld != nullptr ? *mTop->mWorld : ComputeWorldTransform();
+        Entry* top = mTop;
+        return top->mWorld != nullptr ? *top->mWorld : ComputeWorldTransform(top);
     }
 
 private:
@@ -95,8 +97,10 @@ private:
     // Moves the free position to the start of the next block, adding one when every block is in use.
     void NextBlock();
     void GrowEntries();
+    // PushLocal's rare case, kept whole out of line so that the common one keeps nothing across a call.
+    void GrowAndPushLocal(const Math::Matrix<Float>& local);
     // The top entry's world matrix, one product onto the entry below when that one's is known.
-    const Math::Matrix<Float>& ComputeWorldTransform();
+    const Math::Matrix<Float>& ComputeWorldTransform(Entry* top);
     // Multiplies from the highest entry below the top whose world matrix is known up to the top.
     const Math::Matrix<Float>& ComputeWorldTransforms();
 
