@@ -198,6 +198,12 @@ Bool EvaluatorExpression::EvaluateNode(const Node& node, EvaluatorValue& out)
     const UInt32 type = Value::GetCommonType(a, b);
     if (node.kind >= NODE_LESS && node.kind <= NODE_NOT_EQUAL)
     {
+        // The common type of a Boolean and a value without value is Boolean, without a conversion that would
+        // fail: the missing value must not compare as false.
+        if (!a.HasValue() || !b.HasValue())
+        {
+            return false;
+        }
         switch (type)
         {
         case Value::TYPE_DOUBLE:

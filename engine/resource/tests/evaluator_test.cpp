@@ -139,6 +139,10 @@ TEST(EvaluatorTest, EvaluationFailures)
         {"(-2147483647 - 1) % -1", nullptr},
         {"true", nullptr},
         {"undefined + 1", nullptr},
+        // A variable without a value compares with nothing, Booleans included.
+        {"undefined == (1 > 2)", nullptr},
+        {"(1 < 2) != undefined", nullptr},
+        {"undefined < (1 < 2)", nullptr},
         {"'abc' * 2", nullptr},
         {"'abc' & 1", nullptr},
         {"!'abc'", nullptr},
