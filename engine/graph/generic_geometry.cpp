@@ -194,6 +194,16 @@ SInt32 GenericGeometry::AddAttribute(const String& name, IEnums::AttributeItem i
     if (end > mStride)
     {
         mStride = end;
+        // Vertices that already have room get the wider room at once: the attributes address them with the new
+        // stride from now on. A running vertex buffer is handed the moved data in the same step.
+        if (mMaxVertices != 0)
+        {
+            Allocate();
+            if (Video::IVertexBuffer* buffer = mBuffers.GetVertexBuffer(); buffer != nullptr)
+            {
+                FillVertexBuffer(buffer);
+            }
+        }
     }
     mLayoutChanged = true;
     if (IsInitialized())

@@ -103,6 +103,50 @@ TEST_F(GenericGeometryTest, TheOwnerWritesVerticesThroughTheAttributes)
     EXPECT_EQ(static_cast<const UInt16*>(mRenderer.Last<RecordedIndexBuffer>()->GetMutableData())[2], 2);
 }
 
+// An attribute added once the vertices have room widens every vertex: the room grows with it, before and while
+// the geometry runs, so the last vertex's new attribute lies inside the data (and inside what the buffer is given).
+TEST_F(GenericGeometryTest, AnAttributeAddedAfterTheRoomWasMadeWidensTheRoom)
+{
+    const auto writeLastNormal = [](GenericGeometry& geometry, UInt32 vertices)
+    {
+        SInt32 offset = static_cast<SInt32>(geometry.GetVertexStride());
+        const SInt32 index =
+            geometry.AddPredefinedAttribute(AttributeItem::NORMAL, AttributeType::FLOAT_VECTOR_3, offset);
+        ASSERT_GE(index, 0);
+        auto* normal = dynamic_cast<IFloatVector3Attribute*>(geometry.GetAttribute(static_cast<UInt32>(index)));
+        ASSERT_NE(normal, nullptr);
+        Float* values = normal->GetValues(vertices - 1);
+        ASSERT_NE(values, nullptr);
+        values[2] = 5.0f;
+        const auto* data = static_cast<const UInt8*>(geometry.GetVertexData());
+        Float written = 0.0f;
+        std::memcpy(&written, data + (vertices - 1) * geometry.GetVertexStride() + 12 + 8, sizeof(Float));
+        EXPECT_EQ(written, 5.0f);
+    };
+    {
+        SCOPED_TRACE("before Init");
+        GenericGeometry geometry(mEnvironment.mFactory);
+        SInt32 offset = 0;
+        geometry.AddPredefinedAttribute(AttributeItem::COORD, AttributeType::FLOAT_VECTOR_3, offset);
+        ASSERT_TRUE(geometry.SetMaxNumberOfVertices(4));
+        writeLastNormal(geometry, 4);
+        EXPECT_EQ(geometry.GetVertexStride(), 24u);
+    }
+    {
+        SCOPED_TRACE("while it runs");
+        DescribedScene scene(mEnvironment);
+        ASSERT_TRUE(scene.Build(Describe("GenericGeometry", {"id", "mesh", "hasCoord", "true", "maxNumberOfVertices",
+                                                             "4", "primitiveType", "POINTS"})));
+        ASSERT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
+        auto* mesh = scene.Get<GenericGeometry>("mesh");
+        writeLastNormal(*mesh, 4);
+        auto* buffer = mRenderer.Last<RecordedVertexBuffer>();
+        ASSERT_NE(buffer, nullptr);
+        EXPECT_EQ(buffer->GetMutableData(), mesh->GetVertexData()) << "the buffer is handed the widened data";
+        EXPECT_EQ(buffer->GetVertexStride(), 24u);
+    }
+}
+
 TEST_F(GenericGeometryTest, AnUnknownListedAttributeFailsInit)
 {
     DescribedScene scene(mEnvironment);
