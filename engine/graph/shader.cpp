@@ -124,15 +124,30 @@ void Shader::ResetToDefaults()
 
 Video::IShader* Shader::GetShaderObject(IEnums::ShaderType stage) const
 {
-    for (UInt32 i = 0; i < kStages; ++i)
+    // Fallback chains are walked here rather than by recursion, to a bounded length: fallbacks set at run time can
+    // close a chain into a ring, which must end in "none", not in a call that never returns.
+    const Shader* node = this;
+    for (UInt32 step = 0; step < kMaxFallbackSteps; ++step)
     {
-        if (kStageTypes[i] == stage && mStages[i].mShader != nullptr)
+        for (UInt32 i = 0; i < kStages; ++i)
         {
-            return mStages[i].mShader;
+            if (kStageTypes[i] == stage && node->mStages[i].mShader != nullptr)
+            {
+                return node->mStages[i].mShader;
+            }
+        }
+        const IShader* fallback = node->mFallback.GetNode(0);
+        if (fallback == nullptr || fallback == node)
+        {
+            return nullptr;
+        }
+        node = dynamic_cast<const Shader*>(fallback);
+        if (node == nullptr)
+        {
+            return fallback->GetShaderObject(stage);
         }
     }
-    const IShader* fallback = mFallback.GetNode(0);
-    return fallback != nullptr && fallback != this ? fallback->GetShaderObject(stage) : nullptr;
+    return nullptr;
 }
 
 const Resource::IShader* Shader::GetShaderResource() const

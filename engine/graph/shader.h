@@ -54,6 +54,8 @@ protected:
 
 private:
     static constexpr UInt32 kStages = 2;
+    // The longest fallback chain followed; a longer one is taken for a ring.
+    static constexpr UInt32 kMaxFallbackSteps = 64;
 
     struct Stage
     {

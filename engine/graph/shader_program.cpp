@@ -50,13 +50,29 @@ void ShaderProgram::ResetToDefaults()
 
 Video::IProgram* ShaderProgram::GetProgramObject() const
 {
-    Video::IProgram* own = Program::GetProgramObject();
-    if (own != nullptr && own->IsValid())
+    // As for shaders, the fallback chain is walked to a bounded length, so a ring of fallbacks set at run time ends
+    // in the first program's own object instead of recursing without end.
+    Video::IProgram* first = Program::GetProgramObject();
+    const ShaderProgram* node = this;
+    for (UInt32 step = 0; step < kMaxFallbackSteps; ++step)
     {
-        return own;
+        Video::IProgram* own = node->Program::GetProgramObject();
+        if (own != nullptr && own->IsValid())
+        {
+            return own;
+        }
+        const IProgram* fallback = node->mFallback.GetNode(0);
+        if (fallback == nullptr || fallback == node)
+        {
+            return own;
+        }
+        node = dynamic_cast<const ShaderProgram*>(fallback);
+        if (node == nullptr)
+        {
+            return fallback->GetProgramObject();
+        }
     }
-    const IProgram* fallback = mFallback.GetNode(0);
-    return fallback != nullptr && fallback != this ? fallback->GetProgramObject() : own;
+    return first;
 }
 
 IShader* ShaderProgram::GetShader(IEnums::ShaderType stage) const

@@ -38,6 +38,9 @@ protected:
     Bool PrepareProgramObject(IInitTracker* tracker, Video::IObject* object) override;
 
 private:
+    // The longest fallback chain followed; a longer one is taken for a ring.
+    static constexpr UInt32 kMaxFallbackSteps = 64;
+
     NodeTarget<IProgram, 0> mFallback;
     NodeTarget<IShader, 1> mVertexShader;
     NodeTarget<IShader, 1> mFragmentShader;

@@ -141,5 +141,26 @@ TEST(ShaderProgramTest, FallbacksStandInForStagesAndProgramsThatFail)
     EXPECT_EQ(programs.Get<ShaderProgram>("program")->GetProgramObject(),
               programs.Get<IProgram>("fixed")->GetProgramObject());
 }
+// Fallbacks can be set straight on the targets while the graph runs; one that closes a ring ends the search.
+TEST(ShaderProgramTest, ARingOfFallbacksEndsInNone)
+{
+    RecordingRenderer renderer;
+    GraphEnvironment environment(&renderer);
+    Shader first(environment.mFactory);
+    Shader second(environment.mFactory);
+    ASSERT_TRUE(first.GetFallbackNodeTarget()->SetNumberOfNodes(1));
+    ASSERT_TRUE(second.GetFallbackNodeTarget()->SetNumberOfNodes(1));
+    ASSERT_TRUE(first.GetFallbackNodeTarget()->SetNode(&second, 0));
+    ASSERT_TRUE(second.GetFallbackNodeTarget()->SetNode(&first, 0));
+    EXPECT_EQ(first.GetShaderObject(IEnums::ShaderType::VERTEX), nullptr);
+
+    ShaderProgram one(environment.mFactory);
+    ShaderProgram other(environment.mFactory);
+    ASSERT_TRUE(one.GetFallbackNodeTarget()->SetNumberOfNodes(1));
+    ASSERT_TRUE(other.GetFallbackNodeTarget()->SetNumberOfNodes(1));
+    ASSERT_TRUE(one.GetFallbackNodeTarget()->SetNode(&other, 0));
+    ASSERT_TRUE(other.GetFallbackNodeTarget()->SetNode(&one, 0));
+    EXPECT_EQ(one.GetProgramObject(), nullptr);
+}
 } // namespace
 } // namespace Vesk::Graph
