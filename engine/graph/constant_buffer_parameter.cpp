@@ -372,18 +372,21 @@ Bool ConstantBufferParameter::DeInitSelf(IDeInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     mOwn.reset();
     mCombined.reset();
+    // A failing step is reported and fails the de-initialisation, but the rest is still taken down: the node must
+    // leave its namespace, or the namespace would keep naming it once it is destroyed.
+    Bool succeeded = true;
     if (!mParent.DeInit(tracker))
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init parent parameter target");
-        return false;
+        succeeded = false;
     }
     if (!DeInitParameter(tracker))
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init parameter");
-        return false;
+        succeeded = false;
     }
     mChanged = true;
-    return Node::DeInitSelf(tracker);
+    return Node::DeInitSelf(tracker) && succeeded;
 }
 
 Bool ConstantBufferParameter::ProcessLogicSelf(IProcessLogicTracker* tracker)

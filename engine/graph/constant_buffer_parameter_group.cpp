@@ -435,12 +435,12 @@ Bool ConstantBufferParameterGroup::InitSelf(IInitTracker* tracker)
 Bool ConstantBufferParameterGroup::DeInitSelf(IDeInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
+    // A failing step is reported and fails the de-initialisation, but the rest is still taken down: the buffer goes
+    // back to the renderer and the node leaves its namespace, which would otherwise keep naming a destroyed node.
+    Bool succeeded = true;
     if (mVideoConstantBuffer != nullptr)
     {
-        if (!DeInitConstantBufferObject(common))
-        {
-            return false;
-        }
+        succeeded = DeInitConstantBufferObject(common);
         if (Video::IRenderer* renderer = tracker->GetVideoRenderer(); renderer != nullptr)
         {
             renderer->DestroyObject(mVideoObject);
@@ -451,7 +451,7 @@ Bool ConstantBufferParameterGroup::DeInitSelf(IDeInitTracker* tracker)
     if (!DeInitGroup(tracker))
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-initialize group");
-        return false;
+        succeeded = false;
     }
     mEntries.clear();
     mNames.Clear();
@@ -460,7 +460,7 @@ Bool ConstantBufferParameterGroup::DeInitSelf(IDeInitTracker* tracker)
     mTotal = 0;
     mDataSize = 0;
     mFlags = kValuesChanged;
-    return Node::DeInitSelf(tracker);
+    return Node::DeInitSelf(tracker) && succeeded;
 }
 
 Bool ConstantBufferParameterGroup::SuspendSelf(IDeInitTracker* tracker)

@@ -182,16 +182,19 @@ Bool ConstantBufferParameters::DeInitSelf(IDeInitTracker* tracker)
         mVideoObject = nullptr;
         mVideoConstants = nullptr;
     }
+    // Failing groups are reported and fail the de-initialisation, but the node is still taken down and leaves its
+    // namespace, which would otherwise keep naming a destroyed node.
+    Bool succeeded = true;
     if (!DeInitGroups(tracker))
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-initialize groups");
-        return false;
+        succeeded = false;
     }
     mItems.clear();
     mItemMap.Clear();
     mNameMap.Clear();
     mFlags = kOutputChanged;
-    return Node::DeInitSelf(tracker);
+    return Node::DeInitSelf(tracker) && succeeded;
 }
 
 Bool ConstantBufferParameters::SuspendSelf(IDeInitTracker* tracker)

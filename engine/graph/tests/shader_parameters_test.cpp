@@ -223,5 +223,41 @@ TEST_F(ShaderParametersTest, AGroupHoldsTheUniformsOfTheBufferOfItsName)
     EXPECT_NE(std::find(results.begin(), results.end(), "Shader has no constant buffer 'cbNone'"), results.end())
         << ::testing::PrintToString(results);
 }
+// A shader reference that cannot be given back (someone gave it back already) fails the de-initialisation, but the
+// node still leaves its namespace and gives its buffers back to the renderer.
+TEST(ShaderParametersTakeDownTest, ANodeWhoseShaderTargetFailsToLetGoIsStillTakenDown)
+{
+    const struct
+    {
+        const char* what;
+        const char* holderClass;
+        std::vector<const Char*> attributes;
+    } cases[] = {
+        {"a parameter", "ShaderParameter", {"id", "holder", "name", "uGain", "shaderId", "shader"}},
+        {"a group", "ShaderParameterGroup", {"id", "holder", "name", "cbTint", "shaderId", "shader"}},
+        {"a parameters node", "ShaderParameters", {"id", "holder", "shaderId", "shader"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TintShader resource;
+        RecordingRenderer renderer;
+        GraphEnvironment environment(&renderer);
+        DescribedScene scene(environment);
+        ASSERT_TRUE(
+            scene.Build(Describe("Namespace", {"id", "scene"}, Describe("Shader", {"id", "shader", "type", "VERTEX"}),
+                                 Describe(c.holderClass, c.attributes))));
+        Give(scene.Get<Shader>("shader")->GetResourceTarget(), &resource);
+        ASSERT_TRUE(scene.Attach()) << ::testing::PrintToString(scene.mInitResults);
+        INamespace* space = scene.Find("holder")->GetNamespace();
+        ASSERT_NE(space, nullptr);
+        ASSERT_EQ(space->FindNode(String("holder")), scene.Find("holder"));
+        ASSERT_TRUE(scene.Find("shader")->RemoveReference());
+
+        PrintedToStderr([&] { EXPECT_FALSE(environment.mRoot->DeInitGraph(scene.mGraph, false)) << "reported"; });
+        EXPECT_EQ(space->FindNode(String("holder")), nullptr) << "the holder left its namespace";
+        EXPECT_TRUE(renderer.mLive.empty()) << "every video object is destroyed";
+    }
+}
 } // namespace
 } // namespace Vesk::Graph

@@ -226,6 +226,11 @@ TEST_F(RecordedShadingNodesTest, ANodeWhoseTargetFailsToLetGoIsStillTakenDown)
          {"id", "target", "type", "VERTEX", "source", "void main() {}"},
          "Shader",
          {"id", "holder", "type", "VERTEX", "source", "void main() {}", "fallbackShaderId", "target"}},
+        {"parameter",
+         "GenericParameter",
+         {"id", "target", "name", "p", "type", "FLOAT"},
+         "GenericParameter",
+         {"id", "holder", "name", "c", "type", "FLOAT", "parentParameterId", "target"}},
     };
     for (const Case& c : cases)
     {
