@@ -459,6 +459,12 @@ Bool Material::InitSelf(IInitTracker* tracker)
                               ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
         return false;
     }
+    if (mLayerOffset > kMaxLayerOffset)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Layer offset {0} out of range (max. {1})",
+                              ResultArguments(SInt32ToArgument(mLayerOffset), SInt32ToArgument(kMaxLayerOffset)));
+        return false;
+    }
     if (!mProgram.Init(tracker))
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init program target");

@@ -28,6 +28,9 @@ class Material : public Node, public IMaterial
 {
 public:
     static constexpr SInt32 kMaxSlot = 255;
+    // A layer offset moves draws up by as many layers as a layer state can choose (256); the renderer makes every
+    // layer up to the one drawn to, so a larger offset from a description is refused.
+    static constexpr SInt32 kMaxLayerOffset = 255;
 
     explicit Material(const IFactory* factory);
 

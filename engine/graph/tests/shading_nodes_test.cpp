@@ -209,6 +209,35 @@ TEST_F(ShadingNodesTest, ClipPlanePartsMakeAPoint)
     EXPECT_EQ(position->GetClipPlanePos().w, 1.0f);
 }
 
+// The renderer makes every layer up to the one a material draws to: an offset from a description reaches no further
+// than a layer state can (255 layers up); below the first layer draws land on it.
+TEST_F(RecordedShadingNodesTest, AMaterialsLayerOffsetStaysWithinTheLayers)
+{
+    const struct
+    {
+        const Char* offset;
+        const char* failure;
+    } cases[] = {
+        {"255", nullptr},
+        {"-7", nullptr},
+        {"256", "Layer offset 256 out of range (max. 255)"},
+        {"2147483647", "Layer offset 2147483647 out of range (max. 255)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.offset);
+        DescribedScene scene(mEnvironment);
+        ASSERT_TRUE(scene.Build(Describe("Material", {"id", "material", "layerOffset", c.offset})));
+        if (c.failure == nullptr)
+        {
+            EXPECT_TRUE(scene.Attach()) << ::testing::PrintToString(scene.mInitResults);
+            continue;
+        }
+        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
+        EXPECT_EQ(scene.mInitResults, std::vector<std::string>{c.failure});
+    }
+}
+
 TEST_F(RecordedShadingNodesTest, ANodeWhoseTargetFailsToLetGoIsStillTakenDown)
 {
     struct Case
