@@ -103,6 +103,8 @@ void GenericGeometry::ResetSettings()
     mAttributeFlags = 0;
     mMaxIndices = 0;
     mMaxVertices = 0;
+    mMaxIndicesDescribed = false;
+    mMaxVerticesDescribed = false;
     mIndexAccessMode = IEnums::BufferAccessMode::READ_AND_WRITE;
     mVertexAccessMode = IEnums::BufferAccessMode::READ_AND_WRITE;
     mPrimitiveType = IEnums::PrimitiveType::TRIANGLES;
@@ -275,6 +277,7 @@ Bool GenericGeometry::SetMaxNumberOfVertices(UInt32 count)
         return false;
     }
     mMaxVertices = count;
+    mMaxVerticesDescribed = false;
     mNumberOfVertices = std::min(mNumberOfVertices, count);
     Allocate();
     return true;
@@ -287,6 +290,7 @@ Bool GenericGeometry::SetMaxNumberOfIndices(UInt32 count)
         return false;
     }
     mMaxIndices = count;
+    mMaxIndicesDescribed = false;
     mNumberOfIndices = std::min(mNumberOfIndices, count);
     Allocate();
     return true;
@@ -335,8 +339,10 @@ Bool GenericGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     case ALLOW_DYNAMIC_BATCHING:
         return DeserializeValue(mDrawable.mDynamicBatching, tracker);
     case MAX_NUMBER_OF_INDICES:
+        mMaxIndicesDescribed = true;
         return DeserializeValue(mMaxIndices, tracker);
     case MAX_NUMBER_OF_VERTICES:
+        mMaxVerticesDescribed = true;
         return DeserializeValue(mMaxVertices, tracker);
     case INDEX_BUFFER_ACCESS_MODE:
         return DeserializeEnumValue<IEnums::BufferAccessMode>(mIndexAccessMode, tracker);
@@ -368,6 +374,25 @@ Bool GenericGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTracker* 
 
 Bool GenericGeometry::PrepareGeometry(IInitTracker* tracker)
 {
+    const struct
+    {
+        Bool mDescribed;
+        UInt32 mCount;
+        const Char* mFailure;
+    } maxima[] = {
+        {mMaxVerticesDescribed, mMaxVertices, "Maximum number of vertices {0} out of range (max. {1})"},
+        {mMaxIndicesDescribed, mMaxIndices, "Maximum number of indices {0} out of range (max. {1})"},
+    };
+    for (const auto& maximum : maxima)
+    {
+        if (maximum.mDescribed && maximum.mCount > kMaxDescribedCount)
+        {
+            VESK_GRAPH_ADD_RESULT(
+                tracker->GetTracker(), ITrackerResult::kError, maximum.mFailure,
+                ResultArguments(UInt32ToArgument(maximum.mCount), UInt32ToArgument(kMaxDescribedCount)));
+            return false;
+        }
+    }
     // The flagged attributes in item order, then the listed ones: an item name, or "name:TYPE" for a custom one.
     SInt32 offset = static_cast<SInt32>(mStride);
     for (UInt32 bit = 0; bit < kNumberOfFlagAttributes; ++bit)

@@ -85,9 +85,15 @@ private:
     void Allocate();
     void FillVertexBuffer(Video::IVertexBuffer* buffer);
 
+    // Maxima from a description make room for that many vertices or indices at Init: above this bound they are
+    // refused there (the owner's setters, which fill the room themselves, are not bounded).
+    static constexpr UInt32 kMaxDescribedCount = 65536;
+
     UInt32 mAttributeFlags = 0;
     UInt32 mMaxIndices = 0;
     UInt32 mMaxVertices = 0;
+    Bool mMaxIndicesDescribed = false;
+    Bool mMaxVerticesDescribed = false;
     IEnums::BufferAccessMode mIndexAccessMode = IEnums::BufferAccessMode::READ_AND_WRITE;
     IEnums::BufferAccessMode mVertexAccessMode = IEnums::BufferAccessMode::READ_AND_WRITE;
     IEnums::PrimitiveType mPrimitiveType = IEnums::PrimitiveType::TRIANGLES;

@@ -147,6 +147,38 @@ TEST_F(GenericGeometryTest, AnAttributeAddedAfterTheRoomWasMadeWidensTheRoom)
     }
 }
 
+// The maxima of a description make the room at Init: a room no description needs is refused before it is made (it
+// could not be allocated); the owner's setters are not bounded.
+TEST_F(GenericGeometryTest, DescribedMaximaBeyondTheBoundAreRefused)
+{
+    const struct
+    {
+        const Char* vertices;
+        const Char* indices;
+        const char* failure;
+    } cases[] = {
+        {"65536", "65536", nullptr},
+        {"65537", "3", "Maximum number of vertices 65537 out of range (max. 65536)"},
+        {"3", "1000000", "Maximum number of indices 1000000 out of range (max. 65536)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.failure == nullptr ? "at the bound" : c.failure);
+        DescribedScene scene(mEnvironment);
+        ASSERT_TRUE(scene.Build(Describe("GenericGeometry", {"id", "mesh", "hasCoord", "true", "maxNumberOfVertices",
+                                                             c.vertices, "maxNumberOfIndices", c.indices})));
+        if (c.failure == nullptr)
+        {
+            EXPECT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
+            continue;
+        }
+        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
+        EXPECT_EQ(scene.mInitResults, std::vector<std::string>{c.failure});
+    }
+    GenericGeometry geometry(mEnvironment.mFactory);
+    EXPECT_TRUE(geometry.SetMaxNumberOfVertices(70000)) << "the owner's room is its own";
+}
+
 TEST_F(GenericGeometryTest, AnUnknownListedAttributeFailsInit)
 {
     DescribedScene scene(mEnvironment);
