@@ -522,7 +522,11 @@ IVideoStream* FlatTextTexture::GetOutputStream() const
     {
         return mStream.get();
     }
-    return mVideoTexture == nullptr ? nullptr : mVideoTexture->GetVideoStream(0);
+    // The output texture's video texture as it is now, not the one adopted in the last output pass: that one went
+    // with its node if the node was taken down since.
+    const ITexture* output = mOutputTexture.GetNode(0);
+    const Video::ITexture* texture = output == nullptr ? nullptr : output->GetTextureObject(0, 0);
+    return texture == nullptr ? nullptr : texture->GetVideoStream(0);
 }
 
 Bool FlatTextTexture::CreateFont()

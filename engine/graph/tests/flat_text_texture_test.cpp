@@ -252,6 +252,33 @@ TEST_F(RecordedFlatTextTextureTest, AStreamDrawnIntoNeverReplaysAFontThatIsGone)
     }
 }
 
+// The texture drawn into is taken down alone (the host de-initialises that node) while the text goes on: the text
+// texture lets go of the video texture that went with it, and a new font in the next frame touches nothing of it.
+TEST_F(RecordedFlatTextTextureTest, ATextureDrawnIntoThatIsTakenDownIsLetGo)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(
+        Describe("Container", {"id", "scene"},
+                 Describe("FlatTextTexture", {"id", "target", "sizeX", "64", "sizeY", "32", "text", "ab"}),
+                 Describe("FlatTextTexture", {"id", "overlay", "outputTextureId", "target", "text", "cd"}))));
+    for (const char* id : {"target", "overlay"})
+    {
+        auto* texture = scene.Get<FlatTextTexture>(id);
+        texture->GetFontResourceTarget()->SetNumberOfResources(1);
+        texture->GetFontResourceTarget()->SetResource(&mFont, 0);
+    }
+    ASSERT_TRUE(scene.Attach()) << (scene.mInitResults.empty() ? "" : scene.mInitResults.front());
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    auto* overlay = scene.Get<FlatTextTexture>("overlay");
+    ASSERT_NE(overlay->GetStream(), nullptr);
+
+    ASSERT_TRUE(mEnvironment.mRoot->DeInitNode(scene.Find("target"), false));
+    ASSERT_TRUE(overlay->SetSpacing(2.0f)) << "a new font";
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(overlay->GetStream(), nullptr);
+    EXPECT_EQ(overlay->GetTextureObject(0, 0), nullptr);
+}
+
 TEST_F(FlatTextTextureTest, AParentTextFeedsTheTextAndRefusesOthers)
 {
     DescribedScene scene(mEnvironment);
