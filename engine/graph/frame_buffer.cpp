@@ -641,9 +641,14 @@ Bool FrameBuffer::ProcessOutputSelf(IProcessOutputTracker* tracker)
     Node::ProcessOutputSelf(tracker);
     if (!mRebuildPending)
     {
-        for (IGenericNodeTarget<ITexture>* target :
-             std::initializer_list<IGenericNodeTarget<ITexture>*>{&mColor, &mDepth, &mStencil})
+        const struct
         {
+            IGenericNodeTarget<ITexture>* mTarget;
+            const Video::ITexture* mAttached;
+        } attachments[] = {{&mColor, mColorObject}, {&mDepth, mDepthObject}, {&mStencil, mStencilObject}};
+        for (const auto& attachment : attachments)
+        {
+            IGenericNodeTarget<ITexture>* target = attachment.mTarget;
             if (target->IsChanged())
             {
                 target->SetChanged(false);
@@ -654,6 +659,12 @@ Bool FrameBuffer::ProcessOutputSelf(IProcessOutputTracker* tracker)
             if (texture == nullptr)
             {
                 continue;
+            }
+            // A texture node set up again has another video texture: the one attached went with the old one.
+            if (attachment.mAttached != nullptr && texture->GetTextureObject(0, 0) != attachment.mAttached)
+            {
+                mRebuildPending = true;
+                break;
             }
             UInt32 sizeX = 0;
             UInt32 sizeY = 0;

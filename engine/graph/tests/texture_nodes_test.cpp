@@ -536,6 +536,26 @@ TEST_F(RecordedFrameBufferTest, AResizedTextureRebuildsTheFrameBufferInTheSameFr
     EXPECT_EQ(video->mInits, 2);
 }
 
+// A texture node taken down and set up again (the host re-initialises it) has a new video texture of the same size:
+// the frame buffer lets go of the destroyed one and attaches the new one in the same frame.
+TEST_F(RecordedFrameBufferTest, ATextureInitialisedAgainIsAttachedAgainInTheSameFrame)
+{
+    DescribedScene scene(mEnvironment);
+    FrameBuffer* frameBuffer = Build(scene, "64", "32", "0");
+    ASSERT_TRUE(scene.Attach());
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    auto* video = dynamic_cast<RecordedFrameBuffer*>(frameBuffer->GetFrameBufferObject(0));
+    ASSERT_NE(video, nullptr);
+    INode* color = scene.Find("color");
+    ASSERT_TRUE(mEnvironment.mRoot->DeInitNode(color, false));
+    ASSERT_TRUE(mEnvironment.mRoot->InitNode(color, false));
+    Video::ITexture* current = scene.Get<ITexture>("color")->GetTextureObject(0, 0);
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(video->mColor, current);
+    EXPECT_EQ(video->mInits, 2);
+}
+
 // A view drawn into a frame buffer whose texture grew takes the new size in the same step: its items are drawn
 // after the rebuild, into the grown target, and would otherwise fill only the old size's corner of it.
 TEST_F(FrameBufferTest, AViewIntoAResizedFrameBufferTakesTheNewSizeInTheSameFrame)
