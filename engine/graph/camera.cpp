@@ -406,7 +406,8 @@ Bool Camera::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create camera object");
         return false;
     }
-    mVideoCamera->SetView(GetCompanionObject(0));
+    mVideoView = GetCompanionObject(0);
+    mVideoCamera->SetView(mVideoView);
     mVideoCamera->SetClearColorBuffer(mClearColorBuffer);
     mVideoCamera->SetClearDepthBuffer(mClearDepthBuffer);
     mVideoCamera->SetClearStencilBuffer(mClearStencilBuffer);
@@ -430,6 +431,7 @@ Bool Camera::DeInitSelf(IDeInitTracker* tracker)
 {
     DestroyVideoObject(tracker, mVideoObject);
     mVideoCamera = nullptr;
+    mVideoView = nullptr;
     if (mProjection != nullptr)
     {
         mTouchableHandler->DestroyProjection(mProjection);
@@ -505,6 +507,12 @@ Bool Camera::ProcessOutputSelf(IProcessOutputTracker* tracker)
     const Math::Matrix<Float>& world = mWorld.Take(tracker->GetWorldTransform());
     if (mVideoCamera != nullptr)
     {
+        // A view node set up again has another video object; the one handed over went with the old one.
+        if (Video::IView* current = GetCompanionObject(0); current != mVideoView)
+        {
+            mVideoView = current;
+            mVideoCamera->SetView(current);
+        }
         mVideoCamera->SetTransform(world);
         UpdateProjection();
     }

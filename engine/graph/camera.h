@@ -174,6 +174,8 @@ private:
     SInt32 mRect[4]{};
     Video::IObject* mVideoObject = nullptr;
     Video::ICamera* mVideoCamera = nullptr;
+    // The view's video object handed to the video camera, followed in the output pass.
+    Video::IView* mVideoView = nullptr;
     ICamera* mSavedCamera = nullptr;
     Input::ITouchableHandler* mTouchableHandler = nullptr;
     Input::IProjection* mProjection = nullptr;

@@ -209,8 +209,8 @@ Bool View::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create view object");
         return false;
     }
-    const IFrameBuffer* frameBuffer = mFrameBuffer.GetNode(0);
-    mVideoView->SetFrameBuffer(frameBuffer == nullptr ? nullptr : frameBuffer->GetFrameBufferObject(0));
+    mVideoFrameBuffer = CurrentFrameBufferObject();
+    mVideoView->SetFrameBuffer(mVideoFrameBuffer);
     mVideoView->SetDepthOrder(mDepthOrder);
     FollowDisplaySize(common);
     UpdateRect();
@@ -251,6 +251,7 @@ Bool View::DeInitSelf(IDeInitTracker* tracker)
 {
     DestroyVideoObject(tracker, mVideoObject);
     mVideoView = nullptr;
+    mVideoFrameBuffer = nullptr;
     Bool succeeded = true;
     if (mAudioObject != nullptr)
     {
@@ -271,9 +272,22 @@ Bool View::DeInitSelf(IDeInitTracker* tracker)
     return Node::DeInitSelf(tracker) && succeeded;
 }
 
+Video::IFrameBuffer* View::CurrentFrameBufferObject() const
+{
+    const IFrameBuffer* frameBuffer = mFrameBuffer.GetNode(0);
+    return frameBuffer == nullptr ? nullptr : frameBuffer->GetFrameBufferObject(0);
+}
+
 Bool View::ProcessOutputSelf(IProcessOutputTracker* tracker)
 {
     FollowDisplaySize(tracker->GetTracker());
+    // A frame buffer node set up again has another video object; the one handed over went with the old one.
+    if (Video::IFrameBuffer* current = CurrentFrameBufferObject();
+        mVideoView != nullptr && current != mVideoFrameBuffer)
+    {
+        mVideoFrameBuffer = current;
+        mVideoView->SetFrameBuffer(current);
+    }
     if (mVideoView != nullptr && UpdateRect())
     {
         mVideoView->SetScreenRect(mRect[0], mRect[1], mRect[2], mRect[3]);

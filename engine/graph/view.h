@@ -72,6 +72,8 @@ private:
     Bool InitAudioView(IInitTracker* tracker);
     // Recomputes the rectangle from the target's size; true when it changed.
     Bool UpdateRect();
+    // The video object of the frame buffer drawn into, as it is now; null for the screen.
+    Video::IFrameBuffer* CurrentFrameBufferObject() const;
     // Takes the screen size from the application's display size unless SetTargetSize gave one.
     void FollowDisplaySize(ITracker* tracker);
 
@@ -94,6 +96,8 @@ private:
     SInt32 mRect[4]{};
     Video::IObject* mVideoObject = nullptr;
     Video::IView* mVideoView = nullptr;
+    // The frame buffer's video object handed to the video view, followed in the output pass.
+    Video::IFrameBuffer* mVideoFrameBuffer = nullptr;
     Audio::IObject* mAudioObject = nullptr;
     Audio::IView* mAudioView = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "engine/graph/camera.h"
 #include "engine/graph/fixed_parameters.h"
 #include "engine/graph/fixed_program.h"
+#include "engine/graph/frame_buffer.h"
 #include "engine/graph/light.h"
 #include "engine/graph/material.h"
 #include "engine/graph/tests/graph_test_support.h"
@@ -324,6 +325,34 @@ TEST_F(RecordedShadingNodesTest, AViewPlacesEachEdgeAtItsAnchorAndFollowsTheTarg
         node->SetTargetSize(1000, 700);
         ASSERT_TRUE(mEnvironment.RunFrame());
         EXPECT_EQ(view->mRect, c.grown) << "the next frame takes the new size";
+    }
+}
+
+// A view or frame buffer node taken down and set up again (the host re-initialises it) has a new video object: the
+// camera drawing through the view and the view drawing into the frame buffer take the new one in the next frame,
+// instead of keeping the destroyed one.
+TEST_F(RecordedShadingNodesTest, ANodeSetUpAgainIsFollowedByTheNodesThatDrawThroughIt)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"},
+                                     Describe("FrameBufferTexture", {"id", "color", "sizeX", "64", "sizeY", "32"}),
+                                     Describe("FrameBuffer", {"id", "target", "colorTextureId", "color"}),
+                                     Describe("View", {"id", "view", "frameBufferId", "target"}),
+                                     Describe("Camera", {"id", "camera", "viewId", "view"}))));
+    ASSERT_TRUE(scene.Attach()) << ::testing::PrintToString(scene.mInitResults);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    for (const char* id : {"target", "view"})
+    {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(mEnvironment.mRoot->DeInitNode(scene.Find(id), false));
+        ASSERT_TRUE(mEnvironment.mRoot->InitNode(scene.Find(id), false));
+        ASSERT_TRUE(mEnvironment.RunFrame());
+        auto* view = dynamic_cast<RecordedView*>(scene.Get<View>("view")->GetViewObject());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->mFrameBuffer, scene.Get<FrameBuffer>("target")->GetFrameBufferObject(0));
+        auto* camera = dynamic_cast<RecordedCamera*>(scene.Get<Camera>("camera")->GetCameraObject(0));
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->mView, view);
     }
 }
 
