@@ -500,6 +500,16 @@ Bool Material::DeInitSelf(IDeInitTracker* tracker)
 
 Bool Material::ProcessOutputSelf(IProcessOutputTracker* tracker)
 {
+    // A program node set up again has another video object; the one handed over went with the old one.
+    if (mVideoMaterial != nullptr)
+    {
+        const IProgram* program = mProgram.GetNode(0);
+        Video::IProgram* current = program == nullptr ? nullptr : program->GetProgramObject();
+        if (current != mVideoMaterial->GetProgram())
+        {
+            mVideoMaterial->SetProgram(current);
+        }
+    }
     if (GetNumberOfChildren() != 0)
     {
         mSavedMaterial = tracker->GetMaterial(mSlot);

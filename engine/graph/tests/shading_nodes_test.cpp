@@ -356,6 +356,22 @@ TEST_F(RecordedShadingNodesTest, ANodeSetUpAgainIsFollowedByTheNodesThatDrawThro
     }
 }
 
+// The same for a program node: the material draws with the program's new video object.
+TEST_F(RecordedShadingNodesTest, AMaterialFollowsAProgramSetUpAgain)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe("FixedProgram", {"id", "program"}),
+                                     Describe("Material", {"id", "material", "programId", "program"}))));
+    ASSERT_TRUE(scene.Attach()) << ::testing::PrintToString(scene.mInitResults);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    ASSERT_TRUE(mEnvironment.mRoot->DeInitNode(scene.Find("program"), false));
+    ASSERT_TRUE(mEnvironment.mRoot->InitNode(scene.Find("program"), false));
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    auto* material = dynamic_cast<RecordedMaterial*>(scene.Get<Material>("material")->GetMaterialObject(0));
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->mProgram, scene.Get<FixedProgram>("program")->GetProgramObject());
+}
+
 TEST_F(RecordedShadingNodesTest, EdgesFarOutsideTheTargetStopAtTheLimitInsteadOfOverflowing)
 {
     DescribedScene scene(mEnvironment);
