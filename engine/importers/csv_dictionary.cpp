@@ -216,7 +216,10 @@ IObject* CsvDictionary::Create(const IObjectFactory* factory, IFileInterface*, I
     {
         return nullptr;
     }
-    auto dictionary = std::make_unique<CsvDictionary>(factory, id, data, IEnums::FileType::CSV, category, fileName);
+    // Everything is copied out of the description, whose bytes the factory releases after Create: the resource
+    // keeps no view of them.
+    auto dictionary =
+        std::make_unique<CsvDictionary>(factory, id, ConstData(), IEnums::FileType::CSV, category, fileName);
     if (!dictionary->ProcessParameters(attributes, result))
     {
         result.Clear();

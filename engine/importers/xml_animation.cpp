@@ -454,7 +454,10 @@ IObject* XmlAnimation::Create(const IObjectFactory* factory, IFileInterface*, IE
     {
         return nullptr;
     }
-    auto animation = std::make_unique<XmlAnimation>(factory, id, data, IEnums::FileType::XML, category, fileName);
+    // Everything is copied out of the description, whose bytes the factory releases after Create: the resource
+    // keeps no view of them.
+    auto animation =
+        std::make_unique<XmlAnimation>(factory, id, ConstData(), IEnums::FileType::XML, category, fileName);
     animation->mRotationOrder = parser.GetEulerRotationOrder();
     animation->mRootKeys = parser.HasRootKeys();
     animation->mEntries = parser.TakeClips();

@@ -184,7 +184,9 @@ IObject* XmlAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEnums
     {
         return nullptr;
     }
-    auto atlas = std::make_unique<XmlAtlas>(factory, id, data, IEnums::FileType::XML, category, fileName);
+    // Everything is copied out of the description, whose bytes the factory releases after Create: the resource
+    // keeps no view of them.
+    auto atlas = std::make_unique<XmlAtlas>(factory, id, ConstData(), IEnums::FileType::XML, category, fileName);
     atlas->SetTextureSize(parser.GetTextureSizeX(), parser.GetTextureSizeY());
     const std::vector<RectangleEntry>& entries = parser.GetRectangles();
     atlas->mRecords.SetCount(static_cast<SInt32>(32 * entries.size()));

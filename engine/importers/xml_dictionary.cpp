@@ -75,7 +75,10 @@ IObject* XmlDictionary::Create(const IObjectFactory* factory, IFileInterface*, I
     {
         return nullptr;
     }
-    auto dictionary = std::make_unique<XmlDictionary>(factory, id, data, IEnums::FileType::XML, category, fileName);
+    // Everything is copied out of the description, whose bytes the factory releases after Create: the resource
+    // keeps no view of them.
+    auto dictionary =
+        std::make_unique<XmlDictionary>(factory, id, ConstData(), IEnums::FileType::XML, category, fileName);
     Parser parser(result, dictionary.get());
     if (!XmlImporter::Parse(parser, data, "Resource::XmlDictionary: File '", fileName, result))
     {

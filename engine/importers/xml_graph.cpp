@@ -91,7 +91,9 @@ IObject* XmlGraph::Create(const IObjectFactory* factory, IFileInterface*, IEnums
     {
         return nullptr;
     }
-    auto graph = std::make_unique<XmlGraph>(factory, id, data, IEnums::FileType::XML, category, fileName);
+    // Everything is copied out of the description, whose bytes the factory releases after Create: the resource
+    // keeps no view of them.
+    auto graph = std::make_unique<XmlGraph>(factory, id, ConstData(), IEnums::FileType::XML, category, fileName);
     Parser parser(graph.get());
     if (!XmlImporter::Parse(parser, data, nullptr, fileName, result))
     {
