@@ -9,6 +9,7 @@
 #include "engine/resource/probe_output.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace Vesk::Resource
 {
@@ -16,7 +17,7 @@ namespace
 {
 constexpr SInt32 kParsingError = XmlImporter::kParsingError;
 constexpr SInt32 kFileError = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
-// Values of prescale-factor words share the 24 value bits with every other kind.
+// The value bits of a condition word; prescale factors are the only values a description gives as numbers.
 constexpr UInt32 kValueMask = 0xFFFFFF;
 
 Bool IsIdentifier(const String& text)
@@ -301,13 +302,26 @@ Bool XmlPackage::Parser::ReadPrescaleFactorConditions(const Util::Attributes& at
     {
         return false;
     }
+    // A factor beyond the value bits would be cut to another factor and guard the entry for a configuration it
+    // never named.
+    for (const Array<UInt32>* factors : {&include, &exclude})
+    {
+        for (const UInt32 factor : *factors)
+        {
+            if (factor > kValueMask)
+            {
+                mResult.Add(kParsingError, "Prescale factor %u is too large for a condition", factor);
+                return false;
+            }
+        }
+    }
     for (const UInt32 factor : include)
     {
-        words.Add(Condition::MakeTag(Condition::kInclude, Condition::PRESCALE_FACTORS, factor & kValueMask));
+        words.Add(Condition::MakeTag(Condition::kInclude, Condition::PRESCALE_FACTORS, factor));
     }
     for (const UInt32 factor : exclude)
     {
-        words.Add(Condition::MakeTag(Condition::kExclude, Condition::PRESCALE_FACTORS, factor & kValueMask));
+        words.Add(Condition::MakeTag(Condition::kExclude, Condition::PRESCALE_FACTORS, factor));
     }
     return true;
 }

@@ -68,6 +68,9 @@ TEST(XmlPackage, EntriesThatCannotBeReadAreRefusedWithTheirMessage)
          "Failed to get enum value for name 'KLINGON'"},
         {"unknown feature in an exclude list", R"(<Text id="t" value="" excludeForFeatures="FLYING"/>)",
          "Failed to get enum value for name 'FLYING'"},
+        {"a prescale factor beyond the 24 value bits of a condition word",
+         R"(<Text id="t" value="" includeForPrescaleFactors="2,16777217"/>)",
+         "Prescale factor 16777217 is too large for a condition"},
     };
     TestSupport::ForEachCase(cases,
                              [](const Case& c)
