@@ -1,13 +1,16 @@
-// Offers arbitrary bytes to the XML importers: as a graph description (written in native form and read back), as a
-// composed image, and as a package description loaded through a collection whose folder also holds the same bytes
-// under the names a package may point its entries at ("g.xml", "sub.veskres/package.xml").
+// Offers arbitrary bytes to the XML importers: as a graph, animation or atlas description (each written in native
+// form and read back by its native reader), as a dictionary, as a composed image, and as a package description loaded
+// through a collection whose folder also holds the same bytes under the names a package may point its entries at
+// ("g.xml", "sub.veskres/package.xml").
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_animation.h"
 #include "engine/importers/xml_atlas.h"
 #include "engine/importers/xml_dictionary.h"
 #include "engine/importers/xml_graph.h"
 #include "engine/importers/xml_image.h"
+#include "engine/resource/atlas.h"
 #include "engine/resource/graph.h"
+#include "engine/resource/native_animation.h"
 #include "fuzz/resource_reader.h"
 
 #include <cstddef>
@@ -17,6 +20,27 @@
 
 using namespace Vesk;
 using namespace Vesk::Resource;
+
+namespace
+{
+// Imports the bytes with Importer; what it accepts must write a native form that Reader reads back.
+template <class Importer, class Reader> void ImportAndReadBack(const ConstData& data, IEnums::ResourceType type)
+{
+    Importer::Identify(data, IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr, nullptr, nullptr);
+    const std::unique_ptr<IObject> imported =
+        Fuzzing::CreateResource<Importer>(data, "r", "r.xml", IEnums::ResourceType::DEFAULT);
+    Data native;
+    if (imported == nullptr)
+    {
+        return;
+    }
+    if (!imported->CreateBinary(native) ||
+        Fuzzing::CreateResource<Reader>(ConstData(native.GetData(), native.GetByteSize()), "r", "", type) == nullptr)
+    {
+        __builtin_trap();
+    }
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
@@ -35,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
             __builtin_trap();
         }
     }
+
+    ImportAndReadBack<XmlAnimation, NativeAnimation>(data, IEnums::ResourceType::ANIMATION);
+    ImportAndReadBack<XmlAtlas, NativeAtlas>(data, IEnums::ResourceType::ATLAS);
 
     const std::unique_ptr<IObject> dictionary = Fuzzing::CreateResource<XmlDictionary>(
         data, "d", "d.xml", IEnums::ResourceType::DEFAULT, IEnums::FileCategory::DEFAULT);
