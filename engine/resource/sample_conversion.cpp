@@ -114,15 +114,22 @@ void ConvertFrame(const UInt8* s, Format from, UInt8* t, Format to)
     }
 }
 
+// A damaged packet can make the decoder deliver values that are no numbers (or infinities that mix to none); they
+// pass every clamp, and converting them to an integer is undefined, so they play as silence.
+Double SampleValue(Float x)
+{
+    return std::isnan(x) ? 0.0 : static_cast<Double>(x);
+}
+
 UInt8 FloatTo8(Float x)
 {
-    const Double value = std::trunc(static_cast<Double>(x) * 127.0 + 128.5);
+    const Double value = std::trunc(SampleValue(x) * 127.0 + 128.5);
     return static_cast<UInt8>(std::clamp(value, 0.0, 255.0));
 }
 
 SInt32 FloatTo16(Float x)
 {
-    const Double value = std::trunc(static_cast<Double>(x) * 32767.0 + 0.5);
+    const Double value = std::trunc(SampleValue(x) * 32767.0 + 0.5);
     return static_cast<SInt32>(std::clamp(value, -32768.0, 32767.0));
 }
 } // namespace

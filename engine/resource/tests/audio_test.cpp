@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -153,6 +154,8 @@ TEST(SampleConversion, EveryPairFollowsItsClosedForm)
 
 TEST(SampleConversion, FloatSamplesRoundAndClamp)
 {
+    const Float kNaN = std::numeric_limits<Float>::quiet_NaN();
+    const Float kInfinity = std::numeric_limits<Float>::infinity();
     struct Case
     {
         const char* what;
@@ -169,6 +172,10 @@ TEST(SampleConversion, FloatSamplesRoundAndClamp)
         {"mono to stereo: the value twice", {1.0f}, {}, Format::STEREO_16_BIT, Pcm16({32767, 32767})},
         {"stereo to mono: the mean", {1.0f}, {-0.5f}, Format::MONO_16_BIT, Pcm16({8192})},
         {"stereo to stereo: interleaved", {1.0f}, {-1.0f}, Format::STEREO_8_BIT, {255, 1}},
+        // A damaged packet can decode to values that are no numbers; they play as silence.
+        {"not a number is silence", {kNaN, kNaN}, {}, Format::MONO_8_BIT, {128, 128}},
+        {"not a number is silence, 16 bit", {kNaN}, {kInfinity}, Format::STEREO_16_BIT, Pcm16({0, 32767})},
+        {"opposite infinities mix to no number", {kInfinity}, {-kInfinity}, Format::MONO_16_BIT, Pcm16({0})},
     };
     TestSupport::ForEachCase(cases,
                              [](const Case& c)
