@@ -86,6 +86,8 @@ public:
     vorbis_dsp_state dsp{};
     vorbis_block block{};
     Bool ready = false;
+    // Whether a packet went to the decoder since it was readied: it then holds that packet's second half.
+    Bool submitted = false;
     UInt64 current = kNoRecord;
     UInt64 firstAudio = kNoRecord;
 };
@@ -143,6 +145,7 @@ Bool VorbisAudioStream::InitDecoder()
         return true;
     }
     state.current = kNoRecord;
+    state.submitted = false;
     vorbis_info_init(&state.info);
     vorbis_comment_init(&state.comment);
     UInt64 offset = 0;
@@ -225,14 +228,18 @@ UInt32 VorbisAudioStream::DecodePackets(Data& out, IEnums::SampleFormat target, 
     }
     VorbisDecoderState& state = *mState;
     // Decoding starts at a packet's start, so the frames of that packet before the first frame are delivered too.
-    // Reading on from where the last read ended continues at the current packet. Any other position (going back, or
-    // skipping packets ahead) starts a fresh decoder, found by packet headers alone: decoding on across skipped
-    // packets would lap the new packet with a stale one.
+    // Reading on from where the last read ended continues at the current packet. Any other position (going back,
+    // skipping packets ahead, or reading again after the walk reached the last packet) starts a fresh decoder, found
+    // by packet headers alone: decoding on from there would lap the new packet with a stale one.
     PacketView next;
     Bool restart = firstFrame < mLastDecodeIndex;
     if (!restart && state.current != kNoRecord)
     {
         restart = ReadRecord(mPayload, NextRecord(mPayload, state.current), next) && next.firstFrame < firstFrame;
+    }
+    else if (!restart)
+    {
+        restart = state.submitted;
     }
     if (restart)
     {
@@ -276,6 +283,7 @@ UInt32 VorbisAudioStream::DecodePackets(Data& out, IEnums::SampleFormat target, 
             break;
         }
         state.packet = MakePacket(view);
+        state.submitted = true;
         if (vorbis_synthesis(&state.block, &state.packet) == 0 &&
             vorbis_synthesis_blockin(&state.dsp, &state.block) != 0)
         {

@@ -216,6 +216,8 @@ TEST(OggAudio, StreamReadsOnInPiecesGoesBackAndAcquiresTheWholeSound)
     ASSERT_GT(again, 0u);
     EXPECT_TRUE(std::equal(piece.GetData(), piece.GetData() + again * 2, expected.begin()));
     EXPECT_EQ(stream->Decode(piece, Format::MONO_16_BIT, frames, 10), 0u);
+    // So does reading the whole sound again from frame 0, as a sound played twice does.
+    EXPECT_EQ(DecodeAll(*whole, Format::MONO_16_BIT), expected);
 
     // A fresh stream, and one jumping ahead, start at a packet boundary with exactly the frames from there.
     const std::vector<PacketRecordView> records = Records(sound.audio->GetPayload());
