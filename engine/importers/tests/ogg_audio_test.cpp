@@ -231,6 +231,19 @@ TEST(OggAudio, StreamReadsOnInPiecesGoesBackAndAcquiresTheWholeSound)
         EXPECT_TRUE(std::equal(piece.GetData(), piece.GetData() + got * 2, expected.begin() + boundary * 2));
     }
 
+    // A read that stops before a packet, then one that skips exactly that packet: the second starts at the packet
+    // after it, not at the skipped one.
+    const size_t skipped = records.size() / 2;
+    std::unique_ptr<IAudioStream> skipping(sound.audio->CreateAudioStream(0));
+    Data before;
+    before.Resize(static_cast<UInt64>(records[skipped].firstFrame) * 2);
+    ASSERT_EQ(skipping->Decode(before, Format::MONO_16_BIT, 0, records[skipped].firstFrame),
+              records[skipped].firstFrame);
+    const UInt32 after = records[skipped + 1].firstFrame;
+    const UInt32 got = skipping->Decode(piece, Format::MONO_16_BIT, after, 3000);
+    ASSERT_GT(got, 0u);
+    EXPECT_TRUE(std::equal(piece.GetData(), piece.GetData() + got * 2, expected.begin() + after * 2));
+
     // Acquired, the stream serves every read from one decoded block in the sound's format.
     std::unique_ptr<IAudioStream> stereo(sound.audio->CreateAudioStream(0, Format::STEREO_8_BIT));
     ASSERT_NE(stereo, nullptr);
