@@ -228,14 +228,17 @@ UInt32 VorbisAudioStream::DecodePackets(Data& out, IEnums::SampleFormat target, 
     }
     VorbisDecoderState& state = *mState;
     // Decoding starts at a packet's start, so the frames of that packet before the first frame are delivered too.
-    // Reading on from where the last read ended continues at the current packet. Any other position (going back,
-    // skipping one packet or more ahead, or reading again after the walk reached the last packet) starts a fresh
-    // decoder, found by packet headers alone: decoding on from there would lap the new packet with a stale one.
+    // Reading on from where the last read ended (a first frame inside the current packet) continues at the current
+    // packet. Any other position (going back, skipping one packet or more ahead, or reading again after the walk
+    // reached the last packet) starts a fresh decoder, found by packet headers alone: decoding on from there would
+    // lap the new packet with a stale one.
     PacketView next;
     Bool restart = firstFrame < mLastDecodeIndex;
     if (!restart && state.current != kNoRecord)
     {
-        restart = ReadRecord(mPayload, NextRecord(mPayload, state.current), next) && next.firstFrame <= firstFrame;
+        PacketView current;
+        restart = !ReadRecord(mPayload, state.current, current) || firstFrame < current.firstFrame ||
+                  (ReadRecord(mPayload, NextRecord(mPayload, state.current), next) && next.firstFrame <= firstFrame);
     }
     else if (!restart)
     {

@@ -231,18 +231,33 @@ TEST(OggAudio, StreamReadsOnInPiecesGoesBackAndAcquiresTheWholeSound)
         EXPECT_TRUE(std::equal(piece.GetData(), piece.GetData() + got * 2, expected.begin() + boundary * 2));
     }
 
-    // A read that stops before a packet, then one that skips exactly that packet: the second starts at the packet
-    // after it, not at the skipped one.
-    const size_t skipped = records.size() / 2;
-    std::unique_ptr<IAudioStream> skipping(sound.audio->CreateAudioStream(0));
-    Data before;
-    before.Resize(static_cast<UInt64>(records[skipped].firstFrame) * 2);
-    ASSERT_EQ(skipping->Decode(before, Format::MONO_16_BIT, 0, records[skipped].firstFrame),
-              records[skipped].firstFrame);
-    const UInt32 after = records[skipped + 1].firstFrame;
-    const UInt32 got = skipping->Decode(piece, Format::MONO_16_BIT, after, 3000);
-    ASSERT_GT(got, 0u);
-    EXPECT_TRUE(std::equal(piece.GetData(), piece.GetData() + got * 2, expected.begin() + after * 2));
+    // After a read that stops before a packet, a read from anywhere but the start of that packet starts at the
+    // packet it asked for.
+    struct Jump
+    {
+        const char* what;
+        size_t to; // the record whose first frame the second read asks for
+    };
+    const size_t stop = records.size() / 2;
+    const Jump jumps[] = {
+        {"skipping exactly the packet it stopped before", stop + 1},
+        {"back to a packet the first read gave", stop - 2},
+    };
+    TestSupport::ForEachCase(jumps,
+                             [&](const Jump& jump)
+                             {
+                                 std::unique_ptr<IAudioStream> reader(sound.audio->CreateAudioStream(0));
+                                 Data before;
+                                 before.Resize(static_cast<UInt64>(records[stop].firstFrame) * 2);
+                                 ASSERT_EQ(reader->Decode(before, Format::MONO_16_BIT, 0, records[stop].firstFrame),
+                                           records[stop].firstFrame);
+                                 const UInt32 at = records[jump.to].firstFrame;
+                                 ASSERT_GT(at, 0u);
+                                 const UInt32 got = reader->Decode(piece, Format::MONO_16_BIT, at, 3000);
+                                 ASSERT_GT(got, 0u);
+                                 EXPECT_TRUE(
+                                     std::equal(piece.GetData(), piece.GetData() + got * 2, expected.begin() + at * 2));
+                             });
 
     // Acquired, the stream serves every read from one decoded block in the sound's format.
     std::unique_ptr<IAudioStream> stereo(sound.audio->CreateAudioStream(0, Format::STEREO_8_BIT));
