@@ -1,13 +1,18 @@
 #include "engine/base/matrix.h"
+#include "engine/base/vector.h"
+#include "engine/video/gl/gl_camera.h"
 #include "engine/video/gl/gl_shader.h"
 #include "engine/video/gl/gl_shader_program.h"
 #include "engine/video/gl/tests/gl_test_context.h"
 #include "engine/video/gl/tests/gl_test_renderer.h"
+#include "testing/case_table.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -185,6 +190,89 @@ TEST_F(GlShaderProgramTest, EnableAppliesOnlyWhatChanged)
     // The viewport size and the time seconds are active; their records upload again although nothing changed.
     EXPECT_EQ(GlPlatform::GetCallCount(EntryPoint::Uniform2fv), 1u);
     EXPECT_EQ(GlPlatform::GetCallCount(EntryPoint::Uniform1f), 1u);
+}
+
+// A model matrix, camera or light that differs from the one the current program was last drawn with reaches it
+// at the next Enable in the same frame, with no other call: the program draws item after item, view after view and
+// light stage after light stage without a reset in between.
+struct HandOverCase
+{
+    const char* what;
+    std::function<void(GlEs20::State&)> change;
+    const char* uniform;
+    std::function<std::vector<Float>()> expected;
+};
+
+TEST_F(GlShaderProgramTest, EnableHandsOverWhatChangedSinceTheLastDraw)
+{
+    const char* vertex = R"(#version 100
+attribute vec4 aPosition;
+uniform mat4 uModelMatrix;
+uniform mat4 uCameraViewProjectionMatrix;
+uniform vec4 uLightPosition0;
+varying vec4 vColor;
+void main() { gl_Position = uCameraViewProjectionMatrix * uModelMatrix * aPosition; vColor = uLightPosition0; }
+)";
+    const char* fragment = R"(#version 100
+precision mediump float;
+varying vec4 vColor;
+void main() { gl_FragColor = vColor; }
+)";
+    GlEs20::ShaderProgram& program = Build(vertex, fragment);
+    ASSERT_TRUE(program.IsValid()) << program.GetErrorLog().Begin();
+    auto translation = [](Float x, Float y, Float z)
+    {
+        Math::Matrix<Float> matrix;
+        matrix.Set(0, 3, x);
+        matrix.Set(1, 3, y);
+        matrix.Set(2, 3, z);
+        return matrix;
+    };
+    auto values = [](const Float* first, UInt32 count) { return std::vector<Float>(first, first + count); };
+    const Math::Matrix<Float> models[2] = {translation(1, 0, 0), translation(0, 2, 0)};
+    GlEs20::Camera cameras[2] = {GlEs20::Camera(&mRenderer), GlEs20::Camera(&mRenderer)};
+    GlEs20::Light lights[2] = {GlEs20::Light(&mRenderer), GlEs20::Light(&mRenderer)};
+    for (UInt32 i = 0; i < 2; ++i)
+    {
+        cameras[i].SetTransform(translation(0, 0, 5.0f + static_cast<Float>(i)));
+        lights[i].SetType(IEnums::LightType::POINT);
+        lights[i].SetTransform(translation(3.0f + static_cast<Float>(i), 4, 5));
+    }
+    ASSERT_NE(values(cameras[0].GetViewProjectionMatrix().GetValues(), 16),
+              values(cameras[1].GetViewProjectionMatrix().GetValues(), 16));
+
+    GlEs20::State& state = mRenderer.mState;
+    state.mCurrentModelTransform = &models[0];
+    state.mCurrentCamera = &cameras[0];
+    state.mCurrentLights[0] = &lights[0];
+    ASSERT_TRUE(program.Enable());
+
+    const HandOverCase cases[] = {
+        {"another model matrix", [&](GlEs20::State& s) { s.mCurrentModelTransform = &models[1]; }, "uModelMatrix",
+         [&] { return values(models[1].GetValues(), 16); }},
+        {"another camera", [&](GlEs20::State& s) { s.mCurrentCamera = &cameras[1]; }, "uCameraViewProjectionMatrix",
+         [&] { return values(cameras[1].GetViewProjectionMatrix().GetValues(), 16); }},
+        {"another light at unit 0", [&](GlEs20::State& s) { s.mCurrentLights[0] = &lights[1]; }, "uLightPosition0",
+         [&]
+         {
+             const Math::Vector<Float>& p = lights[1].GetPosition();
+             return std::vector<Float>{p.x, p.y, p.z, p.w};
+         }},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const HandOverCase& c)
+                             {
+                                 c.change(state);
+                                 GlPlatform::ResetCallCounts();
+                                 ASSERT_TRUE(program.Enable());
+                                 EXPECT_EQ(GlPlatform::GetTotalCallCount(), 1u) << "one uniform upload";
+                                 const std::vector<Float> expected = c.expected();
+                                 std::vector<Float> stored(expected.size(), -1.0f);
+                                 GlPlatform::glGetUniformfv(program.GetGlProgram(), DriverLocation(c.uniform),
+                                                            stored.data());
+                                 EXPECT_EQ(stored, expected);
+                             });
+    state.Reset();
 }
 
 // Declarations bind names of the shaders' own: a uniform declared as the model matrix, a texture declared at unit 2
