@@ -327,9 +327,58 @@ TEST_F(GlDrawTest, Es30UniformBlockCopiesNoMoreThanTheStoreHolds)
 
 namespace
 {
+// A quad over the left half whose vertices carry a position and a red colour, for programs that read both.
+class GlColouredQuadTest : public GlDrawTest
+{
+protected:
+    void TearDown() override
+    {
+        if (mColouredVertices)
+        {
+            mColouredVertices->DeInit();
+        }
+        if (mColoured)
+        {
+            mColoured->DeInit();
+        }
+        GlDrawTest::TearDown();
+    }
+
+    // The program of the two stages (Build), and the coloured quad's vertex buffer and vertices.
+    void BuildColouredQuad(const char* vertex, const char* fragment)
+    {
+        mBuffers.emplace_back(MakeMaterial<GlEs20::ConstantBuffer>(mRenderer, mBlock));
+        ASSERT_TRUE(mBuffers[0]->Init());
+        ASSERT_NO_FATAL_FAILURE(Build(vertex, fragment, mBuffers[0].get()));
+        static const Float colouredCorners[4][6] = {
+            {-1, -1, 1, 0, 0, 1}, {0, -1, 1, 0, 0, 1}, {0, 1, 1, 0, 0, 1}, {-1, 1, 1, 0, 0, 1}};
+        mColoured = std::make_unique<GlEs20::VertexBuffer>(&mRenderer);
+        UInt32 offset = 0;
+        mColoured->AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_2, offset);
+        mColoured->AddPredefinedAttribute(IEnums::AttributeItem::COLOR, IEnums::AttributeType::FLOAT_VECTOR_4, offset);
+        mColoured->SetData(colouredCorners, 4, offset);
+        mColoured->SetNumberOfVertices(4);
+        ASSERT_TRUE(mColoured->Init());
+        mColouredVertices = std::make_unique<GlEs20::Vertices>(&mRenderer);
+        mColouredVertices->AddVertexBuffer(mColoured.get());
+        mColouredVertices->SetPrimitiveType(IEnums::PrimitiveType::TRIANGLE_FAN);
+        ASSERT_TRUE(mColouredVertices->Init());
+    }
+
+    std::vector<Float> mBlock;
+    std::unique_ptr<GlEs20::VertexBuffer> mColoured;
+    std::unique_ptr<GlEs20::Vertices> mColouredVertices;
+};
+
+const char* kColouredFragment100 = R"(#version 100
+precision mediump float;
+varying vec4 vColor;
+void main() { gl_FragColor = vColor; }
+)";
+
 // Switching to vertices without an attribute that the previous vertices had disables exactly that array; the same
 // vertices again with the same program need no GL call.
-TEST_F(GlDrawTest, SwitchingVerticesDisablesOnlyTheArraysNoLongerUsed)
+TEST_F(GlColouredQuadTest, SwitchingVerticesDisablesOnlyTheArraysNoLongerUsed)
 {
     const char* vertex = R"(#version 100
 attribute vec4 aPosition;
@@ -337,28 +386,7 @@ attribute vec4 aColor;
 varying vec4 vColor;
 void main() { gl_Position = aPosition; vColor = aColor; }
 )";
-    const char* fragment = R"(#version 100
-precision mediump float;
-varying vec4 vColor;
-void main() { gl_FragColor = vColor; }
-)";
-    std::vector<Float> block;
-    mBuffers.emplace_back(MakeMaterial<GlEs20::ConstantBuffer>(mRenderer, block));
-    ASSERT_TRUE(mBuffers[0]->Init());
-    ASSERT_NO_FATAL_FAILURE(Build(vertex, fragment, mBuffers[0].get()));
-    const Float colouredCorners[4][6] = {
-        {-1, -1, 1, 0, 0, 1}, {0, -1, 1, 0, 0, 1}, {0, 1, 1, 0, 0, 1}, {-1, 1, 1, 0, 0, 1}};
-    GlEs20::VertexBuffer coloured(&mRenderer);
-    UInt32 offset = 0;
-    coloured.AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_2, offset);
-    coloured.AddPredefinedAttribute(IEnums::AttributeItem::COLOR, IEnums::AttributeType::FLOAT_VECTOR_4, offset);
-    coloured.SetData(colouredCorners, 4, offset);
-    coloured.SetNumberOfVertices(4);
-    ASSERT_TRUE(coloured.Init());
-    GlEs20::Vertices colouredVertices(&mRenderer);
-    colouredVertices.AddVertexBuffer(&coloured);
-    ASSERT_TRUE(colouredVertices.Init());
-
+    ASSERT_NO_FATAL_FAILURE(BuildColouredQuad(vertex, kColouredFragment100));
     const GLint colorLocation = mProgram->GetPredefinedAttributeIndex(IEnums::AttributeItem::COLOR);
     ASSERT_GE(colorLocation, 0);
     auto colorEnabled = [&]
@@ -368,18 +396,72 @@ void main() { gl_FragColor = vColor; }
         return enabled;
     };
     mRenderer.mState.Reset();
-    colouredVertices.Enable();
+    mColouredVertices->Enable();
     ASSERT_TRUE(mProgram->Enable());
     EXPECT_EQ(colorEnabled(), GL_TRUE);
     GlPlatform::ResetCallCounts();
-    colouredVertices.Apply();
+    mColouredVertices->Apply();
     EXPECT_EQ(GlPlatform::GetTotalCallCount(), 0u);
 
     mVertices->Enable();
     ASSERT_TRUE(mProgram->Enable());
     EXPECT_EQ(GlPlatform::GetCallCount(GlPlatform::EntryPoint::DisableVertexAttribArray), 1u);
     EXPECT_EQ(colorEnabled(), GL_FALSE);
-    colouredVertices.DeInit();
-    coloured.DeInit();
+}
+
+// The same vertices drawn next by a program that places their attributes at other locations are set up again for
+// it within the frame: each program reads position and colour where it expects them.
+TEST_F(GlColouredQuadTest, SameVerticesUnderAProgramWithOtherLocationsAreSetUpAgain)
+{
+    const char* positionFirst = R"(#version 300 es
+layout(location = 0) in vec4 aPosition;
+layout(location = 1) in vec4 aColor;
+out vec4 vColor;
+void main() { gl_Position = aPosition; vColor = aColor; }
+)";
+    const char* colourFirst = R"(#version 300 es
+layout(location = 0) in vec4 aColor;
+layout(location = 1) in vec4 aPosition;
+out vec4 vColor;
+void main() { gl_Position = aPosition; vColor = aColor; }
+)";
+    const char* fragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 mFragColor;
+void main() { mFragColor = vColor; }
+)";
+    ASSERT_NO_FATAL_FAILURE(BuildColouredQuad(positionFirst, fragment));
+    GlEs20::Shader otherVertex(&mRenderer);
+    otherVertex.SetShaderType(IEnums::ShaderType::VERTEX);
+    otherVertex.SetSource(String(colourFirst));
+    ASSERT_TRUE(otherVertex.Init());
+    GlEs20::ShaderProgram other(&mRenderer);
+    other.AddShader(&otherVertex);
+    other.AddShader(mFragment.get());
+    ASSERT_TRUE(other.Init());
+    ASSERT_TRUE(other.IsValid()) << other.GetErrorLog().Begin();
+    ASSERT_NE(other.GetPredefinedAttributeIndex(IEnums::AttributeItem::COORD),
+              mProgram->GetPredefinedAttributeIndex(IEnums::AttributeItem::COORD));
+
+    GlEs20::State& state = mRenderer.mState;
+    state.Reset();
+    GlPlatform::glViewport(0, 0, kWidth, kHeight);
+    GlPlatform::glScissor(0, 0, kWidth, kHeight);
+    state.SetColorMask(15);
+    mColouredVertices->Enable();
+    for (GlEs20::ShaderProgram* program : {mProgram.get(), &other})
+    {
+        GlPlatform::glClearColor(0, 0, 0, 1);
+        GlPlatform::glClear(GL_COLOR_BUFFER_BIT);
+        ASSERT_TRUE(program->Enable());
+        ASSERT_TRUE(mColouredVertices->Draw());
+        const std::vector<Rgba> pixels =
+            ReadBack(program == &other ? "gl_coloured_quad_other_locations.png" : "gl_coloured_quad.png");
+        EXPECT_EQ(pixels[8 * kWidth + 3], (Rgba{255, 0, 0, 255})) << (program == &other ? "other" : "first");
+        EXPECT_EQ(pixels[8 * kWidth + 12], (Rgba{0, 0, 0, 255}));
+    }
+    other.DeInit();
+    otherVertex.DeInit();
 }
 } // namespace
