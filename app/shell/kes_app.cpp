@@ -497,15 +497,27 @@ BOOL CKesApp::CheckLogFileSize()
 
 BOOL CKesApp::ArchiveLogFile(const CString& path)
 {
-    std::ifstream in(path.GetString(), std::ios::binary);
+    std::ifstream in(path.GetString(), std::ios::binary | std::ios::ate);
     std::ofstream out(GetLogArchiveName().GetString(), std::ios::binary | std::ios::trunc);
     if (!in || !out)
     {
         return FALSE;
     }
-    out << in.rdbuf();
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size > 0)
+    {
+        out << in.rdbuf();
+    }
+    out.flush();
+    // The log goes only when the archive holds all of it: a full disk must not cost the record of what happened.
+    const bool whole = out.good() && static_cast<std::streamoff>(out.tellp()) == size;
     in.close();
     out.close();
+    if (!whole || out.fail())
+    {
+        return FALSE;
+    }
     ::DeleteFileA(path);
     return TRUE;
 }

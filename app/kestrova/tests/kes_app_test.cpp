@@ -2,7 +2,10 @@
 #include "app/kestrova/tests/kes_app_fixture.h"
 
 #include <dirent.h>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -68,6 +71,23 @@ TEST_F(KesAppTest, ALargeLogIsArchivedAndAnExactlyFullOneKept)
         mApp.reset();
         Log::ShutdownLogger();
     }
+}
+
+TEST_F(KesAppTest, ALogThatCannotBeCopiedWholeIsKeptAndNotReportedMoved)
+{
+    const std::string content(CKesApp::kMaxLogSize + 1, 'x');
+    std::ofstream(Log::GetLogFilePath(), std::ios::binary | std::ios::trunc) << content;
+    // The archive opens but takes no byte, as on a full disk.
+    ASSERT_EQ(::symlink("/dev/full", CKesApp::GetLogArchiveName().GetString()), 0);
+    mApp = std::make_unique<CKesApp>();
+    EXPECT_FALSE(mApp->ArchiveLogFile(Log::GetLogFilePath().c_str()));
+    // Compared as flags: the texts are too long to be shown on a failure.
+    EXPECT_TRUE(ReadWholeFile(Log::GetLogFilePath()) == content);
+    ASSERT_TRUE(mApp->InitInstance());
+    Shutdown();
+    const std::string log = ReadWholeFile(Log::GetLogFilePath());
+    EXPECT_TRUE(log.compare(0, content.size(), content) == 0);
+    EXPECT_EQ(log.find("Starting a new log file!"), std::string::npos);
 }
 
 TEST_F(KesAppTest, RecoveredBackupsOpenAsUntitledChangedDocumentsAndAreArchived)
