@@ -38,6 +38,7 @@
 #include "platform/kesxtra/simul_view.h"
 #include "platform/plog/log.h"
 
+#include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
@@ -45,6 +46,7 @@
 #include <fstream>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -54,6 +56,26 @@ constexpr const char* kTakeOverSettingsText = "Kestrova hat eine fr\xC3\xBC"
                                               "bernommen werden ?";
 // The folder that held the previous versions' installations.
 constexpr const char* kPreviousInstallRoot = "/opt/KESTROVA ";
+
+// A file named on the command line relative to the folder the program was started in. It is read against that
+// folder, not the current one: the splash window moves the current folder to the program folder before the file is
+// opened, and a running instance that takes the name over has a current folder of its own.
+CString FromStartFolder(const CString& name, const CString& startFolder)
+{
+    const bool absolute =
+        !name.IsEmpty() && (name[0] == '/' || name[0] == '\\' || (name.GetLength() > 1 && name[1] == ':'));
+    if (name.IsEmpty() || absolute || startFolder.IsEmpty())
+    {
+        return name;
+    }
+    return startFolder + "/" + name;
+}
+
+CString CurrentFolder()
+{
+    char folder[PATH_MAX];
+    return ::getcwd(folder, sizeof(folder)) ? CString(folder) : CString();
+}
 
 bool CopyWithoutOverwrite(const CString& from, const CString& to)
 {
@@ -93,6 +115,7 @@ CKesApp::~CKesApp()
 BOOL CKesApp::InitInstance()
 {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    m_strStartFolder = CurrentFolder();
     if (HandOverToRunningInstance())
     {
         m_bImmediateExit = TRUE;
@@ -168,7 +191,7 @@ BOOL CKesApp::InitInstance()
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
-    const CString commandLineFile = cmdInfo.m_strFileName;
+    const CString commandLineFile = FromStartFolder(cmdInfo.m_strFileName, m_strStartFolder);
     // The file of the command line opens after the backup check, not here.
     cmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
     if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated)
@@ -237,7 +260,7 @@ BOOL CKesApp::HandOverToRunningInstance()
         ParseCommandLine(cmdInfo);
         if (!cmdInfo.m_strFileName.IsEmpty())
         {
-            const CString& name = cmdInfo.m_strFileName;
+            const CString name = FromStartFolder(cmdInfo.m_strFileName, m_strStartFolder);
             for (int i = 0; i < name.GetLength(); ++i)
             {
                 ::SendMessageA(other, UM_OPEN_FILE_CHAR, static_cast<unsigned char>(name[i]), 0);

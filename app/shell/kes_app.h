@@ -107,4 +107,6 @@ private:
     ULONG_PTR m_gdiplusToken = 0;
     void* m_hLanguageLibrary = nullptr;
     CString m_strLoadedLanguage;
+    // The current folder when the start began, against which a relative file name of the command line is read.
+    CString m_strStartFolder;
 };

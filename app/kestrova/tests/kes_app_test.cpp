@@ -1,9 +1,12 @@
 #include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
 
+#include <climits>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -238,6 +241,44 @@ TEST_F(KesAppTest, ASecondProcessHandsItsFileToTheFirstAndEnds)
     EXPECT_TRUE(found);
     EXPECT_EQ(FileExists(foreignSettings.c_str()) != FALSE, settingsExisted);
     EXPECT_EQ(ReadWholeFile(foreignSettings), settingsBefore);
+    Shutdown();
+}
+
+TEST_F(KesAppTest, RelativeFileNamesOpenFromTheFolderTheyWereGivenIn)
+{
+    const std::string cases = mRoot + "/cases";
+    ::mkdir(cases.c_str(), 0700);
+    Copy(kSample, cases + "/Fall.kes");
+    Copy(kSample, cases + "/Fall2.kes");
+    char before[PATH_MAX];
+    ASSERT_NE(::getcwd(before, sizeof(before)), nullptr);
+    ASSERT_EQ(::chdir(cases.c_str()), 0);
+    const char* argv[] = {"kestrova", "Fall.kes"};
+    AfxSetCommandLine(2, argv);
+    mApp = std::make_unique<CKesApp>();
+    const BOOL started = mApp->InitInstance();
+    AfxSetCommandLine(1, argv);
+    ASSERT_EQ(::chdir(before), 0);
+    ASSERT_TRUE(started);
+    auto opened = [this](const std::string& path)
+    {
+        POSITION pos = mApp->GetTemplate(CKesApp::TemplateMovie)->GetFirstDocPosition();
+        while (pos)
+        {
+            std::error_code ignored;
+            const std::string name =
+                mApp->GetTemplate(CKesApp::TemplateMovie)->GetNextDoc(pos)->GetPathName().GetString();
+            if (!name.empty() && std::filesystem::equivalent(name, path, ignored))
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(opened(cases + "/Fall.kes"));
+    // A second start in that folder hands over a name the first instance finds, whatever its own current folder.
+    EXPECT_EQ(RunSecondStart({"Fall2.kes"}, cases), 0u);
+    EXPECT_TRUE(opened(cases + "/Fall2.kes"));
     Shutdown();
 }
 
