@@ -14,7 +14,6 @@ namespace
 {
 constexpr int kBitmapTool = 20;
 constexpr int kOpenGraphicMode = 7;
-constexpr UINT kMaxDropPath = 260;
 
 bool IsOfClass(const CObject* object, const char* className)
 {
@@ -61,9 +60,12 @@ void CKesMainFrame::OnDropFiles(HDROP hDropInfo)
     const UINT count = ::DragQueryFileA(hDropInfo, 0xFFFFFFFFu, nullptr, 0);
     for (UINT i = 0; i < count; ++i)
     {
-        char buffer[kMaxDropPath + 1] = {};
-        ::DragQueryFileA(hDropInfo, i, buffer, sizeof(buffer));
-        const CString path = buffer;
+        // The whole name, however long: a name cut at the 260 characters of the other desktop would open another
+        // file or none.
+        const UINT length = ::DragQueryFileA(hDropInfo, i, nullptr, 0);
+        std::string buffer(static_cast<size_t>(length) + 1, '\0');
+        ::DragQueryFileA(hDropInfo, i, buffer.data(), length + 1);
+        const CString path = buffer.c_str();
         if (!IsPictureFile(path))
         {
             AfxGetApp()->OpenDocumentFile(path);

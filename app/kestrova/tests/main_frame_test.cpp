@@ -13,6 +13,8 @@
 #include "platform/win32/win_process.h"
 
 #include <cairo.h>
+#include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -557,5 +559,18 @@ TEST_F(MainFrameTest, DroppedDocumentsOpenAndDrawingsNeedAnOpenDocument)
     mFrame->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(KesWin32::MakeDrop({kSample}, POINT{5, 5})), 0);
     ASSERT_EQ(CountDocuments(*mApp), 1);
     EXPECT_EQ(FirstDocument(*mApp)->GetPathName(), CString(kSample.c_str()));
+    CloseAllDocuments();
+    // A case deep in folders: its name is longer than the 260 characters of the other desktop.
+    std::string folder = mRoot;
+    while (folder.size() < 300)
+    {
+        folder += "/Gutachten des Sachverstaendigen";
+        ::mkdir(folder.c_str(), 0700);
+    }
+    const std::string deep = folder + "/Kreuzung.kes";
+    Copy(kSample, deep);
+    mFrame->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(KesWin32::MakeDrop({deep}, POINT{5, 5})), 0);
+    ASSERT_EQ(CountDocuments(*mApp), 1);
+    EXPECT_EQ(FirstDocument(*mApp)->GetPathName(), CString(deep.c_str()));
 }
 } // namespace
