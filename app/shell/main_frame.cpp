@@ -476,7 +476,14 @@ void CMainFrame::OnClose()
         }
     }
     KillTimer(kBackupTimer);
+    const HWND self = GetSafeHwnd();
     CMDIFrameWnd::OnClose();
+    // A save question answered with Cancel keeps the program running: its documents are backed up on as before.
+    // Only the handle is looked at, since a close that went through has destroyed the frame.
+    if (::IsWindow(self))
+    {
+        SetTimer(kBackupTimer, kBackupTimerMs, nullptr);
+    }
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent)

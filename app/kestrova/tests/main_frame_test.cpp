@@ -217,6 +217,21 @@ TEST_F(MainFrameTest, TheBackupWaitsForTheIntervalAndForAnOpenPrintPreview)
     EXPECT_TRUE(CKesApp::BackupFileExists(0));
 }
 
+TEST_F(MainFrameTest, BackupsGoOnAfterAClosingOfTheProgramWasCancelled)
+{
+    ASSERT_NE(mApp->OpenDocumentFile(kSample.c_str()), nullptr);
+    CKesDoc* doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    doc->GetKesData()->SetModifiedFlag(TRUE);
+    KesCfg.mBak = true;
+    KesCfg.mSicherungszeit = 1;
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDCANCEL); // the save question of the close
+    mFrame->SendMessage(WM_CLOSE);
+    ASSERT_TRUE(::IsWindow(mFrame->GetSafeHwnd()));
+    Minute();
+    EXPECT_TRUE(CKesApp::BackupFileExists(0));
+}
+
 TEST_F(MainFrameTest, ANameFromASecondInstanceOpensAtItsFinalZero)
 {
     CloseAllDocuments();
