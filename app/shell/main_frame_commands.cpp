@@ -28,10 +28,10 @@ UINT_PTR ShellOpen(const CString& target)
     return reinterpret_cast<UINT_PTR>(::ShellExecuteA(nullptr, "open", target, nullptr, nullptr, SW_SHOWNORMAL));
 }
 
-class CUeberKesvolDlg : public CDialog
+class UeberKesvolDlg : public CDialog
 {
 public:
-    explicit CUeberKesvolDlg(CWnd* pParent) : CDialog(IDD_ABOUTBOX, pParent) {}
+    explicit UeberKesvolDlg(CWnd* pParent) : CDialog(IDD_ABOUTBOX, pParent) {}
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
@@ -221,7 +221,7 @@ void CMainFrame::OnPSR()
 
 void CMainFrame::OnAbout()
 {
-    CUeberKesvolDlg dialog(this);
+    UeberKesvolDlg dialog(this);
     dialog.DoModal();
 }
 
