@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -150,6 +151,14 @@ BOOL CCompoundStorage::Commit()
         {
             ok = false;
         }
+    }
+    // A document saved over keeps who may read and write it; the new file would otherwise take the default mode.
+    struct stat existing
+    {
+    };
+    if (ok && ::stat(target, &existing) == 0 && S_ISREG(existing.st_mode))
+    {
+        ::chmod(temp, existing.st_mode & 07777);
     }
     if (!ok || std::rename(temp, target) != 0)
     {

@@ -263,6 +263,17 @@ TEST_F(KesDocFileTest, SavingOverADocumentKeepsItsOldContentAsBak)
     EXPECT_FALSE(fs::exists(Path("Akte.v1.bak")));
 }
 
+TEST_F(KesDocFileTest, SavingOverADocumentKeepsWhoMayReadIt)
+{
+    const std::string path = Path("Akte.kes");
+    DocPtr doc = NewDoc();
+    ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    FillDocument(*doc);
+    ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
+    EXPECT_EQ(static_cast<int>(fs::status(path).permissions() & fs::perms::all), 0600);
+}
+
 TEST_F(KesDocFileTest, ARefusedOrFailedSaveLeavesThePathsAsTheyWere)
 {
     DocPtr doc = NewDoc();
