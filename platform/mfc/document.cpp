@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -221,6 +222,14 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
         ar.Close();
         ReleaseFile(file, FALSE);
         file = nullptr;
+        // The document keeps who may read and write it; the new file would otherwise take the default mode.
+        struct stat existing
+        {
+        };
+        if (::stat(target, &existing) == 0 && S_ISREG(existing.st_mode))
+        {
+            ::chmod(temporary, existing.st_mode & 07777);
+        }
         CFile::Rename(temporary, target);
     }
     catch (CException* e)

@@ -272,6 +272,14 @@ TEST_F(KesDocFileTest, SavingOverADocumentKeepsWhoMayReadIt)
     FillDocument(*doc);
     ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
     EXPECT_EQ(static_cast<int>(fs::status(path).permissions() & fs::perms::all), 0600);
+
+    // A document read from an old ".gut" file is written as a plain archive.
+    const std::string old = Path("ALT.gut");
+    TestSupport::WriteWholeBytes(old, {0x45, 0x56, 0x55, 0x10, 0, 0});
+    DocPtr converted(new CKesDoc);
+    ASSERT_TRUE(converted->OnOpenDocument(old.c_str()));
+    ASSERT_TRUE(converted->OnSaveDocument(path.c_str()));
+    EXPECT_EQ(static_cast<int>(fs::status(path).permissions() & fs::perms::all), 0600);
 }
 
 TEST_F(KesDocFileTest, ARefusedOrFailedSaveLeavesThePathsAsTheyWere)
