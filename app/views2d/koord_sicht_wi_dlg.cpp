@@ -115,6 +115,14 @@ CKoordSichtWiDlg* CKoordSichtWiDlg::GetInstance()
     return s_pInstance;
 }
 
+void CKoordSichtWiDlg::CloseFor(const CMovieView* pView)
+{
+    if (s_pInstance && s_pInstance->mView == pView && s_pInstance->GetSafeHwnd())
+    {
+        s_pInstance->DestroyWindow();
+    }
+}
+
 CKoordSichtWiDlg::CKoordSichtWiDlg(CKesData* pData, CMovieView* pView)
     : CMDIDialog(IDD_KOORD_SICHTWI, pView), mData(pData), mView(pView)
 {

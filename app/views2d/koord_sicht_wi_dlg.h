@@ -27,6 +27,8 @@ public:
     static bool IsOpen();
     static bool CanOpen() { return true; }
     static CKoordSichtWiDlg* GetInstance();
+    // Closes the open dialog when it works on this movie view: the view and its document data are about to go.
+    static void CloseFor(const CMovieView* pView);
 
     CKoordSichtWiDlg(CKesData* pData, CMovieView* pView);
     ~CKoordSichtWiDlg() override;

@@ -4,6 +4,7 @@
 
 #include "app/view3d/vehicle_item_fit.h"
 #include "app/views2d/document_data.h"
+#include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/view3d_services.h"
@@ -56,6 +57,9 @@ CMovieView::~CMovieView()
 void CMovieView::OnDestroy()
 {
     CloseAuslaufKolli();
+    // The view-angle evaluation reads this view's links and its data; it is opened on the main window and would
+    // outlive both.
+    CKoordSichtWiDlg::CloseFor(this);
     CMvView::OnDestroy();
     // From here on the view reaches its data only through a document it still belongs to.
     SetKesData(nullptr);

@@ -338,6 +338,22 @@ TEST_F(MovieDialogs, TimeJumpOpensFromTheTimeFieldAndGoesWithItsFrame)
     mDoc = nullptr;
 }
 
+// The view-angle evaluation works on its movie view and the view's document data: it goes with the view, so that
+// nothing is left to reach them once they are gone.
+TEST_F(MovieDialogs, TheViewAngleEvaluationClosesWithItsMovieView)
+{
+    Open(MarkedPointCase);
+    mView->SendMessage(WM_COMMAND, ID_MV_VIEWANGLE);
+    ASSERT_TRUE(CKoordSichtWiDlg::IsOpen());
+    mFrame->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+    EXPECT_FALSE(CKoordSichtWiDlg::IsOpen()) << "gone with the view";
+    EXPECT_EQ(CKoordSichtWiDlg::GetInstance(), nullptr);
+    mFrame = nullptr;
+    mView = nullptr;
+    mDoc = nullptr;
+}
+
 // The display mode on two vehicles: vehicle 1 drawn left with data, vehicle 3 without data drawn right.
 class DisplayMode : public testing::Test
 {
