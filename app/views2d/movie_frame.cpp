@@ -1030,6 +1030,8 @@ void CMovieFrame::OnDestroyFrame()
     }
     CheckButton(IDC_PLAY_PLAY, BST_UNCHECKED);
     CZeitSetzer::CloseFor(this);
+    // The marked point is opened on the main window and would outlive the data it writes.
+    CSonderPunkt::CloseFor(data);
     if (data)
     {
         data->mMovieZeit = 0;

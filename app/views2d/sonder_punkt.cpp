@@ -61,6 +61,14 @@ CSonderPunkt* CSonderPunkt::GetInstance()
     return s_pInstance;
 }
 
+void CSonderPunkt::CloseFor(const CKesData* pData)
+{
+    if (pData && s_pInstance && s_pInstance->GetKesData() == pData && s_pInstance->GetSafeHwnd())
+    {
+        s_pInstance->DestroyWindow();
+    }
+}
+
 CSonderPunkt* CSonderPunkt::Open(CKesData* pData)
 {
     if (s_pInstance && s_pInstance->GetSafeHwnd())

@@ -18,6 +18,8 @@ public:
     static CSonderPunkt* Open(CKesData* pData);
     // The open dialog, or null.
     static CSonderPunkt* GetInstance();
+    // Closes the open dialog when it works on this document data, which is about to go.
+    static void CloseFor(const CKesData* pData);
 
     explicit CSonderPunkt(CKesData* pData);
     ~CSonderPunkt() override;

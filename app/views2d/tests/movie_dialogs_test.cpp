@@ -245,6 +245,20 @@ TEST_F(MovieDialogs, MarkedPointOpensFromTheRightButtonOfTheDefinedPoint)
     EXPECT_EQ(CSonderPunkt::GetInstance(), first) << "one dialog at a time";
 }
 
+// The marked-point dialog is opened on the main window for a document's data; it goes when the document's movie
+// frame goes, before the data does, so that neither OK nor "Ansehen" can reach the freed data.
+TEST_F(MovieDialogs, MarkedPointClosesWithItsDocumentsMovieFrame)
+{
+    Open(MarkedPointCase);
+    ASSERT_NE(CSonderPunkt::Open(&Data()), nullptr);
+    mFrame->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+    EXPECT_EQ(CSonderPunkt::GetInstance(), nullptr);
+    mFrame = nullptr;
+    mView = nullptr;
+    mDoc = nullptr;
+}
+
 TEST_F(MovieDialogs, ClockRepeatsTheFrameTimeAndReopensAtItsRememberedWidth)
 {
     Open(MarkedPointCase);
