@@ -73,6 +73,8 @@ CSonderPunkt* CSonderPunkt::Open(CKesData* pData)
 {
     if (s_pInstance && s_pInstance->GetSafeHwnd())
     {
+        // The dialog now works on the document it is opened for.
+        s_pInstance->SetKesData(pData);
         s_pInstance->LoadFromDocument();
         s_pInstance->SetupWindow();
         s_pInstance->UpdateDialog();

@@ -245,6 +245,24 @@ TEST_F(MovieDialogs, MarkedPointOpensFromTheRightButtonOfTheDefinedPoint)
     EXPECT_EQ(CSonderPunkt::GetInstance(), first) << "one dialog at a time";
 }
 
+// Opened again for another document, the one dialog takes that document's point and stores into it.
+TEST_F(MovieDialogs, MarkedPointOpenedAgainTakesTheOtherDocumentsPoint)
+{
+    Open(MarkedPointCase);
+    Data().mSonderPunkt.mZeit = 1.0;
+    CSonderPunkt& dialog = OpenMarkedPoint();
+    CKesData other;
+    MarkedPointCase(other);
+    other.mSonderPunkt.mZeit = 2.5;
+    ASSERT_EQ(CSonderPunkt::Open(&other), &dialog) << "one dialog at a time";
+    EXPECT_DOUBLE_EQ(dialog.mZeit, 2.5);
+    Click(dialog, IDC_SP_OK);
+    mApp->PumpMessages();
+    EXPECT_EQ(other.mSonderPunkt.mDefiniert, 1);
+    EXPECT_EQ(Data().mSonderPunkt.mDefiniert, 0) << "the first document keeps its point";
+    CSonderPunkt::CloseFor(&other);
+}
+
 // The marked-point dialog is opened on the main window for a document's data; it goes when the document's movie
 // frame goes, before the data does, so that neither OK nor "Ansehen" can reach the freed data.
 TEST_F(MovieDialogs, MarkedPointClosesWithItsDocumentsMovieFrame)
