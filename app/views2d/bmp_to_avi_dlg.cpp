@@ -415,6 +415,7 @@ void CBmpToAviDlg::OnStart()
         return;
     }
     SetExporting(1);
+    mExportWnd = view->GetSafeHwnd();
     CString base = mOrdner + "/" + (mData ? mData->mDokName : CString());
     mStop = 0;
     // A slow-motion factor of 0 would never move the time on: it counts as 1.
@@ -459,9 +460,20 @@ void CBmpToAviDlg::OnStart()
     SetExporting(0);
 }
 
+bool CBmpToAviDlg::ViewAlive() const
+{
+    // A view that never had a window has none to lose.
+    return !mExportWnd || ::IsWindow(mExportWnd);
+}
+
 CBmpToAviDlg::Turn CBmpToAviDlg::AfterPicture(double reached)
 {
     ProcessEvents();
+    if (!mStop && !ViewAlive())
+    {
+        // Nothing is left to take pictures of; what was taken still makes the video.
+        mStop = 1;
+    }
     if (!mStop)
     {
         return Turn::Go;
@@ -528,7 +540,10 @@ bool CBmpToAviDlg::ExportCollision(CView* view, const CString& base, double c, i
         }
         t = reached;
     }
-    run.EnableSimulation(kolli, false, startedHere);
+    if (ViewAlive())
+    {
+        run.EnableSimulation(kolli, false, startedHere);
+    }
     return true;
 }
 

@@ -90,14 +90,18 @@ private:
     bool ExportMovie(CView* view, const CString& base, double c, int& count);
     bool ExportCollision(CView* view, const CString& base, double c, int& count);
     bool Export3D(CView* view, const CString& base, double c, int& count);
-    // After a picture: pumps messages and reads the stop and cancel flags.
+    // After a picture: pumps messages and reads the stop and cancel flags. A view closed meanwhile (its window,
+    // or its document, gone while the messages were pumped) ends the export as stopping it does.
     Turn AfterPicture(double reached);
+    bool ViewAlive() const;
 
     CKesData* mData;
     int mExporting = 0;
     int mStop = 0;
     int mAbgebrochen = 0;
     CView* mView;
+    // The window of the view being exported; the view object itself is gone once it is no longer a window.
+    HWND mExportWnd = nullptr;
 };
 
 void RegisterBmpToAviTemplate();

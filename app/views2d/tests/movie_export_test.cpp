@@ -246,6 +246,25 @@ TEST_F(MovieExport, SpanOfAFifthSecondGivesSixPicturesAndAMotionJpegVideoOfSixFr
     EXPECT_FALSE(Exists(std::string(CBmpToAviDlg::PictureName(Base().c_str(), 0)))) << "not kept";
 }
 
+// The movie's frame closed while the export pumps messages: the export ends there as if stopped, with the pictures
+// taken so far and their video, and never reaches the gone view again.
+TEST_F(MovieExport, ClosingTheMovieDuringAnExportEndsItWithThePicturesTaken)
+{
+    CBmpToAviDlg& dialog = OpenDialog();
+    DialogTesting::Type(&dialog, IDC_BA_START_ZEIT, "0.2");
+    DialogTesting::Type(&dialog, IDC_BA_END_ZEIT, "0");
+    AfxUserClick(dialog.GetDlgItem(IDC_BA_BILDER_BEHALTEN));
+    mFrame->PostMessage(WM_CLOSE);
+    AfxUserClick(dialog.GetDlgItem(IDC_BA_START));
+    mFrame = nullptr;
+    mView = nullptr;
+    mDoc = nullptr;
+    EXPECT_TRUE(Exists(std::string(CBmpToAviDlg::PictureName(Base().c_str(), 0))));
+    EXPECT_FALSE(Exists(std::string(CBmpToAviDlg::PictureName(Base().c_str(), 1)))) << "no picture after the close";
+    EXPECT_TRUE(Exists(Base() + ".avi"));
+    EXPECT_EQ(dialog.GetExporting(), 0);
+}
+
 // The default span is the movie's on the document's time axis: the vehicles' time offsets count. Vehicle 1's 3 s of
 // data shifted by -1 s and vehicle 2's by 0.5 s span 3.5 s down to -1 s.
 TEST_F(MovieExport, TheDefaultSpanRunsFromTheMoviesStartToItsEndWithTheTimeOffsets)
