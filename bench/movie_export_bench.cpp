@@ -80,7 +80,7 @@ void BM_ExportMp4(benchmark::State& state)
         for (int k = 0; k < kFrames; ++k)
         {
             cairo_surface_t* frame = scene.Draw(k);
-            writer.Write(cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame));
+            writer.Write(cairo_image_surface_get_data(frame), kWidth, kHeight, cairo_image_surface_get_stride(frame));
         }
         writer.Close();
     }

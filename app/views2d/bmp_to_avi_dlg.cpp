@@ -623,7 +623,8 @@ bool CBmpToAviDlg::MakeVideo(const CString& base, double step, int n)
                             cairo_image_surface_get_height(picture), CMovieFrame::RoundToInt(1.0 / step));
             }
             if (writer.IsOpen() &&
-                writer.Write(cairo_image_surface_get_data(picture), cairo_image_surface_get_stride(picture)))
+                writer.Write(cairo_image_surface_get_data(picture), cairo_image_surface_get_width(picture),
+                             cairo_image_surface_get_height(picture), cairo_image_surface_get_stride(picture)))
             {
                 ++written;
             }

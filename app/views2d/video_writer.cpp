@@ -164,13 +164,17 @@ bool CVideoWriter::Open(const char* path, Format format, int width, int height, 
     return true;
 }
 
-bool CVideoWriter::Write(const unsigned char* bgra, int stride)
+bool CVideoWriter::Write(const unsigned char* bgra, int width, int height, int stride)
 {
     if (!mImpl || !bgra)
     {
         return false;
     }
     Impl& impl = *mImpl;
+    if ((width & ~1) != impl.encoder->width || (height & ~1) != impl.encoder->height || stride < 4 * width)
+    {
+        return false;
+    }
     if (av_frame_make_writable(impl.frame) < 0)
     {
         return false;

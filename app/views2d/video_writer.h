@@ -24,8 +24,9 @@ public:
     // container or the file cannot be set up.
     bool Open(const char* path, Format format, int width, int height, int fps);
     bool IsOpen() const;
-    // Appends one picture of the opened size; rows are `stride` bytes apart.
-    bool Write(const unsigned char* bgra, int stride);
+    // Appends one picture of the opened size (an odd last column or row aside); rows are `stride` bytes apart.
+    // A picture of another size is refused: its rows are not the frame's.
+    bool Write(const unsigned char* bgra, int width, int height, int stride);
     // Writes what the encoder still holds and the file's index; false when that fails. Closing twice is harmless.
     bool Close();
     int GetFrameCount() const { return mFrames; }

@@ -265,6 +265,27 @@ TEST_F(MovieExport, ClosingTheMovieDuringAnExportEndsItWithThePicturesTaken)
     EXPECT_EQ(dialog.GetExporting(), 0);
 }
 
+// A picture of another size than the first (a view resized during the export) cannot be a frame of the video: it
+// is left out, not read with the first picture's rows, and the video is not reported as complete.
+TEST_F(MovieExport, APictureOfAnotherSizeIsLeftOutOfTheVideo)
+{
+    CBmpToAviDlg& dialog = OpenDialog();
+    const std::string base = mFolder.Path() + "/Sizes";
+    const int sizes[][2] = {{64, 48}, {32, 24}, {64, 48}};
+    for (int i = 0; i < 3; ++i)
+    {
+        cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, sizes[i][0], sizes[i][1]);
+        ASSERT_EQ(cairo_surface_write_to_png(picture, CBmpToAviDlg::PictureName(base.c_str(), i)),
+                  CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(picture);
+    }
+    EXPECT_FALSE(dialog.MakeVideo(base.c_str(), 0.04, 3));
+    EXPECT_EQ(Output("ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+                     "stream=width,height,nb_read_frames -of csv=p=0 '" +
+                     base + ".avi'"),
+              "64,48,2\n");
+}
+
 // The default span is the movie's on the document's time axis: the vehicles' time offsets count. Vehicle 1's 3 s of
 // data shifted by -1 s and vehicle 2's by 0.5 s span 3.5 s down to -1 s.
 TEST_F(MovieExport, TheDefaultSpanRunsFromTheMoviesStartToItsEndWithTheTimeOffsets)
