@@ -1,12 +1,13 @@
 // What the movie view draws around the scene when it is printed or exported: the page frame with its coloured
 // margins, the two title strips (the user, the print fields, the scale, the notes and the legend of the vehicles),
-// and the pictures of the floating windows that lie over the view (the view-angle evaluation). The screen gets none
-// of it. Everything is placed in device pixels of the output.
+// and the pictures of the floating windows that lie over the view (the coordinates readout and the view-angle
+// evaluation). The screen gets none of it. Everything is placed in device pixels of the output.
 #include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_prt_opt_dlg.h"
@@ -138,6 +139,8 @@ void CMovieView::PaintXtra(CMvDC& dc)
     b = b.Inflated(-10.0, -10.0);
     if (printing || mode == DrawBitmap)
     {
+        // The document's time-coordinate window (the coordinates readout) first, then the view-angle evaluation.
+        PastePicture(dc, b, Data() ? Data()->m_pKoordDlg : nullptr);
         PastePicture(dc, b, CKoordSichtWiDlg::GetInstance());
     }
     cairo_restore(cr);

@@ -2,6 +2,7 @@
 // page frame and title block in the preview, the floating windows in pictures.
 #include "movie_fixture.h"
 
+#include "app/ids/kes_ids.h"
 #include "app/views2d/koord_sicht_wi_dlg.h"
 #include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "testing/scoped_environment.h"
@@ -171,6 +172,33 @@ TEST_F(MoviePrint, ScreenShowsNothingExtraAndPicturesOnlyTheFloatingWindows)
 
     // A picture of the view with the view-angle evaluation open: the evaluation is pasted in, with no frame.
     EXPECT_EQ(PictureWithTheViewAngleEvaluation(), RGB(255, 255, 255)) << "no frame in a picture";
+}
+
+// The document's coordinates readout, the time-coordinate window, is pasted into a picture of the view too, where
+// it lies over the view and wholly inside the picture: laid over the view's bottom right corner, its face fills
+// the picture's bottom right corner.
+TEST_F(MoviePrint, PicturesCarryTheCoordinatesReadout)
+{
+    mView->SendMessage(WM_COMMAND, ID_KOORDINATENANZEIGE);
+    CWnd* readout = Data().m_pKoordDlg;
+    ASSERT_NE(readout, nullptr);
+    CRect view;
+    mView->GetWindowRect(&view);
+    CRect placed;
+    readout->GetWindowRect(&placed);
+    readout->SetWindowPos(nullptr, view.right - placed.Width() / 2, view.bottom - placed.Height() / 2, 0, 0,
+                          SWP_NOSIZE | SWP_NOZORDER);
+    const std::string file = File("readout");
+    ASSERT_TRUE(mView->SaveRenderTargetAsPng(file.c_str()));
+    Picture picture{cairo_image_surface_create_from_png(file.c_str())};
+    ::unlink(file.c_str());
+    const int w = cairo_image_surface_get_width(picture.png);
+    const int h = cairo_image_surface_get_height(picture.png);
+    const COLORREF face = RGB(240, 240, 240);
+    EXPECT_GT(picture.Count(w - 40, h - 30, w - 10, h - 10, face), 300) << "the readout's face";
+    EXPECT_EQ(picture.Count(w - 9, h - 9, w, h, face), 0) << "inside the picture's margin";
+    mView->SendMessage(WM_COMMAND, ID_KOORDINATENANZEIGE);
+    EXPECT_EQ(Data().m_pKoordDlg, nullptr);
 }
 
 // The floating window's picture does not go through a file of a guessable name in the shared temporary folder:
