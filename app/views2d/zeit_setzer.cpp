@@ -41,6 +41,10 @@ CZeitSetzer* CZeitSetzer::Open(CKesData* pData, const char* text, CMovieView* pV
 {
     if (s_pInstance && s_pInstance->GetSafeHwnd())
     {
+        // Opened from another movie's time field, the dialog drives that movie from now on.
+        s_pInstance->SetKesData(pData);
+        s_pInstance->mView = pView;
+        s_pInstance->mFrame = pFrame;
         s_pInstance->mInitialText = text ? text : "";
         s_pInstance->mSuppress = 1;
         s_pInstance->ShowWindow(SW_SHOW);

@@ -386,6 +386,27 @@ TEST_F(MovieDialogs, TheViewAngleEvaluationClosesWithItsMovieView)
     mDoc = nullptr;
 }
 
+// The one time-jump dialog, opened from a second document's time field while it is open for the first, drives the
+// second document's movie.
+TEST_F(MovieDialogs, TimeJumpOpenedFromAnotherMovieDrivesThatMovie)
+{
+    Open(MarkedPointCase);
+    CMovieDoc* firstDoc = mDoc;
+    CMovieView* firstView = mView;
+    CZeitSetzer* dialog = CZeitSetzer::Open(&Data(), "  1.000 s ", mView, mFrame);
+    ASSERT_NE(dialog, nullptr);
+    Open(MarkedPointCase);
+    ASSERT_NE(mView, firstView);
+    const double firstTime = firstView->GetTime();
+    ASSERT_EQ(CZeitSetzer::Open(&Data(), "  1.000 s ", mView, mFrame), dialog) << "one dialog at a time";
+    AfxUserType(dialog->GetDlgItem(static_cast<int>(IDC_ZS_ZEIT)), "2");
+    mApp->PumpMessages();
+    EXPECT_DOUBLE_EQ(mView->GetTime(), 2.0);
+    EXPECT_EQ(mFrame->GetSliderPos(), mFrame->TimeToSliderPos(2.0));
+    EXPECT_DOUBLE_EQ(firstView->GetTime(), firstTime) << "the first movie stays";
+    firstDoc->SetModifiedFlag(FALSE);
+}
+
 // The display mode on two vehicles: vehicle 1 drawn left with data, vehicle 3 without data drawn right.
 class DisplayMode : public testing::Test
 {
