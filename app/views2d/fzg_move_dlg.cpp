@@ -170,6 +170,11 @@ void CFzgMoveDlg::OnOK()
     }
     if (CKesData* data = mLine->GetKesData())
     {
+        // The new place is the vehicle's path offset in the document: the document is to be saved.
+        if (GetWegRelative(*mLine) != mStartOffset)
+        {
+            data->SetModifiedFlag(TRUE);
+        }
         const auto n = static_cast<WPARAM>(mLine->GetFzg());
         data->BroadcastMessage(UM_STROBOS_CHANGED, n, 0, HWND(nullptr));
         data->BroadcastMessage(UM_BREMSSPUREN_CHANGED, n, 0, HWND(nullptr));

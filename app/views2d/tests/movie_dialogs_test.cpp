@@ -574,9 +574,11 @@ TEST_F(MovieDialogs, MoveVehicleStepsAlongItsPathLineAndCancelPutsItBack)
             EXPECT_EQ(dialog.GetSlider().GetPos(), m - 1);
             Click(d, IDCANCEL);
         });
+    Data().SetModifiedFlag(FALSE);
     mView->SendMessage(WM_COMMAND, ID_FZG_VERSCHIEBEN);
     EXPECT_EQ(runs, 1);
     EXPECT_DOUBLE_EQ(CFzgMoveDlg::GetWegRelative(*line), start) << "cancel puts the vehicle back";
+    EXPECT_FALSE(Data().IsModified());
     EXPECT_DOUBLE_EQ(line->GetWegRelative(), placed);
 }
 
@@ -587,6 +589,7 @@ TEST_F(MovieDialogs, MoveVehicleOkKeepsThePlaceAndTellsTheViews)
     Listener listener;
     Data().RegisterBroadcastWnd(&listener);
     const double placed = line->GetWegRelative();
+    Data().SetModifiedFlag(FALSE);
     {
         CFzgMoveDlg dialog(line, mView);
         CAfxQuestions::Get().PushDialogScript(IDD_FZG_MOVE,
@@ -599,6 +602,7 @@ TEST_F(MovieDialogs, MoveVehicleOkKeepsThePlaceAndTellsTheViews)
     }
     mApp->PumpMessages();
     EXPECT_DOUBLE_EQ(Data().UPa(0).mWegOffset, 0.01) << "one centimetre back, kept in the document";
+    EXPECT_TRUE(Data().IsModified()) << "the document asks to be saved";
     EXPECT_DOUBLE_EQ(line->GetWegRelative(), std::max(0.0, placed - 1.0));
     std::vector<UINT> told;
     for (const Listener::Message& m : listener.mMessages)
