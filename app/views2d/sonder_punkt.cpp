@@ -444,8 +444,20 @@ void CSonderPunkt::StorePoint()
 
 void CSonderPunkt::OnOKButton()
 {
+    CKesData* data = GetKesData();
+    const CKesData::SonderPunkt before = data ? data->mSonderPunkt : CKesData::SonderPunkt{};
     StorePoint();
     OnAnsehen();
     StoreToDocument();
+    // The marked point is saved with the document: a changed one is a change of the document.
+    if (data)
+    {
+        const CKesData::SonderPunkt& p = data->mSonderPunkt;
+        if (p.mDefiniert != before.mDefiniert || p.mModus != before.mModus || p.mFahrzeug != before.mFahrzeug ||
+            p.mPhase != before.mPhase || p.mDatenEnde != before.mDatenEnde || p.mZeit != before.mZeit)
+        {
+            data->SetModifiedFlag(TRUE);
+        }
+    }
     CMDIDialog::OnOK();
 }

@@ -130,6 +130,7 @@ TEST_F(MovieDialogs, MarkedPointListsPhasesFromTheFirstFilledSlotAfterTheEndItem
 
     // The end item: phase 3 with the phase end, at the data's smallest time plus the offset (0.5 s).
     AfxUserSelect(dialog.GetDlgItem(static_cast<int>(IDC_SP_PHASE)), 0);
+    Data().SetModifiedFlag(FALSE);
     Click(dialog, IDC_SP_OK);
     mApp->PumpMessages();
     const CKesData::SonderPunkt& point = Data().mSonderPunkt;
@@ -138,6 +139,7 @@ TEST_F(MovieDialogs, MarkedPointListsPhasesFromTheFirstFilledSlotAfterTheEndItem
     EXPECT_EQ(point.mFahrzeug, 1);
     EXPECT_EQ(point.mPhase, 3);
     EXPECT_EQ(point.mDatenEnde, 1);
+    EXPECT_TRUE(Data().IsModified()) << "the point is kept with the document";
     EXPECT_DOUBLE_EQ(mView->GetTime(), 0.5);
     EXPECT_EQ(CSonderPunkt::GetInstance(), nullptr) << "OK closes the one dialog";
 }
