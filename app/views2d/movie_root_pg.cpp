@@ -143,18 +143,25 @@ void CMvMovieRootPg::ReadData()
     };
     if (mData)
     {
-        const auto take = [&changed](auto& member, auto field)
+        bool documentChanged = false;
+        const auto take = [&documentChanged](auto& member, auto field)
         {
             if (member != field)
             {
                 member = field;
-                changed = true;
+                documentChanged = true;
             }
         };
         take(mData->mStrobos, mStrobos);
         take(mData->mStroboIntervall, mStroboIntervall);
         take(mData->mStroboBeginn, mStroboBeginn);
         take(mData->mStroboNurBisNull, mStroboNurBisNull);
+        // The strobe values are saved with the document.
+        if (documentChanged)
+        {
+            mData->SetModifiedFlag(TRUE);
+            changed = true;
+        }
     }
     store(KesCfg.mPhaseLimits, mPhasengrenzen);
     store(KesCfg.mStrobosDashed, mStrichliert);

@@ -199,6 +199,7 @@ TEST_F(MovieSettings, StrobeImagesAreTheDocumentsAndAnnouncedWhenChanged)
 {
     Data().mStroboIntervall = 0.25;
     Data().mStroboBeginn = 1;
+    Data().SetModifiedFlag(FALSE);
     RunSheet(
         [&](CMvMovieRootPg& page)
         {
@@ -214,8 +215,11 @@ TEST_F(MovieSettings, StrobeImagesAreTheDocumentsAndAnnouncedWhenChanged)
     EXPECT_EQ(Data().mStroboBeginn, 2);
     EXPECT_EQ(Data().mStroboNurBisNull, 1);
     EXPECT_EQ(StrobeBroadcasts(), 1) << "four changes, one announcement";
+    EXPECT_TRUE(Data().IsModified()) << "the strobe values are saved with the document";
+    Data().SetModifiedFlag(FALSE);
     RunSheet([](CMvMovieRootPg&) {});
     EXPECT_EQ(StrobeBroadcasts(), 0) << "nothing changed";
+    EXPECT_FALSE(Data().IsModified());
 }
 
 TEST_F(MovieSettings, PrintScaleShowsTheDenominatorAndAppliesATypedOne)
