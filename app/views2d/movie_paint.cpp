@@ -103,8 +103,9 @@ std::vector<CMovieView::PageBox> CMovieView::LegendLayout(int shown, int layout,
     {
         const int c = i / rows;
         const int r = i % rows;
-        cells.push_back(PageBox{area.left + c * columnWidth + indent, area.top + r * rowHeight,
-                                area.left + (c + 1) * columnWidth, area.top + (r + 1) * rowHeight});
+        // Rows count up from the strip's bottom edge.
+        cells.push_back(PageBox{area.left + c * columnWidth + indent, area.bottom - (r + 1) * rowHeight,
+                                area.left + (c + 1) * columnWidth, area.bottom - r * rowHeight});
     }
     return cells;
 }

@@ -50,6 +50,8 @@ TEST(MoviePage, LegendCellsStayInsideTheLegend)
             EXPECT_NEAR(cells[0].right - cells[0].left + 4.0, area.Width() / row.columns, 1e-9);
             EXPECT_NEAR(cells[0].bottom - cells[0].top, area.Height() / row.rows, 1e-9);
             EXPECT_EQ(cells[1].left, cells[0].left) << "a column is filled row by row";
+            EXPECT_NEAR(cells[0].bottom, area.bottom, 1e-9) << "from the bottom row up";
+            EXPECT_NEAR(cells[1].bottom, cells[0].top, 1e-9);
         }
     }
 }
