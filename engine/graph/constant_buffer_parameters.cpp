@@ -139,6 +139,25 @@ Bool ConstantBufferParameters::RegisterGroup(ITracker* tracker, IConstantBufferP
     return true;
 }
 
+void ConstantBufferParameters::BindGroupBuffers()
+{
+    if (mVideoConstants == nullptr)
+    {
+        return;
+    }
+    mVideoConstants->RemoveAllConstantBuffers();
+    for (const BufferItem& item : mItems)
+    {
+        // Only the groups' buffers are bound; value-less buffers are never attached.
+        auto* group = dynamic_cast<IConstantBufferParameterGroup*>(item.mBuffer);
+        Video::IConstantBuffer* buffer = group == nullptr ? nullptr : group->GetVideoConstantBuffer();
+        if (buffer != nullptr)
+        {
+            mVideoConstants->AddCustomConstantBuffer(item.mName, buffer);
+        }
+    }
+}
+
 Bool ConstantBufferParameters::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
@@ -268,6 +287,7 @@ Bool ConstantBufferParameters::FinishOutput(IFinishOutputTracker* tracker)
             VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize constants object");
             return false;
         }
+        BindGroupBuffers();
         if (!mVideoObject->Init())
         {
             VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize constants object");

@@ -127,6 +127,9 @@ protected:
     // for a name already registered or a group without a video constant buffer.
     Bool RegisterGroup(ITracker* tracker, IConstantBufferParameterGroup* group);
     void SetChangeFlags(UInt32 flags) { mFlags |= flags; }
+    // Hands the video constants the registered groups' video constant buffers as they are now (a group set up
+    // again has another one); for the re-initialisation of the video constants.
+    void BindGroupBuffers();
 
 private:
     struct BufferItem

@@ -170,6 +170,7 @@ Bool GenericParameters::InitGroups(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parameter group target");
         return false;
     }
+    mBoundBuffers.clear();
     for (UInt32 i = 0; i < mGroups.GetNumberOfNodes(); ++i)
     {
         IConstantBufferParameterGroup* group = mGroups.GetNode(i);
@@ -177,6 +178,7 @@ Bool GenericParameters::InitGroups(IInitTracker* tracker)
         {
             return false;
         }
+        mBoundBuffers.push_back(group == nullptr ? nullptr : group->GetVideoConstantBuffer());
     }
     return true;
 }
@@ -196,9 +198,20 @@ Bool GenericParameters::UpdateGroups(IProcessOutputTracker*)
 {
     for (UInt32 i = 0; i < mGroups.GetNumberOfNodes(); ++i)
     {
-        const IConstantBufferParameterGroup* group = mGroups.GetNode(i);
-        if (group != nullptr && (group->GetChangeFlags() & 0x6) != 0)
+        IConstantBufferParameterGroup* group = mGroups.GetNode(i);
+        if (group == nullptr)
         {
+            continue;
+        }
+        if ((group->GetChangeFlags() & 0x6) != 0)
+        {
+            SetChangeFlags(kReinitialize);
+        }
+        // A group set up again has another video buffer: the constants are given it in their re-initialisation.
+        Video::IConstantBuffer* buffer = group->GetVideoConstantBuffer();
+        if (i < mBoundBuffers.size() && buffer != mBoundBuffers[i])
+        {
+            mBoundBuffers[i] = buffer;
             SetChangeFlags(kReinitialize);
         }
     }

@@ -10,6 +10,8 @@
 #include "engine/graph/constant_buffer_parameters.h"
 #include "engine/graph/node_target.h"
 
+#include <vector>
+
 namespace Vesk::Graph
 {
 class GenericParameter : public ConstantBufferParameter
@@ -70,5 +72,7 @@ protected:
 
 private:
     NodeArrayTarget<IConstantBufferParameterGroup, 0, 14, 0> mGroups;
+    // Each group's video constant buffer as the video constants were given it, to notice a group set up again.
+    std::vector<Video::IConstantBuffer*> mBoundBuffers;
 };
 } // namespace Vesk::Graph

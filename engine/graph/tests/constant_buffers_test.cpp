@@ -276,6 +276,27 @@ TEST_F(ConstantBuffersTest, AParameterNeedsAType)
     EXPECT_EQ(scene.mInitResults.front(), "No type specified for parameter 'speed'.");
 }
 
+// A group taken down and set up again (the host re-initialises it) has a new video buffer: the parameters node's
+// constants hold that one from the next frame on, not the destroyed one.
+TEST_F(RecordedConstantBuffersTest, AGroupSetUpAgainIsBoundAgain)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(
+        Describe("Namespace", {"id", "scene"},
+                 Describe("GenericParameterGroup", {"id", "group", "name", "cbTint", "uniforms", "float strength(2)"}),
+                 Describe("GenericParameters", {"id", "parameters", "parameterGroupId", "group"}))));
+    ASSERT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    ASSERT_TRUE(mEnvironment.mRoot->DeInitNode(scene.Find("group"), false));
+    ASSERT_TRUE(mEnvironment.mRoot->InitNode(scene.Find("group"), false));
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    auto* constants =
+        dynamic_cast<RecordedConstants*>(scene.Get<GenericParameters>("parameters")->GetParametersObject(0, 0));
+    ASSERT_NE(constants, nullptr);
+    ASSERT_EQ(constants->mBuffers.size(), 1u);
+    EXPECT_EQ(constants->mBuffers[0].second, scene.Get<GenericParameterGroup>("group")->GetVideoConstantBuffer());
+}
+
 TEST_F(RecordedConstantBuffersTest, AChangedParameterReachesTheVideoBufferInTheSameFrame)
 {
     DescribedScene scene(mEnvironment);

@@ -436,6 +436,12 @@ public:
         mPredefined.emplace_back(item, buffer);
         return static_cast<SInt32>(mBuffers.size() + mPredefined.size()) - 1;
     }
+    Bool RemoveAllConstantBuffers() override
+    {
+        mBuffers.clear();
+        mPredefined.clear();
+        return Video::Constants::RemoveAllConstantBuffers();
+    }
 
     std::vector<std::pair<std::string, Video::IConstantBuffer*>> mBuffers;
     std::vector<std::pair<IEnums::ConstantBufferItem, Video::IConstantBuffer*>> mPredefined;
