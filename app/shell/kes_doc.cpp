@@ -273,15 +273,24 @@ void CKesDoc::OnCloseDocument()
 
 BOOL CKesDoc::CanCloseFrame(CFrameWnd* pFrame)
 {
+    // The 3D, simulation-diagram and import frames close without a question while the document lives on in another
+    // frame. The last frame closes the document itself, so its changes are asked for as with any other.
     if (IsKindOfName(pFrame, "C3D_Frame") || IsKindOfName(pFrame, "CSimuDiaFrame") || IsKindOfName(pFrame, "CAgiFrame"))
     {
-        return TRUE;
+        for (CView* view : ViewsOf(this))
+        {
+            if (view->GetParentFrame() != pFrame)
+            {
+                return TRUE;
+            }
+        }
     }
+    // A 3D frame does not keep the document open: it goes with the frame of the view it follows.
     int numbered = 0;
     for (CView* view : ViewsOf(this))
     {
         CFrameWnd* frame = view->GetParentFrame();
-        if (frame && IsKindOfName(frame, "CMvFrame") && frame->m_nWindow > 0)
+        if (frame && IsKindOfName(frame, "CMvFrame") && !IsKindOfName(frame, "C3D_Frame") && frame->m_nWindow > 0)
         {
             ++numbered;
         }

@@ -67,6 +67,31 @@ TEST_F(DocumentLifeTest, OnlyTheLastMovieFrameAsksAndACancelKeepsItClosable)
     EXPECT_EQ(CountDocuments(*mApp), 0);
 }
 
+TEST_F(DocumentLifeTest, TheLastFrameOfAChangedDocumentAsksAlsoWhenItIsAnImportFrame)
+{
+    CDocTemplate* import = mApp->GetTemplate(CKesApp::TemplateAgi);
+    CFrameWnd* importFrame = import->CreateNewFrame(mDoc, Frames()[0]);
+    ASSERT_NE(importFrame, nullptr);
+    import->InitialUpdateFrame(importFrame, mDoc);
+    mDoc->GetKesData()->SetModifiedFlag(TRUE);
+
+    Frames()[0]->SendMessage(WM_CLOSE); // the movie frame: the import frame stays with the document
+    mApp->PumpMessages();
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
+    ASSERT_EQ(Frames().size(), 1u);
+
+    // The import frame alone: closing it closes the document, whose changes would go unasked.
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDCANCEL);
+    importFrame->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+    EXPECT_EQ(KesWin32::TakeMessageBoxes().size(), 1u);
+    ASSERT_EQ(CountDocuments(*mApp), 1);
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDNO);
+    importFrame->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+    EXPECT_EQ(CountDocuments(*mApp), 0);
+}
+
 TEST_F(DocumentLifeTest, ClosingADocumentDestroysItsDataDialogsFirst)
 {
     std::vector<HWND> dialogs;

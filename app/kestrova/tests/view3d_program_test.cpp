@@ -307,6 +307,24 @@ TEST_F(View3DProgramTest, TheThreeDFrameDrivesTheMovieFrameItFollowsAndGoesWithI
     EXPECT_EQ(Get3DScene()->View, nullptr) << "the 3D frame went with the movie frame";
 }
 
+// The 3D frame goes with the movie frame it follows: that movie frame is the document's last frame that stays, so
+// closing it asks to save a changed document.
+TEST_F(View3DProgramTest, ClosingTheMovieFrameTheThreeDFrameFollowsAsksToSave)
+{
+    Command(ID_3D_VIEW);
+    mApp->PumpMessages();
+    ASSERT_NE(View(), nullptr);
+    CFrameWnd* movieFrame = mMovie->GetParentFrame();
+    mMovie->GetKesData()->SetModifiedFlag(TRUE);
+    CAfxQuestions::Get().TakeRecords();
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDCANCEL);
+    movieFrame->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+    EXPECT_EQ(CAfxQuestions::Get().TakeRecords().size(), 1u) << "the save question";
+    EXPECT_EQ(CMainFrame::GetActiveMovieView(mFrame), mMovie) << "cancelled: the case stays open";
+    DiscardChanges();
+}
+
 // A picture dropped on the main window while the 3D view is active goes into the movie view whose scene the 3D view
 // shows, as a drop on the movie view itself would put it there.
 TEST_F(View3DProgramTest, ADroppedPictureGoesIntoTheMovieViewTheThreeDViewShows)
