@@ -283,7 +283,14 @@ BOOL CMainFrame::OnSwitchDia(int type)
     if (CView* view = GetActiveWZDiaView(this, type))
     {
         CFrameWnd* frame = view->GetParentFrame();
-        return frame ? frame->DestroyWindow() : FALSE;
+        // The diagram may be the document's last frame, whose going closes the document: the document is asked
+        // first, as for any frame that closes, so a changed case is not closed without its save question.
+        CDocument* doc = view->GetDocument();
+        if (!frame || (doc && !doc->CanCloseFrame(frame)))
+        {
+            return FALSE;
+        }
+        return frame->DestroyWindow();
     }
     CMDIChildWnd* child = MDIGetActive();
     auto* app = dynamic_cast<CKesApp*>(AfxGetApp());

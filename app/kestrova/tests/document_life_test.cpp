@@ -92,6 +92,31 @@ TEST_F(DocumentLifeTest, TheLastFrameOfAChangedDocumentAsksAlsoWhenItIsAnImportF
     EXPECT_EQ(CountDocuments(*mApp), 0);
 }
 
+TEST_F(DocumentLifeTest, TheDiagramSwitchAsksBeforeItClosesTheLastFrameOfAChangedDocument)
+{
+    auto* main = dynamic_cast<CMainFrame*>(mApp->m_pMainWnd);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->OnSwitchDia(1));
+    ASSERT_EQ(Frames().size(), 2u);
+    mDoc->GetKesData()->SetModifiedFlag(TRUE);
+    Frames()[0]->SendMessage(WM_CLOSE); // the movie frame; the diagram keeps the document open
+    mApp->PumpMessages();
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
+    ASSERT_EQ(Frames().size(), 1u);
+
+    // Switching the diagram off now closes the document.
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDCANCEL);
+    EXPECT_FALSE(main->OnSwitchDia(1));
+    mApp->PumpMessages();
+    EXPECT_EQ(KesWin32::TakeMessageBoxes().size(), 1u);
+    ASSERT_EQ(CountDocuments(*mApp), 1);
+    ASSERT_EQ(Frames().size(), 1u);
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDNO);
+    main->OnSwitchDia(1);
+    mApp->PumpMessages();
+    EXPECT_EQ(CountDocuments(*mApp), 0);
+}
+
 TEST_F(DocumentLifeTest, ClosingADocumentDestroysItsDataDialogsFirst)
 {
     std::vector<HWND> dialogs;
