@@ -9,7 +9,10 @@
 #include "platform/plog/log.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -141,6 +144,26 @@ bool CBackupFiles::IsArchiveCopyName(const std::string& fileName)
     }
     const std::string middle = fileName.substr(prefix.size(), stamp - prefix.size());
     return middle.empty() || (middle.size() > 1 && middle[0] == '.' && AllDigits(middle, 1, middle.size() - 1));
+}
+
+bool CBackupFiles::IsBackupFile(const CString& path)
+{
+    const std::string p = AfxPosixPath(path).GetString();
+    const size_t slash = p.find_last_of('/');
+    const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+    // "~Kesvol.kes" or "~Kesvol." number ".kes"
+    const std::string prefix = "~Kesvol.";
+    const bool named = name == "~Kesvol.kes" ||
+                       (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
+                        EndsWith(name, ".kes") && AllDigits(name, prefix.size(), name.size() - prefix.size() - 4));
+    if (!named)
+    {
+        return false;
+    }
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : p.substr(0, slash));
+    char given[PATH_MAX];
+    char temp[PATH_MAX];
+    return ::realpath(folder.c_str(), given) && ::realpath(TempFolder().c_str(), temp) && std::strcmp(given, temp) == 0;
 }
 
 std::time_t CBackupFiles::GetCreationTime(const std::string& path) const

@@ -36,6 +36,8 @@ public:
     static std::string ArchiveName(const std::string& backupPath, std::time_t creationUtc);
     // True for a file name (without folder) made by ArchiveName from a backup name.
     static bool IsArchiveCopyName(const std::string& fileName);
+    // True for a path that names one of the backup files in the temporary folder.
+    static bool IsBackupFile(const CString& path);
 
 protected:
     // The creation time of a file (its birth time where the file system keeps one, else its last change).

@@ -565,15 +565,34 @@ namespace
 {
 // A document opened from a crash backup has no file of its own: saving asks for a name, so the work never lands
 // in the backup file that the next exit deletes. It counts as changed, so closing asks to save it.
-void DetachFromBackupFile(CDocument* doc)
+// Whatever way it was opened (recovery, File Open, a recent-file entry, a drop, the command line).
+CDocument* DetachFromBackupFile(CDocument* doc, const CString& path)
 {
-    if (auto* kesDoc = dynamic_cast<CKesDoc*>(doc))
+    auto* kesDoc = dynamic_cast<CKesDoc*>(doc);
+    if (kesDoc && CBackupFiles::IsBackupFile(path))
     {
         kesDoc->MakeUntitled();
         kesDoc->SetModifiedFlag(TRUE);
     }
+    return doc;
 }
 } // namespace
+
+CDocument* CKesApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    return DetachFromBackupFile(CWinApp::OpenDocumentFile(lpszFileName), lpszFileName);
+}
+
+void CKesApp::AddToRecentFileList(LPCTSTR lpszPathName)
+{
+    // A backup is no file of the user's: listed as a recent file it would reopen, in a later session, whatever
+    // that session's backup of the same number then holds.
+    if (lpszPathName && CBackupFiles::IsBackupFile(lpszPathName))
+    {
+        return;
+    }
+    CWinApp::AddToRecentFileList(lpszPathName);
+}
 
 void CKesApp::OpenFirstDocument(const CString& commandLineFile)
 {
@@ -587,7 +606,7 @@ void CKesApp::OpenFirstDocument(const CString& commandLineFile)
             for (int n = 0; BackupFileExists(n); ++n)
             {
                 PLOG_INFO_("CKesApp::InitInstance") << "Opening backup file number " << n;
-                DetachFromBackupFile(OpenDocumentFile(GetBackupFileName(n)));
+                OpenDocumentFile(GetBackupFileName(n));
             }
             PLOG_INFO_("CKesApp::InitInstance") << "Archiving latest backup file to TEMP";
         }
@@ -604,7 +623,7 @@ void CKesApp::OpenFirstDocument(const CString& commandLineFile)
         const CString& last = KesCfg.mLetztesGutachtenName;
         if (KesCfg.mLetztesGutachten && !last.IsEmpty() && FileExists(last))
         {
-            movie->OpenDocumentFile(last, TRUE);
+            DetachFromBackupFile(movie->OpenDocumentFile(last, TRUE), last);
         }
         else
         {
@@ -612,7 +631,7 @@ void CKesApp::OpenFirstDocument(const CString& commandLineFile)
         }
         return;
     }
-    movie->OpenDocumentFile(commandLineFile, TRUE);
+    DetachFromBackupFile(movie->OpenDocumentFile(commandLineFile, TRUE), commandLineFile);
 }
 
 void CKesApp::EmptyPictureFolder()
@@ -703,7 +722,7 @@ void CKesApp::OnOpenBackup()
 {
     if (BackupFileExists(0))
     {
-        DetachFromBackupFile(OpenDocumentFile(GetBackupFileName(0)));
+        OpenDocumentFile(GetBackupFileName(0));
     }
 }
 

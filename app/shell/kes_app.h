@@ -50,6 +50,10 @@ public:
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
     void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
     virtual void AddDocTemplate(CDocTemplate* pTemplate);
+    // A document opened from one of the crash backups gets no file of its own (saving asks for a name), and a
+    // backup is never listed as a recent file: the next exit deletes the backups.
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
+    void AddToRecentFileList(LPCTSTR lpszPathName) override;
 
     void CreateDocTemplates();
     void RemoveDocTemplates();

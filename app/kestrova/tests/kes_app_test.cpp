@@ -120,6 +120,26 @@ TEST_F(KesAppTest, RecoveredBackupsOpenAsUntitledChangedDocumentsAndAreArchived)
     Shutdown();
 }
 
+TEST_F(KesAppTest, ABackupOpenedLikeAnyFileIsStillNoFileOfItsOwn)
+{
+    mApp = std::make_unique<CKesApp>();
+    ASSERT_TRUE(mApp->InitInstance());
+    // This session's backup, opened through File Open, a recent-file entry or a drop, which all end here.
+    WriteBackup(0, "Meier");
+    auto* doc = dynamic_cast<CKesDoc*>(mApp->OpenDocumentFile(CKesApp::GetBackupFileName(0)));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetKesData()->KfzDat(0).mName, CString("Meier"));
+    EXPECT_TRUE(doc->GetPathName().IsEmpty()) << "saving asks for a name instead of writing the backup";
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_NE(mApp->m_pRecentFileList, nullptr);
+    for (int i = 0; i < mApp->m_pRecentFileList->GetSize(); ++i)
+    {
+        EXPECT_FALSE(CBackupFiles::IsBackupFile((*mApp->m_pRecentFileList)[i])) << "listed as a recent file";
+    }
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDNO);
+    Shutdown();
+}
+
 TEST_F(KesAppTest, DeclinedRecoveryOpensNothingNotEvenTheCommandLineFile)
 {
     WriteBackup(0, "Meier");
