@@ -12,6 +12,8 @@
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/afx.h"
 #include "platform/mfc/dialog_template.h"
+#include "platform/mfc/frame_wnd.h"
+#include "platform/win32/win_system.h"
 
 #include <cmath>
 #include <cstdio>
@@ -116,6 +118,33 @@ bool OwnerPlays(const CFrameWnd& owner)
 // Set while a slider message is handled, for every 3D play bar.
 bool gSliderMoving = false;
 } // namespace
+
+C3D_Frame::C3D_Frame()
+{
+    RegisterAccelerators();
+}
+
+void C3D_Frame::RegisterAccelerators()
+{
+    const BYTE key = FVIRTKEY;
+    const BYTE ctrl = FVIRTKEY | FCONTROL;
+    // "+" and "-" as typed, and as the keypad's keys.
+    AfxSetAcceleratorResource(IDR_3D, {{key, VK_PRIOR, ID_3D_NARROW_VIEW},
+                                       {key, VK_NEXT, ID_3D_WIDEN_VIEW},
+                                       {0, '+', ID_3D_MOVE_FORWARD},
+                                       {key, VK_ADD, ID_3D_MOVE_FORWARD},
+                                       {0, '-', ID_3D_MOVE_BACK},
+                                       {key, VK_SUBTRACT, ID_3D_MOVE_BACK},
+                                       {key, VK_NUMPAD2, ID_3D_PAN_UP},
+                                       {key, VK_NUMPAD8, ID_3D_PAN_DOWN},
+                                       {key, VK_NUMPAD4, ID_3D_PAN_LEFT},
+                                       {key, VK_NUMPAD6, ID_3D_PAN_RIGHT},
+                                       {ctrl, VK_NUMPAD2, ID_3D_TURN_UP},
+                                       {ctrl, VK_NUMPAD8, ID_3D_TURN_DOWN},
+                                       {ctrl, VK_NUMPAD4, ID_3D_TURN_LEFT},
+                                       {ctrl, VK_NUMPAD6, ID_3D_TURN_RIGHT},
+                                       {key, 'X', ID_PLAY_TOGGLE}});
+}
 
 UINT C3D_Frame::GetFrameResourceId()
 {

@@ -80,7 +80,7 @@ public:
     static constexpr int kSourceMovie = kThreeDSourceMovie;
     static constexpr int kSourceKolli = kThreeDSourceKolli;
 
-    C3D_Frame() = default;
+    C3D_Frame();
     static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(C3D_Frame); }
     static UINT GetFrameResourceId();
 
@@ -139,6 +139,8 @@ protected:
 
 private:
     static void RegisterResources();
+    // The keys of the 3D template; the frame takes them when it is loaded, before it is created.
+    static void RegisterAccelerators();
     // The tool bar's button layouts and image strips (c3d_tool_bar.cpp).
     static void RegisterToolBarResources();
     BOOL CreateToolBar();

@@ -182,9 +182,13 @@ DWORD GetSysColor(int index);
 #define VK_DELETE 0x2E
 #define VK_NUMPAD0 0x60
 #define VK_NUMPAD1 0x61
+#define VK_NUMPAD2 0x62
 #define VK_NUMPAD3 0x63
+#define VK_NUMPAD4 0x64
 #define VK_NUMPAD5 0x65
+#define VK_NUMPAD6 0x66
 #define VK_NUMPAD7 0x67
+#define VK_NUMPAD8 0x68
 #define VK_NUMPAD9 0x69
 #define VK_MULTIPLY 0x6A
 #define VK_ADD 0x6B

@@ -4,6 +4,7 @@
 #include "app/ids/kes_ids.h"
 #include "app/view3d/adapter_dlg.h"
 #include "app/view3d/c3d_frame.h"
+#include "app/view3d/c3d_vesk.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/options_dlg.h"
 #include "app/view3d/source_views.h"
@@ -651,6 +652,76 @@ TEST_F(C3dFrameTest, TheToolBarCarriesTheCameraCommandsInTheConfiguredIconSize)
     EXPECT_GT(cross[2], 150) << "red in the middle of the close button: " << path;
     EXPECT_LT(cross[1], 60);
     cairo_surface_destroy(image);
+}
+
+// The keys of the 3D template, pressed in the engine's window: each does what its tool-bar command does, and X plays
+// or stops the movie.
+TEST_F(C3dFrameTest, TheTemplatesKeysMoveTheCameraAndToggleTheMovie)
+{
+    OpenFollowing(0);
+    ASSERT_NE(mScene.Host, nullptr);
+    const HWND engineWindow = mScene.Host->GetWindowHandle();
+    struct Camera
+    {
+        double x, y, z, heading, roll, tilt, viewAngle;
+        bool operator==(const Camera&) const = default;
+    };
+    const auto start = [this]
+    {
+        mScene.CameraPreset = {};
+        mScene.CameraOnVehicle = 0;
+        mScene.CameraX = 10;
+        mScene.CameraY = 20;
+        mScene.CameraZ = 1.5;
+        mScene.CameraRotZ = 30;
+        mScene.CameraRotX = 0;
+        mScene.CameraRotY = -10;
+        mScene.ViewAngle = 50;
+    };
+    const auto camera = [this]
+    {
+        return Camera{mScene.CameraX,    mScene.CameraY,    mScene.CameraZ,  mScene.CameraRotZ,
+                      mScene.CameraRotX, mScene.CameraRotY, mScene.ViewAngle};
+    };
+    const struct
+    {
+        const char* what;
+        UINT key;
+        bool ctrl;
+        UINT command;
+    } rows[] = {
+        {"Page Up narrows the view", VK_PRIOR, false, ID_3D_NARROW_VIEW},
+        {"Page Down widens it", VK_NEXT, false, ID_3D_WIDEN_VIEW},
+        {"keypad + moves forward", VK_ADD, false, ID_3D_MOVE_FORWARD},
+        {"keypad - moves back", VK_SUBTRACT, false, ID_3D_MOVE_BACK},
+        {"keypad 2 shifts the picture up", VK_NUMPAD2, false, ID_3D_PAN_UP},
+        {"keypad 8 shifts it down", VK_NUMPAD8, false, ID_3D_PAN_DOWN},
+        {"keypad 4 shifts it left", VK_NUMPAD4, false, ID_3D_PAN_LEFT},
+        {"keypad 6 shifts it right", VK_NUMPAD6, false, ID_3D_PAN_RIGHT},
+        {"Ctrl keypad 2 turns up", VK_NUMPAD2, true, ID_3D_TURN_UP},
+        {"Ctrl keypad 8 turns down", VK_NUMPAD8, true, ID_3D_TURN_DOWN},
+        {"Ctrl keypad 4 turns left", VK_NUMPAD4, true, ID_3D_TURN_LEFT},
+        {"Ctrl keypad 6 turns right", VK_NUMPAD6, true, ID_3D_TURN_RIGHT},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        start();
+        mFrame->SendMessage(WM_COMMAND, row.command, 0);
+        const Camera byCommand = camera();
+        start();
+        const Camera before = camera();
+        KesWin32::SetKeyDown(VK_CONTROL, row.ctrl);
+        MSG press{engineWindow, WM_KEYDOWN, row.key, 0, 0, {}};
+        EXPECT_TRUE(mApp->PreTranslateMessage(&press));
+        KesWin32::SetKeyDown(VK_CONTROL, false);
+        EXPECT_EQ(camera(), byCommand);
+        EXPECT_FALSE(camera() == before) << "the key moved nothing";
+    }
+
+    MSG x{engineWindow, WM_KEYDOWN, 'X', 0, 0, {}};
+    EXPECT_TRUE(mApp->PreTranslateMessage(&x));
+    EXPECT_EQ(mOwners.mMovie.frame->mCommands, std::vector<UINT>{ID_PLAY_TOGGLE});
 }
 
 // The options and the graphics adapter dialogs open from their commands, which reach the view through the frame.
