@@ -32,6 +32,15 @@ inline Bool CheckGroupSlot(ITracker* tracker, const INode* group, const Char* si
     return false;
 }
 
+// Where an object that a group answers comes from: the member and the object's index there. The group asks the
+// member for the object each time it is asked: a member set up again (the host re-initialises it) makes its objects
+// anew and destroys the old ones, and the group may be read before its own next step.
+template <class I> struct GroupObjectSource
+{
+    const I* mMember = nullptr;
+    UInt32 mIndex = 0;
+};
+
 template <class I, UInt32 Min, UInt32 Max> class GroupMembers
 {
 public:

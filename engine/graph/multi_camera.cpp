@@ -39,12 +39,22 @@ Bool MultiCamera::SetSlot(SInt32 slot)
 
 Video::ICamera* MultiCamera::GetCameraObject(UInt32 index) const
 {
-    return index < GetNumberOfCameraObjects() ? mPairs[static_cast<SInt32>(index)].mCamera : nullptr;
+    if (index >= GetNumberOfCameraObjects())
+    {
+        return nullptr;
+    }
+    const GroupObjectSource<ICamera>& source = mSources[static_cast<SInt32>(index)];
+    return source.mMember->GetCameraObject(source.mIndex);
 }
 
 Video::IView* MultiCamera::GetCompanionObject(UInt32 index) const
 {
-    return index < GetNumberOfCameraObjects() ? mPairs[static_cast<SInt32>(index)].mCompanion : nullptr;
+    if (index >= GetNumberOfCameraObjects())
+    {
+        return nullptr;
+    }
+    const GroupObjectSource<ICamera>& source = mSources[static_cast<SInt32>(index)];
+    return source.mMember->GetCompanionObject(source.mIndex);
 }
 
 Input::IProjection* MultiCamera::GetProjectionObject() const
@@ -82,14 +92,15 @@ Bool MultiCamera::UpdateCameraObjects()
         }
     }
     // Storage grows to exactly the new total and stays when it shrinks.
-    mPairs.SetCount(static_cast<SInt32>(total));
+    mSources.SetCount(static_cast<SInt32>(total));
     SInt32 next = 0;
     for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
     {
         const ICamera* member = mMembers.Get(i);
-        for (UInt32 k = 0; member != nullptr && k < member->GetNumberOfCameraObjects() && next < mPairs.GetCount(); ++k)
+        for (UInt32 k = 0; member != nullptr && k < member->GetNumberOfCameraObjects() && next < mSources.GetCount();
+             ++k)
         {
-            mPairs[next++] = Pair{member->GetCameraObject(k), member->GetCompanionObject(k)};
+            mSources[next++] = GroupObjectSource<ICamera>{member, k};
         }
     }
     return true;
@@ -97,7 +108,7 @@ Bool MultiCamera::UpdateCameraObjects()
 
 void MultiCamera::ClearCameraObjects()
 {
-    mPairs.Clear();
+    mSources.Clear();
 }
 
 Bool MultiCamera::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)

@@ -1,7 +1,8 @@
 // Vesk::Graph::MultiCamera: a list of cameras that stands in for one camera. It answers the (video camera,
-// companion) pairs of all its members in member order, rebuilt at Init and in every input and output step so that it
-// follows re-created members; it has no projection of its own. With children it binds itself at its camera slot for
-// them and puts the previous camera back after them.
+// companion) pairs of all its members in member order; which member pair stands at which index is rebuilt at Init and
+// in every input and output step so that it follows changed members, and the objects themselves are asked from the
+// members when asked for, as a member set up again makes them anew. It has no projection of its own. With children it
+// binds itself at its camera slot for them and puts the previous camera back after them.
 #pragma once
 
 #include "engine/base/array.h"
@@ -32,7 +33,7 @@ public:
     SInt32 GetSlot() const override { return mSlot; }
 
     Bool IsAutoDeactivationEnabled() const override { return false; }
-    UInt32 GetNumberOfCameraObjects() const override { return static_cast<UInt32>(mPairs.GetCount()); }
+    UInt32 GetNumberOfCameraObjects() const override { return static_cast<UInt32>(mSources.GetCount()); }
     Video::ICamera* GetCameraObject(UInt32 index) const override;
     Video::IView* GetCompanionObject(UInt32 index) const override;
     // Picking sees the group through its first present member that has a projection.
@@ -58,7 +59,7 @@ public:
     Bool SetFarPlane(Float) override { return false; }
     Float GetFarPlane() const override { return 0.0f; }
 
-    // Collects the pairs of the present members; storage grows only when the total does.
+    // Collects where the pairs of the present members stand; storage grows only when the total does.
     Bool UpdateCameraObjects();
     void ClearCameraObjects();
 
@@ -75,17 +76,12 @@ protected:
     Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
 
 private:
-    struct Pair
-    {
-        Video::ICamera* mCamera = nullptr;
-        Video::IView* mCompanion = nullptr;
-    };
     void BindScope(IViewTracker* tracker);
     void RestoreScope(IViewTracker* tracker);
 
     GroupMembers<ICamera, 1, 16> mMembers;
     SInt32 mSlot = 0;
-    Array<Pair> mPairs;
+    Array<GroupObjectSource<ICamera>> mSources;
     ICamera* mSaved = nullptr;
 };
 } // namespace Vesk::Graph

@@ -40,7 +40,12 @@ Bool MultiLight::SetUnit(UInt32 unit)
 
 Video::ILight* MultiLight::GetLightObject(UInt32 index) const
 {
-    return index < GetNumberOfLightObjects() ? mLights[static_cast<SInt32>(index)] : nullptr;
+    if (index >= GetNumberOfLightObjects())
+    {
+        return nullptr;
+    }
+    const GroupObjectSource<ILight>& source = mSources[static_cast<SInt32>(index)];
+    return source.mMember->GetLightObject(source.mIndex);
 }
 
 Video::ITexture* MultiLight::GetShadowTextureObject(UInt32 index) const
@@ -49,21 +54,19 @@ Video::ITexture* MultiLight::GetShadowTextureObject(UInt32 index) const
     {
         return nullptr;
     }
-    const Source& source = mSources[static_cast<SInt32>(index)];
+    const GroupObjectSource<ILight>& source = mSources[static_cast<SInt32>(index)];
     return source.mMember->GetShadowTextureObject(source.mIndex);
 }
 
 Bool MultiLight::UpdateLightObjects()
 {
-    mLights.Clear();
     mSources.Clear();
     for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
     {
         const ILight* member = mMembers.Get(i);
         for (UInt32 k = 0; member != nullptr && k < member->GetNumberOfLightObjects(); ++k)
         {
-            mLights.Add(member->GetLightObject(k));
-            mSources.Add(Source{member, k});
+            mSources.Add(GroupObjectSource<ILight>{member, k});
         }
     }
     MarkChanged(true);
@@ -72,7 +75,13 @@ Bool MultiLight::UpdateLightObjects()
 
 UInt32 MultiLight::SelectLights(const ILitObject* object, Array<UInt32>& indices, UInt32 maximum) const
 {
-    return SelectLightObjects(mLights.GetItems(), static_cast<UInt32>(mLights.GetCount()), object, indices, maximum);
+    const UInt32 count = GetNumberOfLightObjects();
+    mLights.SetCount(static_cast<SInt32>(count));
+    for (UInt32 i = 0; i < count; ++i)
+    {
+        mLights[static_cast<SInt32>(i)] = GetLightObject(i);
+    }
+    return SelectLightObjects(mLights.GetItems(), count, object, indices, maximum);
 }
 
 void MultiLight::ClearLightObjects()

@@ -1,7 +1,8 @@
 // Vesk::Graph::MultiLight: a list of lights that stands in for one light. It answers the video lights of all its
-// members in member order (with each member's shadow texture of that light), rebuilt at Init and whenever its member
-// target reports a change; an empty list is allowed. With children it binds itself at its light unit for them and puts
-// the previous light back after them.
+// members in member order (with each member's shadow texture of that light); which member light stands at which
+// entry is rebuilt at Init and whenever its member target reports a change, and the lights themselves are asked from
+// the members when needed, as a member set up again makes them anew. An empty list is allowed. With children it binds
+// itself at its light unit for them and puts the previous light back after them.
 #pragma once
 
 #include "engine/base/array.h"
@@ -35,7 +36,7 @@ public:
     Bool SetUnit(UInt32 unit) override;
     UInt32 GetUnit() const override { return mUnit; }
 
-    UInt32 GetNumberOfLightObjects() const override { return static_cast<UInt32>(mLights.GetCount()); }
+    UInt32 GetNumberOfLightObjects() const override { return static_cast<UInt32>(mSources.GetCount()); }
     Video::ILight* GetLightObject(UInt32 index) const override;
     Video::ITexture* GetShadowTextureObject(UInt32 index) const override;
     UInt32 SelectLights(const ILitObject* object, Array<UInt32>& indices, UInt32 maximum) const override;
@@ -58,15 +59,10 @@ protected:
 private:
     GroupMembers<ILight, 0, 1024> mMembers;
     UInt32 mUnit = 0;
-    Array<Video::ILight*> mLights;
-    // Where each entry of mLights comes from: the member and its entry index. Textures are asked for when needed,
-    // as a member may make its texture object anew.
-    struct Source
-    {
-        const ILight* mMember;
-        UInt32 mIndex;
-    };
-    Array<Source> mSources;
+    // Where each entry comes from: the member and its entry index there.
+    Array<GroupObjectSource<ILight>> mSources;
+    // The entries' light objects as the members answer them now, filled for each light selection.
+    mutable Array<Video::ILight*> mLights;
     ILight* mSaved = nullptr;
     WorldTransformRecord mWorld;
 };

@@ -46,7 +46,7 @@ const MultiMaterial::Record* MultiMaterial::Find(UInt32 index) const
 Video::IMaterial* MultiMaterial::GetMaterialObject(UInt32 index) const
 {
     const Record* record = Find(index);
-    return record == nullptr ? nullptr : record->mObject;
+    return record == nullptr ? nullptr : record->mSource.mMember->GetMaterialObject(record->mSource.mIndex);
 }
 
 SInt32 MultiMaterial::GetCameraSlot(UInt32 index) const
@@ -120,7 +120,7 @@ void MultiMaterial::RecordObjects()
         for (UInt32 k = 0; k < member->GetNumberOfMaterialObjects(0); ++k)
         {
             Record record;
-            record.mObject = member->GetMaterialObject(k);
+            record.mSource = GroupObjectSource<IMaterial>{member, k};
             record.mCameraSlot = member->GetCameraSlot(k);
             record.mLayerOffset = member->GetLayerOffset(k);
             record.mParametersStage = member->GetParametersStage(k);

@@ -1,6 +1,7 @@
 // Vesk::Graph::MultiMaterial: a list of materials that stands in for one material: one detail level whose material
 // objects are those of all members (detail level 0) in member order, each with the values its member answers for
-// it, recorded at Init. With children it binds itself at its material slot for them and puts the previous material
+// it, recorded at Init. The material object itself is asked from its member when asked for, as a member set up again
+// makes a new one. With children it binds itself at its material slot for them and puts the previous material
 // back after them.
 #pragma once
 
@@ -59,7 +60,7 @@ private:
     // What a member answered for one of its material objects.
     struct Record
     {
-        Video::IMaterial* mObject = nullptr;
+        GroupObjectSource<IMaterial> mSource;
         SInt32 mCameraSlot = 0;
         SInt32 mLayerOffset = 0;
         SInt32 mParametersStage = -1;

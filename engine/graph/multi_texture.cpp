@@ -56,7 +56,12 @@ Bool MultiTexture::SetUnit(UInt32 unit)
 
 Video::ITexture* MultiTexture::GetTextureObject(UInt32, UInt32 index) const
 {
-    return index < static_cast<UInt32>(mObjects.GetCount()) ? mObjects[static_cast<SInt32>(index)] : nullptr;
+    if (index >= static_cast<UInt32>(mObjects.GetCount()))
+    {
+        return nullptr;
+    }
+    const GroupObjectSource<ITexture>& source = mObjects[static_cast<SInt32>(index)];
+    return source.mMember->GetTextureObject(0, source.mIndex);
 }
 
 Bool MultiTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
@@ -111,7 +116,7 @@ Bool MultiTexture::InitSelf(IInitTracker* tracker)
         const ITexture* member = mMembers.Get(i);
         for (UInt32 k = 0; member != nullptr && k < member->GetNumberOfTextureObjects(0); ++k)
         {
-            mObjects.Add(member->GetTextureObject(0, k));
+            mObjects.Add(GroupObjectSource<ITexture>{member, k});
         }
     }
     return true;

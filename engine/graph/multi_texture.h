@@ -1,5 +1,6 @@
 // Vesk::Graph::MultiTexture: a list of textures that stands in for one texture: one detail level whose texture
-// objects are those of all members (detail level 0) in member order, recorded at Init. It has no image, size or
+// objects are those of all members (detail level 0) in member order. Which member object stands at which index is
+// recorded at Init; the object itself is asked from its member when asked for. It has no image, size or
 // sampling of its own: those setters refuse and the getters answer neutral values. With children it binds itself at
 // its slot and unit for them and puts the previous texture back after them.
 #pragma once
@@ -99,7 +100,7 @@ private:
     GroupMembers<ITexture, 1, 1024> mMembers;
     SInt32 mSlot = 0;
     UInt32 mUnit = 0;
-    Array<Video::ITexture*> mObjects;
+    Array<GroupObjectSource<ITexture>> mObjects;
     ITexture* mSaved = nullptr;
 };
 } // namespace Vesk::Graph

@@ -7,6 +7,7 @@
 #include "engine/graph/multi_texture.h"
 #include "engine/graph/multi_timeline.h"
 #include "engine/graph/tests/graph_test_support.h"
+#include "engine/graph/tests/recording_renderer.h"
 #include "engine/video/i_light.h"
 #include "engine/video/null/tests/null_video.h"
 
@@ -274,6 +275,63 @@ TEST_F(MultiGroupsTest, ATimelineGroupAnswersItsMembersAndBindsForItsChildren)
     EXPECT_EQ(first->mSkips + second->mSkips, 2) << "the request reaches every member";
     ASSERT_TRUE(mEnvironment.RunFrame());
     EXPECT_EQ(seen, (std::vector<INode*>{scene.Find("group"), nullptr}));
+}
+
+// Members taken down and set up again (the host re-initialises them) while their groups stay initialised have new
+// video objects. The geometry is drawn through the groups before the groups' own steps in the frame (its graph stands
+// first under the root), the cameras through a group that nests the camera group and stands before it: what it is
+// drawn with is what the groups answer for their members as they are now, never the destroyed objects.
+TEST(RecordedMultiGroupsTest, AMemberSetUpAgainIsDrawnWithItsNewObjectThroughItsGroup)
+{
+    RecordingRenderer renderer;
+    GraphEnvironment environment(&renderer);
+    DescribedScene members(environment);
+    ASSERT_TRUE(members.Build(
+        Describe("Namespace", {"id", "members"}, Describe("View", {"id", "view"}),
+                 Describe("FixedProgram", {"id", "program"}), Describe("Camera", {"id", "camera", "viewId", "view"}),
+                 Describe("Material", {"id", "material", "programId", "program", "lightStageUnit", "0"}),
+                 Describe("FrameBufferTexture", {"id", "texture", "sizeX", "4", "sizeY", "4"}),
+                 Describe("Light", {"id", "light"}))));
+    ASSERT_TRUE(members.Attach()) << testing::PrintToString(members.mInitResults);
+    DescribedScene groups(environment);
+    ASSERT_TRUE(groups.Build(Describe(
+        "Namespace", {"id", "groups"}, Describe("MultiCamera", {"id", "cameras", "cameraIds", "/members/camera"}),
+        Describe("MultiMaterial", {"id", "materials", "materialIds", "/members/material"}),
+        Describe("MultiTexture", {"id", "textures", "textureIds", "/members/texture"}),
+        Describe("MultiLight", {"id", "lights", "lightIds", "/members/light"}))));
+    ASSERT_TRUE(groups.Attach()) << testing::PrintToString(groups.mInitResults);
+    DescribedScene nesting(environment);
+    ASSERT_TRUE(nesting.Build(Describe("Namespace", {"id", "nesting"},
+                                       Describe("MultiCamera", {"id", "cameras", "cameraIds", "/groups/cameras"}))));
+    ASSERT_TRUE(environment.mRoot->InitGraph(nesting.mGraph, environment.mRoot->GetRootNode(), 0, false));
+    DescribedScene drawn(environment);
+    ASSERT_TRUE(drawn.Build(Describe(
+        "Namespace", {"id", "drawn"}, Describe("CameraState", {"cameraId", "/nesting/cameras", "slot", "0"}),
+        Describe("MaterialState", {"materialId", "/groups/materials", "slot", "0"}),
+        Describe("TextureState", {"textureId", "/groups/textures", "slot", "0", "unit", "0"}),
+        Describe("LightState", {"lightId", "/groups/lights", "unit", "0"}), Describe("CubeGeometry", {"id", "cube"}))));
+    ASSERT_TRUE(environment.mRoot->InitGraph(drawn.mGraph, environment.mRoot->GetRootNode(), 0, false));
+    ASSERT_TRUE(environment.RunFrame());
+
+    for (const char* member : {"camera", "material", "texture", "light"})
+    {
+        SCOPED_TRACE(member);
+        ASSERT_TRUE(environment.mRoot->DeInitNode(members.Find(member), false));
+        ASSERT_TRUE(environment.mRoot->InitNode(members.Find(member), false));
+        renderer.mDraws.clear();
+        ASSERT_TRUE(environment.RunFrame());
+        ASSERT_EQ(renderer.mDraws.size(), 1u);
+        const RecordingRenderer::DrawState& draw = renderer.mDraws[0];
+        EXPECT_EQ(draw.mCamera, members.Get<ICamera>("camera")->GetCameraObject(0));
+        EXPECT_EQ(draw.mMaterial, members.Get<IMaterial>("material")->GetMaterialObject(0));
+        EXPECT_EQ(draw.mTextures[0], members.Get<ITexture>("texture")->GetTextureObject(0, 0));
+        EXPECT_EQ(draw.mLights, std::vector<Video::ILight*>{members.Get<ILight>("light")->GetLightObject(0)});
+    }
+    // The light group's choice for an object offers it the light as it is now: refused, none is chosen.
+    LitObject refusing;
+    refusing.mRefused.push_back(members.Get<ILight>("light")->GetLightObject(0));
+    Array<UInt32> indices;
+    EXPECT_EQ(groups.Get<ILight>("lights")->SelectLights(&refusing, indices, 1), 0u);
 }
 
 TEST_F(MultiGroupsTest, SlotsAndUnitsOutOfRange)
