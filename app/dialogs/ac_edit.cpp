@@ -76,8 +76,7 @@ void CACEdit::RemoveAll()
 {
     if (mKind != KindUnknown)
     {
-        mList.SearchList().RemoveAll();
-        mList.FilterAndShow(-1, CString(), true);
+        mList.RemoveAll();
     }
 }
 

@@ -150,6 +150,13 @@ void CACListWnd::Hide()
     }
 }
 
+void CACListWnd::RemoveAll()
+{
+    mSearchList.RemoveAll();
+    mDisplayList.RemoveAll();
+    FilterAndShow(-1, CString(), true);
+}
+
 CString CACListWnd::GetSelectedString() const
 {
     if (mDisplayList.GetSize() == 0)

@@ -42,6 +42,8 @@ public:
     BOOL SelectItem(int index);
     void UpdateScrollBar();
     void Hide();
+    // Forgets every suggestion, the shown ones too, and hides the list.
+    void RemoveAll();
 
     CStringArray& SearchList() { return mSearchList; }
     const CStringArray& DisplayList() const { return mDisplayList; }

@@ -103,6 +103,27 @@ TEST_F(AcEditTest, SubstringModeMatchesAnywhere)
     EXPECT_EQ(Shown(mField.GetList()), (std::vector<std::string>{"Berlin", "Oberhausen"}));
 }
 
+// The owner refills the suggestions while the person types (the light dialog does on every change of region).
+TEST_F(AcEditTest, RemovingAllSuggestionsEmptiesTheShownListAndNeverShowsIt)
+{
+    Add({"Berlin", "Bonn"});
+    Type("b");
+    ASSERT_TRUE(ListShown());
+    mField.RemoveAll();
+    EXPECT_EQ(mField.GetList().DisplayList().GetSize(), 0);
+    EXPECT_FALSE(ListShown()) << "nothing is left to suggest";
+
+    Add({"Berlin", "Bonn"});
+    Type("bo");
+    ASSERT_TRUE(mField.HandleKey(VK_ESCAPE, false));
+    ASSERT_FALSE(ListShown());
+    mField.RemoveAll();
+    EXPECT_FALSE(ListShown()) << "a closed list stays closed";
+    Add({"Bremen"});
+    Type("br");
+    EXPECT_EQ(Shown(mField.GetList()), std::vector<std::string>{"Bremen"}) << "only the new suggestions";
+}
+
 TEST_F(AcEditTest, EightRowsAtMostAndAScrollBarBeyond)
 {
     struct Case
