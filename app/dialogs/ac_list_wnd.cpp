@@ -31,6 +31,8 @@ CACListWnd::~CACListWnd()
 
 void CACListWnd::Init(CACEdit* pOwner)
 {
+    mScrollBar.Create(WS_VISIBLE | SBS_VERT, CRect(0, 0, ::GetSystemMetrics(SM_CYVSCROLL), 100), this, 0);
+    PlaceScrollBar();
     mOwner = pOwner;
     mItemCount = static_cast<int>(mDisplayList.GetSize());
     mTopIndex = 0;
@@ -133,6 +135,32 @@ void CACListWnd::UpdateScrollBar()
     {
         mTopIndex = std::max(0, mItemCount - mVisibleItems);
     }
+    if (mScrollBar.GetSafeHwnd())
+    {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 0;
+        info.nMax = mItemCount - 1;
+        info.nPage = static_cast<UINT>(mVisibleItems);
+        info.nPos = mTopIndex;
+        mScrollBar.SetScrollInfo(&info);
+        mScrollBar.ShowWindow(mScrollBarShown ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void CACListWnd::PlaceScrollBar()
+{
+    if (!mScrollBar.GetSafeHwnd())
+    {
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    const int width = ::GetSystemMetrics(SM_CYVSCROLL);
+    const int bottom = client.bottom - ::GetSystemMetrics(SM_CYHSCROLL);
+    mScrollBar.MoveWindow(client.right - width, -1, width, std::max(0, bottom + 1));
+    mScrollBar.SetScrollPos(mTopIndex);
 }
 
 void CACListWnd::Hide()
@@ -144,6 +172,10 @@ void CACListWnd::Hide()
     mTimer = 0;
     mSelected = -1;
     mTopIndex = 0;
+    if (mScrollBar.GetSafeHwnd())
+    {
+        mScrollBar.SetScrollPos(0);
+    }
     if (m_hWnd)
     {
         ShowWindow(SW_HIDE);
@@ -184,6 +216,7 @@ BOOL CACListWnd::EnsureVisible(int index, bool /*smooth*/)
     {
         return FALSE;
     }
+    mScrollBar.SetScrollPos(mTopIndex);
     Invalidate();
     return TRUE;
 }
@@ -330,6 +363,7 @@ void CACListWnd::OnSize(UINT nType, int cx, int cy)
     {
         GetWindowRect(&mUserRect);
     }
+    PlaceScrollBar();
     UpdateScrollBar();
     Invalidate();
 }
@@ -354,6 +388,7 @@ void CACListWnd::ScrollTo(int top)
     if (top != mTopIndex)
     {
         mTopIndex = top;
+        mScrollBar.SetScrollPos(mTopIndex);
         Invalidate();
     }
 }

@@ -51,6 +51,7 @@ public:
     int GetTopIndex() const { return mTopIndex; }
     int GetVisibleRows() const { return mVisibleItems; }
     bool IsScrollBarShown() const { return mScrollBarShown; }
+    CScrollBar& GetScrollBar() { return mScrollBar; }
     // The size the user gave the list by dragging its grip (empty until then); the list keeps it when shown again.
     const CRect& GetUserRect() const { return mUserRect; }
 
@@ -75,10 +76,13 @@ private:
     CRect ParentRect() const;
     // The bottom-right square of the client area where the size grip is drawn.
     CRect GripRect() const;
+    // The scroll bar fills the client area's right strip above the grip and shows the top row.
+    void PlaceScrollBar();
     void ScrollTo(int top);
 
     CStringArray mSearchList;
     CStringArray mDisplayList;
+    CScrollBar mScrollBar;
     CRect mUserRect{0, 0, 0, 0};
     CRect mParentRect{0, 0, 0, 0};
     CACEdit* mOwner = nullptr;

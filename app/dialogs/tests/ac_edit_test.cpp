@@ -145,7 +145,48 @@ TEST_F(AcEditTest, EightRowsAtMostAndAScrollBarBeyond)
         Type("o");
         EXPECT_EQ(mField.GetList().GetVisibleRows(), c.rows);
         EXPECT_EQ(mField.GetList().IsScrollBarShown(), c.scrollBar);
+        EXPECT_EQ(mField.GetList().GetScrollBar().IsWindowVisible() != FALSE, c.scrollBar);
     }
+}
+
+TEST_F(AcEditTest, TheScrollBarMovesTheRowsAndFollowsThem)
+{
+    for (int i = 0; i < 12; ++i)
+    {
+        mField.AddString(("Ort " + std::to_string(i)).c_str());
+    }
+    Type("o");
+    CACListWnd& list = mField.GetList();
+    CScrollBar& bar = list.GetScrollBar();
+    ASSERT_TRUE(bar.IsWindowVisible());
+    CRect barRect;
+    bar.GetWindowRect(&barRect);
+    CRect listRect;
+    list.GetWindowRect(&listRect);
+    EXPECT_LT(barRect.bottom, listRect.bottom - ::GetSystemMetrics(SM_CYHSCROLL) + 2) << "the grip stays free below";
+    struct Step
+    {
+        const char* what;
+        UINT code;
+        int top;
+    };
+    const Step steps[] = {
+        {"a line down", SB_LINEDOWN, 1},
+        {"a page down stops at the last full page", SB_PAGEDOWN, 4},
+        {"a line down at the end stays", SB_LINEDOWN, 4},
+        {"a page up", SB_PAGEUP, 0},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        AfxUserScroll(&bar, step.code, 0);
+        EXPECT_EQ(list.GetTopIndex(), step.top);
+        EXPECT_EQ(bar.GetScrollPos(), step.top);
+    }
+    // Moving the selection to the last row scrolls the list, and the bar shows it.
+    EXPECT_TRUE(mField.HandleKey(VK_END, false));
+    EXPECT_EQ(list.GetTopIndex(), 4);
+    EXPECT_EQ(bar.GetScrollPos(), 4);
 }
 
 TEST_F(AcEditTest, NavigationWrapsAndWritesTheSuggestion)
