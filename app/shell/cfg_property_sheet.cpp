@@ -1,7 +1,10 @@
 #include "app/shell/cfg_property_sheet.h"
 
+#include "app/collision/kolli_frame.h"
 #include "app/shell/main_frame.h"
 #include "app/view3d/c3d_frame.h"
+#include "app/views2d/movie_frame.h"
+#include "app/views2d/wz_dia_frame.h"
 #include "platform/basilo/units_system_configuration.h"
 #include "platform/kesmv/mv_frame.h"
 #include "platform/kesmv/mv_grid.h"
@@ -163,19 +166,31 @@ int CCfgPropertySheet::RefreshToolbars(int result)
     {
         main->SetToolbarIcons();
     }
-    if (result != 0 && main)
+    if (result == 0 || !main)
     {
-        CMDIChildWnd* child = main->MDIGetActive();
-        if (auto* frame3D = dynamic_cast<C3D_Frame*>(child))
+        return result;
+    }
+    // The active child frame's own bars take the pictures and sizes of the icon size now set.
+    CMDIChildWnd* child = main->MDIGetActive();
+    if (auto* diagram = dynamic_cast<CWZDiaFrame*>(child))
+    {
+        diagram->SetToolbarImages();
+    }
+    else if (auto* collision = dynamic_cast<CKolliFrame*>(child))
+    {
+        collision->SetToolbarImages();
+    }
+    else if (auto* frame3D = dynamic_cast<C3D_Frame*>(child))
+    {
+        frame3D->SetupToolBarImages();
+    }
+    else if (auto* frame = dynamic_cast<CMvFrame*>(child))
+    {
+        if (auto* movie = dynamic_cast<CMovieFrame*>(frame))
         {
-            // The 3D tool bar takes the pictures and sizes of the icon size now set.
-            frame3D->SetupToolBarImages();
+            movie->SetToolbarImages();
         }
-        else if (auto* frame = dynamic_cast<CMvFrame*>(child))
-        {
-            // The frames of the later views reload their own bars; the 2D frames' bars follow the icon size.
-            frame->OnUpdateMvToolBars();
-        }
+        frame->OnUpdateMvToolBars();
     }
     return result;
 }

@@ -1,6 +1,9 @@
 #include "app/kestrova/tests/kes_app_fixture.h"
+#include "app/collision/kolli_frame.h"
 #include "app/shell/cfg_property_sheet.h"
+#include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/wz_dia_frame.h"
 
 #include "platform/basilo/colors.h"
 #include "platform/basilo/fehler_meldung.h"
@@ -182,6 +185,48 @@ TEST_F(SettingsSheetTest, OneDisplayFlagSendsOneBroadcastPerVehicle)
     data->UnregisterBroadcastWnd(&recorder);
     sheet.DestroyWindow();
     recorder.DestroyWindow();
+}
+
+// After OK the active child frame's own bars follow the icon size chosen on the sheet, whichever view it shows.
+TEST_F(SettingsSheetTest, AfterOkTheActiveFramesBarsTakeTheNewIconSize)
+{
+    ASSERT_NE(mApp->OpenDocumentFile(kSample.c_str()), nullptr);
+    const CKesCfg saved = KesCfg;
+    struct Row
+    {
+        const char* what;
+        UINT command; // opens the frame (0: the movie frame of the opened case)
+        CXTrueColorToolBar& (*bar)(CMDIChildWnd* frame);
+    };
+    const Row rows[] = {
+        {"movie", 0,
+         [](CMDIChildWnd* f) -> CXTrueColorToolBar& { return DYNAMIC_DOWNCAST(CMovieFrame, f)->GetMovieToolBar(); }},
+        {"path-time diagram", ID_WEG_ZEIT_DIAGRAMM,
+         [](CMDIChildWnd* f) -> CXTrueColorToolBar& { return DYNAMIC_DOWNCAST(CWZDiaFrame, f)->GetDiaToolBar(); }},
+        {"collision", ID_FAHRDYNAMIK,
+         [](CMDIChildWnd* f) -> CXTrueColorToolBar& { return DYNAMIC_DOWNCAST(CKolliFrame, f)->GetKolliToolBar(); }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        KesCfg.mIcongroesseMittel = true;
+        KesCfg.mIcongroesseGross = KesCfg.mIcongroesseKlein = false;
+        if (row.command != 0)
+        {
+            mFrame->SendMessage(WM_COMMAND, row.command, 0);
+            mApp->PumpMessages();
+        }
+        CMDIChildWnd* child = mFrame->MDIGetActive();
+        ASSERT_NE(child, nullptr);
+        ASSERT_EQ(row.bar(child).GetImageSize(), CSize(30, 27));
+        KesCfg.mIcongroesseMittel = false;
+        KesCfg.mIcongroesseGross = true;
+        CCfgPropertySheet sheet;
+        sheet.RefreshToolbars(IDOK);
+        EXPECT_EQ(row.bar(child).GetImageSize(), CSize(40, 36)) << "the large icons now set";
+    }
+    KesCfg = saved;
+    DiscardChanges();
 }
 
 TEST_F(SettingsSheetTest, FullLoggingFollowsTheBoxAtOnce)
