@@ -184,6 +184,9 @@ void CCfgDirsPg::OnBrowse(UINT nID)
             return;
         case Picker::LineFile:
             BrowseForFolder(text);
+            // A folder chosen here stays when the file dialog is cancelled: the field shows it before the next save
+            // of the page reads the field back.
+            UpdateData(FALSE);
             PickFile(text, "ini", kFilterLines);
             return;
         case Picker::Folder:

@@ -1,5 +1,5 @@
-#include "app/kestrova/tests/kes_app_fixture.h"
 #include "app/collision/kolli_frame.h"
+#include "app/kestrova/tests/kes_app_fixture.h"
 #include "app/shell/cfg_property_sheet.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
@@ -14,6 +14,7 @@
 #include "platform/kesmv/mv_dim_line.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_text.h"
+#include "platform/mfc/questions.h"
 #include "platform/win32/win_system.h"
 
 #include <numeric>
@@ -227,6 +228,20 @@ TEST_F(SettingsSheetTest, AfterOkTheActiveFramesBarsTakeTheNewIconSize)
     }
     KesCfg = saved;
     DiscardChanges();
+}
+
+TEST_F(SettingsSheetTest, ACancelledLineFileKeepsTheFolderChosenBeforeIt)
+{
+    KesCfg.mPfadLines = "/alt";
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mDirs));
+    CAfxQuestions::Get().PushFolderAnswer(mRoot.c_str());
+    CAfxQuestions::Get().PushFileAnswer("");
+    AfxUserClick(sheet.mDirs.GetDlgItem(IDC_BROWSE_LINES));
+    EXPECT_TRUE(sheet.SetActivePage(&sheet.mSpiegel));
+    EXPECT_EQ(sheet.mDirs.mPfadLines, mRoot.c_str()) << "the folder, although the file dialog was cancelled";
+    sheet.DestroyWindow();
 }
 
 TEST_F(SettingsSheetTest, FullLoggingFollowsTheBoxAtOnce)
