@@ -124,6 +124,7 @@ private:
     // not there) before a 3D view opens.
     void TakeCompassesFor3D(CMvView* source);
     CString FindOrMakeTextFile();
+    bool IsCaseTextFile(const CString& path) const;
     void CopyTextFileBeside(bool logIt);
     void SaveWithSideFiles(bool saveAs);
     // Set while File Save or Save As runs with the text-file copy.

@@ -16,6 +16,7 @@
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_globals.h"
 #include "app/shell/main_frame.h"
+#include "app/shell/outline_gatherer.h"
 #include "app/shell/shell_helpers.h"
 #include "app/views2d/bmp_to_avi_dlg.h"
 #include "app/views2d/diagramme_dlg.h"
@@ -905,6 +906,24 @@ void CKesDoc::OnAnpasseZeit()
     data.mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepTimes, -1, -1);
 }
 
+// The text-file path is stored in the document, which may come from anyone: the file is copied beside the document
+// only from the document's folder or the one it was opened or saved from before, never from elsewhere.
+bool CKesDoc::IsCaseTextFile(const CString& path) const
+{
+    if (!FileExists(path))
+    {
+        return false;
+    }
+    if (IsFileInFolders(path,
+                        {GetFileDirectory(m_pKesData->mDokPfad), GetFileDirectory(m_pKesData->mVorherigerDokPfad)}))
+    {
+        return true;
+    }
+    PLOG_WARNING_("CKesDoc::OnEditor") << "Text file " << path.GetString()
+                                       << " lies outside the case's folders; it is not copied.";
+    return false;
+}
+
 // The editor's text file of this document: the one next to the document under its name, else the remembered one
 // copied there, else a new one when the user wants it. Empty when there is none.
 CString CKesDoc::FindOrMakeTextFile()
@@ -919,7 +938,7 @@ CString CKesDoc::FindOrMakeTextFile()
         return expected;
     }
     PLOG_VERBOSE_(tag) << "Last File Handle was " << 0 << ". Trying to open " << data.mTextDateiPfad.GetString();
-    if (!data.mTextDateiPfad.IsEmpty() && FileExists(data.mTextDateiPfad))
+    if (!data.mTextDateiPfad.IsEmpty() && FileExists(data.mTextDateiPfad) && IsCaseTextFile(data.mTextDateiPfad))
     {
         PLOG_VERBOSE_(tag) << "Text file was found in second attempt. Copying it to file name " << expected.GetString();
         ::CopyFile(data.mTextDateiPfad, expected, TRUE);
@@ -989,7 +1008,10 @@ void CKesDoc::CopyTextFileBeside(bool logIt)
         PLOG_VERBOSE_("CKesDoc::OnFileSaveAs") << "Copying old txt file " << data.mTextDateiPfad.GetString()
                                                << "to new location as " << target.GetString();
     }
-    ::CopyFile(data.mTextDateiPfad, target, TRUE);
+    if (IsCaseTextFile(data.mTextDateiPfad))
+    {
+        ::CopyFile(data.mTextDateiPfad, target, TRUE);
+    }
 }
 
 void CKesDoc::SaveWithSideFiles(bool saveAs)

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string>
 #include <sys/stat.h>
 
 namespace
@@ -29,36 +30,38 @@ std::string Canonical(const CString& path)
 }
 } // namespace
 
-OutlineGatherer::OutlineGatherer(const CString& documentPath, const CString& previousDocumentPath)
+bool IsFileInFolders(const CString& path, const std::vector<CString>& folders)
 {
-    mTarget = GetFileDirectory(documentPath) + "DXF";
-    for (const CString& folder :
-         {GetFileDirectory(documentPath), GetFileDirectory(previousDocumentPath), KesCfg.mPfadDXF, KesCfg.mPfadDXF2})
-    {
-        std::string root = Canonical(folder);
-        if (!root.empty())
-        {
-            mRoots.push_back(root == "/" ? root : root + "/");
-        }
-    }
-}
-
-bool OutlineGatherer::IsPermittedSource(const CString& path) const
-{
-    std::string source = Canonical(path);
+    const std::string source = Canonical(path);
     struct stat info;
     if (source.empty() || ::stat(source.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
     {
         return false;
     }
-    for (const std::string& root : mRoots)
+    for (const CString& folder : folders)
     {
+        std::string root = Canonical(folder);
+        if (root.empty())
+        {
+            continue;
+        }
+        if (root != "/")
+        {
+            root += "/";
+        }
         if (source.compare(0, root.size(), root) == 0)
         {
             return true;
         }
     }
     return false;
+}
+
+OutlineGatherer::OutlineGatherer(const CString& documentPath, const CString& previousDocumentPath)
+    : mTarget(GetFileDirectory(documentPath) + "DXF"), mSourceFolders{GetFileDirectory(documentPath),
+                                                                      GetFileDirectory(previousDocumentPath),
+                                                                      KesCfg.mPfadDXF, KesCfg.mPfadDXF2}
+{
 }
 
 bool OutlineGatherer::EnsureTargetFolder()
@@ -78,7 +81,7 @@ CString OutlineGatherer::Gather(const CString& path)
     {
         return path;
     }
-    if (!IsPermittedSource(path))
+    if (!IsFileInFolders(path, mSourceFolders))
     {
         PLOG_WARNING_("CKesDoc::Serialize")
             << "Outline file " << path.GetString() << " lies outside the case and drawing folders; it is not copied.";

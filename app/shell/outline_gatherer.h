@@ -7,8 +7,12 @@
 
 #include "platform/mfc/cstring.h"
 
-#include <string>
 #include <vector>
+
+// Whether `path` names an existing regular file inside one of `folders` (symbolic links and ".." resolved on both
+// sides; empty and missing folders count for nothing). Files named by a document, which may come from anyone, are
+// copied only from the folders the user works with.
+bool IsFileInFolders(const CString& path, const std::vector<CString>& folders);
 
 class OutlineGatherer
 {
@@ -21,9 +25,8 @@ public:
     const CString& GetTargetFolder() const { return mTarget; }
 
 private:
-    bool IsPermittedSource(const CString& path) const;
     bool EnsureTargetFolder();
 
     CString mTarget;
-    std::vector<std::string> mRoots;
+    std::vector<CString> mSourceFolders;
 };

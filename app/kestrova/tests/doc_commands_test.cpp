@@ -552,6 +552,48 @@ TEST_F(DocCommandsTest, EditorOpensTheTextFileBesideTheDocument)
     EXPECT_EQ(mLauncher.mStarted.size(), 1u);
 }
 
+// The text-file path comes with the document: a case from elsewhere must not pull a file of this machine into its
+// folder when it is saved or its text file is looked for.
+TEST_F(DocCommandsTest, TheTextFileIsCopiedBesideTheDocumentOnlyFromTheCasesFolders)
+{
+    const std::string folder = mRoot + "/case";
+    const std::string elsewhere = mRoot + "/elsewhere";
+    ::mkdir(folder.c_str(), 0700);
+    ::mkdir(elsewhere.c_str(), 0700);
+    Copy(kSample, folder + "/Fall.kes");
+    std::ofstream(elsewhere + "/geheim.txt") << "nicht für den Fall";
+    std::ofstream(folder + "/Alt.txt") << "Notizen";
+    mApp->CloseAllDocuments(FALSE);
+    ASSERT_NE(mApp->OpenDocumentFile((folder + "/Fall.kes").c_str()), nullptr);
+    CKesData& data = *dynamic_cast<CKesDoc*>(mFrame->MDIGetActive()->GetActiveDocument())->GetKesData();
+    const std::string copy = folder + "/Fall.txt";
+    struct Row
+    {
+        const char* what;
+        UINT command;
+        std::string stored;
+        bool copied;
+    };
+    const Row rows[] = {
+        {"saving, a file outside the case", ID_FILE_SAVE, elsewhere + "/geheim.txt", false},
+        {"the editor, a file outside the case", ID_EDITOR, elsewhere + "/geheim.txt", false},
+        {"the editor, a file outside the case named through the case folder", ID_EDITOR,
+         folder + "/../elsewhere/geheim.txt", false},
+        {"saving, a file in the case folder", ID_FILE_SAVE, folder + "/Alt.txt", true},
+    };
+    KesCfg.mPfadEditor = "/usr/bin/editor";
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::filesystem::remove(copy);
+        data.mTextDateiPfad = row.stored.c_str();
+        Command(row.command);
+        EXPECT_EQ(std::filesystem::exists(copy), row.copied);
+    }
+    EXPECT_EQ(ReadWholeFile(copy), "Notizen");
+    KesCfg.mPfadEditor.Empty();
+}
+
 TEST_F(DocCommandsTest, TimeAdjustmentLeavesHiddenCurvesAlone)
 {
     CKesData& data = *mDoc->GetKesData();
