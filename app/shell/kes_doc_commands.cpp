@@ -211,10 +211,12 @@ bool Started(UINT_PTR result)
     return result > 30;
 }
 
-// Runs `program` with one file argument; the file is quoted so that blanks in it do not split it.
+// Runs `program` with the file as its one argument, or with none when there is no file; each is quoted so that
+// blanks in it do not split it.
 UINT RunWithFile(const CString& program, const CString& file)
 {
-    return ::WinExec("\"" + program + "\" \"" + AfxPosixPath(file) + "\"", SW_SHOWNORMAL);
+    const CString line = "\"" + program + "\"";
+    return ::WinExec(file.IsEmpty() ? line : line + " \"" + AfxPosixPath(file) + "\"", SW_SHOWNORMAL);
 }
 
 UINT_PTR ShellOpen(const CString& file)
@@ -965,7 +967,8 @@ void CKesDoc::OnEditor()
         PLOG_INFO_(tag) << "User opened editor, but no editor has been specified. Returning.";
         return;
     }
-    const CString file = m_pKesData->mDokName.IsEmpty() ? CString() : FindOrMakeTextFile();
+    // A case not saved yet has no folder for its text file: the editor opens without one.
+    const CString file = m_pKesData->mDokName.IsEmpty() || GetPathName().IsEmpty() ? CString() : FindOrMakeTextFile();
     PLOG_VERBOSE_(tag) << "Opening editor to display text file with WinExec command " << KesCfg.mPfadEditor.GetString()
                        << " " << file.GetString();
     const UINT result = RunWithFile(KesCfg.mPfadEditor, file);

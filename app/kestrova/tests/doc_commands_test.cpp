@@ -541,15 +541,34 @@ TEST_F(DocCommandsTest, EditorOpensTheTextFileBesideTheDocument)
     ASSERT_NE(mApp->OpenDocumentFile((folder + "/Fall.kes").c_str()), nullptr);
     auto* doc = dynamic_cast<CKesDoc*>(mFrame->MDIGetActive()->GetActiveDocument());
     KesCfg.mPfadEditor = "/usr/bin/editor";
+    KesWin32::TakeMessageBoxes();
     Command(ID_EDITOR);
     ASSERT_EQ(mLauncher.mStarted.size(), 1u);
     EXPECT_EQ(mLauncher.mStarted[0], (std::vector<std::string>{"/usr/bin/editor", folder + "/Fall.txt"}));
     EXPECT_EQ(CString(AfxPosixPath(doc->GetKesData()->mTextDateiPfad)), CString((folder + "/Fall.txt").c_str()));
-    EXPECT_TRUE(CAfxQuestions::Get().TakeRecords().empty()) << "nothing was asked";
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty()) << "nothing was asked";
     KesCfg.mPfadEditor.Empty();
     Command(ID_EDITOR);
     EXPECT_TRUE(Logged("CKesDoc::OnEditor: User opened editor, but no editor has been specified. Returning."));
     EXPECT_EQ(mLauncher.mStarted.size(), 1u);
+}
+
+TEST_F(DocCommandsTest, AnUnsavedCaseOpensTheEditorWithoutATextFile)
+{
+    mApp->CloseAllDocuments(FALSE);
+    mApp->OnFileNew();
+    mApp->PumpMessages();
+    auto* doc = dynamic_cast<CKesDoc*>(mFrame->MDIGetActive()->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->GetPathName().IsEmpty());
+    KesCfg.mPfadEditor = "/usr/bin/editor";
+    KesWin32::TakeMessageBoxes();
+    Command(ID_EDITOR);
+    ASSERT_EQ(mLauncher.mStarted.size(), 1u);
+    EXPECT_EQ(mLauncher.mStarted[0], std::vector<std::string>{"/usr/bin/editor"}) << "no file, not an empty one";
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty()) << "a case without a folder is offered no text file";
+    EXPECT_TRUE(doc->GetKesData()->mTextDateiPfad.IsEmpty());
+    KesCfg.mPfadEditor.Empty();
 }
 
 // The text-file path comes with the document: a case from elsewhere must not pull a file of this machine into its
