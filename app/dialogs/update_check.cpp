@@ -142,6 +142,7 @@ bool DownloadUpdateFile(const std::string& host, const std::string& path, const 
     request.proxyUser = proxy.user.GetString();
     request.proxyPassword = proxy.password.GetString();
     request.timeoutMs = Site().timeoutMs;
+    request.maxBodyBytes = Site().maxDescriptionBytes;
     std::string scheme = "http://";
     std::string currentHost = host;
     std::string currentPath = path;
@@ -162,6 +163,11 @@ bool DownloadUpdateFile(const std::string& host, const std::string& path, const 
             PLOG_VERBOSE_("DownloadUpdateFile") << "Redirected to " << currentHost << currentPath << " (HTTPS).";
             scheme = "https://";
             continue;
+        }
+        if (response.bodyTooLarge)
+        {
+            PLOG_WARNING_("DownloadUpdateFile") << "The answer from " << request.url << " is larger than "
+                                                << Site().maxDescriptionBytes << " bytes; it is no update description.";
         }
         std::fwrite(response.body.data(), 1, response.body.size(), file);
         answered = true;

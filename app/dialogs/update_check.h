@@ -12,6 +12,7 @@
 #include "app/ids/kes_ids.h"
 #include "platform/mfc/cstring.h"
 
+#include <cstddef>
 #include <string>
 
 namespace KesUpdate
@@ -30,6 +31,8 @@ struct UpdateSite
     long timeoutMs = 30000;
     // Redirects followed before the answer counts as broken.
     int maxRedirects = 5;
+    // A description is a few hundred bytes; a longer answer is no description and is not read on.
+    size_t maxDescriptionBytes = size_t{1} << 20;
 };
 UpdateSite& Site();
 

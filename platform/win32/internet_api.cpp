@@ -14,9 +14,23 @@ void InitOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct BodyTarget
+{
+    std::string* body;
+    size_t limit;
+    bool tooLarge = false;
+};
+
+// Bytes that would take the body past its limit end the transfer (libcurl stops on a short count).
 size_t AppendBody(char* data, size_t size, size_t count, void* target)
 {
-    static_cast<std::string*>(target)->append(data, size * count);
+    auto* into = static_cast<BodyTarget*>(target);
+    if (into->body->size() + size * count > into->limit)
+    {
+        into->tooLarge = true;
+        return 0;
+    }
+    into->body->append(data, size * count);
     return size * count;
 }
 
@@ -53,7 +67,8 @@ InternetResponse InternetGet(const InternetRequest& request)
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.timeoutMs);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.timeoutMs);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    BodyTarget body{&response.body, request.maxBodyBytes};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, ReadHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.location);
     // Caches are bypassed, as for a refresh.
@@ -74,10 +89,16 @@ InternetResponse InternetGet(const InternetRequest& request)
         curl_easy_setopt(curl, CURLOPT_PROXY, "");
     }
     const CURLcode result = curl_easy_perform(curl);
-    if (result == CURLE_OK)
+    if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && body.tooLarge))
     {
         response.connected = true;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+        if (body.tooLarge)
+        {
+            response.bodyTooLarge = true;
+            response.error = "the answer is larger than the limit";
+            response.body.clear();
+        }
     }
     else
     {

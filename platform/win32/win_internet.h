@@ -3,6 +3,7 @@
 // libcurl. Credentials are handed to the library only; nothing here logs them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace KesWin32
@@ -18,6 +19,8 @@ struct InternetRequest
     std::string proxyPassword;
     // Upper bound of connecting and of the whole request, in milliseconds.
     long timeoutMs = 30000;
+    // Upper bound of the answer's body: a longer one is not read on (the request ends, bodyTooLarge is set).
+    size_t maxBodyBytes = size_t{1} << 20;
 };
 
 struct InternetResponse
@@ -31,6 +34,8 @@ struct InternetResponse
     // Why the request failed (the library's text), empty on success.
     std::string error;
     bool timedOut = false;
+    // The server answered with more than maxBodyBytes; the body is left empty.
+    bool bodyTooLarge = false;
 };
 
 InternetResponse InternetGet(const InternetRequest& request);

@@ -148,7 +148,11 @@ TEST_F(UpdateCheckTest, BrokenAnswersAreNoNewerVersion)
         {"no XML", LocalHttpServer::Ok("<item><version>2099.1.1</vers")},
         {"no version element", LocalHttpServer::Ok("<item><title>2099.1.1</title></item>")},
         {"a 307 is not followed", LocalHttpServer::Redirect(307, "http://" + mServer.Host() + "/elsewhere.xml")},
+        // The first request goes over plain HTTP: whoever answers it must not fill the memory.
+        {"an answer longer than a description may be",
+         LocalHttpServer::Ok("<item><version>2099.1.1</version><!--" + std::string(64 * 1024, '-') + "--></item>")},
     };
+    Site().maxDescriptionBytes = 16 * 1024;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -158,6 +162,7 @@ TEST_F(UpdateCheckTest, BrokenAnswersAreNoNewerVersion)
     }
     EXPECT_TRUE(mLauncher.mStarted.empty());
     EXPECT_TRUE(Logged("The update description is no XML"));
+    EXPECT_TRUE(Logged("is larger than 16384 bytes; it is no update description."));
 }
 
 TEST_F(UpdateCheckTest, RedirectIsFollowedOverHttps)
