@@ -150,6 +150,11 @@ void CLogicDlg::ShowPage()
 
 void CLogicDlg::OnForward()
 {
+    Forward(false);
+}
+
+void CLogicDlg::Forward(bool answerChanged)
+{
     if (!mStep || !mData)
     {
         return;
@@ -172,7 +177,8 @@ void CLogicDlg::OnForward()
         }
     }
     CAssistantStatus& status = mData->mAssistent;
-    if (status.FinalStep())
+    // The way through the tutorial follows the answers: after a new answer the pages reached before are not it.
+    if (status.FinalStep() || answerChanged)
     {
         if (SAssistantStep* next = status.CreateAndActivateNextStep(false))
         {
@@ -214,6 +220,7 @@ void CLogicDlg::OnAnswer(UINT nID)
     {
         return;
     }
+    const int before = mStep->mAnswer;
     for (int i = 0; i < kAnswerButtons; ++i)
     {
         if (kIdAnswers[i] == nID)
@@ -223,7 +230,7 @@ void CLogicDlg::OnAnswer(UINT nID)
     }
     if (mStep->mKind == 3)
     {
-        OnForward();
+        Forward(mStep->mAnswer != before);
     }
 }
 

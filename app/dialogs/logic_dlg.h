@@ -51,6 +51,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Moves on; with `answerChanged` the pages reached after this one are made anew from its new answer.
+    void Forward(bool answerChanged);
     void ShowPage();
     CString CurrentLink() const;
 };

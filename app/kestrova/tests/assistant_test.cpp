@@ -81,6 +81,44 @@ TEST_F(AssistantTest, WalksThroughThePagesWithAnswersAndTheVehicleChoice)
     dlg->DestroyWindow();
 }
 
+// Going back to the first page and answering otherwise takes the other way, not the pages reached before.
+TEST_F(AssistantTest, AnotherAnswerOnTheFirstPageTakesTheOtherWayForward)
+{
+    CLogicDlg* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    auto click = [dlg](UINT id) { AfxUserClick(dlg->GetDlgItem(id)); };
+    click(CLogicDlg::kIdAnswers[0]);
+    AfxUserSelect(dlg->GetDlgItem(CLogicDlg::kIdVehicle), 2);
+    for (int i = 0; i < 5; ++i)
+    {
+        click(CLogicDlg::kIdForward);
+    }
+    ASSERT_EQ(Page(dlg), StepCollision) << "the first answer's way";
+    while (Page(dlg) != StepStart)
+    {
+        click(CLogicDlg::kIdBackward);
+    }
+    click(CLogicDlg::kIdAnswers[1]);
+    ASSERT_EQ(Page(dlg), StepVehicle);
+    for (int i = 0; i < 5; ++i)
+    {
+        click(CLogicDlg::kIdForward);
+    }
+    EXPECT_EQ(Page(dlg), StepPathTime) << "the second answer's way";
+
+    while (Page(dlg) != StepStart)
+    {
+        click(CLogicDlg::kIdBackward);
+    }
+    click(CLogicDlg::kIdAnswers[1]);
+    for (int i = 0; i < 5; ++i)
+    {
+        click(CLogicDlg::kIdForward);
+    }
+    EXPECT_EQ(Page(dlg), StepPathTime) << "the same answer again follows the pages reached";
+    dlg->DestroyWindow();
+}
+
 TEST_F(AssistantTest, AnOutsideStepMovesTheOpenAssistantOnForTheChosenVehicleOnly)
 {
     CLogicDlg* dlg = Open();
