@@ -21,6 +21,7 @@
 #include "app/views2d/bmp_to_avi_dlg.h"
 #include "app/views2d/diagramme_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
+#include "app/views2d/movie_view.h"
 #include "app/views2d/uhr_gross.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
@@ -457,7 +458,9 @@ BOOL CKesDoc::OpenRunoutCollision()
 void CKesDoc::OnSchrankenverfahren()
 {
     PLOG_VERBOSE_("CKesDoc::OnSchrankenverfahren") << "User is opening Schrankenverfahren module.";
-    if (!CMainFrame::GetActiveMovieView(MainFrame()))
+    // The barrier method works in the movie view, one at a time.
+    const auto* movie = dynamic_cast<const CMovieView*>(CMainFrame::GetActiveMovieView(MainFrame()));
+    if (!movie || movie->IsSchrankenVerfahrenaktiv())
     {
         return;
     }
@@ -485,7 +488,9 @@ void CKesDoc::OnAuslauf()
 void CKesDoc::OnOptimierer()
 {
     PLOG_VERBOSE_("CKesDoc::OnOptimierer") << "Opening automatic collision analysis module.";
-    if (!CMainFrame::GetActiveMovieView(MainFrame()))
+    // The automatic analysis works in the movie view, one at a time.
+    const auto* movie = dynamic_cast<const CMovieView*>(CMainFrame::GetActiveMovieView(MainFrame()));
+    if (!movie || movie->IsOptimiererDlgaktiv())
     {
         return;
     }

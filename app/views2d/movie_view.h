@@ -310,6 +310,8 @@ public:
     // Run-time flags of the dialogs that drive the view.
     void SetOptimiererDlgaktiv(BYTE active) { m_bOptimiererDlgAktiv = active; }
     void SetSchrankenVerfahrenaktiv(BYTE active) { m_bSchrankenVerfahrenAktiv = active; }
+    BYTE IsOptimiererDlgaktiv() const { return m_bOptimiererDlgAktiv; }
+    BYTE IsSchrankenVerfahrenaktiv() const { return m_bSchrankenVerfahrenAktiv; }
 
     // Event callbacks bound to the scene objects.
     static void OnFzgMoved(CMvView* pView, CMvObject* pObj);

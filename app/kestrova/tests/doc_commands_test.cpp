@@ -15,6 +15,7 @@
 #include "app/views2d/bmp_to_avi_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
+#include "app/views2d/movie_view.h"
 #include "app/views2d/uhr_gross.h"
 
 #include "platform/basilo/mdi_dialog.h"
@@ -222,6 +223,17 @@ TEST_F(DocCommandsTest, ModulesThatNeedTheMovieViewOpenFromIt)
     Command(ID_KOLLI_OPTIMIERER);
     EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"KesXtra", 60505, -1}}));
     EXPECT_TRUE(State(ID_KOLLI_SPURVERFOLGUNG).m_bEnabled);
+
+    // While the view's barrier method or automatic analysis runs, its command opens no second one.
+    auto* movie = dynamic_cast<CMovieView*>(CMainFrame::GetActiveMovieView(mFrame));
+    ASSERT_NE(movie, nullptr);
+    movie->SetSchrankenVerfahrenaktiv(1);
+    movie->SetOptimiererDlgaktiv(1);
+    Command(ID_FG_SCHRANKENVERFAHREN);
+    Command(ID_KOLLI_OPTIMIERER);
+    EXPECT_TRUE(mServices.Take().empty());
+    movie->SetSchrankenVerfahrenaktiv(0);
+    movie->SetOptimiererDlgaktiv(0);
 }
 
 TEST_F(DocCommandsTest, PathTimeCommandsWithEightMasksOpen)
