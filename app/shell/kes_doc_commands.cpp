@@ -35,6 +35,7 @@
 #include "platform/kesmv/kompass_2d.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_view.h"
+#include "platform/kesxtra/auslauf_dlg.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/kesxtra/kolli_dlg.h"
 #include "platform/mfc/afx.h"
@@ -483,6 +484,16 @@ void CKesDoc::OnAuslauf()
 {
     PLOG_VERBOSE_("CKesDoc::OnAuslauf") << "Opening tracking analysis module.";
     ExecuteKesXtraRechnungsMaske(kModAuslauf, m_pKesData);
+    // The run-out masks place their positions in the case's movie view (none when the case has none).
+    auto* movie = dynamic_cast<CMvView*>(CMainFrame::GetActiveMovieView(MainFrame()));
+    const std::vector<HWND> windows = m_pKesData->GetBroadcastList();
+    for (HWND window : windows)
+    {
+        if (auto* mask = dynamic_cast<CAuslaufDlg*>(CWnd::FromHandlePermanent(window)))
+        {
+            mask->SetMovieView(movie);
+        }
+    }
 }
 
 void CKesDoc::OnOptimierer()

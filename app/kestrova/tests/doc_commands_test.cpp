@@ -236,6 +236,18 @@ TEST_F(DocCommandsTest, ModulesThatNeedTheMovieViewOpenFromIt)
     movie->SetOptimiererDlgaktiv(0);
 }
 
+TEST_F(DocCommandsTest, TrackingHandsTheMovieViewToTheOpenRunOutMasks)
+{
+    CKesData* data = mDoc->GetKesData();
+    auto* mask = new CAuslaufDlg(data, nullptr);
+    ASSERT_TRUE(mask->DoModeless(AfxGetMainWnd()));
+    Command(ID_KOLLI_SPURVERFOLGUNG);
+    EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"KesXtra", 500, -1}}));
+    EXPECT_EQ(mask->GetMovieView(), CMainFrame::GetActiveMovieView(mFrame));
+    EXPECT_NE(mask->GetMovieView(), nullptr);
+    mask->DestroyWindow();
+}
+
 TEST_F(DocCommandsTest, PathTimeCommandsWithEightMasksOpen)
 {
     const int open[] = {1, 3, 5, 7, 9, 11, 13, 15};
