@@ -126,7 +126,8 @@ private:
     CString FindOrMakeTextFile();
     bool IsCaseTextFile(const CString& path) const;
     void CopyTextFileBeside(bool logIt);
-    void SaveWithSideFiles(bool saveAs);
+    // True when the document was saved.
+    bool SaveWithSideFiles(bool saveAs);
     // Set while File Save or Save As runs with the text-file copy.
     int m_nSideFileFlag = 0;
 

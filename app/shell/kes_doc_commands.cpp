@@ -1033,7 +1033,7 @@ void CKesDoc::CopyTextFileBeside(bool logIt)
     }
 }
 
-void CKesDoc::SaveWithSideFiles(bool saveAs)
+bool CKesDoc::SaveWithSideFiles(bool saveAs)
 {
     m_nSideFileFlag = 1;
     if (!KesCfg.mPfadDirAusgabe.IsEmpty())
@@ -1044,17 +1044,12 @@ void CKesDoc::SaveWithSideFiles(bool saveAs)
         }
         ::SetCurrentDirectoryA(KesCfg.mPfadDirAusgabe);
     }
-    if (saveAs)
-    {
-        COleServerDoc::OnFileSaveAs();
-    }
-    else
-    {
-        COleServerDoc::OnFileSave();
-    }
+    // The framework's save and save-as, with their result.
+    const BOOL saved = saveAs ? DoSave(nullptr) : DoFileSave();
     m_pKesData->mDokName = GetDocumentName();
     CopyTextFileBeside(saveAs);
     m_nSideFileFlag = 0;
+    return saved != FALSE;
 }
 
 void CKesDoc::OnFileCloseCase()
@@ -1091,10 +1086,18 @@ void CKesDoc::OnFileSaveAs()
 void CKesDoc::OnGutachtenTransfer()
 {
     m_pKesData->mDxfSammeln = 1;
-    OnFileSaveAs();
-    CopyTextFileBeside(false);
+    const bool moved = SaveWithSideFiles(true);
+    if (moved)
+    {
+        CopyTextFileBeside(false);
+    }
     m_pKesData->mDxfSammeln = 0;
-    OnFileSave();
+    // A transfer the person cancelled at the new name stops there: saving again would write the case over the file
+    // it came from (or ask for a name once more).
+    if (moved)
+    {
+        OnFileSave();
+    }
 }
 
 // Update handlers.

@@ -637,6 +637,31 @@ TEST_F(DocCommandsTest, TheTextFileIsCopiedBesideTheDocumentOnlyFromTheCasesFold
     KesCfg.mPfadEditor.Empty();
 }
 
+TEST_F(DocCommandsTest, AReportTransferCancelledAtTheNewNameWritesNothing)
+{
+    const std::string folder = mRoot + "/case";
+    ::mkdir(folder.c_str(), 0700);
+    Copy(kSample, folder + "/Fall.kes");
+    mApp->CloseAllDocuments(FALSE);
+    ASSERT_NE(mApp->OpenDocumentFile((folder + "/Fall.kes").c_str()), nullptr);
+    auto* doc = dynamic_cast<CKesDoc*>(mFrame->MDIGetActive()->GetActiveDocument());
+    doc->GetKesData()->KfzDat(0).mName = "geändert";
+    doc->SetModifiedFlag(TRUE);
+    const std::string before = ReadWholeFile(folder + "/Fall.kes");
+    CAfxQuestions::Get().TakeRecords();
+    CAfxQuestions::Get().PushFileAnswer("");
+    Command(ID_GUTACHTEN_TRANSFER);
+    const std::vector<CAfxQuestions::Record> asked = CAfxQuestions::Get().TakeRecords();
+    EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
+                            [](const CAfxQuestions::Record& r) { return r.kind == CAfxQuestions::FileDialog; }),
+              1)
+        << "the new name is asked for once";
+    EXPECT_TRUE(ReadWholeFile(folder + "/Fall.kes") == before) << "the case is not written over the file it came from";
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetKesData()->mDxfSammeln, 0);
+    DiscardChanges();
+}
+
 TEST_F(DocCommandsTest, TimeAdjustmentLeavesHiddenCurvesAlone)
 {
     CKesData& data = *mDoc->GetKesData();
