@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -98,10 +99,13 @@ void CheckForUpdateWeekly(long long nowSeconds)
         PLOG_INFO_("CheckForUpdateWeekly") << "No update host is configured; the weekly check is skipped.";
         return;
     }
-    const int now = static_cast<int>(nowSeconds);
-    if (static_cast<long long>(now) - KesCfg.mLastCheck > kWeekSeconds)
+    // "LastCheck" is a 32-bit number of seconds, which runs past its largest value in 2038: the time since the last
+    // check is taken modulo 2^32, so that the week is still counted across that turn (until 2106).
+    const auto now = static_cast<std::uint32_t>(nowSeconds);
+    const std::uint32_t elapsed = now - static_cast<std::uint32_t>(KesCfg.mLastCheck);
+    if (elapsed > static_cast<std::uint32_t>(kWeekSeconds))
     {
-        KesCfg.ChangeVariablen("Allgemein", "LastCheck", now);
+        KesCfg.ChangeVariablen("Allgemein", "LastCheck", static_cast<int>(now));
         UpdateVersion(false);
     }
 }

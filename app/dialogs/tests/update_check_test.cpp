@@ -10,6 +10,7 @@
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -188,28 +189,34 @@ TEST_F(UpdateCheckTest, SilentServerTimesOutWithinTheBound)
 TEST_F(UpdateCheckTest, WeeklyCheckRunsOnlyAfterSevenDays)
 {
     mServer.Answer("/update23.xml", LocalHttpServer::Ok(Description("2023.11.3")));
-    const long long now = 1700000000;
+    // "LastCheck" keeps the seconds in 32 bits, as the settings file always did; after 2038 they run on past the
+    // largest such number.
+    const long long turn = 1LL << 31;
+    auto stored = [](long long seconds) { return static_cast<int>(static_cast<std::uint32_t>(seconds)); };
     struct Case
     {
         const char* what;
+        long long now;
         int autoUpdate;
         long long lastCheck;
         bool checks;
     };
     const Case cases[] = {
-        {"exactly seven days ago", 1, now - 604800, false},
-        {"one second more", 1, now - 604801, true},
-        {"switched off", 0, 0, false},
+        {"exactly seven days ago", 1700000000, 1, 1700000000 - 604800, false},
+        {"one second more", 1700000000, 1, 1700000000 - 604801, true},
+        {"switched off", 1700000000, 0, 0, false},
+        {"eight days ago, across the 2038 turn", turn + 86400, 1, turn + 86400 - 8 * 86400, true},
+        {"a day ago, both after the turn", turn + 8 * 86400, 1, turn + 7 * 86400, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         KesCfg.mAutoUpdate = c.autoUpdate;
-        KesCfg.mLastCheck = static_cast<int>(c.lastCheck);
+        KesCfg.mLastCheck = stored(c.lastCheck);
         const size_t before = mServer.Requests().size();
-        CheckForUpdateWeekly(now);
+        CheckForUpdateWeekly(c.now);
         EXPECT_EQ(mServer.Requests().size() - before, c.checks ? 1u : 0u);
-        EXPECT_EQ(KesCfg.mLastCheck, c.checks ? static_cast<int>(now) : static_cast<int>(c.lastCheck));
+        EXPECT_EQ(KesCfg.mLastCheck, stored(c.checks ? c.now : c.lastCheck));
     }
     EXPECT_TRUE(Boxes().empty());
 }
