@@ -64,7 +64,9 @@ void CAmpelnDlg::ReadData()
         const int shown = IsDlgButtonChecked(static_cast<int>(BoxId(k))) != 0 ? 1 : 0;
         if (shown != data->mAmpelSchalter[k])
         {
+            // The shown flags are saved with the document.
             data->mAmpelSchalter[k] = shown;
+            data->SetModifiedFlag(TRUE);
             if (mView->GetSafeHwnd())
             {
                 mView->Invalidate(TRUE);

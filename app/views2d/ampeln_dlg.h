@@ -1,6 +1,6 @@
 // The traffic-light dialog of a path-time diagram ("Ampeln"): switches the display of the ten traffic lights A to J
 // (the document's shown flags) and opens a light's settings in the scene's property sheet. Every switch takes
-// effect at once.
+// effect at once and marks the document changed.
 #pragma once
 
 #include "platform/basilo/mdi_dialog.h"

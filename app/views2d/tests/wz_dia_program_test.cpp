@@ -496,9 +496,12 @@ TEST_F(DiaProgram, TrafficLightDialogSwitchesLightsAndOpensTheirSettings)
                    EXPECT_TRUE(Checked(d, CAmpelnDlg::BoxId(2)));
                    Click(d, CAmpelnDlg::BoxId(0));
                    EXPECT_EQ(data.mAmpelSchalter[0], 1) << "at once";
+                   EXPECT_TRUE(data.IsModified()) << "the shown flags are saved with the document";
+                   data.SetModifiedFlag(FALSE);
                    Click(d, CAmpelnDlg::BoxId(2));
                    EXPECT_EQ(data.mAmpelSchalter[2], 0);
-                   EXPECT_FALSE(data.IsModified());
+                   EXPECT_TRUE(data.IsModified());
+                   data.SetModifiedFlag(FALSE);
                    // The light's settings: the sheet ends with OK.
                    CAfxQuestions::Get().PushDialogScript(0,
                                                          [&](CDialog& page)
@@ -514,6 +517,16 @@ TEST_F(DiaProgram, TrafficLightDialogSwitchesLightsAndOpensTheirSettings)
                });
     EXPECT_EQ(sheets, 1);
     EXPECT_TRUE(data.IsModified()) << "settings confirmed with OK";
+}
+
+TEST_F(DiaProgram, TrafficLightDialogClosedWithoutASwitchLeavesTheDocumentUnchanged)
+{
+    CKesData& data = mDoc->mData;
+    data.mAmpelSchalter[1] = 1;
+    data.SetModifiedFlag(FALSE);
+    RunCommand(ID_MV_AMPELN, IDD_AMPELN, [&](CDialog& d) { Click(d, IDOK); });
+    EXPECT_EQ(data.mAmpelSchalter[1], 1);
+    EXPECT_FALSE(data.IsModified());
 }
 
 TEST_F(DiaProgram, TrafficLightSettingsDoNothingWithoutTheLight)
