@@ -145,6 +145,31 @@ CKesData* CWZAmpelPg::Data() const
     return GetView() ? GetView()->GetKesData() : nullptr;
 }
 
+CWZAmpelPg::Stored CWZAmpelPg::StoredValues() const
+{
+    Stored values;
+    const CKesData* data = Data();
+    if (!data || m_nAmpel < 0 || m_nAmpel >= CKesData::kAmpeln)
+    {
+        return values;
+    }
+    std::copy(std::begin(data->mAmpelDauer[m_nAmpel]), std::end(data->mAmpelDauer[m_nAmpel]), values.dauer);
+    values.bezugsZeit = data->mAmpelBezugsZeit[m_nAmpel];
+    values.modus = data->mAmpelModus[m_nAmpel];
+    values.voll = data->mAmpelVoll;
+    return values;
+}
+
+void CWZAmpelPg::MarkChangedSince(const Stored& before) const
+{
+    // The traffic-light table is saved with the document; the page's edits act at once and stay when the sheet is
+    // cancelled, so every change of it asks for the document to be saved.
+    if (CKesData* data = Data(); data && !(StoredValues() == before))
+    {
+        data->SetModifiedFlag(TRUE);
+    }
+}
+
 void CWZAmpelPg::InvalidateParent() const
 {
     CMvObject* light = GetObject();
@@ -231,6 +256,7 @@ void CWZAmpelPg::DoDataExchange(CDataExchange* pDX)
         {
             return;
         }
+        const Stored before = StoredValues();
         data->mAmpelVoll = IsDlgButtonChecked(static_cast<int>(IDC_WZA_VOLL)) == BST_CHECKED ? 1 : 0;
         // Of the mode buttons the highest one that is on counts.
         for (int m = kModi - 1; m >= 0; --m)
@@ -241,6 +267,7 @@ void CWZAmpelPg::DoDataExchange(CDataExchange* pDX)
                 break;
             }
         }
+        MarkChangedSince(before);
     }
     else if (valid)
     {
@@ -304,9 +331,11 @@ bool CWZAmpelPg::ReadData(WPARAM kind, LPARAM lParam)
     {
         return false;
     }
+    const Stored before = StoredValues();
     if (kind == 0)
     {
         data->mAmpelModus[m_nAmpel] = m_nSavedMode;
+        MarkChangedSince(before);
         return true;
     }
     if (kind == 12)
@@ -319,6 +348,7 @@ bool CWZAmpelPg::ReadData(WPARAM kind, LPARAM lParam)
         data->mAmpelDauer[m_nAmpel][p] = m_nDauer[p];
     }
     data->mAmpelBezugsZeit[m_nAmpel] = m_dGruenEnde - m_nDauer[1] - m_nDauer[2];
+    MarkChangedSince(before);
     data->SendBroadcastMessage(UM_AMPEL_CHANGED, 0, static_cast<LPARAM>(m_nAmpel), GetSafeHwnd());
     UpdateDialog(kind, lParam);
     return true;
@@ -375,7 +405,9 @@ BOOL CWZAmpelPg::OnCommand(WPARAM wParam, LPARAM lParam)
                          static_cast<int>(id));
         if (CKesData* data = Data(); data && m_nAmpel >= 0 && m_nAmpel < CKesData::kAmpeln)
         {
+            const Stored before = StoredValues();
             data->mAmpelModus[m_nAmpel] = mode;
+            MarkChangedSince(before);
         }
         ApplyMode(mode);
         UpdateDialog(0, 0);

@@ -1,7 +1,7 @@
 // The property page of a traffic light in the path-time diagram (dialog 443): the seven phase durations, the cycle
 // length, the moment at which green ends and its complement to the cycle, the light's operating mode and whether the
 // bands are drawn solid or hatched. Every change of a duration or of one of the two times is written into the
-// document's traffic-light table at once and announced with UM_AMPEL_CHANGED.
+// document's traffic-light table at once, marks the document changed and is announced with UM_AMPEL_CHANGED.
 #pragma once
 
 #include "app/dialogs/kes_pictures.h"
@@ -74,6 +74,19 @@ public:
     const CScalBmp* GetBild(int i) const { return mBilder[i].get(); }
 
 private:
+    // What the page writes into the document for its light: the durations, the reference time, the mode and the
+    // document-wide solid flag.
+    struct Stored
+    {
+        int dauer[kPhasen] = {};
+        double bezugsZeit = 0.0;
+        int modus = 0;
+        int voll = 0;
+        bool operator==(const Stored&) const = default;
+    };
+    Stored StoredValues() const;
+    // Marks the document changed when the page's light's stored values differ from `before`.
+    void MarkChangedSince(const Stored& before) const;
     CWZAmpel* Ampel() const;
     CKesData* Data() const;
     // The light's parent (the band's grid) is drawn again in the page's view.

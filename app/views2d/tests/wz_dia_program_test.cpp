@@ -782,7 +782,8 @@ protected:
         }
         return lights;
     }
-    void RunPage(int n, std::function<void(CWZAmpelPg&)> script)
+    // `button` ends the sheet (PSBTN_OK or PSBTN_CANCEL).
+    void RunPage(int n, std::function<void(CWZAmpelPg&)> script, int button = PSBTN_OK)
     {
         CMvObject* light = mView->GetMvList()->FindByObjId(CWZDiaView::kAmpelTagFirst + n);
         ASSERT_NE(light, nullptr);
@@ -799,7 +800,7 @@ protected:
                                                   ASSERT_NE(page, nullptr);
                                                   ++pages;
                                                   script(*page);
-                                                  sheet->PressButton(PSBTN_OK);
+                                                  sheet->PressButton(button);
                                               });
         CMvPropertySheet sheet("Ampel", mFrame, mView, mView->GetMvList(), light);
         sheet.DoModal();
@@ -911,6 +912,37 @@ TEST_F(WZAmpelPage, SolidFlagIsDocumentWideAndReadingKindZeroRestoresTheMode)
                 EXPECT_EQ(Data().mAmpelModus[1], 1) << "the mode the page opened with";
                 EXPECT_EQ(Durations(1), (std::vector<int>{15, 0, 0, 0, 64, 0, 0})) << "durations stay";
             });
+}
+
+TEST_F(WZAmpelPage, ChangesMarkTheDocumentAndStayWhenTheSheetIsCancelled)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CWZAmpelPg&)> script;
+        int button;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"opened and cancelled", [](CWZAmpelPg&) {}, PSBTN_CANCEL, false},
+        {"opened and confirmed unchanged", [](CWZAmpelPg&) {}, PSBTN_OK, false},
+        {"a duration typed, then cancelled", [](CWZAmpelPg& page) { Type(page, IDC_WZA_ROT, "45"); }, PSBTN_CANCEL,
+         true},
+        {"the green end typed, then cancelled", [](CWZAmpelPg& page) { Type(page, IDC_WZA_GRUEN_ENDE, "9"); },
+         PSBTN_CANCEL, true},
+        {"a mode chosen, then cancelled", [](CWZAmpelPg& page) { Click(page, IDC_WZA_MODUS_FIRST + 3); }, PSBTN_CANCEL,
+         true},
+        {"hatched chosen and confirmed", [](CWZAmpelPg& page) { Click(page, IDC_WZA_SCHRAFFIERT); }, PSBTN_OK, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetLight(6, {30, 4, 0, 3, 40, 2, 0}, 0.0);
+        Data().mAmpelVoll = 1;
+        Data().SetModifiedFlag(FALSE);
+        RunPage(6, c.script, c.button);
+        EXPECT_EQ(Data().IsModified() != FALSE, c.modified);
+    }
 }
 
 TEST(WZAmpelPageValues, GreenEndRoundsHalfAwayFromZeroToATenThousandth)
