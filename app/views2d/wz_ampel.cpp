@@ -93,7 +93,9 @@ void CWZAmpel::SetVisible(BOOL bVisible)
     const int flag = bVisible ? 1 : 0;
     if (data->mAmpelSchalter[m_nAmpel] != flag)
     {
+        // The shown flag is saved with the document.
         data->mAmpelSchalter[m_nAmpel] = flag;
+        data->SetModifiedFlag(TRUE);
     }
 }
 
@@ -301,9 +303,11 @@ void CWZAmpel::MoveBy(MvPoint sceneDelta, CMvView* pView)
         const CMvTransf world = axes->GetWorldTransf();
         const MvPoint p0 = world.InverseTransf(MvPoint{0.0, 0.0});
         const MvPoint p1 = world.InverseTransf(sceneDelta);
-        if (CKesData* data = GetKesData(); data && m_nAmpel >= 0 && m_nAmpel < CKesData::kAmpeln)
+        if (CKesData* data = GetKesData(); data && m_nAmpel >= 0 && m_nAmpel < CKesData::kAmpeln && p1.y != p0.y)
         {
+            // The reference time is the document's: the shifted cycle is to be saved.
             data->mAmpelBezugsZeit[m_nAmpel] += p1.y - p0.y;
+            data->SetModifiedFlag(TRUE);
         }
         Invalidate();
     }

@@ -72,9 +72,11 @@ TEST_F(WZAmpelInDiagram, DraggingShiftsTheCycleOrMovesAlongThePath)
     view.MapPageToDevice(kWidth, kHeight);
     view.GetAxes()->SetTransf(view.GetAxes()->RangeToClipTransf());
     const double before = mData.mAmpelBezugsZeit[2];
+    mData.SetModifiedFlag(FALSE);
     // 7 pixels are one second on this range (68 % of 700 pixels for 68 s).
     EXPECT_TRUE(view.MoveObject(light, MvPoint{0.0, 7.0}));
     EXPECT_NEAR(mData.mAmpelBezugsZeit[2], before + 1.0, 1e-9);
+    EXPECT_TRUE(mData.IsModified()) << "the shifted cycle is saved with the document";
     EXPECT_EQ(light->GetOrigin(), MvPoint{}) << "the band stays in place";
     EXPECT_TRUE(view.MoveObject(light, MvPoint{10.0, 0.0}));
     EXPECT_NEAR(light->GetOrigin().x, 1.0, 1e-9) << "10 pixels are 1 % of the page's width";
@@ -82,8 +84,10 @@ TEST_F(WZAmpelInDiagram, DraggingShiftsTheCycleOrMovesAlongThePath)
     EXPECT_NEAR(mData.mAmpelBezugsZeit[2], before + 1.0, 1e-9);
 
     // Deleting the band in the view only hides it: its shown flag in the document goes off.
+    mData.SetModifiedFlag(FALSE);
     CWZDiaView::OnAmpelEvent(&view, light);
     EXPECT_EQ(mData.mAmpelSchalter[2], 0);
+    EXPECT_TRUE(mData.IsModified());
 }
 
 TEST(WZAmpelArchive, KeepsItsIndexAndRefusesABadOne)
