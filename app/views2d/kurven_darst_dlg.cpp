@@ -81,7 +81,13 @@ void CKurvenDarstDlg::OnFzg(UINT nID)
         return;
     }
     CUBEParameter& upa = mData->UPa(n);
-    upa.mEin = IsDlgButtonChecked(static_cast<int>(nID)) != 0 ? 1 : 0;
+    const int on = IsDlgButtonChecked(static_cast<int>(nID)) != 0 ? 1 : 0;
+    // The display switches are saved with the document.
+    if (upa.mEin != on || upa.mSichtbar != on)
+    {
+        mData->SetModifiedFlag(TRUE);
+    }
+    upa.mEin = on;
     upa.mSichtbar = upa.mEin;
     mData->SendBroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
     upa.mFahrauftrag = 1;
@@ -112,6 +118,7 @@ void CKurvenDarstDlg::OnSeite(int n, int side)
         return;
     }
     upa.mLinksRechts = side;
+    mData->SetModifiedFlag(TRUE);
     if (upa.mEin == 0)
     {
         return;

@@ -1,5 +1,6 @@
 // The display mode ("Darstellmodus"): switches each vehicle's display on or off and chooses on which side of its
-// path line the movie places the vehicle. Every change acts at once and is announced to the views; OK only closes.
+// path line the movie places the vehicle. Every change acts at once, marks the document changed and is announced to
+// the views; OK only closes.
 #pragma once
 
 #include "app/views2d/movie_dialog_ids.h"

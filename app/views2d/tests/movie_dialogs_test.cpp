@@ -484,6 +484,41 @@ TEST_F(DisplayMode, SwitchingAndSidesActAtOnceAndAnnounceTheChange)
                 << "the other vehicles keep their sides";
         });
 }
+
+TEST_F(DisplayMode, ChangesMarkTheDocumentAndNoChangeLeavesIt)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<UINT> clicks;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"nothing clicked", {}, false},
+        {"the side the vehicle already has", {CKurvenDarstDlg::LinksId(0)}, false},
+        {"a vehicle switched off", {CKurvenDarstDlg::FzgId(0)}, true},
+        {"the other side of a vehicle that is on", {CKurvenDarstDlg::RechtsId(0)}, true},
+        {"the other side of a vehicle without data", {CKurvenDarstDlg::LinksId(2)}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        mData.UPa(0) = CUBEParameter{};
+        mData.UPa(2) = CUBEParameter{};
+        mData.UPa(2).mLinksRechts = 1;
+        mData.SetModifiedFlag(FALSE);
+        Run(
+            [&](CDialog& d)
+            {
+                for (UINT id : c.clicks)
+                {
+                    Click(d, id);
+                }
+                Click(d, IDOK);
+            });
+        EXPECT_EQ(mData.IsModified() != FALSE, c.modified);
+    }
+}
 } // namespace
 
 namespace
