@@ -234,6 +234,11 @@ void CWZDiaView::StoreCurvePlacement(int n, int notify)
         upa.mLinksRechts = direction;
         changed = true;
     }
+    if (changed)
+    {
+        // The placement is the vehicle's display parameters, saved with the document.
+        data->SetModifiedFlag(TRUE);
+    }
     if (changed && notify)
     {
         data->BroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(n), 0, this);
@@ -365,6 +370,8 @@ void CWZDiaView::OnFzgEinAus(UINT nID)
     }
     CUBEParameter& upa = data->UPa(n);
     upa.mEin = upa.mEin ? 0 : 1;
+    // The on switch is saved with the document.
+    data->SetModifiedFlag(TRUE);
     if (!upa.mEin)
     {
         upa.mSichtbar = 0;
@@ -408,6 +415,11 @@ void CWZDiaView::OnKurvenNullpunkt()
             T0 = upa.mZeitOffset;
             distance = upa.mWegOffset;
         }
+        if (T0 != 0.0 || distance != 0.0)
+        {
+            // The offsets are the vehicle's display parameters, saved with the document.
+            data->SetModifiedFlag(TRUE);
+        }
         upa.mZeitOffset -= T0;
         upa.mWegOffset -= distance;
         ApplyCurvePlacement(n);
@@ -431,6 +443,8 @@ bool CWZDiaView::Remove(CMvObject* pObj)
     {
         data->UPa(n).mSichtbar = 0;
         data->UPa(n).mEin = 0;
+        // The switches are saved with the document.
+        data->SetModifiedFlag(TRUE);
         data->BroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(n), 1, HWND(nullptr));
     }
     InvalObj(curve);

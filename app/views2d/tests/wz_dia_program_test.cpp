@@ -282,10 +282,12 @@ TEST_F(DiaProgram, VehicleButtonSwitchesTheCurve)
 {
     CKesData& data = mDoc->mData;
     ASSERT_TRUE(mView->GetKurve(1)->IsVisible());
+    data.SetModifiedFlag(FALSE);
     mView->SendMessage(WM_COMMAND, ID_FZG_EIN_AUS_FIRST + 1);
     mApp->PumpMessages();
     EXPECT_EQ(data.UPa(1).mEin, 0);
     EXPECT_EQ(data.UPa(1).mSichtbar, 0);
+    EXPECT_TRUE(data.IsModified()) << "the on switch is saved with the document";
     EXPECT_FALSE(mView->GetKurve(1)->IsVisible()) << "the view re-places its curve on the broadcast";
 }
 

@@ -317,10 +317,12 @@ TEST_F(DiaCurves, DraggingACurveStoresItsShiftInDataUnits)
     view.GetAxes()->CalcBestSteps(CDRect{0.0, 0.0, 84.0, 68.0}, 0.0);
     view.MapPageToDevice(kWidth, kHeight);
     view.GetAxes()->SetTransf(view.GetAxes()->RangeToClipTransf());
+    mData.SetModifiedFlag(FALSE);
     // 10 pixels are 1 m and 7 pixels 1 s on this range; the drag fires the curve's moved event.
     EXPECT_TRUE(view.MoveObject(view.GetKurve(0), MvPoint{10.0, 7.0}));
     EXPECT_NEAR(mData.UPa(0).mWegOffset, 1.0, 1e-9);
     EXPECT_NEAR(mData.UPa(0).mZeitOffset, 1.0, 1e-9);
+    EXPECT_TRUE(mData.IsModified()) << "the shift is saved with the document";
 }
 
 TEST_F(DiaCurves, ShiftingToTheZeroPointRaisesTheReferenceTime)
@@ -332,11 +334,16 @@ TEST_F(DiaCurves, ShiftingToTheZeroPointRaisesTheReferenceTime)
     mData.UPa(1).mWegOffset = 8.0;
     mData.m_dAktZeit = 4.0;
     CWZDiaView& view = Open(CWZDiaView::kWegZeit);
+    mData.SetModifiedFlag(FALSE);
     view.OnKurvenNullpunkt();
     EXPECT_DOUBLE_EQ(mData.UPa(0).mZeitOffset, -1.0);
     EXPECT_DOUBLE_EQ(mData.UPa(1).mZeitOffset, 0.0);
     EXPECT_DOUBLE_EQ(mData.UPa(1).mWegOffset, 0.0);
     EXPECT_EQ(mData.m_dAktZeit, 0.0);
+    EXPECT_TRUE(mData.IsModified()) << "the offsets are saved with the document";
+    mData.SetModifiedFlag(FALSE);
+    view.OnKurvenNullpunkt();
+    EXPECT_FALSE(mData.IsModified()) << "already at the zero point: nothing changes";
 }
 
 TEST_F(DiaCurves, DeletingACurveHidesItAndSwitchesTheVehicleOff)
@@ -345,11 +352,13 @@ TEST_F(DiaCurves, DeletingACurveHidesItAndSwitchesTheVehicleOff)
     CWZDiaView& view = Open(CWZDiaView::kWegZeit);
     CMvCurve* curve = view.GetKurve(0);
     ASSERT_TRUE(curve->IsVisible());
+    mData.SetModifiedFlag(FALSE);
     EXPECT_TRUE(view.DeleteRequest(curve));
     EXPECT_TRUE(mLists[CWZDiaView::kWegZeit].Contains(curve)) << "the curve stays in the list";
     EXPECT_FALSE(curve->IsVisible());
     EXPECT_EQ(mData.UPa(0).mSichtbar, 0);
     EXPECT_EQ(mData.UPa(0).mEin, 0);
+    EXPECT_TRUE(mData.IsModified()) << "the switches are saved with the document";
 }
 
 using DiaNavigation = DiaFixture;
