@@ -135,6 +135,8 @@ void CMovieView::OnFzgEinAus(UINT nID)
         upa.mSichtbar = visible;
     }
     upa.mEin = upa.mEin == 0 ? 1 : 0;
+    // The on switch is saved with the document.
+    data->SetModifiedFlag(TRUE);
     int show = upa.mEin;
     if (show && upa.mZeitspanne)
     {

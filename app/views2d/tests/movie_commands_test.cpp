@@ -244,10 +244,15 @@ TEST_F(MovieCommands, SwitchingAVehicleOnAndOff)
                 data.UPa(2).mZeitspanne = 1;
                 data.UPa(2).mEin = row.on;
             });
+        // A vehicle with a drawn path line: switching it redraws nothing that would mark the document by itself.
+        StraightLine(2, 2500.0);
         mView->SetMovieTime(row.t, 1);
+        Data().SetModifiedFlag(FALSE);
         Command(ID_FZG_EIN_AUS_FIRST + 2);
         EXPECT_EQ(Data().UPa(2).mEin, row.onAfter);
         EXPECT_EQ(mView->GetFzg(2)->IsVisible(), row.visible);
+        EXPECT_TRUE(Data().IsModified()) << "the on switch is saved with the document";
+        Data().SetModifiedFlag(FALSE);
         mDoc->SetModifiedFlag(FALSE);
         mFrame->SendMessage(WM_CLOSE);
         mApp->PumpMessages();
