@@ -52,7 +52,13 @@ void CFixPtSelectDlg::OnOK()
     mLine.SetFixOrt(fix);
     if (CKesData* data = mLine.GetKesData(); data && mLine.GetFzg() >= 0 && mLine.GetFzg() < CKesData::kFahrzeuge)
     {
-        data->UPa(mLine.GetFzg()).mFixOrt = fix;
+        // The location is saved with the document.
+        CUBEParameter& upa = data->UPa(mLine.GetFzg());
+        if (upa.mFixOrt != fix)
+        {
+            upa.mFixOrt = fix;
+            data->SetModifiedFlag(TRUE);
+        }
     }
     mLine.ReBuild();
     CMDIDialog::OnOK();

@@ -660,18 +660,21 @@ TEST_F(MovieCommands, FixLocationDialogSetsTheSelectedPathLineOnOKOnly)
     const struct
     {
         const char* what;
-        UINT button; // the choice clicked
-        UINT close;  // IDOK or IDCANCEL
-        int fix;     // the location afterwards
+        UINT button;   // the choice clicked
+        UINT close;    // IDOK or IDCANCEL
+        int fix;       // the location afterwards
+        bool modified; // the document is to be saved
     } rows[] = {
-        {"cancel keeps the location", IDC_FPS_ORT2, IDCANCEL, 1},
-        {"OK takes the third choice", IDC_FPS_ORT2, IDOK, 2},
-        {"OK takes the first choice", IDC_FPS_ORT0, IDOK, 0},
+        {"cancel keeps the location", IDC_FPS_ORT2, IDCANCEL, 1, false},
+        {"OK on the location it has", IDC_FPS_ORT1, IDOK, 1, false},
+        {"OK takes the third choice", IDC_FPS_ORT2, IDOK, 2, true},
+        {"OK takes the first choice", IDC_FPS_ORT0, IDOK, 0, true},
     };
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.what);
         const int before = line->GetFixOrt();
+        Data().SetModifiedFlag(FALSE);
         CAfxQuestions::Get().PushDialogScript(
             IDD_FIX_PT_SELECT,
             [&](CDialog& d)
@@ -703,6 +706,7 @@ TEST_F(MovieCommands, FixLocationDialogSetsTheSelectedPathLineOnOKOnly)
         mApp->PumpMessages();
         EXPECT_EQ(line->GetFixOrt(), row.fix);
         EXPECT_EQ(Data().UPa(1).mFixOrt, row.fix);
+        EXPECT_EQ(Data().IsModified() != FALSE, row.modified);
     }
     mView->Select(mView->GetFzg(1), 0);
     CAfxQuestions::Get().PushDialogScript(IDD_FIX_PT_SELECT,
