@@ -724,7 +724,9 @@ void CKolliFrame::OnFzg(UINT nID)
     }
     CKolliDat& kd = view->KolliDat();
     kd.m_bFzgAktiv[i] = !kd.m_bFzgAktiv[i];
+    // The on switch is saved with the document.
     data->UPa(i).mEin = kd.m_bFzgAktiv[i] ? 1 : 0;
+    data->SetModifiedFlag(TRUE);
     view->ShowFzg(i, true);
     view->UpdateAuslaufVisibility(i, true);
     if (View3D::Scene() && view->Follows3D())

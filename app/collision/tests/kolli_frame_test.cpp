@@ -76,9 +76,11 @@ TEST_F(KolliFrameTest, BackStepsNeedRecordingMode)
 TEST_F(KolliFrameTest, VehicleButtonStoresTakingPartInTheDisplayParameters)
 {
     ASSERT_TRUE(Kolli().m_bFzgAktiv[1]);
+    Data().SetModifiedFlag(FALSE);
     mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST + 1, 0);
     EXPECT_FALSE(Kolli().m_bFzgAktiv[1]);
     EXPECT_EQ(Data().UPa(1).mEin, 0);
+    EXPECT_TRUE(Data().IsModified()) << "the on switch is saved with the document";
     EXPECT_FALSE(mView->GetFzg(1)->IsVisible());
     mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST + 1, 0);
     EXPECT_EQ(Data().UPa(1).mEin, 1);
