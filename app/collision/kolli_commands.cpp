@@ -181,6 +181,8 @@ void CKolliView::OnRutschspuren()
         return;
     }
     m_pDaten->m_bKolliSpuren = m_pDaten->m_bKolliSpuren ? 0 : 1;
+    // The switch is saved with the document.
+    m_pDaten->SetModifiedFlag(TRUE);
     if (m_bShowAuslauf)
     {
         RunSilent(m_pDaten->m_dKolliAnzeigeZeit, false, &m_StroboListen, false);

@@ -245,6 +245,16 @@ TEST_F(KolliProgram, SkidMarksGatherDuringASilentRunAndDrawAtOnceDuringPlay)
     EXPECT_EQ(spur->GetPointCount(), 0);
 }
 
+TEST_F(KolliProgram, SkidMarkSwitchIsSavedWithTheDocument)
+{
+    Open(GiveSideImpact);
+    const int before = Data().m_bKolliSpuren;
+    Data().SetModifiedFlag(FALSE);
+    mView->SendMessage(WM_COMMAND, ID_KOLLI_RUTSCHSPUREN, 0);
+    EXPECT_EQ(Data().m_bKolliSpuren, before ? 0 : 1);
+    EXPECT_TRUE(Data().IsModified()) << "the document asks to be saved";
+}
+
 TEST_F(KolliProgram, MovieBackgroundObjectsAreTakenOverOnce)
 {
     // The movie's grid holds a drawing marked as background and, under a hidden group that is not taken over, a
