@@ -7,8 +7,10 @@
 #include "engine/video/gl/tests/recording_program.h"
 #include "testing/case_table.h"
 
+#include <EGL/egl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -29,6 +31,18 @@ protected:
         mRenderer.mState.mArrayBuffer = 0;
         mRenderer.mState.mElementArrayBuffer = 0;
         return value;
+    }
+
+    // The bytes of a buffer object, read back from the driver.
+    template <class T> std::vector<T> Contents(GLenum target, GLuint buffer)
+    {
+        using GetBufferSubData = void(GL_APIENTRY*)(GLenum, GLintptr, GLsizeiptr, void*);
+        const auto getBufferSubData = reinterpret_cast<GetBufferSubData>(eglGetProcAddress("glGetBufferSubData"));
+        std::vector<T> values(static_cast<size_t>(BufferParameter(target, buffer, GL_BUFFER_SIZE)) / sizeof(T));
+        GlPlatform::glBindBuffer(target, buffer);
+        getBufferSubData(target, 0, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data());
+        GlPlatform::glBindBuffer(target, 0);
+        return values;
     }
 
     void AllowClientSideArrays()
@@ -167,6 +181,43 @@ TEST_F(GlBufferTest, IndexBlockGoesIntoOneStaticBuffer)
     EXPECT_EQ(BufferParameter(GL_ELEMENT_ARRAY_BUFFER, buffer.GetGlBuffer(), GL_BUFFER_SIZE), 72);
     EXPECT_EQ(BufferParameter(GL_ELEMENT_ARRAY_BUFFER, buffer.GetGlBuffer(), GL_BUFFER_USAGE), GL_STATIC_DRAW);
     buffer.DeInit();
+}
+
+// Changed indices and vertices reach their buffer objects at the next Update; a block of another size makes the
+// buffer object again at that size.
+TEST_F(GlBufferTest, ChangedDataReachesTheBufferObjects)
+{
+    std::vector<UInt16> indices(36, 0);
+    GlEs20::IndexBuffer indexBuffer(&mRenderer);
+    indexBuffer.SetData(indices.data(), 36);
+    indexBuffer.SetNumberOfIndices(36);
+    ASSERT_TRUE(indexBuffer.Init());
+    std::fill_n(indices.begin() + 10, 4, UInt16{7});
+    indexBuffer.InvalidateRange(10, 4);
+    ASSERT_TRUE(indexBuffer.Update(0));
+    EXPECT_EQ(Contents<UInt16>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.GetGlBuffer()), indices);
+    std::vector<UInt16> more(48, 9);
+    indexBuffer.SetData(more.data(), 48);
+    ASSERT_TRUE(indexBuffer.Update(0));
+    EXPECT_EQ(Contents<UInt16>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.GetGlBuffer()), more);
+    indexBuffer.DeInit();
+
+    std::vector<Float> vertices(8, 0.0f);
+    GlEs20::VertexBuffer vertexBuffer(&mRenderer);
+    UInt32 offset = 0;
+    vertexBuffer.AddCustomAttribute(String("aValue"), AT::FLOAT_VECTOR_2, offset);
+    vertexBuffer.SetData(vertices.data(), 4, offset);
+    vertexBuffer.SetNumberOfVertices(4);
+    ASSERT_TRUE(vertexBuffer.Init());
+    vertices[4] = vertices[5] = 3.0f;
+    vertexBuffer.InvalidateRange(2, 1);
+    ASSERT_TRUE(vertexBuffer.Update(0));
+    EXPECT_EQ(Contents<Float>(GL_ARRAY_BUFFER, vertexBuffer.GetGlBuffer()), vertices);
+    std::vector<Float> moreVertices(12, 5.0f);
+    vertexBuffer.SetData(moreVertices.data(), 6, offset);
+    ASSERT_TRUE(vertexBuffer.Update(0));
+    EXPECT_EQ(Contents<Float>(GL_ARRAY_BUFFER, vertexBuffer.GetGlBuffer()), moreVertices);
+    vertexBuffer.DeInit();
 }
 
 TEST_F(GlBufferTest, NothingToDrawMakesNoBufferAndNoDraw)
