@@ -269,6 +269,14 @@ TEST_F(GlDrawTest, Es30ConstantBufferFeedsTheUniformBlock)
     const std::vector<Rgba> pixels = ReadBack("gl_uniform_block_quad.png");
     EXPECT_EQ(pixels[8 * kWidth + 3], (Rgba{255, 0, 51, 255}));
     EXPECT_EQ(pixels[8 * kWidth + 12], (Rgba{0, 0, 0, 255}));
+
+    // A value changed and updated goes up into the block before the next draw.
+    const Float green[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    mBuffers[0]->GetFloatVector4Item(1)->SetValue(green);
+    mBuffers[0]->Invalidate();
+    ASSERT_TRUE(mBuffers[0]->Update(0));
+    ASSERT_NO_FATAL_FAILURE(Draw());
+    EXPECT_EQ(ReadBack("gl_uniform_block_updated.png")[8 * kWidth + 3], (Rgba{0, 255, 51, 255}));
 }
 
 // The uniform buffer bindings are the context's, not the program's: a program made current again after another
