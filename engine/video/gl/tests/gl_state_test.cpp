@@ -146,10 +146,14 @@ TEST_F(GlStateTest, VertexAttributeIsSetAndEnabledOnlyOnChange)
     EXPECT_EQ(enabled, GL_TRUE);
     EXPECT_TRUE(mState.DisableVertexAttribute(2));
     EXPECT_FALSE(mState.DisableVertexAttribute(2));
+    // The attribute reset disables every array and forgets the locations.
+    EXPECT_TRUE(mState.SetVertexAttribute(2, 3, GL_FLOAT, false, 20, buffer, reinterpret_cast<const void*>(4)));
     mState.GrowAttributeLocations(3);
     mState.mAttributeLocations[2] = 2;
     mState.ResetAttributes();
     EXPECT_EQ(mState.mAttributeLocations[2], -1);
+    GlPlatform::glGetVertexAttribiv(2, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+    EXPECT_EQ(enabled, GL_FALSE);
     GlPlatform::glDeleteBuffers(1, &buffer);
 }
 
