@@ -1,12 +1,22 @@
 // Direct3D 11 shader programs on a recording device: the device shaders made from compiled code, the tables filled
 // from the shaders' descriptions, the unit counts, the input layouts built for a program and a vertex layout, and
 // the per-item protocol of Enable.
+#include "engine/base/matrix.h"
+#include "engine/video/d3d11/dx111_constant_buffer.h"
 #include "engine/video/d3d11/dx111_shader_program.h"
 #include "engine/video/d3d11/dx111_vertex_buffer.h"
 #include "engine/video/d3d11/tests/dx111_test_context.h"
+#include "engine/video/i_camera.h"
+#include "engine/video/i_constant_buffer.h"
+#include "engine/video/i_light.h"
 #include "testing/captured_output.h"
+#include "testing/case_table.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Vesk::Video::Dx111
 {
@@ -316,6 +326,101 @@ TEST_F(Dx111InputLayoutTest, EnableBindsEverythingOnceAndThenOnlyWhatChanged)
     context.mDevice->ClearCalls();
     ASSERT_TRUE(program->Enable());
     EXPECT_EQ(context.CallsNamed({"VSSetShader"}).size(), 1u) << "a reset makes the next Enable a full bind";
+}
+
+// Between two draws of one frame the program hands over each object that changed, and only that one: the vertices
+// their layout and buffer, the camera, the light and the constants set their buffers, a new viewport size and a new
+// model matrix the renderer's buffers, each in the register its shader declared.
+struct ChangeCase
+{
+    const char* what;
+    std::function<void(State&)> change;
+    std::vector<std::string> calls;
+};
+
+TEST_F(Dx111InputLayoutTest, AnIncrementalBindHandsOverEachChangedObjectAlone)
+{
+    Shader* vertex = MakeVertexShader();
+    vertex->AddConstantBuffer(String("cbCamera"), 1, CB::CUSTOM);
+    vertex->AddConstantBuffer(String("cbLight0"), 2, CB::CUSTOM);
+    vertex->AddConstantBuffer(String("cbViewport"), 3, CB::CUSTOM);
+    vertex->AddConstantBuffer(String("cbMaterial"), 4, CB::CUSTOM);
+    ShaderProgram* lit = MakeProgram(vertex, MakePixelShader());
+    ASSERT_TRUE(lit->Init());
+    ASSERT_EQ(lit->GetNumberOfLights(), 1u);
+
+    auto makeVertices = [&]
+    {
+        vertices = context.Create<Vertices>("Vertices");
+        AddBuffer({}, {{A::COORD, AT::FLOAT_VECTOR_3}, {A::TEXCOORD_1, AT::FLOAT_VECTOR_2}});
+        EXPECT_TRUE(vertices->Init());
+        return vertices;
+    };
+    Vertices* const verticesSet[2] = {makeVertices(), makeVertices()};
+    ICamera* const cameras[2] = {context.MakePerspectiveCamera(nullptr, 64, 64),
+                                 context.MakePerspectiveCamera(nullptr, 64, 64)};
+    ILight* const lights[2] = {context.MakeSpotAhead(), context.MakeSpotAhead()};
+    IConstants* constantsSet[2] = {};
+    for (IConstants*& constants : constantsSet)
+    {
+        auto* buffer = context.Create<ConstantBuffer>("ConstantBuffer");
+        UInt32 offset = 0;
+        buffer->AddPredefinedItem(IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE, IEnums::UniformType::FLOAT_VECTOR_4,
+                                  offset);
+        buffer->SetData(bytes.data(), offset);
+        buffer->SetSize(offset);
+        ASSERT_TRUE(buffer->Init());
+        constants = context.Create<IConstants>("Constants");
+        ASSERT_GE(constants->AddPredefinedConstantBuffer(CB::MATERIAL, buffer), 0);
+        ASSERT_TRUE(constants->GetObjectInterface()->Init());
+    }
+    for (ICamera* camera : cameras)
+    {
+        ASSERT_TRUE(camera->GetObjectInterface()->Init());
+    }
+    const Math::Matrix<Float> models[2];
+
+    State& state = context.GetState();
+    state.Reset();
+    state.SetViewportSize(64, 64);
+    state.mCurrentModelTransform = &models[0];
+    state.mCurrentVertices = verticesSet[0];
+    state.mCurrentCamera = cameras[0];
+    state.mCurrentLights[0] = lights[0];
+    state.mCurrentConstants = constantsSet[0];
+    ASSERT_TRUE(lit->Enable());
+
+    const std::vector<std::string> names = {"VSSetShader",        "PSSetShader",          "IASetInputLayout",
+                                            "IASetVertexBuffers", "VSSetConstantBuffers", "PSSetConstantBuffers"};
+    const ChangeCase cases[] = {
+        {"other vertices",
+         [&](State& s) { s.mCurrentVertices = verticesSet[1]; },
+         {"IASetInputLayout", "IASetVertexBuffers"}},
+        {"another model matrix",
+         [&](State& s) { s.mCurrentModelTransform = &models[1]; },
+         {"VSSetConstantBuffers(0, 1, "}},
+        {"another camera", [&](State& s) { s.mCurrentCamera = cameras[1]; }, {"VSSetConstantBuffers(1, 1, "}},
+        {"another light at unit 0",
+         [&](State& s) { s.mCurrentLights[0] = lights[1]; },
+         {"VSSetConstantBuffers(2, 1, "}},
+        {"another viewport size", [&](State& s) { s.SetViewportSize(32, 64); }, {"VSSetConstantBuffers(3, 1, "}},
+        {"another constants set",
+         [&](State& s) { s.mCurrentConstants = constantsSet[1]; },
+         {"VSSetConstantBuffers(4, 1, "}},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const ChangeCase& c)
+                             {
+                                 c.change(state);
+                                 context.mDevice->ClearCalls();
+                                 ASSERT_TRUE(lit->Enable());
+                                 const std::vector<std::string> calls = context.CallsNamed(names);
+                                 ASSERT_EQ(calls.size(), c.calls.size()) << ::testing::PrintToString(calls);
+                                 for (size_t i = 0; i < calls.size(); ++i)
+                                 {
+                                     EXPECT_EQ(calls[i].rfind(c.calls[i], 0), 0u) << calls[i];
+                                 }
+                             });
 }
 } // namespace
 } // namespace Vesk::Video::Dx111
