@@ -187,6 +187,15 @@ TEST_F(Dx111BuffersTest, VertexBuffersAreDynamicWithRoomForOneMoreVertex)
     EXPECT_EQ(std::memcmp(record->subresources[0].data(), values, 48), 0);
     values[0] = 1.0f;
 
+    // More vertices than the buffer has room for make it again at their size.
+    buffer->SetData(values, 4, 24);
+    buffer->SetNumberOfVertices(4);
+    ASSERT_TRUE(buffer->Update(0.0f));
+    record = RecordOf(buffer->GetDxBuffer());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->buffer.ByteWidth, 5u * 24u);
+    EXPECT_EQ(std::memcmp(record->subresources[0].data(), values, 96), 0);
+
     buffer->SetData(values, 0, 24);
     ASSERT_TRUE(buffer->Update(0.0f));
     EXPECT_EQ(buffer->GetDxBuffer(), nullptr) << "no vertices, no buffer";
@@ -258,7 +267,7 @@ TEST_F(Dx111BuffersTest, DrawablesRefusePrimitivesThatDirect3D11CannotDraw)
 
 TEST_F(Dx111BuffersTest, IndexBuffersUploadTheirIndicesOrTheirChosenRanges)
 {
-    const UInt16 indexValues[6] = {0, 1, 2, 2, 1, 3};
+    UInt16 indexValues[6] = {0, 1, 2, 2, 1, 3};
     auto* indices = context.Create<IndexBuffer>("IndexBuffer");
     indices->SetData(indexValues, 6);
     indices->SetNumberOfIndices(6);
@@ -267,6 +276,12 @@ TEST_F(Dx111BuffersTest, IndexBuffersUploadTheirIndicesOrTheirChosenRanges)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->buffer.Usage, D3D11_USAGE_DEFAULT);
     EXPECT_EQ(std::memcmp(record->subresources[0].data(), indexValues, 12), 0);
+    // Changed indices reach the buffer at the next Update.
+    indexValues[1] = 3;
+    indices->InvalidateRange(1, 1);
+    ASSERT_TRUE(indices->Update(0.0f));
+    EXPECT_EQ(std::memcmp(RecordOf(indices->GetDxBuffer())->subresources[0].data(), indexValues, 12), 0);
+    indexValues[1] = 1;
 
     const IIndexBuffer::DrawRange ranges[2] = {{3, 3}, {0, 0}};
     indices->SetDrawRanges(ranges);
