@@ -149,6 +149,25 @@ TEST_F(Dx111CameraTest, TheProjectionIsFlippedOnlyWhileDrawingIntoATexture)
     }
 }
 
+// A camera moved after it filled its buffer fills it again before the next program reads it.
+TEST_F(Dx111CameraTest, AMovedCameraFillsItsBufferAgain)
+{
+    ICamera* camera = context.MakePerspectiveCamera(nullptr, 640, 480);
+    ASSERT_TRUE(camera->GetObjectInterface()->Init());
+    IConstantBuffer* buffer = dynamic_cast<Camera*>(camera)->GetConstantBuffer();
+    ASSERT_NE(buffer, nullptr);
+    constexpr UInt32 view = 64;
+    ASSERT_TRUE(camera->ApplyToProgram(nullptr));
+    const std::vector<Float> before = StoredFloats(buffer, view, 16);
+    Math::Matrix<Float> moved;
+    moved.SetTranslationComponent(0.0f, 0.0f, 7.0f);
+    ASSERT_TRUE(camera->SetTransform(moved));
+    ASSERT_TRUE(camera->ApplyToProgram(nullptr));
+    const Float* expected = camera->GetViewMatrix().GetValues();
+    EXPECT_EQ(StoredFloats(buffer, view, 16), std::vector<Float>(expected, expected + 16));
+    EXPECT_NE(StoredFloats(buffer, view, 16), before);
+}
+
 class Dx111LightTest : public Dx111CameraTest
 {
 };
