@@ -216,6 +216,45 @@ TEST_F(GlDrawTest, IndexedQuadReadsBackAsTheMaterialColour)
     EXPECT_EQ(ReadBack("gl_indexed_quad_after_update.png")[8 * kWidth + 3], (Rgba{0, 255, 0, 255}));
 }
 
+// Where client-side arrays are allowed, vertices read from memory are drawn right after vertices from a buffer
+// object: the array buffer is unbound first, or the driver would take the memory address for an offset into it.
+TEST_F(GlDrawTest, ClientSideVerticesAfterABufferObjectReadTheirMemory)
+{
+    std::vector<Float> block;
+    mBuffers.emplace_back(MakeMaterial<GlEs20::ConstantBuffer>(mRenderer, block));
+    ASSERT_TRUE(mBuffers[0]->Init());
+    ASSERT_NO_FATAL_FAILURE(Build(kVertex100, kFragment100, mBuffers[0].get()));
+    ASSERT_NE(mVertexBuffer->GetGlBuffer(), 0u);
+
+    Util::FeatureSet features;
+    features.SetFeatureSupported(IEnums::Feature::CLIENT_SIDE_ARRAYS, true);
+    mRenderer.mFeatureSet = &features;
+    const Float rightCorners[4][2] = {{0, -1}, {1, -1}, {1, 1}, {0, 1}};
+    GlEs20::VertexBuffer inMemory(&mRenderer);
+    UInt32 offset = 0;
+    inMemory.AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_2, offset);
+    inMemory.SetAccessMode(IEnums::BufferAccessMode::READ_AND_WRITE);
+    inMemory.SetData(rightCorners, 4, offset);
+    inMemory.SetNumberOfVertices(4);
+    ASSERT_TRUE(inMemory.Init());
+    mRenderer.mFeatureSet = nullptr;
+    ASSERT_EQ(inMemory.GetGlBuffer(), 0u);
+    GlEs20::Vertices right(&mRenderer);
+    right.AddVertexBuffer(&inMemory);
+    ASSERT_TRUE(right.Init());
+
+    ASSERT_NO_FATAL_FAILURE(Draw());
+    right.Enable();
+    ASSERT_TRUE(mProgram->Enable());
+    ASSERT_TRUE(mIndices->Draw());
+    EXPECT_EQ(GlPlatform::glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const std::vector<Rgba> pixels = ReadBack("gl_buffer_object_then_memory.png");
+    EXPECT_EQ(pixels[8 * kWidth + 3], (Rgba{255, 0, 0, 255})) << "the quad from the buffer object";
+    EXPECT_EQ(pixels[8 * kWidth + 12], (Rgba{255, 0, 0, 255})) << "the quad from memory";
+    right.DeInit();
+    inMemory.DeInit();
+}
+
 // The counts the draws hand to the driver, each draw passed on to the real function.
 namespace DrawCounts
 {
