@@ -142,6 +142,9 @@ TEST_F(GlShaderProgramTest, PredefinedUniformsBindAtTheDriversLocations)
               GlPlatform::glGetAttribLocation(program.GetGlProgram(), "aPosition"));
     EXPECT_EQ(program.GetPredefinedAttributeIndex(IEnums::AttributeItem::TEXCOORD_0),
               GlPlatform::glGetAttribLocation(program.GetGlProgram(), "aTexCoord0"));
+    EXPECT_EQ(program.GetAttributeIndex(mRenderer.GetAttributeNameId(String("aTexCoord[0]"))),
+              GlPlatform::glGetAttribLocation(program.GetGlProgram(), "aTexCoord0"))
+        << "a texture coordinate's array name reaches the same record";
     // The sampler was set to its unit after linking.
     GLint unit = -1;
     GlPlatform::glGetUniformiv(program.GetGlProgram(), DriverLocation("uTexture3"), &unit);
