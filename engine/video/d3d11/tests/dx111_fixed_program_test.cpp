@@ -175,6 +175,31 @@ TEST_F(Dx111FixedProgramTest, MaterialValuesBecomeBlendAndDepthStencilStates)
         << "the second Enable finds the material current";
 }
 
+// The blend state writes the colour channels of the material's mask only while the colour buffer is written.
+TEST_F(Dx111FixedProgramTest, ColourWritesFollowTheMaskOnlyInWriteMode)
+{
+    struct Case
+    {
+        const char* what;
+        IEnums::ColorBufferMode mode;
+        UINT8 expected;
+    };
+    using CM = IEnums::ColorBufferMode;
+    const Case cases[] = {
+        {"written: red and blue", CM::WRITE_ONLY, 0x5}, {"not written", CM::NONE, 0}, {"undefined", CM::UNDEFINED, 0}};
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& c)
+        {
+            auto* material = context.Create<Material>("Material");
+            material->SetColorBufferMode(c.mode);
+            material->SetColorBufferMask(static_cast<IEnums::ColorBufferMask>(0x5));
+            ASSERT_TRUE(material->Init());
+            EXPECT_EQ(D3dLayer::RecordOf11(material->GetDxBlendState())->blend.RenderTarget[0].RenderTargetWriteMask,
+                      c.expected);
+        });
+}
+
 TEST_F(Dx111FixedProgramTest, StencilTestsReadThroughTheMaterialsTestMask)
 {
     struct Case
