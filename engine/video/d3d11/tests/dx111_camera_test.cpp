@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace Vesk::Video::Dx111
@@ -195,6 +196,7 @@ TEST_F(Dx111LightTest, PositionAndDirectionFollowTheLightType)
             ASSERT_TRUE(light->SetType(c.type));
             Math::Matrix<Float> placed;
             placed.SetTranslationComponent(1.0f, 2.0f, 3.0f);
+            ASSERT_TRUE(light->SetSpot(2.0f, 0.5f));
             ASSERT_TRUE(light->SetTransform(placed));
             ASSERT_TRUE(light->Init());
             ASSERT_TRUE(light->ApplyToProgram(nullptr, 0));
@@ -209,6 +211,11 @@ TEST_F(Dx111LightTest, PositionAndDirectionFollowTheLightType)
                 EXPECT_EQ(position[0], 1.0f);
                 EXPECT_EQ(position[2], 3.0f);
             }
+            // The spot vector: exponent, cosine of the cutoff angle (the engine's approximation), intensity.
+            const std::vector<Float> spot = StoredFloats(light->GetConstantBuffer(), 304, 4);
+            EXPECT_EQ(spot[0], light->GetSpotExponent());
+            EXPECT_NEAR(spot[1], std::cos(light->GetSpotCutoffAngle()), 1e-3f);
+            EXPECT_EQ(spot[2], light->GetIntensity());
         });
 }
 
