@@ -195,9 +195,9 @@ TEST_F(GlShaderProgramTest, EnableAppliesOnlyWhatChanged)
     EXPECT_EQ(GlPlatform::GetCallCount(EntryPoint::Uniform1f), 1u);
 }
 
-// A model matrix, camera or light that differs from the one the current program was last drawn with reaches it
-// at the next Enable in the same frame, with no other call: the program draws item after item, view after view and
-// light stage after light stage without a reset in between.
+// A model matrix, camera, light, bone, viewport size or frame time that differs from the one the current program
+// was last drawn with reaches it at the next Enable in the same frame, with no other call: the program draws item
+// after item, view after view and light stage after light stage without a reset in between.
 struct HandOverCase
 {
     const char* what;
@@ -213,8 +213,15 @@ attribute vec4 aPosition;
 uniform mat4 uModelMatrix;
 uniform mat4 uCameraViewProjectionMatrix;
 uniform vec4 uLightPosition0;
+uniform mat4 uBoneMatrix[1];
+uniform vec2 uViewportSizeInverted;
+uniform float uTimeFraction;
 varying vec4 vColor;
-void main() { gl_Position = uCameraViewProjectionMatrix * uModelMatrix * aPosition; vColor = uLightPosition0; }
+void main()
+{
+    gl_Position = uCameraViewProjectionMatrix * uModelMatrix * uBoneMatrix[0] * aPosition;
+    vColor = uLightPosition0 + vec4(uViewportSizeInverted, uTimeFraction, 0.0);
+}
 )";
     const char* fragment = R"(#version 100
 precision mediump float;
@@ -235,19 +242,25 @@ void main() { gl_FragColor = vColor; }
     const Math::Matrix<Float> models[2] = {translation(1, 0, 0), translation(0, 2, 0)};
     GlEs20::Camera cameras[2] = {GlEs20::Camera(&mRenderer), GlEs20::Camera(&mRenderer)};
     GlEs20::Light lights[2] = {GlEs20::Light(&mRenderer), GlEs20::Light(&mRenderer)};
+    GlEs20::Bone bones[2] = {GlEs20::Bone(&mRenderer), GlEs20::Bone(&mRenderer)};
     for (UInt32 i = 0; i < 2; ++i)
     {
         cameras[i].SetTransform(translation(0, 0, 5.0f + static_cast<Float>(i)));
         lights[i].SetType(IEnums::LightType::POINT);
         lights[i].SetTransform(translation(3.0f + static_cast<Float>(i), 4, 5));
+        bones[i].SetTransform(translation(0, 0, 1.0f + static_cast<Float>(i)));
     }
     ASSERT_NE(values(cameras[0].GetViewProjectionMatrix().GetValues(), 16),
               values(cameras[1].GetViewProjectionMatrix().GetValues(), 16));
+    ASSERT_NE(values(bones[0].GetBoneMatrix().GetValues(), 16), values(bones[1].GetBoneMatrix().GetValues(), 16));
 
     GlEs20::State& state = mRenderer.mState;
     state.mCurrentModelTransform = &models[0];
     state.mCurrentCamera = &cameras[0];
     state.mCurrentLights[0] = &lights[0];
+    state.mCurrentBones[0] = &bones[0];
+    state.SetViewportSize(64, 32);
+    state.mFrameTimeFraction = 0.5f;
     ASSERT_TRUE(program.Enable());
 
     const HandOverCase cases[] = {
@@ -261,6 +274,14 @@ void main() { gl_FragColor = vColor; }
              const Math::Vector<Float>& p = lights[1].GetPosition();
              return std::vector<Float>{p.x, p.y, p.z, p.w};
          }},
+        {"another bone at unit 0", [&](GlEs20::State& s) { s.mCurrentBones[0] = &bones[1]; }, "uBoneMatrix[0]",
+         [&] { return values(bones[1].GetBoneMatrix().GetValues(), 16); }},
+        {"another viewport size", [&](GlEs20::State& s) { s.SetViewportSize(16, 8); }, "uViewportSizeInverted",
+         [] {
+             return std::vector<Float>{1.0f / 16.0f, 1.0f / 8.0f};
+         }},
+        {"another frame time", [&](GlEs20::State& s) { s.mFrameTimeFraction = 0.25f; }, "uTimeFraction",
+         [] { return std::vector<Float>{0.25f}; }},
     };
     TestSupport::ForEachCase(cases,
                              [&](const HandOverCase& c)
