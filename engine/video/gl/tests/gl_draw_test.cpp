@@ -318,6 +318,19 @@ TEST_F(GlDrawTest, Es30ConstantBufferFeedsTheUniformBlock)
     EXPECT_EQ(ReadBack("gl_uniform_block_updated.png")[8 * kWidth + 3], (Rgba{0, 255, 51, 255}));
 }
 
+// An ES 3.0 constant buffer drawn with a program that has no block of its name hands its items over one by one,
+// as the ES 2.0 buffer does.
+TEST_F(GlDrawTest, Es30ConstantBufferFeedsThePlainUniformsOfAProgramWithoutItsBlock)
+{
+    std::vector<Float> block;
+    mBuffers.emplace_back(MakeMaterial<GlEs30::ConstantBuffer>(mRenderer, block));
+    ASSERT_TRUE(mBuffers[0]->Init());
+    ASSERT_NO_FATAL_FAILURE(Build(kVertex100, kFragment100, mBuffers[0].get()));
+    ASSERT_EQ(GlPlatform::glGetUniformBlockIndex(mProgram->GetGlProgram(), "cbMaterial"), GL_INVALID_INDEX);
+    ASSERT_NO_FATAL_FAILURE(Draw());
+    EXPECT_EQ(ReadBack("gl_es30_buffer_plain_uniforms.png")[8 * kWidth + 3], (Rgba{255, 0, 0, 255}));
+}
+
 // The uniform buffer bindings are the context's, not the program's: a program made current again after another
 // program bound its own material at the same block binding draws with its own material again, although its
 // constants did not change in between.
