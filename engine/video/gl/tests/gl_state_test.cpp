@@ -43,6 +43,8 @@ TEST_F(GlStateTest, ResetPutsTheContextIntoTheDefaultState)
     GlPlatform::glEnable(GL_BLEND);
     GlPlatform::glDisable(GL_SCISSOR_TEST);
     GlPlatform::glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    GlPlatform::glStencilMask(0xFF);
+    GlPlatform::glPolygonOffset(2.0f, 3.0f);
     const UInt32 counter = mState.GetFrameCounter();
     mState.Reset();
     EXPECT_EQ(mState.GetFrameCounter(), counter + 1);
@@ -56,6 +58,12 @@ TEST_F(GlStateTest, ResetPutsTheContextIntoTheDefaultState)
     GlPlatform::glGetBooleanv(GL_COLOR_WRITEMASK, mask);
     EXPECT_EQ(mask[0] | mask[1] | mask[2] | mask[3], GL_FALSE);
     EXPECT_EQ(Integer(GL_CURRENT_PROGRAM), 0);
+    EXPECT_EQ(Integer(GL_STENCIL_WRITEMASK), 0);
+    GLfloat offset[2] = {-1.0f, -1.0f};
+    GlPlatform::glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &offset[0]);
+    GlPlatform::glGetFloatv(GL_POLYGON_OFFSET_UNITS, &offset[1]);
+    EXPECT_EQ(offset[0], 0.0f);
+    EXPECT_EQ(offset[1], 0.0f);
     // Texture units 7 down to 0, two targets each.
     EXPECT_EQ(GetCallCount(EntryPoint::ActiveTexture), 8u + 1u);
     EXPECT_EQ(GetCallCount(EntryPoint::BindTexture), 16u);
