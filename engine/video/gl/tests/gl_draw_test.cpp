@@ -1,3 +1,4 @@
+#include "engine/base/feature_set.h"
 #include "engine/base/matrix.h"
 #include "engine/video/gl/gl_constant_buffer.h"
 #include "engine/video/gl/gl_index_buffer.h"
