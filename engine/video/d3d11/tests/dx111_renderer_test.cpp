@@ -343,6 +343,16 @@ TEST(Dx111Renderer, BoneBufferSlotsTakeTheBonesAndZerosForMissingOnes)
     EXPECT_EQ(values[16], 1.0f) << "bone 1's identity diagonal";
     EXPECT_EQ(values[16 + 13], 7.0f);
     EXPECT_EQ(values[32], 0.0f) << "slot 2 is past the count and keeps its zeros";
+
+    // The next frame hands the same buffer out again: a slot whose bone is missing now holds zeros, not the bone it
+    // held in the frame before.
+    ASSERT_TRUE(context.mRenderer.BeginRendering(false));
+    context.mRenderer.EndRendering();
+    IBone* swapped[2] = {&bone, nullptr};
+    ASSERT_EQ(context.mRenderer.AcquireBoneConstantBuffer(swapped, 2), buffer);
+    const std::vector<Float> reused = StoredFloats(buffer, 32);
+    EXPECT_EQ(reused[13], 7.0f);
+    EXPECT_EQ(std::vector<Float>(reused.begin() + 16, reused.end()), std::vector<Float>(16, 0.0f));
 }
 } // namespace
 } // namespace Vesk::Video::Dx111
