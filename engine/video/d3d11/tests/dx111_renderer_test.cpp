@@ -4,8 +4,10 @@
 #include "engine/video/core/light.h"
 #include "engine/video/core/tests/light_stage_steps.h"
 #include "engine/video/d3d11/dx111_constant_buffer.h"
+#include "engine/video/d3d11/dx111_fixed_program.h"
 #include "engine/video/d3d11/tests/dx111_test_context.h"
 #include "engine/video/i_bone.h"
+#include "engine/video/i_material.h"
 #include "testing/captured_output.h"
 #include "testing/case_table.h"
 
@@ -353,6 +355,40 @@ TEST(Dx111Renderer, BoneBufferSlotsTakeTheBonesAndZerosForMissingOnes)
     const std::vector<Float> reused = StoredFloats(buffer, 32);
     EXPECT_EQ(reused[13], 7.0f);
     EXPECT_EQ(std::vector<Float>(reused.begin() + 16, reused.end()), std::vector<Float>(16, 0.0f));
+}
+
+// The items of a camera whose rectangle lies outside its view are counted as drawn items but not drawn: the camera
+// leaves an empty scissor rectangle behind.
+TEST(Dx111Renderer, ItemsOfACameraOutsideItsViewAreCountedButNotDrawn)
+{
+    struct Case
+    {
+        const char* what;
+        Bool outside;
+        size_t draws;
+    };
+    const Case cases[] = {{"a camera over its view", false, 1}, {"a camera beside its view", true, 0}};
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 Dx111Context context;
+                                 ASSERT_TRUE(context.mStarted);
+                                 auto* program = context.Create<FixedProgram>("FixedProgram");
+                                 ASSERT_TRUE(program->Init());
+                                 auto* material = context.Create<IMaterial>("Material");
+                                 material->SetProgram(program);
+                                 ASSERT_TRUE(material->GetObjectInterface()->Init());
+                                 IVertices* vertices = context.MakeTriangle();
+                                 ICamera* camera = context.MakePerspectiveCamera(nullptr, 64, 64);
+                                 if (c.outside)
+                                 {
+                                     camera->SetScreenRect(100, 164, 0, 64);
+                                 }
+                                 context.mDevice->ClearCalls();
+                                 ASSERT_TRUE(context.DrawOnce(camera, material, nullptr, vertices));
+                                 EXPECT_EQ(context.CallsNamed({"Draw"}).size(), c.draws);
+                                 EXPECT_EQ(context.mRenderer.GetNumberOfDrawnItems(), 1u);
+                             });
 }
 } // namespace
 } // namespace Vesk::Video::Dx111
