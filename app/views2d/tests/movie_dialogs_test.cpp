@@ -110,6 +110,15 @@ protected:
         EXPECT_NE(dialog, nullptr);
         return *dialog;
     }
+    // Closes the movie frame as the user does, with its view and document.
+    void CloseMovie()
+    {
+        mFrame->SendMessage(WM_CLOSE);
+        mApp->PumpMessages();
+        mFrame = nullptr;
+        mView = nullptr;
+        mDoc = nullptr;
+    }
 };
 
 TEST_F(MovieDialogs, MarkedPointListsPhasesFromTheFirstFilledSlotAfterTheEndItem)
@@ -271,12 +280,8 @@ TEST_F(MovieDialogs, MarkedPointClosesWithItsDocumentsMovieFrame)
 {
     Open(MarkedPointCase);
     ASSERT_NE(CSonderPunkt::Open(&Data()), nullptr);
-    mFrame->SendMessage(WM_CLOSE);
-    mApp->PumpMessages();
+    CloseMovie();
     EXPECT_EQ(CSonderPunkt::GetInstance(), nullptr);
-    mFrame = nullptr;
-    mView = nullptr;
-    mDoc = nullptr;
 }
 
 TEST_F(MovieDialogs, ClockRepeatsTheFrameTimeAndReopensAtItsRememberedWidth)
@@ -364,12 +369,8 @@ TEST_F(MovieDialogs, TimeJumpOpensFromTheTimeFieldAndGoesWithItsFrame)
     CZeitSetzer* dialog = CZeitSetzer::GetInstance();
     ASSERT_NE(dialog, nullptr);
     EXPECT_DOUBLE_EQ(dialog->GetValue(), 3.0);
-    mFrame->SendMessage(WM_CLOSE);
-    mApp->PumpMessages();
+    CloseMovie();
     EXPECT_EQ(CZeitSetzer::GetInstance(), nullptr);
-    mFrame = nullptr;
-    mView = nullptr;
-    mDoc = nullptr;
 }
 
 // The view-angle evaluation works on its movie view and the view's document data: it goes with the view, so that
@@ -379,13 +380,9 @@ TEST_F(MovieDialogs, TheViewAngleEvaluationClosesWithItsMovieView)
     Open(MarkedPointCase);
     mView->SendMessage(WM_COMMAND, ID_MV_VIEWANGLE);
     ASSERT_TRUE(CKoordSichtWiDlg::IsOpen());
-    mFrame->SendMessage(WM_CLOSE);
-    mApp->PumpMessages();
+    CloseMovie();
     EXPECT_FALSE(CKoordSichtWiDlg::IsOpen()) << "gone with the view";
     EXPECT_EQ(CKoordSichtWiDlg::GetInstance(), nullptr);
-    mFrame = nullptr;
-    mView = nullptr;
-    mDoc = nullptr;
 }
 
 // The one time-jump dialog, opened from a second document's time field while it is open for the first, drives the

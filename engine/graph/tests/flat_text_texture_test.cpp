@@ -35,10 +35,15 @@ protected:
         auto* texture = scene.Get<FlatTextTexture>("text");
         if (withFont)
         {
-            texture->GetFontResourceTarget()->SetNumberOfResources(1);
-            texture->GetFontResourceTarget()->SetResource(&mFont, 0);
+            GiveFont(texture);
         }
         return texture;
+    }
+    // The DejaVu font as the texture's font resource.
+    void GiveFont(FlatTextTexture* texture)
+    {
+        texture->GetFontResourceTarget()->SetNumberOfResources(1);
+        texture->GetFontResourceTarget()->SetResource(&mFont, 0);
     }
     Vesk::Testing::FreeTypeFont mFont{kFontPath, "HWabcdefghijklmnopqrstuvwxyz "};
 };
@@ -56,6 +61,18 @@ protected:
     static RecordedTexture* VideoTexture(FlatTextTexture* texture)
     {
         return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
+    }
+    // The text texture "overlay" drawing its text into the text texture "target", attached and drawn once.
+    void AttachDrawnInto(DescribedScene& scene)
+    {
+        ASSERT_TRUE(scene.Build(
+            Describe("Container", {"id", "scene"},
+                     Describe("FlatTextTexture", {"id", "target", "sizeX", "64", "sizeY", "32", "text", "ab"}),
+                     Describe("FlatTextTexture", {"id", "overlay", "outputTextureId", "target", "text", "cd"}))));
+        GiveFont(scene.Get<FlatTextTexture>("target"));
+        GiveFont(scene.Get<FlatTextTexture>("overlay"));
+        ASSERT_TRUE(scene.Attach()) << (scene.mInitResults.empty() ? "" : scene.mInitResults.front());
+        ASSERT_TRUE(mEnvironment.RunFrame());
     }
 
     RecordingRenderer mRenderer;
@@ -218,18 +235,7 @@ TEST_F(RecordedFlatTextTextureTest, ChangesRenderAgainOrRecreateTheFont)
 TEST_F(RecordedFlatTextTextureTest, AStreamDrawnIntoNeverReplaysAFontThatIsGone)
 {
     DescribedScene scene(mEnvironment);
-    ASSERT_TRUE(scene.Build(
-        Describe("Container", {"id", "scene"},
-                 Describe("FlatTextTexture", {"id", "target", "sizeX", "64", "sizeY", "32", "text", "ab"}),
-                 Describe("FlatTextTexture", {"id", "overlay", "outputTextureId", "target", "text", "cd"}))));
-    for (const char* id : {"target", "overlay"})
-    {
-        auto* texture = scene.Get<FlatTextTexture>(id);
-        texture->GetFontResourceTarget()->SetNumberOfResources(1);
-        texture->GetFontResourceTarget()->SetResource(&mFont, 0);
-    }
-    ASSERT_TRUE(scene.Attach()) << (scene.mInitResults.empty() ? "" : scene.mInitResults.front());
-    ASSERT_TRUE(mEnvironment.RunFrame());
+    ASSERT_NO_FATAL_FAILURE(AttachDrawnInto(scene));
     auto* overlay = scene.Get<FlatTextTexture>("overlay");
     IVideoStream* stream = scene.Get<FlatTextTexture>("target")->GetStream();
     ASSERT_NE(stream, nullptr);
@@ -257,18 +263,7 @@ TEST_F(RecordedFlatTextTextureTest, AStreamDrawnIntoNeverReplaysAFontThatIsGone)
 TEST_F(RecordedFlatTextTextureTest, ATextureDrawnIntoThatIsTakenDownIsLetGo)
 {
     DescribedScene scene(mEnvironment);
-    ASSERT_TRUE(scene.Build(
-        Describe("Container", {"id", "scene"},
-                 Describe("FlatTextTexture", {"id", "target", "sizeX", "64", "sizeY", "32", "text", "ab"}),
-                 Describe("FlatTextTexture", {"id", "overlay", "outputTextureId", "target", "text", "cd"}))));
-    for (const char* id : {"target", "overlay"})
-    {
-        auto* texture = scene.Get<FlatTextTexture>(id);
-        texture->GetFontResourceTarget()->SetNumberOfResources(1);
-        texture->GetFontResourceTarget()->SetResource(&mFont, 0);
-    }
-    ASSERT_TRUE(scene.Attach()) << (scene.mInitResults.empty() ? "" : scene.mInitResults.front());
-    ASSERT_TRUE(mEnvironment.RunFrame());
+    ASSERT_NO_FATAL_FAILURE(AttachDrawnInto(scene));
     auto* overlay = scene.Get<FlatTextTexture>("overlay");
     ASSERT_NE(overlay->GetStream(), nullptr);
 
@@ -285,12 +280,8 @@ TEST_F(FlatTextTextureTest, AParentTextFeedsTheTextAndRefusesOthers)
     ASSERT_TRUE(scene.Build(Describe("Container", {"id", "scene"},
                                      Describe("FlatTextTexture", {"id", "parent", "text", "from the parent"}),
                                      Describe("FlatTextTexture", {"id", "child", "parentTextId", "parent"}))));
-    for (const char* id : {"parent", "child"})
-    {
-        auto* texture = scene.Get<FlatTextTexture>(id);
-        texture->GetFontResourceTarget()->SetNumberOfResources(1);
-        texture->GetFontResourceTarget()->SetResource(&mFont, 0);
-    }
+    GiveFont(scene.Get<FlatTextTexture>("parent"));
+    GiveFont(scene.Get<FlatTextTexture>("child"));
     ASSERT_TRUE(scene.Attach());
     auto* child = scene.Get<FlatTextTexture>("child");
     EXPECT_EQ(ToStd(child->GetText()), "from the parent");
@@ -308,8 +299,7 @@ TEST_F(FlatTextTextureTest, AResetNodeInitialisesAgain)
     texture->ResetToDefaults();
     EXPECT_FALSE(texture->IsMipMapsEnabled());
     EXPECT_EQ(texture->GetWrapModeX(), IEnums::TextureWrapMode::CLAMP_TO_EDGE);
-    texture->GetFontResourceTarget()->SetNumberOfResources(1);
-    texture->GetFontResourceTarget()->SetResource(&mFont, 0);
+    GiveFont(texture);
     EXPECT_TRUE(scene.Attach()) << (scene.mInitResults.empty() ? "" : scene.mInitResults.front());
 }
 } // namespace
