@@ -7,6 +7,7 @@
 #include "engine/importers/xml_atlas.h"
 #include "engine/importers/xml_dictionary.h"
 #include "engine/importers/xml_graph.h"
+#include "engine/resource/i_object.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
