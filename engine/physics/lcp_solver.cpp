@@ -31,6 +31,8 @@ public:
         SInt32* p;
         SInt32* C;
         UInt8* state;
+        Float* coefficients;
+        SInt32* first;
     };
 
     LcpSolver(WorkMemory& memory, SInt32 n, SInt32 nskip, SInt32 nub, Float* A, Float* x, Float* b, Float* w, Float* lo,
@@ -96,6 +98,10 @@ public:
     // solved value of its normal row (findex holds the caller's row numbers).
     void SetFrictionBounds(SInt32 from);
 
+    // Finishes a solve that the pivoting could not: projected Gauss-Seidel sweeps over all rows from the values
+    // reached so far (every one within its bounds), friction bounds following their normal rows, then w = A x - b.
+    void Sweep();
+
     const UInt8* GetState() const { return mState; }
 
 private:
@@ -104,6 +110,7 @@ private:
     {
         return (mFindex == nullptr || mFindex[k] < 0) && mLo[k] == -Infinity && mHi[k] == Infinity;
     }
+    Float Element(SInt32 i, SInt32 j) const { return i >= j ? mRows[i][j] : mRows[j][i]; }
     // Dell := A(i, C) in factor order, then L^-1 Dell; ell := Dell .* d.
     void ForwardSolveRow(SInt32 i);
     void AppendFactorRow(SInt32 i);
@@ -126,6 +133,11 @@ private:
     Float* mEll;
     Float* mTmp;
     UInt8* mState;
+    Float* mCoefficients;
+    // Per row of L, the column from which it may be non-zero (banded systems keep long runs of leading zeros).
+    SInt32* mFirst;
+    // The first possibly non-zero entry of Dell after the last ForwardSolveRow.
+    SInt32 mDellFirst = 0;
     SInt32* mP;
     SInt32* mC;
     SInt32* mFindex;
@@ -135,7 +147,7 @@ LcpSolver::LcpSolver(WorkMemory& memory, SInt32 n, SInt32 nskip, SInt32 nub, Flo
                      Float* lo, Float* hi, SInt32* findex, const Buffers& buffers)
     : mMemory(memory), mN(n), mNskip(nskip), mNub(nub), mRows(buffers.rows), mX(x), mB(b), mW(w), mLo(lo), mHi(hi),
       mL(buffers.L), mD(buffers.d), mDell(buffers.Dell), mEll(buffers.ell), mTmp(buffers.deltaW), mState(buffers.state),
-      mP(buffers.p), mC(buffers.C), mFindex(findex)
+      mCoefficients(buffers.coefficients), mFirst(buffers.first), mP(buffers.p), mC(buffers.C), mFindex(findex)
 {
     for (SInt32 k = 0; k < n; ++k)
     {
@@ -143,6 +155,8 @@ LcpSolver::LcpSolver(WorkMemory& memory, SInt32 n, SInt32 nskip, SInt32 nub, Flo
         mP[k] = k;
         mRows[k] = A + k * nskip;
         mState[k] = 0;
+        // The friction coefficients in the caller's order, for the sweeps that may have to finish the solve.
+        mCoefficients[k] = hi[k];
     }
 
     // The island counts unbounded rows joint by joint without sorting them; bring the first nub of them to the
@@ -184,11 +198,11 @@ LcpSolver::LcpSolver(WorkMemory& memory, SInt32 n, SInt32 nskip, SInt32 nub, Flo
         {
             std::memcpy(mL + j * nskip, mRows[j], static_cast<size_t>(j + 1) * sizeof(Float));
         }
-        FactorLdlt(mL, mD, mNub, nskip);
+        FactorLdlt(mL, mD, mNub, nskip, mFirst);
         std::memcpy(mX, mB, static_cast<size_t>(mNub) * sizeof(Float));
         SolveL1(mL, mX, mNub, nskip);
         ScaleVector(mX, mD, mNub);
-        SolveL1Transposed(mL, mX, mNub, nskip);
+        SolveL1Transposed(mL, mX, mNub, nskip, mFirst);
         for (SInt32 k = 0; k < mNub; ++k)
         {
             mW[k] = 0;
@@ -242,7 +256,13 @@ void LcpSolver::ForwardSolveRow(SInt32 i)
     {
         mDell[j] = row[mC[j]];
     }
-    SolveL1(mL, mDell, mNC, mNskip);
+    SInt32 from = 0;
+    while (from < mNC && mDell[from] == 0)
+    {
+        ++from;
+    }
+    mDellFirst = from;
+    SolveL1(mL, mDell, mNC, mNskip, from);
     for (SInt32 j = 0; j < mNC; ++j)
     {
         mEll[j] = mDell[j] * mD[j];
@@ -261,7 +281,7 @@ void LcpSolver::Solve1(Float* a, SInt32 i, SInt32 dir, Bool onlyTransfer)
         return;
     }
     std::memcpy(mTmp, mEll, static_cast<size_t>(mNC) * sizeof(Float));
-    SolveL1Transposed(mL, mTmp, mNC, mNskip);
+    SolveL1Transposed(mL, mTmp, mNC, mNskip, mFirst);
     for (SInt32 j = 0; j < mNC; ++j)
     {
         a[mC[j]] = dir > 0 ? -mTmp[j] : mTmp[j];
@@ -274,10 +294,12 @@ void LcpSolver::AppendFactorRow(SInt32 i)
     {
         std::memcpy(mL + mNC * mNskip, mEll, static_cast<size_t>(mNC) * sizeof(Float));
         mD[mNC] = Float(1) / (Diagonal(i) - DotProduct(mEll, mDell, mNC));
+        mFirst[mNC] = mDellFirst;
     }
     else
     {
         mD[0] = Float(1) / Diagonal(i);
+        mFirst[0] = 0;
     }
     SwapProblem(mNC, i, true);
     mC[mNC] = mNC;
@@ -313,6 +335,12 @@ void LcpSolver::TransferCToN(SInt32 i)
             continue;
         }
         LdltRemoveRowColumn(mRows, mC, mL, mD, mN, mNC, j, mNskip, nullptr, mMemory);
+        // The rows below j moved up by one; the update of the trailing block may have filled it from column j.
+        for (SInt32 k = j; k < mNC - 1; ++k)
+        {
+            const SInt32 f = mFirst[k + 1] > j ? mFirst[k + 1] - 1 : mFirst[k + 1];
+            mFirst[k] = f < j ? f : j;
+        }
         SInt32 k = last;
         if (k < 0)
         {
@@ -354,6 +382,55 @@ void LcpSolver::SetFrictionBounds(SInt32 from)
     }
 }
 
+void LcpSolver::Sweep()
+{
+    constexpr SInt32 maxSweeps = 64;
+    constexpr Float settled = 1e-6f;
+    for (SInt32 k = 0; k < mN; ++k)
+    {
+        mTmp[mP[k]] = mX[k];
+    }
+    for (SInt32 sweep = 0; sweep < maxSweeps; ++sweep)
+    {
+        Float largestChange = 0;
+        Float largest = 0;
+        for (SInt32 k = 0; k < mN; ++k)
+        {
+            if (mFindex != nullptr && mFindex[k] >= 0)
+            {
+                const Float f = mTmp[mFindex[k]];
+                mHi[k] = f != 0 ? std::fabs(mCoefficients[mP[k]] * f) : 0;
+                mLo[k] = -mHi[k];
+            }
+            Float sum = 0;
+            for (SInt32 j = 0; j < mN; ++j)
+            {
+                sum += j != k ? Element(k, j) * mX[j] : 0;
+            }
+            Float value = (mB[k] - sum) / mRows[k][k];
+            value = value < mLo[k] ? mLo[k] : (value > mHi[k] ? mHi[k] : value);
+            const Float change = std::fabs(value - mX[k]);
+            largestChange = change > largestChange ? change : largestChange;
+            largest = std::fabs(value) > largest ? std::fabs(value) : largest;
+            mX[k] = value;
+            mTmp[mP[k]] = value;
+        }
+        if (largestChange <= settled * (1 + largest))
+        {
+            break;
+        }
+    }
+    for (SInt32 k = 0; k < mN; ++k)
+    {
+        Float sum = 0;
+        for (SInt32 j = 0; j < mN; ++j)
+        {
+            sum += Element(k, j) * mX[j];
+        }
+        mW[k] = sum - mB[k];
+    }
+}
+
 void LcpSolver::Unpermute()
 {
     std::memcpy(mTmp, mX, static_cast<size_t>(mN) * sizeof(Float));
@@ -383,10 +460,14 @@ template <typename T> T* Take(WorkMemory& memory, SInt32 count)
     return reinterpret_cast<T*>(memory.Allocate(static_cast<UInt32>(count) * sizeof(T), false));
 }
 
-// Drives every row from the first bounded one; false when a step size of 0 or less ended the solve.
-void RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, const Float* lo, const Float* hi,
+// Drives every row from the first bounded one. A step of size 0 (or below, where rounding left a row a hair past
+// its bound) is a degenerate pivot: the sets change and x stays. False when the pivoting cannot finish: a row
+// that no candidate limits, or more degenerate pivots on one row than could happen without cycling; the caller
+// then sweeps.
+Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, const Float* lo, const Float* hi,
                  const SInt32* findex, Float* deltaX, Float* deltaW)
 {
+    const SInt32 degenerateLimit = n + 8;
     Bool frictionBoundsSet = false;
     for (SInt32 i = s.GetNub(); i < n; ++i)
     {
@@ -413,6 +494,7 @@ void RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
             s.TransferToC(i);
             continue;
         }
+        SInt32 degenerate = 0;
         for (;;)
         {
             const SInt32 dir = w[i] <= 0 ? 1 : -1;
@@ -422,7 +504,8 @@ void RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
             s.AddColumnToN(deltaW, i, dir);
             deltaW[i] = s.RowTimesC(i, deltaX) + dirf * s.Diagonal(i);
 
-            Float step = -w[i] / deltaW[i];
+            // w[i] moves towards 0 only while deltaW[i] has the sign of dir (always, for a positive definite A).
+            Float step = deltaW[i] * dirf > 0 ? -w[i] / deltaW[i] : Infinity;
             Command command = Command::JoinC;
             SInt32 si = 0;
             if (dir > 0 && hi[i] < Infinity)
@@ -484,20 +567,21 @@ void RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
                 }
             }
 
-            if (step <= 0)
+            if (step == Infinity || step != step)
             {
-                for (SInt32 k = i; k < n; ++k)
-                {
-                    x[k] = 0;
-                    w[k] = 0;
-                }
-                return;
+                return false;
             }
-
-            s.AddScaledToC(x, deltaX, step);
-            x[i] += step * dirf;
-            s.AddScaledToN(w, deltaW, step);
-            w[i] += step * deltaW[i];
+            if (step > 0)
+            {
+                s.AddScaledToC(x, deltaX, step);
+                x[i] += step * dirf;
+                s.AddScaledToN(w, deltaW, step);
+                w[i] += step * deltaW[i];
+            }
+            else if (++degenerate > degenerateLimit)
+            {
+                return false;
+            }
 
             Bool done = true;
             switch (command)
@@ -536,6 +620,7 @@ void RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
             }
         }
     }
+    return true;
 }
 } // namespace
 
@@ -549,11 +634,13 @@ void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Fl
     if (nub >= n)
     {
         Float* d = reinterpret_cast<Float*>(memory.Allocate(static_cast<UInt32>(n) * sizeof(Float), true));
-        FactorLdlt(A, d, n, nskip);
+        SInt32* first = Take<SInt32>(memory, n);
+        FactorLdlt(A, d, n, nskip, first);
         SolveL1(A, b, n, nskip);
         ScaleVector(b, d, n);
-        SolveL1Transposed(A, b, n, nskip);
+        SolveL1Transposed(A, b, n, nskip, first);
         std::memcpy(x, b, static_cast<size_t>(n) * sizeof(Float));
+        memory.Free(first);
         memory.Free(d);
         return;
     }
@@ -568,6 +655,8 @@ void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Fl
     buffers.rows = Take<Float*>(memory, n);
     buffers.p = Take<SInt32>(memory, n);
     buffers.C = Take<SInt32>(memory, n);
+    buffers.coefficients = Take<Float>(memory, n);
+    buffers.first = Take<SInt32>(memory, n);
     buffers.state = Take<UInt8>(memory, n);
     if (w == nullptr)
     {
@@ -575,7 +664,10 @@ void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Fl
     }
 
     LcpSolver solver(memory, n, nskip, nub, A, x, b, w, lo, hi, findex, buffers);
-    RunMainLoop(solver, n, x, w, b, lo, hi, findex, deltaX, buffers.deltaW);
+    if (!RunMainLoop(solver, n, x, w, b, lo, hi, findex, deltaX, buffers.deltaW))
+    {
+        solver.Sweep();
+    }
     solver.Unpermute();
 
     // Only the most recent block goes back early; the rest returns with the work memory's next Reset.

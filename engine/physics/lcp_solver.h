@@ -17,8 +17,10 @@ class WorkMemory;
 // On return x and w are in the caller's row order; A, b, lo, hi and findex stay in the solver's final permuted
 // order and lo, hi of friction rows hold the bounds that were used. w and findex may be null. The leading nub rows
 // are those the caller declares unbounded; when nub >= n the system is solved directly and A and b are
-// overwritten by the factors and the solution. A step of size 0 or less while driving a row ends the solve with
-// x = w = 0 for that row and all later ones.
+// overwritten by the factors and the solution. A step of size 0 while driving a row is a degenerate pivot that
+// changes the sets and goes on; where the pivoting cannot finish (cycling, or a row that nothing limits), projected
+// Gauss-Seidel sweeps over all rows finish the solve from the values reached, so every row keeps a value within
+// its bounds.
 void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub, Float* lo,
               Float* hi, SInt32* findex);
 } // namespace Vesk::Physics::Builtin

@@ -7,42 +7,73 @@
 
 namespace Vesk::Physics::Builtin
 {
-void FactorLdlt(Float* A, Float* d, SInt32 n, SInt32 nskip)
+namespace
+{
+// The first index from which b may be non-zero; n when all of b is zero.
+SInt32 LeadingZeros(const Float* b, SInt32 n)
+{
+    SInt32 k = 0;
+    while (k < n && b[k] == 0)
+    {
+        ++k;
+    }
+    return k;
+}
+} // namespace
+
+void FactorLdlt(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first)
 {
     for (SInt32 i = 0; i < n; ++i)
     {
-        Float* row = A + i * nskip;
-        // Forward substitution in place: row[j] becomes z[j] of L(0..i-1) z = A(i, 0..i-1).
-        SolveL1(A, row, i, nskip);
+        Float* row = matrix + i * nskip;
+        // Forward substitution in place: row[j] becomes z[j] of L(0..i-1) z = A(i, 0..i-1). Leading zeros of the
+        // row stay zero in z and in L, so a banded matrix costs only its band.
+        const SInt32 from = LeadingZeros(row, i);
+        SolveL1(matrix, row, i, nskip, from);
         Float sum = 0;
-        for (SInt32 j = 0; j < i; ++j)
+        for (SInt32 j = from; j < i; ++j)
         {
             const Float z = row[j];
             row[j] = z * d[j];
             sum += z * row[j];
         }
         d[i] = Float(1) / (row[i] - sum);
-    }
-}
-
-void SolveL1(const Float* L, Float* b, SInt32 n, SInt32 nskip)
-{
-    for (SInt32 i = 1; i < n; ++i)
-    {
-        b[i] -= DotProduct(L + i * nskip, b, i);
-    }
-}
-
-void SolveL1Transposed(const Float* L, Float* b, SInt32 n, SInt32 nskip)
-{
-    for (SInt32 i = n - 2; i >= 0; --i)
-    {
-        Float sum = 0;
-        for (SInt32 k = i + 1; k < n; ++k)
+        if (first != nullptr)
         {
-            sum += L[k * nskip + i] * b[k];
+            first[i] = from;
         }
-        b[i] -= sum;
+    }
+}
+
+void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip)
+{
+    SolveL1(lower, b, n, nskip, LeadingZeros(b, n));
+}
+
+void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip, SInt32 from)
+{
+    for (SInt32 i = from + 1; i < n; ++i)
+    {
+        b[i] -= DotProduct(lower + i * nskip + from, b + from, i - from);
+    }
+}
+
+void SolveL1Transposed(const Float* lower, Float* b, SInt32 n, SInt32 nskip, const SInt32* first)
+{
+    // Row by row from the bottom: once b[k] is final, row k of L (column k of L^T) is taken off the entries above
+    // it. Rows are read along their length, from their first possibly non-zero column when that is known.
+    for (SInt32 k = n - 1; k > 0; --k)
+    {
+        const Float bk = b[k];
+        if (bk == 0)
+        {
+            continue;
+        }
+        const Float* row = lower + k * nskip;
+        for (SInt32 j = first != nullptr ? first[k] : 0; j < k; ++j)
+        {
+            b[j] -= row[j] * bk;
+        }
     }
 }
 

@@ -10,12 +10,16 @@ namespace Vesk::Physics::Builtin
 {
 class WorkMemory;
 
-// A = L D L^T in place: the strict lower triangle of A becomes L, d[i] = 1 / D[i].
-void FactorLdlt(Float* A, Float* d, SInt32 n, SInt32 nskip);
-// b := L^-1 b for the unit lower triangular L.
-void SolveL1(const Float* L, Float* b, SInt32 n, SInt32 nskip);
-// b := L^-T b.
-void SolveL1Transposed(const Float* L, Float* b, SInt32 n, SInt32 nskip);
+// A = L D L^T in place (A is matrix): the strict lower triangle of A becomes L, d[i] = 1 / D[i]. Each row's leading
+// zeros stay zeros of L and cost nothing; with first, first[i] receives the column of row i's first possibly non-zero
+// entry.
+void FactorLdlt(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first = nullptr);
+// b := L^-1 b for the unit lower triangular L (lower); leading zeros of b cost nothing.
+void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip);
+// The same when b[0..from-1] are known to be zero.
+void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip, SInt32 from);
+// b := L^-T b. With first, row k of L is zero before column first[k].
+void SolveL1Transposed(const Float* lower, Float* b, SInt32 n, SInt32 nskip, const SInt32* first = nullptr);
 // a[k] *= d[k].
 void ScaleVector(Float* a, const Float* d, SInt32 n);
 Float DotProduct(const Float* a, const Float* b, SInt32 n);

@@ -333,6 +333,53 @@ TEST(LcpSolverTest, RandomBoxProblemsMatchEnumeration)
     }
 }
 
+// The problem with the bounds that its friction rows take: those the normal rows give when they are solved
+// without the friction rows (the friction rows come last and take their bounds once, at that moment).
+Bool WithDerivedFrictionBounds(const Problem& p, Problem& boxed)
+{
+    const SInt32 n = p.n;
+    std::vector<SInt32> plain;
+    for (SInt32 i = 0; i < n; ++i)
+    {
+        if (p.findex[i] < 0)
+        {
+            plain.push_back(i);
+        }
+    }
+    Problem first;
+    first.n = static_cast<SInt32>(plain.size());
+    first.nskip = (first.n + 3) & ~3;
+    first.A.assign(static_cast<size_t>(first.n * first.nskip), 0);
+    for (SInt32 a = 0; a < first.n; ++a)
+    {
+        for (SInt32 c = 0; c < first.n; ++c)
+        {
+            first.A[a * first.nskip + c] = p.A[plain[a] * p.nskip + plain[c]];
+        }
+        first.b.push_back(p.b[plain[a]]);
+        first.lo.push_back(p.lo[plain[a]]);
+        first.hi.push_back(p.hi[plain[a]]);
+    }
+    std::vector<Double> normal;
+    if (!BruteForce(first, normal))
+    {
+        return false;
+    }
+    boxed = p;
+    for (SInt32 i = 0; i < n; ++i)
+    {
+        if (p.findex[i] < 0)
+        {
+            continue;
+        }
+        const SInt32 a = static_cast<SInt32>(std::find(plain.begin(), plain.end(), p.findex[i]) - plain.begin());
+        const Float f = static_cast<Float>(normal[a]);
+        boxed.hi[i] = f != 0 ? std::fabs(p.hi[i] * f) : 0;
+        boxed.lo[i] = -boxed.hi[i];
+    }
+    return true;
+}
+
 // Friction rows come last and take their bounds once, from the normal rows' values at that moment: the solution
 // of the problem without the friction rows. With those bounds fixed the whole problem is a box problem again.
 TEST(LcpSolverTest, RandomProblemsWithFrictionRowsMatchEnumerationWithTheirDerivedBounds)
@@ -343,42 +390,8 @@ TEST(LcpSolverTest, RandomProblemsWithFrictionRowsMatchEnumerationWithTheirDeriv
         const SInt32 n = 2 + trial % 6;
         const Problem p = RandomProblem(random, n, true);
         SCOPED_TRACE(testing::Message() << "trial " << trial << ", n " << n);
-        std::vector<SInt32> plain;
-        for (SInt32 i = 0; i < n; ++i)
-        {
-            if (p.findex[i] < 0)
-            {
-                plain.push_back(i);
-            }
-        }
-        Problem first;
-        first.n = static_cast<SInt32>(plain.size());
-        first.nskip = (first.n + 3) & ~3;
-        first.A.assign(static_cast<size_t>(first.n * first.nskip), 0);
-        for (SInt32 a = 0; a < first.n; ++a)
-        {
-            for (SInt32 c = 0; c < first.n; ++c)
-            {
-                first.A[a * first.nskip + c] = p.A[plain[a] * p.nskip + plain[c]];
-            }
-            first.b.push_back(p.b[plain[a]]);
-            first.lo.push_back(p.lo[plain[a]]);
-            first.hi.push_back(p.hi[plain[a]]);
-        }
-        std::vector<Double> normal;
-        ASSERT_TRUE(BruteForce(first, normal));
-        Problem boxed = p;
-        for (SInt32 i = 0; i < n; ++i)
-        {
-            if (p.findex[i] < 0)
-            {
-                continue;
-            }
-            const SInt32 a = static_cast<SInt32>(std::find(plain.begin(), plain.end(), p.findex[i]) - plain.begin());
-            const Float f = static_cast<Float>(normal[a]);
-            boxed.hi[i] = f != 0 ? std::fabs(p.hi[i] * f) : 0;
-            boxed.lo[i] = -boxed.hi[i];
-        }
+        Problem boxed;
+        ASSERT_TRUE(WithDerivedFrictionBounds(p, boxed));
         std::vector<Double> expected;
         ASSERT_TRUE(BruteForce(boxed, expected));
         Solution s = Solve(p);
@@ -472,17 +485,86 @@ TEST(LcpSolverTest, NormalRowAlreadySatisfiedEndsAtZeroWithoutPivoting)
     EXPECT_FLOAT_EQ(s.w[1], 3.0f);
 }
 
-TEST(LcpSolverTest, ZeroStepEndsTheSolveWithZeroForTheRestOfTheRows)
+TEST(LcpSolverTest, ZeroStepIsAPivotAndTheSolveGoesOn)
 {
     // Row 0 sits in N at its lower bound with w exactly 0; driving row 1 would turn that w negative at once, so
-    // the step is 0 and the solve ends with row 1 (and any later row) at zero.
+    // the step is 0: row 0 joins C without x moving, and row 1 is then driven to the solution with both rows free.
     Problem p = TwoByTwo(2, -1, 2, 0, 1);
     p.lo = {0, 0};
     p.hi = {kUnbounded, kUnbounded};
     const Solution s = Solve(p);
-    EXPECT_EQ(s.x[0], 0.0f);
-    EXPECT_EQ(s.x[1], 0.0f);
-    EXPECT_EQ(s.w[1], 0.0f);
+    ExpectComplementary(p, s);
+    // [2 -1; -1 2] x = (0, 1): x = (1/3, 2/3).
+    EXPECT_NEAR(s.x[0], 1.0 / 3, 1e-6);
+    EXPECT_NEAR(s.x[1], 2.0 / 3, 1e-6);
+}
+
+// Redundant rows, as four corner contacts of a box give: A = J J^T of a Jacobian with fewer columns than rows,
+// made definite only by a small constraint force mixing, some contacts with no target of their own (w starts at 0).
+// Steps of size 0 are common here; every row must still end complementary, and the load must not drop to zero.
+TEST(LcpSolverTest, RedundantRowsWithTiesStayComplementary)
+{
+    std::mt19937 random(23);
+    std::uniform_real_distribution<Double> value(-1, 1);
+    for (SInt32 trial = 0; trial < 300; ++trial)
+    {
+        SCOPED_TRACE(testing::Message() << "trial " << trial);
+        const SInt32 contacts = 2 + trial % 4;
+        const SInt32 n = 3 * contacts;
+        const SInt32 columns = 3;
+        Problem p;
+        p.n = n;
+        p.nskip = (n + 3) & ~3;
+        std::vector<Double> J(static_cast<size_t>(n * columns));
+        for (Double& v : J)
+        {
+            v = value(random);
+        }
+        // Every few trials two contacts share their Jacobian rows exactly.
+        if (trial % 3 == 0)
+        {
+            for (SInt32 c = 0; c < 3 * columns; ++c)
+            {
+                J[3 * columns + c] = J[c];
+            }
+        }
+        p.A.assign(static_cast<size_t>(n * p.nskip), 0);
+        for (SInt32 i = 0; i < n; ++i)
+        {
+            for (SInt32 j = 0; j < n; ++j)
+            {
+                Double sum = i == j ? 0.05 : 0;
+                for (SInt32 k = 0; k < columns; ++k)
+                {
+                    sum += J[i * columns + k] * J[j * columns + k];
+                }
+                p.A[i * p.nskip + j] = sum;
+            }
+        }
+        const Double push = value(random) + 1;
+        for (SInt32 c = 0; c < contacts; ++c)
+        {
+            // The normal row first, then its two friction rows; the first contacts touch without a target of their own.
+            p.b.push_back(c < contacts / 2 ? 0 : push);
+            p.b.push_back(0.2 * value(random));
+            p.b.push_back(trial % 2 == 0 ? 0 : 0.2 * value(random));
+            p.lo.insert(p.lo.end(), {0, -0.5f, -0.5f});
+            p.hi.insert(p.hi.end(), {kUnbounded, 0.5f, 0.5f});
+            p.findex.insert(p.findex.end(), {-1, 3 * c, 3 * c});
+        }
+        Problem boxed;
+        ASSERT_TRUE(WithDerivedFrictionBounds(p, boxed));
+        Solution s = Solve(p);
+        s.lo = boxed.lo;
+        s.hi = boxed.hi;
+        ExpectComplementary(boxed, s);
+        Double load = 0;
+        for (SInt32 c = 0; c < contacts; ++c)
+        {
+            load += s.x[3 * c];
+        }
+        EXPECT_GT(load, 0);
+    }
 }
 
 } // namespace

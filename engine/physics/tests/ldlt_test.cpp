@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <ode/matrix.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -184,6 +185,69 @@ TEST_P(LdltTest, RemovingEachRowMatchesTheReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LdltTest, testing::Values(1, 2, 3, 4, 5, 7, 8, 13, 24));
+
+// A chain of joints gives a banded system: its factor keeps the band, the rows' first columns say where each row
+// starts, and solves that skip the zeros before them give the reference's results.
+TEST(LdltBandTest, BandedFactorKeepsItsBandAndSolvesLikeTheReference)
+{
+    const struct
+    {
+        const char* what;
+        SInt32 n;
+        SInt32 band;
+    } cases[] = {{"tridiagonal", 9, 1}, {"band of 5", 30, 5}, {"band wider than the matrix", 6, 8}};
+    std::mt19937 random(5);
+    std::uniform_real_distribution<Double> value(-1, 1);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const SInt32 n = c.n;
+        const SInt32 nskip = Pad(n);
+        std::vector<Double> theirs(static_cast<size_t>(n * nskip), 0);
+        for (SInt32 i = 0; i < n; ++i)
+        {
+            for (SInt32 j = 0; j <= i; ++j)
+            {
+                const Double v = i == j ? 4 * c.band + 2 : (i - j <= c.band ? value(random) : 0);
+                theirs[i * nskip + j] = v;
+                theirs[j * nskip + i] = v;
+            }
+        }
+        std::vector<Float> ours = ToFloat(theirs);
+        std::vector<Double> theirD(static_cast<size_t>(n));
+        std::vector<Float> ourD(static_cast<size_t>(n));
+        std::vector<SInt32> first(static_cast<size_t>(n));
+        dFactorLDLT(theirs.data(), theirD.data(), n, nskip);
+        FactorLdlt(ours.data(), ourD.data(), n, nskip, first.data());
+        for (SInt32 i = 0; i < n; ++i)
+        {
+            EXPECT_EQ(first[i], std::max(0, i - c.band)) << i;
+            ExpectNear(ourD[i], theirD[i], "d", i, i);
+            for (SInt32 j = 0; j < i; ++j)
+            {
+                ExpectNear(ours[i * nskip + j], theirs[i * nskip + j], "L", i, j);
+            }
+        }
+        // A right-hand side with leading zeros, as a new row of the solver's clamped set has.
+        std::vector<Double> theirB(static_cast<size_t>(n), 0);
+        for (SInt32 i = n / 2; i < n; ++i)
+        {
+            theirB[i] = value(random);
+        }
+        std::vector<Float> ourB = ToFloat(theirB);
+        std::vector<Double> theirBT = theirB;
+        std::vector<Float> ourBT = ourB;
+        dSolveL1(theirs.data(), theirB.data(), n, nskip);
+        SolveL1(ours.data(), ourB.data(), n, nskip);
+        dSolveL1T(theirs.data(), theirBT.data(), n, nskip);
+        SolveL1Transposed(ours.data(), ourBT.data(), n, nskip, first.data());
+        for (SInt32 i = 0; i < n; ++i)
+        {
+            ExpectNear(ourB[i], theirB[i], "L^-1 b", i, 0);
+            ExpectNear(ourBT[i], theirBT[i], "L^-T b", i, 0);
+        }
+    }
+}
 
 TEST(SwapRowsAndColumnsTest, ExchangesTheSymmetricMatrixBothWays)
 {

@@ -9,6 +9,8 @@
 
 #include <ode/ode.h>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 namespace Vesk::Physics::Builtin::Testing
@@ -33,7 +35,7 @@ struct ContactPoint
     Double depth;
 };
 
-using ContactRule = std::vector<ContactPoint> (*)(const std::vector<Pose>& poses, Double size);
+using ContactRule = std::function<std::vector<ContactPoint>(const std::vector<Pose>& poses, Double size)>;
 
 // A sphere of diameter size on the plane y = 0 touches it below its centre.
 inline std::vector<ContactPoint> SpheresOnGround(const std::vector<Pose>& poses, Double size)
@@ -111,6 +113,46 @@ inline std::vector<ContactPoint> CubeTowers(const std::vector<Pose>& poses, Doub
         }
     }
     return contacts;
+}
+
+// Cubes of edge size on a slope: the plane through the origin that falls by the angle (radians) towards +x,
+// normal (sin a, cos a, 0). Each cube touches it with the corners of its own bottom face (local -y) that reach it.
+inline ContactRule CubesOnSlope(Double angle)
+{
+    const Double normal[3] = {std::sin(angle), std::cos(angle), 0};
+    return [normal](const std::vector<Pose>& poses, Double size)
+    {
+        std::vector<ContactPoint> contacts;
+        const Double half = size / 2;
+        for (SInt32 i = 0; i < static_cast<SInt32>(poses.size()); ++i)
+        {
+            const Pose& pose = poses[i];
+            for (const Double sx : {-half, half})
+            {
+                for (const Double sz : {-half, half})
+                {
+                    Double corner[3];
+                    Double depth = 0;
+                    for (UInt32 r = 0; r < 3; ++r)
+                    {
+                        corner[r] =
+                            pose.position[r] + pose.Axis(r, 0) * sx - pose.Axis(r, 1) * half + pose.Axis(r, 2) * sz;
+                        depth += corner[r] * normal[r];
+                    }
+                    if (depth < 0.01 * size)
+                    {
+                        ContactPoint contact{-1, i, {}, {normal[0], normal[1], normal[2]}, depth};
+                        for (UInt32 r = 0; r < 3; ++r)
+                        {
+                            contact.point[r] = corner[r] - normal[r] * depth / 2;
+                        }
+                        contacts.push_back(contact);
+                    }
+                }
+            }
+        }
+        return contacts;
+    };
 }
 
 inline Pose PoseOf(const Body& body)
@@ -192,6 +234,21 @@ public:
         dBodySetMass(body, &mass);
         dBodySetPosition(body, position.x, position.y, position.z);
         mBodies.push_back(body);
+        return body;
+    }
+    // The same with the engine placement's rotation.
+    dBodyID AddBody(const Body& like, const Matrix& placement)
+    {
+        dBodyID body = AddBody(like, Vector(placement.Get(0, 3), placement.Get(1, 3), placement.Get(2, 3), 1));
+        dMatrix3 rotation = {};
+        for (UInt32 r = 0; r < 3; ++r)
+        {
+            for (UInt32 c = 0; c < 3; ++c)
+            {
+                rotation[r * 4 + c] = placement.Get(r, c);
+            }
+        }
+        dBodySetRotation(body, rotation);
         return body;
     }
     void SetContact(const Contact& contact, Double h)

@@ -123,6 +123,13 @@ public:
     // geometry that only places its shape.
     Body& AddBody(const Vector& position, Float inverseMass, const Vector& size, Geometry* geometry = nullptr)
     {
+        Matrix placement;
+        placement.SetTranslationComponent(position);
+        return AddBody(placement, inverseMass, size, geometry);
+    }
+    // The same with a placement that may turn the body.
+    Body& AddBody(const Matrix& placement, Float inverseMass, const Vector& size, Geometry* geometry = nullptr)
+    {
         Body* body = static_cast<Body*>(mSimulator.CreateObject("Body"));
         body->SetInverseMass(inverseMass);
         body->SetSize(size);
@@ -131,7 +138,7 @@ public:
         Entry& entry = mEntries.emplace_back();
         entry.body = body;
         entry.geometry = geometry != nullptr ? geometry : new PlacedGeometry(&mSimulator, size.x / 2);
-        entry.output.SetTranslationComponent(position);
+        entry.output = placement;
         body->SetTransform(entry.output);
         return *body;
     }

@@ -159,6 +159,220 @@ TEST(SceneTest, ThreeCubeStackStandsStillAfterFiveSeconds)
     }
 }
 
+// Ten cubes on each other stand for ten seconds: every contact layer sinks by the weight it carries over its four
+// corner springs, and nothing moves sideways or turns. (ODE's dWorldStep is no reference here: its own solver gives
+// up on the redundant corner contacts of this stack within the first second and the stack falls.)
+TEST(SceneTest, TenCubeStackStandsForTenSeconds)
+{
+    GravityScene scene;
+    const Contact& contact = *scene.GetSimulator().GetDefaultContact();
+    const SInt32 count = 10;
+    std::vector<Body*> cubes;
+    for (SInt32 i = 0; i < count; ++i)
+    {
+        cubes.push_back(&scene.AddBody(Vector(0, 0.5f + i, 0, 1), 1, Vector(1, 1, 1, 0)));
+    }
+    UseRule(&CubeTowers, 1);
+    Float largestSpeed = 0;
+    for (SInt32 n = 1; n <= 601; ++n)
+    {
+        scene.Tick(H);
+        for (const Body* cube : cubes)
+        {
+            largestSpeed = n > 60 ? std::max(largestSpeed, cube->GetLinearVelocity().GetLength()) : 0;
+        }
+    }
+    EXPECT_LT(largestSpeed, 1e-3);
+    Float sink = 0;
+    for (SInt32 i = 0; i < count; ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "cube " << i);
+        const Body& cube = *cubes[static_cast<size_t>(i)];
+        const Vector& p = cube.GetPosition();
+        sink += static_cast<Float>(count - i) * G / (4 * contact.GetSpringConstant());
+        EXPECT_NEAR(p.y, 0.5f + i - sink, 1e-4);
+        EXPECT_NEAR(p.x, 0, 1e-5);
+        EXPECT_NEAR(p.z, 0, 1e-5);
+        EXPECT_NEAR(cube.GetLinearVelocity().GetLength(), 0, 1e-4);
+        EXPECT_NEAR(cube.GetAngularVelocity().GetLength(), 0, 1e-4);
+    }
+}
+
+// A unit cube of mass 1 on a slope with the default contact (mu = 0.5, a friction angle of 26.6 degrees), against
+// ODE step by step: below the friction angle it stays where it was put, above it it slides down with the
+// acceleration g (sin a - mu cos a).
+TEST(SceneTest, CubeOnASlopeRestsBelowItsFrictionAngleAndSlidesAboveIt)
+{
+    const struct
+    {
+        const char* what;
+        Double degrees;
+        Bool rests;
+    } cases[] = {{"10 degrees: rests", 10, true},
+                 {"20 degrees: rests", 20, true},
+                 {"25 degrees: rests", 25, true},
+                 {"35 degrees: slides", 35, false},
+                 {"45 degrees: slides", 45, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Double a = c.degrees * Pi / 180;
+        GravityScene scene;
+        const Contact& contact = *scene.GetSimulator().GetDefaultContact();
+        const Double mu = contact.GetStaticFrictionConstant();
+        const Double normal[3] = {std::sin(a), std::cos(a), 0};
+        const Double downhill[3] = {std::cos(a), -std::sin(a), 0};
+        Matrix placement;
+        placement.SetRotation(0, 0, static_cast<Float>(-a), 0);
+        placement.SetTranslationComponent(
+            Vector(static_cast<Float>(normal[0] / 2), static_cast<Float>(normal[1] / 2), 0, 1));
+        Body& cube = scene.AddBody(placement, 1, Vector(1, 1, 1, 0));
+        const ContactRule rule = CubesOnSlope(a);
+        UseRule(rule, 1);
+        OdeWorld ode(G);
+        ode.SetContact(contact, H);
+        dBodyID reference = ode.AddBody(cube, placement);
+
+        const Double start[3] = {cube.GetPosition().x, cube.GetPosition().y, cube.GetPosition().z};
+        // Along the slope and across it (in the plane), from the start.
+        auto drift = [&](const Double* p)
+        {
+            Double along = 0;
+            Double d[3];
+            Double off = 0;
+            for (UInt32 r = 0; r < 3; ++r)
+            {
+                d[r] = p[r] - start[r];
+                along += d[r] * downhill[r];
+                off += d[r] * normal[r];
+            }
+            const Double acrossX = d[0] - along * downhill[0] - off * normal[0];
+            const Double acrossY = d[1] - along * downhill[1] - off * normal[1];
+            return std::sqrt(along * along + acrossX * acrossX + acrossY * acrossY + d[2] * d[2]);
+        };
+        auto speed = [&](const Double* v) { return v[0] * downhill[0] + v[1] * downhill[1] + v[2] * downhill[2]; };
+
+        const SInt32 ticks = c.rests ? 601 : 121;
+        Double largestGap = 0;
+        Double earlySpeed = 0;
+        for (SInt32 n = 1; n <= ticks; ++n)
+        {
+            scene.Tick(H);
+            const Double p[3] = {cube.GetPosition().x, cube.GetPosition().y, cube.GetPosition().z};
+            const Double v[3] = {cube.GetLinearVelocity().x, cube.GetLinearVelocity().y, cube.GetLinearVelocity().z};
+            if (n == 31)
+            {
+                earlySpeed = speed(v);
+            }
+            if (n > 1)
+            {
+                ode.Step(H, rule, 1);
+                const dReal* q = dBodyGetPosition(reference);
+                for (UInt32 r = 0; r < 3; ++r)
+                {
+                    largestGap = std::max(largestGap, std::fabs(p[r] - q[r]));
+                }
+            }
+        }
+        const Double p[3] = {cube.GetPosition().x, cube.GetPosition().y, cube.GetPosition().z};
+        const Double v[3] = {cube.GetLinearVelocity().x, cube.GetLinearVelocity().y, cube.GetLinearVelocity().z};
+        const dReal* q = dBodyGetPosition(reference);
+        const Double odeAt[3] = {q[0], q[1], q[2]};
+        if (c.rests)
+        {
+            // Ten seconds on the slope move it less than 0.1 mm, as ODE holds it.
+            EXPECT_LT(drift(p), 1e-4);
+            EXPECT_LT(drift(odeAt), 1e-4);
+            EXPECT_LT(largestGap, 1e-4);
+        }
+        else
+        {
+            const Double expected = G * (std::sin(a) - mu * std::cos(a));
+            const Double measured = (speed(v) - earlySpeed) / ((ticks - 31) * H);
+            EXPECT_NEAR(measured, expected, 1e-3 * expected);
+            const Double* w = dBodyGetLinearVel(reference);
+            EXPECT_NEAR(speed(v), speed(w), 1e-3 * speed(w));
+            EXPECT_LT(largestGap, 1e-3 * drift(odeAt));
+        }
+    }
+}
+
+// A sphere (box inertia, edge 1) set rolling at v0 on level ground. Rolling friction rho brakes its spin with the
+// torque -100 rho w while its weight presses it on the ground; rolling, the spin carries the whole motion, so
+// (I + m r^2) dw/dt = -100 rho w and it comes to rest after v0 (I + m r^2) / (100 rho). Without rolling friction it
+// rolls on at v0. ODE, given the same braking torque before its step, gives the reference. (The braking stays below
+// what friction can pass to the ground, m 100 rho v0 / (I + m r^2) < mu m g, so the sphere rolls and does not slide.)
+TEST(SceneTest, RollingSphereStopsAtTheClosedFormDistance)
+{
+    const struct
+    {
+        const char* what;
+        Float rolling;
+    } cases[] = {
+        {"no rolling friction: rolls on", 0}, {"rolling friction 0.004", 0.004f}, {"rolling friction 0.006", 0.006f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GravityScene scene;
+        Contact& contact = *scene.GetSimulator().GetDefaultContact();
+        contact.SetRollingFrictionConstant(c.rolling);
+        const Float r = 0.5f;
+        const Float v0 = 2;
+        const Vector at(0, r - G / 60000, 0, 1);
+        Body& ball = scene.AddBody(at, 1, Vector(2 * r, 2 * r, 2 * r, 0));
+        UseRule(&SpheresOnGround, 2 * r);
+        OdeWorld ode(G);
+        ode.SetContact(contact, H);
+        dBodyID reference = ode.AddBody(ball, at);
+        const Float inertia = ball.GetInertia().Get(2, 2);
+        dBodySetLinearVel(reference, v0, 0, 0);
+        dBodySetAngularVel(reference, 0, 0, -v0 / r);
+        // The first integration turns these into the starting motion: v0 forward, spinning at v0 / r.
+        ball.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(v0 / H, 0, 0, 0));
+        ball.AddAngularForceAtPosition(at + Vector(0, 1, 0, 0), Vector(inertia * v0 / (r * H), 0, 0, 0));
+
+        const Double seconds = 10;
+        const SInt32 ticks = static_cast<SInt32>(seconds / H) + 1;
+        Double largestGap = 0;
+        for (SInt32 n = 1; n <= ticks; ++n)
+        {
+            scene.Tick(H);
+            if (n > 1)
+            {
+                const dReal* w = dBodyGetAngularVel(reference);
+                if (c.rolling > 0 && !SpheresOnGround({OdeWorld::PoseOf(reference)}, 2 * r).empty())
+                {
+                    const Double brake = -100.0 * c.rolling;
+                    dBodyAddTorque(reference, brake * w[0], brake * w[1], brake * w[2]);
+                }
+                ode.Step(H, &SpheresOnGround, 2 * r);
+                largestGap = std::max(largestGap, std::fabs(ball.GetPosition().x - dBodyGetPosition(reference)[0]));
+            }
+        }
+        const Double travelled = ball.GetPosition().x;
+        const Double odeTravelled = dBodyGetPosition(reference)[0];
+        if (c.rolling > 0)
+        {
+            const Double brake = 100.0 * c.rolling;
+            const Double expected = v0 * (inertia + ball.GetMass() * r * r) / brake;
+            // ODE, one tick behind, rolls to the closed form.
+            EXPECT_NEAR(odeTravelled, expected - v0 * H, 0.01 * expected);
+            // The engine brakes after the solve (the torque acts at the next integration), so the brake sees the
+            // spin already slowed by the last brake, by h 100 rho / I: the sphere goes 1 / (1 - h 100 rho / I) as
+            // far, which tends to the closed form as the step shrinks.
+            EXPECT_NEAR(travelled, expected / (1 - H * brake / inertia), 0.01 * expected);
+            EXPECT_NEAR(ball.GetLinearVelocity().x, 0, 1e-3);
+        }
+        else
+        {
+            EXPECT_NEAR(travelled, v0 * seconds, 0.01 * v0 * seconds);
+            EXPECT_NEAR(ball.GetLinearVelocity().x, v0, 0.01 * v0);
+            EXPECT_LT(largestGap, 2e-3 * travelled);
+        }
+        EXPECT_NEAR(ball.GetAngularVelocity().z * r, -ball.GetLinearVelocity().x, 1e-3 + 0.01 * v0);
+    }
+}
+
 // A bob of edge 0.2 on a ball joint at the world origin, released at a small angle.
 TEST(SceneTest, BallJointPendulumHasTheSmallAnglePeriod)
 {
