@@ -3,8 +3,8 @@
 // - 100 unit cubes standing in 10 towers of 10 on the ground, four closed-form corner contacts per face (the
 //   contacts are made the same way for both, from the same poses);
 // - a chain of 50 bodies linked by ball joints, hanging from a fixed point and swinging.
-// Both run a second of warm-up first, then each iteration is one step; the reported time is microseconds per
-// step. Run from a release build: build/release/bench/physics.
+// The chain runs a second of warm-up first, then each iteration is one step; the towers are timed from the start
+// (see below). per_step is the time of one step. Run from a release build: build/release/bench/physics.
 #include "engine/physics/ball_joint.h"
 #include "engine/physics/plane_field.h"
 #include "engine/physics/tests/ode_reference.h"
@@ -44,26 +44,41 @@ public:
     }
 };
 
+// ODE's own solver gives up on the redundant corner contacts of towers this tall (its zero-step exit) and its
+// towers fall within the first second, after which it has far fewer contacts to solve. So the towers are measured
+// from the start: each iteration builds the scene outside the clock, then times the first TowerSteps steps, while
+// both simulators still hold all 400 contacts. The time per step is the iteration's time over TowerSteps.
+constexpr SInt32 TowerSteps = 10;
+
 void BM_TowersEngine(benchmark::State& state)
 {
-    BenchScene scene;
-    for (SInt32 t = 0; t < Towers; ++t)
-    {
-        for (SInt32 l = 0; l < Height; ++l)
-        {
-            scene.AddBody(TowerPosition(t, l), 1, Vector(1, 1, 1, 0));
-        }
-    }
-    UseRule(&CubeTowers, 1);
-    for (SInt32 n = 0; n < WarmUp; ++n)
-    {
-        scene.Tick(H);
-    }
+    Double contacts = 0;
     for (auto _ : state)
     {
-        scene.Tick(H);
+        state.PauseTiming();
+        {
+            BenchScene scene;
+            for (SInt32 t = 0; t < Towers; ++t)
+            {
+                for (SInt32 l = 0; l < Height; ++l)
+                {
+                    scene.AddBody(TowerPosition(t, l), 1, Vector(1, 1, 1, 0));
+                }
+            }
+            UseRule(&CubeTowers, 1);
+            state.ResumeTiming();
+            for (SInt32 n = 0; n < TowerSteps; ++n)
+            {
+                scene.Tick(H);
+                contacts += scene.GetSimulator().GetDefaultIsland()->GetNumberOfContacts();
+            }
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
     }
-    state.counters["contacts"] = scene.GetSimulator().GetDefaultIsland()->GetNumberOfContacts();
+    state.counters["contacts"] = contacts / (static_cast<Double>(state.iterations()) * TowerSteps);
+    state.counters["per_step"] = benchmark::Counter(static_cast<Double>(state.iterations()) * TowerSteps,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_TowersOde(benchmark::State& state)
@@ -78,23 +93,37 @@ void BM_TowersOde(benchmark::State& state)
     contact.SetDampingConstant(700);
     contact.SetBounceFactor(0.5f);
     contact.SetBounceThreshold(0.1f);
-    OdeWorld ode(G);
-    ode.SetContact(contact, H);
-    for (SInt32 t = 0; t < Towers; ++t)
-    {
-        for (SInt32 l = 0; l < Height; ++l)
-        {
-            ode.AddBody(like, TowerPosition(t, l));
-        }
-    }
-    for (SInt32 n = 0; n < WarmUp; ++n)
-    {
-        ode.Step(H, &CubeTowers, 1);
-    }
+    Double contacts = 0;
+    const UInt64 messages = OdeMessages();
     for (auto _ : state)
     {
-        ode.Step(H, &CubeTowers, 1);
+        state.PauseTiming();
+        {
+            OdeWorld ode(G);
+            ode.SetContact(contact, H);
+            for (SInt32 t = 0; t < Towers; ++t)
+            {
+                for (SInt32 l = 0; l < Height; ++l)
+                {
+                    ode.AddBody(like, TowerPosition(t, l));
+                }
+            }
+            state.ResumeTiming();
+            for (SInt32 n = 0; n < TowerSteps; ++n)
+            {
+                ode.Step(H, &CubeTowers, 1);
+                contacts += static_cast<Double>(ode.GetNumberOfContacts());
+            }
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
     }
+    state.counters["contacts"] = contacts / (static_cast<Double>(state.iterations()) * TowerSteps);
+    state.counters["per_step"] = benchmark::Counter(static_cast<Double>(state.iterations()) * TowerSteps,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The share of ODE's steps whose solve gave up early (one message per island per step).
+    state.counters["given_up"] =
+        static_cast<Double>(OdeMessages() - messages) / (static_cast<Double>(state.iterations()) * TowerSteps * Towers);
 }
 
 Vector ChainPosition(SInt32 link)

@@ -269,10 +269,25 @@ void MeshCollisionTree::CollectBelowPlane(SInt32 child, const Vector& normal, Fl
 
 void MeshCollisionTree::SortByOrderKey(Array<const Triangle*>& candidates)
 {
-    if (candidates.GetCount() > 1)
+    // A query near a mesh finds a handful of triangles: those are sorted in place by insertion, which is stable
+    // like the library's merge sort and gives the same order, without the library sort's scratch from the heap.
+    constexpr SInt32 insertionLimit = 32;
+    const SInt32 count = candidates.GetCount();
+    if (count > insertionLimit)
     {
-        System::Sort(candidates.GetItems(), static_cast<UInt32>(candidates.GetCount()), sizeof(const Triangle*),
-                     &CompareOrderKeys);
+        System::Sort(candidates.GetItems(), static_cast<UInt32>(count), sizeof(const Triangle*), &CompareOrderKeys);
+        return;
+    }
+    const Triangle** items = candidates.GetItems();
+    for (SInt32 i = 1; i < count; ++i)
+    {
+        const Triangle* item = items[i];
+        SInt32 j = i;
+        for (; j > 0 && items[j - 1]->orderKey > item->orderKey; --j)
+        {
+            items[j] = items[j - 1];
+        }
+        items[j] = item;
     }
 }
 } // namespace Vesk::Physics::Builtin

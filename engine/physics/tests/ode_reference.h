@@ -192,13 +192,21 @@ inline void UseRule(ContactRule rule, Double size)
     };
 }
 
+// The messages ODE has reported so far: its solver reports each solve that it gives up early (a step of size 0 or
+// less, after which it leaves the remaining rows at zero).
+inline UInt64& OdeMessages()
+{
+    static UInt64 count = 0;
+    return count;
+}
+
 // Once per process, before anything else of ODE.
 inline void InitialiseOde()
 {
     static const bool initialised = []
     {
-        // ODE reports its solver's early exits as messages; the tests compare results, not messages.
-        dSetMessageHandler([](int, const char*, va_list) {});
+        // The tests compare results, not messages; the messages are only counted.
+        dSetMessageHandler([](int, const char*, va_list) { ++OdeMessages(); });
         return dInitODE2(0) != 0;
     }();
     (void)initialised;
@@ -269,9 +277,10 @@ public:
         mSurface.slip1 = mSurface.slip2 = contact.GetSlip() * h;
     }
 
-    void Step(Double h, ContactRule rule, Double size)
+    void Step(Double h, const ContactRule& rule, Double size)
     {
         dJointGroupEmpty(mContacts);
+        mNumberOfContacts = 0;
         if (rule != nullptr)
         {
             std::vector<Pose> poses;
@@ -290,6 +299,7 @@ public:
                 }
                 contact.geom.depth = -c.depth;
                 dJointID joint = dJointCreateContact(mWorld, mContacts, &contact);
+                ++mNumberOfContacts;
                 dJointAttach(joint, mBodies[static_cast<size_t>(c.side1)],
                              c.side0 >= 0 ? mBodies[static_cast<size_t>(c.side0)] : nullptr);
             }
@@ -314,6 +324,8 @@ public:
     }
 
     dWorldID GetWorld() const { return mWorld; }
+    // The contacts of the last step.
+    SInt32 GetNumberOfContacts() const { return mNumberOfContacts; }
     dBodyID GetBody(SInt32 index) const { return mBodies[static_cast<size_t>(index)]; }
 
 private:
@@ -321,5 +333,6 @@ private:
     dJointGroupID mContacts;
     std::vector<dBodyID> mBodies;
     dSurfaceParameters mSurface{};
+    SInt32 mNumberOfContacts = 0;
 };
 } // namespace Vesk::Physics::Builtin::Testing
