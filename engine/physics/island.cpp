@@ -223,6 +223,11 @@ UInt32 Island::AddJoint(IJoint* joint)
     {
         return static_cast<UInt32>(mJoints.GetCount());
     }
+    return AddBuiltinJoint(builtin);
+}
+
+UInt32 Island::AddBuiltinJoint(Joint* builtin)
+{
     for (UInt32 side = 0; side < 2; ++side)
     {
         if (Body* body = builtin->GetBody(side))
@@ -315,7 +320,8 @@ void Island::AddContactJoint(ContactJoint* joint)
             return;
         }
     }
-    AddJoint(joint);
+    // A contact joint is one of ours: no type test needed, which thousands of contacts a step would pay for.
+    AddBuiltinJoint(joint);
 }
 
 Bool Island::Step()

@@ -89,6 +89,8 @@ public:
     ICollisionDetector* GetCollisionDetector() const { return mDetector; }
 
 private:
+    // AddJoint for a joint known to be one of ours.
+    UInt32 AddBuiltinJoint(Joint* joint);
     void SolveGroup(Joint* const* joints, UInt32 count, Float fps, const WorkVector<Float>& u);
 
     Simulator* mSimulator;
