@@ -384,11 +384,22 @@ ISocketPacket* Socket::ReceiveIdentifyPacketFrom()
         packet = mAccumulator.GetIdentifyPacket();
     }
     mAccumulator.Reset();
+    if (packet == nullptr)
+    {
+        return nullptr;
+    }
     // A server that listens on every interface announces 0.0.0.0, which would lead a client to itself; the
-    // server is reached where its announcement came from.
-    if (packet != nullptr && packet->GetAddress()->GetIpAddress() == 0)
+    // server is reached where its announcement came from. An announcement that names another host than its
+    // sender could send clients anywhere (anyone on the network may send one): it is dropped.
+    const UInt32 named = packet->GetAddress()->GetIpAddress();
+    if (named == 0)
     {
         packet->GetAddress()->SetIpAddress(sender.GetIpAddress());
+    }
+    else if (named != sender.GetIpAddress())
+    {
+        delete packet;
+        return nullptr;
     }
     return packet;
 }

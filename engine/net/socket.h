@@ -68,7 +68,8 @@ public:
     // One send of the rest of the frame; false when nothing is left to send or the send fails.
     Bool SendPending();
     // One datagram, read as one whole frame; an identification packet (owned by the caller) or null. An
-    // announcement of the any-address names the address the datagram came from in its place.
+    // announcement of the any-address names the address the datagram came from in its place; one that names
+    // another address than the one it came from gives null.
     ISocketPacket* ReceiveIdentifyPacketFrom();
     // One stream read; the identification packet once a frame completes, null otherwise or when the frame is not
     // an identification.

@@ -225,10 +225,11 @@ TEST(NetSocketTest, EachDatagramIsAFrameOfItsOwn)
     EXPECT_TRUE(receiver.IsConnected());
 }
 
-TEST(NetSocketTest, AnAnnouncementOfTheAnyAddressNamesItsSender)
+TEST(NetSocketTest, AnAnnouncementNamesItsSenderOrIsDropped)
 {
     // A server listening on every interface announces 0.0.0.0, where a client would reach only itself; the
-    // address the announcement came from stands in its place, with the announced port. Other addresses stay.
+    // address the announcement came from stands in its place, with the announced port. An announcement of the
+    // address it came from is taken as it is; one that names another host is dropped, for anyone may send one.
     const UInt16 port = FreeLoopbackPort(SOCK_DGRAM);
     Socket receiver;
     ASSERT_TRUE(receiver.BindUdp(LoopbackAddress(port)));
@@ -238,11 +239,13 @@ TEST(NetSocketTest, AnAnnouncementOfTheAnyAddressNamesItsSender)
     {
         const char* what;
         UInt32 announced;
-        const char* expected;
+        const char* expected; // null: no packet
     };
     const Case cases[] = {
         {"any-address", 0u, "127.0.0.1:4321"},
-        {"a concrete address", 0x0A010203u, "10.1.2.3:4321"},
+        {"the sender's own address", 0x7F000001u, "127.0.0.1:4321"},
+        {"another host", 0x0A010203u, nullptr},
+        {"another loopback address", 0x7F000002u, nullptr},
     };
     for (const Case& c : cases)
     {
@@ -251,6 +254,12 @@ TEST(NetSocketTest, AnAnnouncementOfTheAnyAddressNamesItsSender)
         ASSERT_TRUE(sender.SendDataTo(Net::BuildIdentifyFrame(announced, String("server"), String("id")),
                                       LoopbackAddress(port)));
         std::unique_ptr<ISocketPacket> packet(receiver.ReceiveIdentifyPacketFrom());
+        if (c.expected == nullptr)
+        {
+            EXPECT_FALSE(packet) << c.what;
+            EXPECT_TRUE(receiver.IsConnected()) << c.what;
+            continue;
+        }
         ASSERT_TRUE(packet) << c.what;
         EXPECT_EQ(packet->GetAddress()->ToString(), String(c.expected)) << c.what;
     }
