@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +136,59 @@ TEST(NetSocketTest, AStreamOfSingleBytesGivesOnePacket)
         EXPECT_EQ(packet != nullptr, i + 1 == frame.GetByteSize());
     }
     EXPECT_EQ(packets, 1);
+}
+
+TEST(NetSocketTest, OneReadTakesEveryFrameThatArrivedAndAHalfFrameWaitsForItsRest)
+{
+    Connection connection;
+    ASSERT_TRUE(connection.server->GetSystemSocket().SetNonBlocking(true));
+    // Three short frames and the first part of a fourth, long one, in one block.
+    std::vector<UInt8> stream;
+    const auto append = [&](const Data& frame)
+    { stream.insert(stream.end(), frame.GetData(), frame.GetData() + frame.GetByteSize()); };
+    for (const char* text : {"one", "two", "three"})
+    {
+        append(Net::BuildFrame(ConstData(text, std::strlen(text))));
+    }
+    const std::vector<UInt8> longPayload(200000, 0x3C);
+    const Data longFrame = Net::BuildFrame(ConstData(longPayload.data(), longPayload.size()));
+    const UInt64 firstPart = 1000;
+    stream.insert(stream.end(), longFrame.GetData(), longFrame.GetData() + firstPart);
+    ASSERT_TRUE(connection.client->SendData(ConstData(stream.data(), stream.size())));
+
+    Array<Net::SocketPacket*> packets;
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            connection.server->ReceiveDataPackets(packets);
+            return packets.GetCount() == 3;
+        }));
+    const char* expected[] = {"one", "two", "three"};
+    for (SInt32 i = 0; i < 3; ++i)
+    {
+        std::unique_ptr<Net::SocketPacket> packet(packets[i]);
+        EXPECT_EQ(
+            std::string(reinterpret_cast<const char*>(packet->GetData().GetData()), packet->GetData().GetByteSize()),
+            expected[i]);
+    }
+    packets.Clear();
+    // Nothing more has arrived: the read finds nothing, and the connection and the half frame stay.
+    EXPECT_FALSE(connection.server->ReceiveDataPackets(packets));
+    EXPECT_TRUE(connection.server->IsConnected());
+    EXPECT_EQ(connection.server->GetStatusPacket()->GetNumberOfBytesToReceive(), longPayload.size());
+
+    ASSERT_TRUE(
+        connection.client->SendData(ConstData(longFrame.GetData() + firstPart, longFrame.GetByteSize() - firstPart)));
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            connection.server->ReceiveDataPackets(packets);
+            return packets.GetCount() == 1 || !connection.server->IsConnected();
+        }));
+    ASSERT_EQ(packets.GetCount(), 1);
+    std::unique_ptr<Net::SocketPacket> whole(packets[0]);
+    ASSERT_EQ(whole->GetData().GetByteSize(), longPayload.size());
+    EXPECT_EQ(std::memcmp(whole->GetData().GetData(), longPayload.data(), longPayload.size()), 0);
 }
 
 TEST(NetSocketTest, StatusReportsTheFrameBeingSent)
