@@ -1,7 +1,8 @@
 // Null back-end memory goal for a whole scene graph: 1,000 frames of a graph of 10,000 nodes (a view, a camera, a
 // program and a material over 1,000 transforms with nine cubes each, which all draw) on the null video back end leave
-// the heap as the first frames left it. Run it from the dev build (build/dev/bench/graph_null_frames), whose address
-// sanitizer counts the heap bytes: the counter heap_growth_bytes is the growth over the 1,000 frames after three
+// the heap as the first frames left it. The heap bytes are counted by the address sanitizer in the dev build
+// (build/dev/bench/graph_null_frames) and by the C library's allocator statistics in the release build: the counter
+// heap_growth_bytes is the growth over the 1,000 frames after three
 // warm-up frames and must be 0; record_growth is the same for the frame records of the renderer's pools. The time
 // per frame is that of the graph's passes and the null back end's frame building together.
 #include "engine/graph/tests/graph_environment.h"

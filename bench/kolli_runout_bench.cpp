@@ -15,6 +15,14 @@ namespace
 {
 constexpr double kD = 0.001;
 
+// The counter of the nanoseconds per step: a rate of steps over the run's time, inverted, gives seconds per step,
+// so the steps are counted in units of 1e9.
+benchmark::Counter NanoSecondsPerStep(double steps, benchmark::IterationCount iterations)
+{
+    return benchmark::Counter(steps * static_cast<double>(iterations) * 1e-9,
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void Fahrzeug(CKesData& data, int i, double x, double kurs, double v)
 {
     data.UPa(i).mEin = 1;
@@ -71,9 +79,7 @@ void BM_RunOutToRest(benchmark::State& state)
         benchmark::DoNotOptimize(s.kolli.m_SimFzg[0].mX);
     }
     state.counters["steps"] = schritte;
-    state.counters["ns_per_step"] =
-        benchmark::Counter(static_cast<double>(schritte) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["ns_per_step"] = NanoSecondsPerStep(schritte, state.iterations());
 }
 BENCHMARK(BM_RunOutToRest)->Unit(benchmark::kMicrosecond);
 
@@ -98,9 +104,7 @@ void BM_BareIntegrationFloor(benchmark::State& state)
         }
     }
     state.counters["steps"] = schritte;
-    state.counters["ns_per_step"] =
-        benchmark::Counter(static_cast<double>(schritte) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["ns_per_step"] = NanoSecondsPerStep(schritte, state.iterations());
 }
 BENCHMARK(BM_BareIntegrationFloor)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,2 +1,1 @@
-find_package(ZLIB REQUIRED)
-kes_benchmark(resource SOURCES ${CMAKE_CURRENT_LIST_DIR}/resource_bench.cpp LIBS vesk_resource ZLIB::ZLIB)
+kes_benchmark(resource SOURCES ${CMAKE_CURRENT_LIST_DIR}/resource_bench.cpp LIBS vesk_resource)

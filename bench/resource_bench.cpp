@@ -1,13 +1,13 @@
 // Loading a 100 MB native package of many resources (read the file, verify its CRC-32, make every resource
-// object, then destroy the package) against the floor: reading the same file with read() and running zlib's
-// crc32 over it. The goal is at least 0.7 of the floor's throughput. The package file is made once in a temporary
-// folder and removed when the program ends.
+// object, then destroy the package) against the floor: reading the same file with read() and running the engine's
+// own CRC-32 (Vesk::Util::Crc32, the fastest one we have) over it. The goal is at least 0.8 of the floor's
+// throughput. The package file is made once in a temporary folder and removed when the program ends.
 #include "engine/base/paths.h"
+#include "engine/resource/crc32.h"
 #include "engine/resource/factory.h"
 #include "engine/resource/native_package.h"
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -113,10 +113,11 @@ bool ReadWhole(const std::string& path, std::vector<UInt8>& buffer)
     return done == buffer.size();
 }
 
-void ReadAndZlibCrc(benchmark::State& state)
+void ReadAndCrc(benchmark::State& state)
 {
     const PackageFile& file = GetFile();
     std::vector<UInt8> buffer(file.GetSize());
+    Util::Crc32 crc;
     for (auto _ : state)
     {
         if (!ReadWhole(file.GetPath(), buffer))
@@ -124,8 +125,7 @@ void ReadAndZlibCrc(benchmark::State& state)
             state.SkipWithError("read failed");
             break;
         }
-        benchmark::DoNotOptimize(
-            crc32(crc32(0L, Z_NULL, 0), buffer.data() + 28, static_cast<uInt>(buffer.size() - 28)));
+        benchmark::DoNotOptimize(crc.Calculate(buffer.data() + 28, buffer.size() - 28));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.GetSize()));
 }
@@ -164,5 +164,5 @@ void LoadPackage(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(ReadAndZlibCrc)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadAndCrc)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadPackage)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,6 @@
-// Null back-end memory goal: 1,000 frames of a 10,000-node scene leave the heap as the first frames left it. Run it
-// from the dev build (build/dev/bench/video_null_frames), whose address sanitizer counts the heap bytes: the counter
+// Null back-end memory goal: 1,000 frames of a 10,000-node scene leave the heap as the first frames left it. The heap
+// bytes are counted by the address sanitizer in the dev build (build/dev/bench/video_null_frames) and by the C
+// library's allocator statistics in the release build: the counter
 // heap_growth_bytes is the growth over the 1,000 frames after three warm-up frames and must be 0; record_growth
 // is the same for the frame records of the renderer's pools. The time per frame is the null back end's frame
 // building cost.

@@ -7,6 +7,10 @@
 // `using BitwiseRelocatable = void;`. Any other element type is moved one element at a time instead, so keeping it
 // in an array is still correct, only slower.
 //
+// Growth takes the capacity up by half (at least one more). A growing array asks for small blocks in powers of two
+// and takes a step in place wherever the block it holds has the room, so that a small array reaches its size in as
+// few allocations as a doubling one would.
+//
 // No locking: an array belongs to the object that holds it. Element access does not check the index in release
 // builds; the count-changing operations check their arguments and return false for bad ones.
 #pragma once
@@ -16,6 +20,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -78,6 +83,31 @@ inline void ReleaseBlock(void* block)
 {
     std::free(block);
 }
+
+// Blocks of a growing array up to this size are asked for in powers of two.
+inline constexpr UInt64 kRoundedGrowthLimit = 64u << 10;
+
+// What a growing array asks the allocator for: small blocks take the next power of two (at least 16 bytes), so
+// that most growth steps of the capacity find their room in the block already there (GrowBlock); larger ones
+// exactly what they need.
+inline UInt64 GrowthRequest(UInt64 bytes)
+{
+    if (bytes > kRoundedGrowthLimit)
+    {
+        return bytes;
+    }
+    return bytes <= 16 ? 16 : UInt64(1) << (64 - __builtin_clzll(bytes - 1));
+}
+
+// Whether the block (null: none) has room for that many bytes, as the allocator gave it.
+inline Bool BlockHolds(void* block, UInt64 bytes)
+{
+    return block != nullptr && malloc_usable_size(block) >= bytes;
+}
+
+// The block of a growing array with room for count elements: the same block when it has that room already,
+// otherwise its bytes moved into a larger one (array.cpp).
+void* GrowBlock(void* block, SInt32 count, UInt64 elementSize);
 
 // The capacity after one growth step: half again, at least one more, never beyond the SInt32 range.
 inline SInt32 GrownCapacity(SInt32 capacity)
@@ -187,7 +217,7 @@ public:
     T& Add(const T& item) { return Emplace(item); }
     T& Add(T&& item) { return Emplace(std::move(item)); }
 
-    void Grow() { SetCapacity(ArrayPrivate::GrownCapacity(mCapacity)); }
+    void Grow() { GrowTo(ArrayPrivate::GrownCapacity(mCapacity)); }
 
     // Reallocates to exactly n elements. A capacity below the count would lose elements, so it is refused, as is a
     // negative one.
@@ -246,7 +276,7 @@ public:
             const SInt64 shortfall = static_cast<SInt64>(n) - mCount;
             const SInt64 extra = mCapacity >= shortfall ? mCapacity : shortfall;
             const SInt64 capacity = mCapacity + extra;
-            SetCapacity(capacity > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<SInt32>(capacity));
+            GrowTo(capacity > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<SInt32>(capacity));
         }
         return SetCount(n);
     }
@@ -386,7 +416,7 @@ private:
             // Read before the block moves, since the item may be one of the elements. The move itself is out of
             // line and does not see the array, so the array's fields can stay in registers around it.
             const T value(item);
-            mItems = MoveToBlock(mItems, capacity);
+            mItems = GrowToBlock(mItems, capacity);
             mCapacity = capacity;
             new (mItems + mCount) T(value);
             return mItems[mCount++];
@@ -398,17 +428,23 @@ private:
             {
                 // The item lives in the block that is about to move.
                 T copy(std::forward<U>(item));
-                ChangeBlock(capacity);
+                GrowTo(capacity);
                 new (mItems + mCount) T(std::move(copy));
                 return mItems[mCount++];
             }
-            ChangeBlock(capacity);
+            GrowTo(capacity);
             new (mItems + mCount) T(std::forward<U>(item));
             return mItems[mCount++];
         }
         else
         {
-            T* block = Allocate(capacity);
+            if (ArrayPrivate::BlockHolds(mItems, static_cast<UInt64>(capacity) * sizeof(T)))
+            {
+                mCapacity = capacity;
+                new (mItems + mCount) T(std::forward<U>(item));
+                return mItems[mCount++];
+            }
+            T* block = static_cast<T*>(ArrayPrivate::GrowBlock(nullptr, capacity, sizeof(T)));
             new (block + mCount) T(std::forward<U>(item));
             Relocate(block, mItems, mCount);
             ArrayPrivate::ReleaseBlock(mItems);
@@ -422,6 +458,29 @@ private:
     static T* MoveToBlock(T* items, SInt32 n)
     {
         return static_cast<T*>(ArrayPrivate::ReallocateBlock(static_cast<void*>(items), n, sizeof(T)));
+    }
+
+    // The block of a growing array with room for n elements (see ArrayPrivate::GrowBlock).
+    static T* GrowToBlock(T* items, SInt32 n)
+    {
+        return static_cast<T*>(ArrayPrivate::GrowBlock(static_cast<void*>(items), n, sizeof(T)));
+    }
+
+    // Growth to a capacity of n: the block stays where it has the room, else the elements move to a larger one.
+    void GrowTo(SInt32 n)
+    {
+        if constexpr (IsBitwiseRelocatable<T>::value)
+        {
+            mItems = GrowToBlock(mItems, n);
+        }
+        else if (!ArrayPrivate::BlockHolds(mItems, static_cast<UInt64>(n) * sizeof(T)))
+        {
+            T* block = static_cast<T*>(ArrayPrivate::GrowBlock(nullptr, n, sizeof(T)));
+            Relocate(block, mItems, mCount);
+            ArrayPrivate::ReleaseBlock(mItems);
+            mItems = block;
+        }
+        mCapacity = n;
     }
 
     // Moves the elements in use into a block of n elements and releases the old block.

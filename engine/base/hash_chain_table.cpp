@@ -60,7 +60,9 @@ void HashChainTable::Add(UInt32 hash)
 
 void HashChainTable::Update()
 {
-    if (mHashes.GetCount() < mBucketCount)
+    // A rebuild for the bucket count in use would give the chains that linking the new entries gives: entries join
+    // the tails of their chains in index order either way, so only a new bucket count rebuilds.
+    if (mHashes.GetCount() < mBucketCount || (mHeads != nullptr && BucketCountFor(mHashes.GetCount()) == mBucketCount))
     {
         LinkNewEntries();
     }
@@ -128,19 +130,16 @@ SInt32 HashChainTable::BucketCountFor(SInt32 n)
 void HashChainTable::Rehash(SInt32 n)
 {
     const SInt32 count = BucketCountFor(n);
+    // The links' block is kept for the relinking; only the heads need a larger block.
+    mLinks.Clear();
+    mSpareHead = -1;
     if (static_cast<UInt32>(count) > static_cast<UInt32>(mBucketCapacity))
     {
-        ResetLinks();
-        mBucketCapacity = count;
-        mBucketCount = count;
+        delete[] mHeads;
         mHeads = new SInt32[static_cast<UInt32>(count)];
+        mBucketCapacity = count;
     }
-    else
-    {
-        mLinks.Clear();
-        mBucketCount = count;
-        mSpareHead = -1;
-    }
+    mBucketCount = count;
     for (UInt32 b = 0; b < static_cast<UInt32>(count); ++b)
     {
         mHeads[b] = -1;

@@ -620,10 +620,18 @@ template <class Tracker, class Steps>
 [[gnu::always_inline]] inline Bool Node::VisitChildren(Tracker* tracker, const Char* signature)
 {
     ITracker* common = tracker->GetTracker();
+    // The loop reads each child's first cache line: asked for together, they arrive together.
+    PrefetchChildren();
     for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
     {
         // Every child is a Node (see AsNode).
         Node* child = static_cast<Node*>(mChildren[i]);
+        // The next sibling's line was asked for with the others: its children's list is asked for now, so that
+        // its own loop finds the list there.
+        if (i + 1 < mChildren.GetCount())
+        {
+            __builtin_prefetch(static_cast<const Node*>(mChildren[i + 1])->mChildren.GetItems());
+        }
         const UInt32 flags = child->mFlags;
         if (!child->IsReached<Steps>(flags, tracker))
         {

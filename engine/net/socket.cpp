@@ -5,6 +5,8 @@
 #include "engine/net/socket_address.h"
 #include "engine/net/socket_packet.h"
 
+#include <algorithm>
+
 namespace Vesk::Net
 {
 namespace
@@ -329,14 +331,15 @@ SharedPointer<ISocketPacket> Socket::GetStatusPacket() const
     return SharedPointer<ISocketPacket>(packet);
 }
 
-Bool Socket::SetSendData(Data& frame)
+Bool Socket::SetSendData(Data& frames, UInt32 count)
 {
     System::ScopedLock lock(mLock);
-    mSendBuffer = static_cast<Data&&>(frame);
-    frame.Release();
+    mSendBuffer = static_cast<Data&&>(frames);
+    frames.Release();
     mSendPosition = 0;
     const UInt64 size = mSendBuffer.GetByteSize();
-    mBytesToSend = size > FrameLayout::kHeaderSize ? size - FrameLayout::kHeaderSize : size;
+    const UInt64 headers = static_cast<UInt64>(count) * FrameLayout::kHeaderSize;
+    mBytesToSend = size > headers ? size - headers : size;
     mBytesSent = 0;
     return true;
 }
@@ -354,7 +357,8 @@ Bool Socket::SendPending()
     }
     mSendPosition += static_cast<UInt64>(sent);
     System::ScopedLock lock(mLock);
-    mBytesSent = mSendPosition > FrameLayout::kHeaderSize ? mSendPosition - FrameLayout::kHeaderSize : 0;
+    mBytesSent =
+        mSendPosition > FrameLayout::kHeaderSize ? std::min(mSendPosition - FrameLayout::kHeaderSize, mBytesToSend) : 0;
     if (mSendPosition >= mSendBuffer.GetByteSize())
     {
         mSendBuffer.Release();
@@ -384,11 +388,22 @@ ISocketPacket* Socket::ReceiveIdentifyPacketFrom()
         packet = mAccumulator.GetIdentifyPacket();
     }
     mAccumulator.Reset();
+    if (packet == nullptr)
+    {
+        return nullptr;
+    }
     // A server that listens on every interface announces 0.0.0.0, which would lead a client to itself; the
-    // server is reached where its announcement came from.
-    if (packet != nullptr && packet->GetAddress()->GetIpAddress() == 0)
+    // server is reached where its announcement came from. An announcement that names another host than its
+    // sender could send clients anywhere (anyone on the network may send one): it is dropped.
+    const UInt32 named = packet->GetAddress()->GetIpAddress();
+    if (named == 0)
     {
         packet->GetAddress()->SetIpAddress(sender.GetIpAddress());
+    }
+    else if (named != sender.GetIpAddress())
+    {
+        delete packet;
+        return nullptr;
     }
     return packet;
 }
@@ -410,24 +425,90 @@ Bool Socket::ReadFrame()
     RefreshConnected();
     if (count <= 0)
     {
-        System::ScopedLock lock(mLock);
-        if (mAccumulator.IsInsideFrame())
-        {
-            VESK_PRINT_ERROR("Connection to %s closed inside a frame", mPeerAddress.ToString().Begin());
-        }
-        mAccumulator.Reset();
-        return false;
+        return ReadFailed();
     }
     Bool accepted = false;
     {
         System::ScopedLock lock(mLock);
         accepted = mAccumulator.CommitRead(static_cast<UInt32>(count));
     }
-    if (!accepted)
+    return accepted || RejectFrame();
+}
+
+Bool Socket::ReadFailed()
+{
+    // Nothing to read yet on a non-blocking socket: the connection and the frame begun on it go on.
+    if (mSystemSocket.IsOpen() && mSystemSocket.GetError() == System::Socket::WOULD_BLOCK)
     {
-        VESK_PRINT_ERROR("Invalid frame header from %s, connection closed", mPeerAddress.ToString().Begin());
-        Close();
         return false;
+    }
+    System::ScopedLock lock(mLock);
+    if (mAccumulator.IsInsideFrame())
+    {
+        VESK_PRINT_ERROR("Connection to %s closed inside a frame", mPeerAddress.ToString().Begin());
+    }
+    mAccumulator.Reset();
+    return false;
+}
+
+Bool Socket::RejectFrame()
+{
+    VESK_PRINT_ERROR("Invalid frame header from %s, connection closed", mPeerAddress.ToString().Begin());
+    Close();
+    return false;
+}
+
+Bool Socket::ReceiveDataPackets(Array<SocketPacket*>& packets)
+{
+    // A long payload under way is read straight into its block; headers and short frames go through the staging
+    // block, so that one read takes every small frame that has arrived.
+    Bool direct = false;
+    {
+        System::ScopedLock lock(mLock);
+        direct = mAccumulator.GetHeaderCount() == FrameLayout::kHeaderSize && !mAccumulator.IsComplete() &&
+                 mAccumulator.GetExpectedSize() - mAccumulator.GetPayloadSize() >= kStagingSize;
+    }
+    if (direct)
+    {
+        if (!ReadFrame())
+        {
+            return false;
+        }
+        System::ScopedLock lock(mLock);
+        if (mAccumulator.IsComplete())
+        {
+            packets.Add(TakeDataPacketLocked());
+        }
+        return true;
+    }
+    if (mStaging.GetByteSize() != kStagingSize)
+    {
+        mStaging.ResizeUninitialized(kStagingSize);
+    }
+    const SInt64 count = mSystemSocket.ReceiveInto(mStaging.GetData(), kStagingSize);
+    RefreshConnected();
+    if (count <= 0)
+    {
+        return ReadFailed();
+    }
+    const UInt8* bytes = mStaging.GetData();
+    UInt64 offset = 0;
+    System::ScopedLock lock(mLock);
+    while (offset < static_cast<UInt64>(count))
+    {
+        // Never past the end of the header or payload under way: the next bytes belong to the next frame.
+        const UInt64 size =
+            std::min<UInt64>(static_cast<UInt64>(count) - offset, mAccumulator.GetReadSize(FrameLayout::kMaxReadSize));
+        if (!mAccumulator.AddData(ConstData(bytes + offset, size)))
+        {
+            System::ScopedUnlock unlock(mLock);
+            return RejectFrame();
+        }
+        offset += size;
+        if (mAccumulator.IsComplete())
+        {
+            packets.Add(TakeDataPacketLocked());
+        }
     }
     return true;
 }
@@ -461,6 +542,11 @@ SocketPacket* Socket::ReceiveDataPacket()
         return nullptr;
     }
     System::ScopedLock lock(mLock);
+    return TakeDataPacketLocked();
+}
+
+SocketPacket* Socket::TakeDataPacketLocked()
+{
     SocketPacket* packet = new SocketPacket(mPeerAddress.GetIpAddress(), mPeerAddress.GetPort());
     packet->SetName(mName);
     packet->SetId(mId);

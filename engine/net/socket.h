@@ -62,23 +62,31 @@ public:
 
     // A new packet with the peer's address, the name and id, and the four counters of the transfers.
     SharedPointer<ISocketPacket> GetStatusPacket() const;
-    // Takes over the frame's block (the argument is left empty) as the frame that SendPending sends.
-    Bool SetSendData(Data& frame);
+    // Takes over the block of `count` whole frames one after another (the argument is left empty) as the bytes that
+    // SendPending sends; the status counts their payloads.
+    Bool SetSendData(Data& frames, UInt32 count = 1);
     Bool HasSendData() const { return mSendPosition < mSendBuffer.GetByteSize(); }
     // One send of the rest of the frame; false when nothing is left to send or the send fails.
     Bool SendPending();
     // One datagram, read as one whole frame; an identification packet (owned by the caller) or null. An
-    // announcement of the any-address names the address the datagram came from in its place.
+    // announcement of the any-address names the address the datagram came from in its place; one that names
+    // another address than the one it came from gives null.
     ISocketPacket* ReceiveIdentifyPacketFrom();
     // One stream read; the identification packet once a frame completes, null otherwise or when the frame is not
     // an identification.
     ISocketPacket* ReceiveIdentifyPacket();
     // One stream read; the data packet once a frame completes, else null.
     SocketPacket* ReceiveDataPacket();
+    // One stream read of what has arrived; the data packets it completes (owned by the caller) are added in order.
+    // False when nothing was read (a non-blocking socket with nothing waiting keeps its connection and the frame
+    // under way), the connection ended or the peer broke the frame format.
+    Bool ReceiveDataPackets(Array<SocketPacket*>& packets);
 
 private:
     // The longest datagram that IPv4 carries.
     static constexpr UInt64 kMaxDatagramSize = 65536;
+    // What one read of headers and short frames takes at most.
+    static constexpr UInt32 kStagingSize = 64u << 10;
 
     // How a socket is opened. Every option asked for must take, except that address reuse is only tried unless
     // required and no-delay is only tried.
@@ -123,6 +131,13 @@ private:
     Bool ReadFrame();
     // One stream read; true once it completes a frame, which the caller then takes under the lock.
     Bool ReadWholeFrame();
+    // The end of a read that gave no bytes (false): would-block keeps everything, anything else drops the frame
+    // under way, with a line when one had begun.
+    Bool ReadFailed();
+    // A peer that broke the frame format: one line, the connection closed (false).
+    Bool RejectFrame();
+    // The completed frame as a data packet (owned by the caller); the accumulator starts the next frame.
+    SocketPacket* TakeDataPacketLocked();
     Bool BlockingSend(const ConstData& data, const System::SocketAddress* to);
 
     String mName;
@@ -136,6 +151,8 @@ private:
     UInt64 mBytesToSend = 0;
     UInt64 mBytesSent = 0;
     SocketData mAccumulator;
+    // The receiver thread's own: where ReceiveDataPackets reads to.
+    Data mStaging;
     // A copy of the system socket's address for status readers on other threads.
     System::SocketAddress mPeerAddress;
 };

@@ -87,8 +87,9 @@ public:
     Bool CommitRead(UInt32 count);
 
 private:
-    // The first block of a payload; later ones double.
-    static constexpr UInt64 kMinPayloadBlock = 64u << 10;
+    // The first block of a payload (or the whole payload, when shorter); later ones double. A frame of up to this
+    // size is read into one block without moving it.
+    static constexpr UInt64 kMinPayloadBlock = 1u << 20;
 
     Bool CompleteHeader();
     // Room for count more payload bytes.

@@ -96,14 +96,19 @@ template <class Interface> void SocketReceiver<Interface>::SocketPass()
 
 template <class Interface> Bool SocketReceiver<Interface>::TakeDataPacket(Socket& connection)
 {
-    SharedPointer<ISocketPacket> packet(connection.ReceiveDataPacket());
-    if (packet.IsNull())
+    mReceived.Clear();
+    connection.ReceiveDataPackets(mReceived);
+    if (mReceived.GetCount() == 0)
     {
         return false;
     }
     System::ScopedLock lock(mLock);
-    mDataPackets.Push(packet);
-    mDataPacketNotification.Post();
+    for (SocketPacket* packet : mReceived)
+    {
+        mDataPackets.Push(SharedPointer<ISocketPacket>(packet));
+        mDataPacketNotification.Post();
+    }
+    mReceived.Clear();
     return true;
 }
 

@@ -62,8 +62,8 @@ protected:
     virtual Double AddSockets(Array<SharedPointer<ISocket>>& read, Array<SharedPointer<ISocket>>& write) = 0;
     // Serves the owner's sockets once the wait has ended; may take its own sockets out of the write list.
     virtual void ServeSockets(Array<SharedPointer<ISocket>>& write) = 0;
-    // Puts the data packet that arrived on the connection into the inbox and tells the application; false when
-    // none was whole.
+    // Reads what has arrived on the connection, puts the data packets it completes into the inbox and tells the
+    // application of each; false when none was whole.
     Bool TakeDataPacket(Socket& connection);
 
     SocketSender mSender;
@@ -80,5 +80,7 @@ private:
     PacketQueue<ISocketPacket> mDataPackets;
     WakeUpPair mWakeUp;
     Notification mDataPacketNotification;
+    // The receiver thread's own: the packets of one read.
+    Array<SocketPacket*> mReceived;
 };
 } // namespace Vesk::Net

@@ -1,6 +1,7 @@
 // Vesk::Net::SocketSender: the frames that a client or server thread still has to send, in posting order. Each
-// connection sends its frames one after another, one frame in flight at a time, so frames never interleave.
-// Used by the receiver thread only.
+// connection sends its frames one after another, one frame in flight at a time, so frames never interleave; short
+// frames waiting one behind the other for the same connection travel joined as one, which puts the same bytes on
+// the wire with one send for many of them. Used by the receiver thread only.
 #pragma once
 
 #include "engine/base/array.h"
@@ -46,7 +47,16 @@ public:
     SInt32 GetNumberOfMessages() const { return mMessages.GetCount(); }
     void Clear();
 
+    // Frames of up to this size join the frame handed over before them...
+    static constexpr UInt64 kMaxJoinedFrameSize = 16u << 10;
+    // ...into a block of up to this size.
+    static constexpr UInt64 kMaxJoinedSize = 64u << 10;
+
 private:
+    // Joins the short frames that wait for the same connection behind message `first`'s frame into it (their
+    // messages keep empty frames, handed over with it); how many frames it holds then.
+    UInt32 JoinShortFrames(SInt32 first);
+
     Array<DataMessage*> mMessages;
 };
 } // namespace Vesk::Net

@@ -93,20 +93,43 @@ Double SocketServer::AddSockets(Array<SharedPointer<ISocket>>& read, Array<Share
             read.Add(SharedPointer<ISocket>(mClients.GetValue(i)));
         }
     }
+    const Double expiry = ExpirePending();
+    if (expiry >= 0.0 && (wait < 0.0 || expiry < wait))
+    {
+        wait = expiry;
+    }
+    for (const PendingConnection& pending : mPending)
+    {
+        read.Add(SharedPointer<ISocket>(pending.socket));
+    }
+    return wait;
+}
+
+Double SocketServer::ExpirePending()
+{
+    const System::Time now = System::Time::GetNow();
+    const System::Time limit(kPendingTimeoutSeconds);
+    Double next = -1.0;
     SInt32 kept = 0;
     for (SInt32 i = 0; i < mPending.GetCount(); ++i)
     {
-        if (mPending[i]->IsConnected())
+        PendingConnection& pending = mPending[i];
+        if (!pending.socket->IsConnected())
         {
-            mPending[kept++] = mPending[i];
+            continue;
         }
+        const System::Time waited = now - pending.since;
+        if (waited >= limit)
+        {
+            pending.socket->Close();
+            continue;
+        }
+        const Double left = (limit - waited).GetSecondsDouble();
+        next = next < 0.0 || left < next ? left : next;
+        mPending[kept++] = pending;
     }
     mPending.Truncate(kept);
-    for (const SharedPointer<Socket>& pending : mPending)
-    {
-        read.Add(SharedPointer<ISocket>(pending));
-    }
-    return wait;
+    return next;
 }
 
 void SocketServer::RemoveClosedClients()
@@ -136,10 +159,10 @@ void SocketServer::ServeSockets(Array<SharedPointer<ISocket>>&)
         {
             if (mPending.GetCount() >= SInt32(kMaxPendingConnections))
             {
-                mPending[0]->Close();
+                mPending[0].socket->Close();
                 mPending.RemoveItems(0, 1);
             }
-            mPending.Add(accepted);
+            mPending.Add(PendingConnection{accepted, System::Time::GetNow()});
         }
         else
         {
@@ -161,7 +184,7 @@ void SocketServer::ServePending()
     SInt32 kept = 0;
     for (SInt32 i = 0; i < mPending.GetCount(); ++i)
     {
-        SharedPointer<Socket> pending = mPending[i];
+        SharedPointer<Socket> pending = mPending[i].socket;
         if (pending->IsReadable())
         {
             SharedPointer<ISocketPacket> identification(pending->ReceiveIdentifyPacket());
@@ -178,7 +201,7 @@ void SocketServer::ServePending()
                 continue;
             }
         }
-        mPending[kept++] = pending;
+        mPending[kept++] = mPending[i];
     }
     mPending.Truncate(kept);
 }

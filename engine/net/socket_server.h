@@ -27,10 +27,11 @@ public:
     static constexpr UInt32 kDefaultMaxDataPackets = 50;
     static constexpr SInt32 kListenBacklog = 5;
     // Connections that have not identified themselves yet. Anyone who reaches the port can open them and keep
-    // them idle; without a bound they would fill the sockets that one wait takes (System::Socket::kMaxSelectSockets),
-    // and a client connecting after them would never be read. Beyond the bound the oldest one is closed: a client
-    // identifies itself at once, so it is pending only briefly.
+    // them idle; without a bound they would hold descriptors and the server's wait without end. Beyond the bound
+    // the oldest one is closed, and one that has not identified itself within kPendingTimeoutSeconds is closed too:
+    // a client identifies itself at once, so it is pending only briefly.
     static constexpr UInt32 kMaxPendingConnections = 16;
+    static constexpr Double kPendingTimeoutSeconds = 10.0;
     // An accept that fails for a reason other than an empty queue (the process has used up its descriptors, say)
     // leaves the connection waiting and the listening socket readable: retried at once, the thread would spin. The
     // next wait leaves the listening socket out for at most this long, still woken by messages and the other
@@ -76,6 +77,9 @@ private:
     void RemoveClosedClients();
     // Moves the connections that have identified themselves to the request queue.
     void ServePending();
+    // Forgets the pending connections that have closed and closes those that have waited too long; the seconds
+    // until the next one's time is up (negative: none pending).
+    Double ExpirePending();
     // Seconds to wait for the next announcement (negative: no limit); sends one when it is due.
     Double Broadcast();
     void OnStartListening(AutoPointer<AddressMessage> message);
@@ -96,7 +100,13 @@ private:
     Map<String, SharedPointer<Socket>> mClients;
     // The receiver thread's own: the clients served in this pass, and the connections not yet identified.
     Array<SharedPointer<Socket>> mServed;
-    Array<SharedPointer<Socket>> mPending;
+    struct PendingConnection
+    {
+        SharedPointer<Socket> socket;
+        // When it was accepted, on the process clock.
+        System::Time since;
+    };
+    Array<PendingConnection> mPending;
     // The listening socket takes part in this pass's wait; after a failed accept it sits one wait out.
     Bool mListenerWaited = false;
     Bool mAcceptFailed = false;

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <climits>
+#include <ctime>
+#include <vector>
 
 namespace Vesk::System
 {
@@ -102,7 +104,8 @@ void Socket::SetError(SInt32 code, int systemError)
     {
         return;
     }
-    if (code == RESET_BY_PEER || code == RECEIVE_FAILED || systemError == ECONNABORTED)
+    // Nothing to read yet on a non-blocking socket is no failure of the connection: it stays open.
+    if (mError != WOULD_BLOCK && (code == RESET_BY_PEER || code == RECEIVE_FAILED || systemError == ECONNABORTED))
     {
         CloseHandle();
     }
@@ -196,7 +199,12 @@ Bool Socket::Accept(const Socket& listener)
     }
     sockaddr_in peer{};
     socklen_t length = sizeof(peer);
-    const int handle = ::accept4(listener.mHandle, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+    int handle = -1;
+    do
+    {
+        length = sizeof(peer);
+        handle = ::accept4(listener.mHandle, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+    } while (handle < 0 && errno == EINTR);
     if (handle < 0)
     {
         SetError(FAILED, errno);
@@ -353,7 +361,11 @@ SInt64 Socket::ReceiveInto(UInt8* bytes, UInt64 size)
     {
         return -1;
     }
-    const ssize_t count = ::recv(mHandle, bytes, size, mDatagram ? MSG_TRUNC : 0);
+    ssize_t count = 0;
+    do
+    {
+        count = ::recv(mHandle, bytes, size, mDatagram ? MSG_TRUNC : 0);
+    } while (count < 0 && errno == EINTR);
     if (count > 0 && static_cast<UInt64>(count) > size)
     {
         SetError(RECEIVE_FAILED, EMSGSIZE);
@@ -406,8 +418,13 @@ Bool Socket::ReceiveFrom(Data& buffer, SocketAddress& from)
     }
     sockaddr_in peer{};
     socklen_t length = sizeof(peer);
-    const ssize_t count = ::recvfrom(mHandle, buffer.GetData(), buffer.GetByteSize(), mDatagram ? MSG_TRUNC : 0,
-                                     reinterpret_cast<sockaddr*>(&peer), &length);
+    ssize_t count = 0;
+    do
+    {
+        length = sizeof(peer);
+        count = ::recvfrom(mHandle, buffer.GetData(), buffer.GetByteSize(), mDatagram ? MSG_TRUNC : 0,
+                           reinterpret_cast<sockaddr*>(&peer), &length);
+    } while (count < 0 && errno == EINTR);
     if (count > 0 && static_cast<UInt64>(count) > buffer.GetByteSize())
     {
         SetError(RECEIVE_FAILED, EMSGSIZE);
@@ -435,7 +452,11 @@ SInt64 Socket::Send(const ConstData& data, UInt64 offset)
     {
         return 0;
     }
-    const ssize_t count = ::send(mHandle, data.GetData() + offset, data.GetByteSize() - offset, MSG_NOSIGNAL);
+    ssize_t count = 0;
+    do
+    {
+        count = ::send(mHandle, data.GetData() + offset, data.GetByteSize() - offset, MSG_NOSIGNAL);
+    } while (count < 0 && errno == EINTR);
     if (count > 0)
     {
         return count;
@@ -455,8 +476,12 @@ SInt64 Socket::SendTo(const ConstData& data, UInt64 offset, const SocketAddress&
         return 0;
     }
     const sockaddr_in raw = ToSockAddr(to);
-    const ssize_t count = ::sendto(mHandle, data.GetData() + offset, data.GetByteSize() - offset, MSG_NOSIGNAL,
-                                   reinterpret_cast<const sockaddr*>(&raw), sizeof(raw));
+    ssize_t count = 0;
+    do
+    {
+        count = ::sendto(mHandle, data.GetData() + offset, data.GetByteSize() - offset, MSG_NOSIGNAL,
+                         reinterpret_cast<const sockaddr*>(&raw), sizeof(raw));
+    } while (count < 0 && errno == EINTR);
     if (count > 0)
     {
         return count;
@@ -467,14 +492,31 @@ SInt64 Socket::SendTo(const ConstData& data, UInt64 offset, const SocketAddress&
 
 SInt32 Socket::Select(const Array<Socket*>& read, const Array<Socket*>& write, const Time& timeout)
 {
-    // poll in place of select: descriptors of any number take part, where an fd_set ends at 1024.
-    pollfd entries[2 * kMaxSelectSockets];
-    Socket* owners[2 * kMaxSelectSockets];
-    Bool forRead[2 * kMaxSelectSockets];
+    // poll in place of select: descriptors of any number and value take part. The entries of a usual wait (the
+    // wake-up pair, a listener, a few connections) stay on the stack.
+    constexpr SInt32 kInlineEntries = 64;
+    struct Entry
+    {
+        Socket* owner;
+        Bool forRead;
+    };
+    pollfd inlinePolls[kInlineEntries];
+    Entry inlineEntries[kInlineEntries];
+    std::vector<pollfd> heapPolls;
+    std::vector<Entry> heapEntries;
+    const SInt32 capacity = read.GetCount() + write.GetCount();
+    pollfd* polls = inlinePolls;
+    Entry* entries = inlineEntries;
+    if (capacity > kInlineEntries)
+    {
+        heapPolls.resize(static_cast<size_t>(capacity));
+        heapEntries.resize(static_cast<size_t>(capacity));
+        polls = heapPolls.data();
+        entries = heapEntries.data();
+    }
     SInt32 count = 0;
     const auto collect = [&](const Array<Socket*>& list, Bool reading)
     {
-        SInt32 taken = 0;
         const SInt32 first = count;
         for (Socket* socket : list)
         {
@@ -483,22 +525,20 @@ SInt32 Socket::Select(const Array<Socket*>& read, const Array<Socket*>& write, c
                 continue;
             }
             (reading ? socket->mReadable : socket->mWritable) = false;
-            if (!socket->IsOpen() || taken == kMaxSelectSockets)
+            if (!socket->IsOpen())
             {
                 continue;
             }
             Bool listed = false;
             for (SInt32 i = first; i < count && !listed; ++i)
             {
-                listed = entries[i].fd == socket->mHandle;
+                listed = polls[i].fd == socket->mHandle;
             }
             if (!listed)
             {
-                entries[count] = {socket->mHandle, static_cast<short>(reading ? POLLIN : POLLOUT), 0};
-                owners[count] = socket;
-                forRead[count] = reading;
+                polls[count] = {socket->mHandle, static_cast<short>(reading ? POLLIN : POLLOUT), 0};
+                entries[count] = {socket, reading};
                 ++count;
-                ++taken;
             }
         }
     };
@@ -509,13 +549,47 @@ SInt32 Socket::Select(const Array<Socket*>& read, const Array<Socket*>& write, c
         mError = FAILED;
         return -1;
     }
-    timespec limit{};
+    // A signal handled during the wait ends it early (EINTR): the wait goes on for the time that is left.
+    timespec deadline{};
     if (!timeout.IsInfinite())
     {
-        limit.tv_sec = static_cast<time_t>(timeout.GetSeconds() > UInt64(INT_MAX) ? INT_MAX : timeout.GetSeconds());
-        limit.tv_nsec = static_cast<long>(timeout.GetNanoSeconds());
+        ::clock_gettime(CLOCK_MONOTONIC, &deadline);
+        const time_t seconds =
+            static_cast<time_t>(timeout.GetSeconds() > UInt64(INT_MAX) ? INT_MAX : timeout.GetSeconds());
+        deadline.tv_sec += seconds;
+        deadline.tv_nsec += static_cast<long>(timeout.GetNanoSeconds());
+        if (deadline.tv_nsec >= 1000000000L)
+        {
+            deadline.tv_sec += 1;
+            deadline.tv_nsec -= 1000000000L;
+        }
     }
-    const int result = ::ppoll(entries, static_cast<nfds_t>(count), timeout.IsInfinite() ? nullptr : &limit, nullptr);
+    int result = 0;
+    for (;;)
+    {
+        timespec limit{};
+        if (!timeout.IsInfinite())
+        {
+            timespec now{};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            limit.tv_sec = deadline.tv_sec - now.tv_sec;
+            limit.tv_nsec = deadline.tv_nsec - now.tv_nsec;
+            if (limit.tv_nsec < 0)
+            {
+                limit.tv_sec -= 1;
+                limit.tv_nsec += 1000000000L;
+            }
+            if (limit.tv_sec < 0)
+            {
+                limit = {};
+            }
+        }
+        result = ::ppoll(polls, static_cast<nfds_t>(count), timeout.IsInfinite() ? nullptr : &limit, nullptr);
+        if (result >= 0 || errno != EINTR)
+        {
+            break;
+        }
+    }
     if (result < 0)
     {
         SetError(FAILED, errno);
@@ -528,11 +602,11 @@ SInt32 Socket::Select(const Array<Socket*>& read, const Array<Socket*>& write, c
     SInt32 ready = 0;
     for (SInt32 i = 0; i < count && result > 0; ++i)
     {
-        const short events = entries[i].revents;
-        const short wanted = static_cast<short>((forRead[i] ? POLLIN : POLLOUT) | POLLHUP | POLLERR);
+        const short events = polls[i].revents;
+        const short wanted = static_cast<short>((entries[i].forRead ? POLLIN : POLLOUT) | POLLHUP | POLLERR);
         if ((events & wanted) != 0)
         {
-            (forRead[i] ? owners[i]->mReadable : owners[i]->mWritable) = true;
+            (entries[i].forRead ? entries[i].owner->mReadable : entries[i].owner->mWritable) = true;
             ++ready;
         }
     }

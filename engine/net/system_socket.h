@@ -31,8 +31,6 @@ public:
     };
     // A buffer without storage is given this many bytes before a receive.
     static constexpr UInt64 kDefaultReceiveSize = 1500;
-    // Sockets per list that one Select waits on.
-    static constexpr SInt32 kMaxSelectSockets = 64;
 
     Socket() = default;
     // Closes an open handle.
@@ -64,8 +62,9 @@ public:
 
     // One receive of at most the buffer's size (kDefaultReceiveSize for a buffer without storage); the buffer is
     // cut to the bytes received. A stream that the peer closed fails with RESET_BY_PEER, any failure closes the
-    // socket and empties the buffer. An empty datagram is received as an empty buffer; a datagram longer than the
-    // buffer is a receive failure.
+    // socket and empties the buffer, except that a non-blocking socket with nothing to read fails with WOULD_BLOCK
+    // and stays open. An empty datagram is received as an empty buffer; a datagram longer than the buffer is a
+    // receive failure. A call that a handled signal interrupts is made again (so are sends and accepts).
     Bool Receive(Data& buffer);
     Bool ReceiveFrom(Data& buffer, SocketAddress& from);
     // As Receive, into caller-owned bytes: the count received (at least 1), or -1 on failure.
@@ -77,7 +76,8 @@ public:
 
     // Waits until open sockets of the lists are readable or writable (an infinite time: without limit) and sets
     // their flags. The number of ready sockets, 0 on time-out, -1 when no list holds an open socket or the wait
-    // fails (recorded on this socket). At most kMaxSelectSockets distinct sockets of each list take part.
+    // fails (recorded on this socket). Every distinct open socket of the lists takes part, however many; a handled
+    // signal does not end the wait.
     SInt32 Select(const Array<Socket*>& read, const Array<Socket*>& write, const Time& timeout);
 
 private:

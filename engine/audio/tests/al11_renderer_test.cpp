@@ -242,10 +242,14 @@ TEST(Al11Renderer, ItsThreadRendersAndStopsCleanlyOnDeInit)
 TEST(Al11Renderer, AnEngineThatStartsAgainEndsItsFirstFrameWithoutWaiting)
 {
     // Each start's first frame ends rendering without beginning it; only the first start has Init's signal for it.
+    // The engine starts the renderer, runs frames, stops it and starts it again, on the loopback device.
     Al11World world(true);
+    EXPECT_TRUE(world.renderer.Start());
     EXPECT_TRUE(world.renderer.EndRendering());
     Al11::Playable* playable = world.MakePlayable({world.MakeTone(1.0, 441, 0.5)});
     world.Frame(0.0, playable);
+    EXPECT_TRUE(world.renderer.Stop());
+    EXPECT_TRUE(world.renderer.Start());
     std::future<Bool> ended = std::async(std::launch::async, [&] { return world.renderer.EndRendering(); });
     if (ended.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
     {

@@ -1,7 +1,8 @@
-// The server's announcements against the process clock, replaced by a virtual one: one at once, the next only when
-// more than the interval has passed on that clock, none while no listen address is known. The announcements go to a
-// plain UDP socket of the test on 127.0.0.1; the test knows the server has looked at the clock once it has seen the
-// server's loop pass twice after moving the clock.
+// The server's timing against the process clock, replaced by a virtual one. Announcements: one at once, the next
+// only when more than the interval has passed on that clock, none while no listen address is known; they go to a
+// plain UDP socket of the test on 127.0.0.1. Connections that never identify themselves are closed once their time
+// is up on that clock. The test knows the server has looked at the clock once it has seen the server's loop pass
+// twice after moving the clock.
 #include "engine/net/socket_data.h"
 #include "engine/net/socket_packet.h"
 #include "engine/net/socket_server.h"
@@ -196,6 +197,29 @@ TEST_F(BroadcastTimingTest, BroadcastingBeforeListeningSendsNothing)
     ASSERT_TRUE(mServer.StartBroadcasting(LoopbackAddress(mReceiver.mPort)));
     ASSERT_TRUE(mServer.Settle());
     EXPECT_EQ(mReceiver.Take(), 1) << "started again while listening";
+}
+
+TEST_F(BroadcastTimingTest, AConnectionThatNeverIdentifiesItselfIsClosedWhenItsTimeIsUp)
+{
+    const UInt16 port = FreeLoopbackPort();
+    ASSERT_TRUE(mServer.StartListening(LoopbackAddress(port)));
+    ASSERT_TRUE(WaitUntil([&] { return RawConnection(port).IsConnected(); }));
+    RawConnection silent(port);
+    ASSERT_TRUE(silent.IsConnected());
+    ASSERT_TRUE(mServer.Settle());
+    mClock.AdvanceSeconds(Net::SocketServer::kPendingTimeoutSeconds - 1.0);
+    ASSERT_TRUE(mServer.Settle());
+    EXPECT_TRUE(silent.IsOpenNow()) << "not yet";
+    // A client that identifies itself late, but in time, is still heard.
+    RawConnection slow(port);
+    ASSERT_TRUE(slow.IsConnected());
+    ASSERT_TRUE(mServer.Settle());
+    mClock.AdvanceSeconds(2.0);
+    ASSERT_TRUE(mServer.Settle());
+    EXPECT_TRUE(silent.WaitForClose());
+    EXPECT_TRUE(slow.IsOpenNow());
+    ASSERT_TRUE(slow.Send(Net::BuildIdentifyFrame(System::SocketAddress(), String("slow"), String("slow"))));
+    EXPECT_TRUE(WaitUntil([&] { return !mServer.GetConnectionRequest().IsNull(); }));
 }
 } // namespace
 } // namespace Vesk::Testing

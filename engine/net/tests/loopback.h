@@ -135,6 +135,13 @@ public:
         return true;
     }
     bool Send(const ConstData& data) { return Send(data.GetData(), data.GetByteSize()); }
+    // True while the peer has neither closed nor reset the connection (no wait).
+    bool IsOpenNow()
+    {
+        UInt8 byte = 0;
+        const ssize_t count = ::recv(mHandle, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+        return count > 0 || (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    }
     // True when the peer closes the connection (end of stream or a reset) within the wait limit.
     bool WaitForClose()
     {

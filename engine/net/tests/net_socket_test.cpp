@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,59 @@ TEST(NetSocketTest, AStreamOfSingleBytesGivesOnePacket)
     EXPECT_EQ(packets, 1);
 }
 
+TEST(NetSocketTest, OneReadTakesEveryFrameThatArrivedAndAHalfFrameWaitsForItsRest)
+{
+    Connection connection;
+    ASSERT_TRUE(connection.server->GetSystemSocket().SetNonBlocking(true));
+    // Three short frames and the first part of a fourth, long one, in one block.
+    std::vector<UInt8> stream;
+    const auto append = [&](const Data& frame)
+    { stream.insert(stream.end(), frame.GetData(), frame.GetData() + frame.GetByteSize()); };
+    for (const char* text : {"one", "two", "three"})
+    {
+        append(Net::BuildFrame(ConstData(text, std::strlen(text))));
+    }
+    const std::vector<UInt8> longPayload(200000, 0x3C);
+    const Data longFrame = Net::BuildFrame(ConstData(longPayload.data(), longPayload.size()));
+    const UInt64 firstPart = 1000;
+    stream.insert(stream.end(), longFrame.GetData(), longFrame.GetData() + firstPart);
+    ASSERT_TRUE(connection.client->SendData(ConstData(stream.data(), stream.size())));
+
+    Array<Net::SocketPacket*> packets;
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            connection.server->ReceiveDataPackets(packets);
+            return packets.GetCount() == 3;
+        }));
+    const char* expected[] = {"one", "two", "three"};
+    for (SInt32 i = 0; i < 3; ++i)
+    {
+        std::unique_ptr<Net::SocketPacket> packet(packets[i]);
+        EXPECT_EQ(
+            std::string(reinterpret_cast<const char*>(packet->GetData().GetData()), packet->GetData().GetByteSize()),
+            expected[i]);
+    }
+    packets.Clear();
+    // Nothing more has arrived: the read finds nothing, and the connection and the half frame stay.
+    EXPECT_FALSE(connection.server->ReceiveDataPackets(packets));
+    EXPECT_TRUE(connection.server->IsConnected());
+    EXPECT_EQ(connection.server->GetStatusPacket()->GetNumberOfBytesToReceive(), longPayload.size());
+
+    ASSERT_TRUE(
+        connection.client->SendData(ConstData(longFrame.GetData() + firstPart, longFrame.GetByteSize() - firstPart)));
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            connection.server->ReceiveDataPackets(packets);
+            return packets.GetCount() == 1 || !connection.server->IsConnected();
+        }));
+    ASSERT_EQ(packets.GetCount(), 1);
+    std::unique_ptr<Net::SocketPacket> whole(packets[0]);
+    ASSERT_EQ(whole->GetData().GetByteSize(), longPayload.size());
+    EXPECT_EQ(std::memcmp(whole->GetData().GetData(), longPayload.data(), longPayload.size()), 0);
+}
+
 TEST(NetSocketTest, StatusReportsTheFrameBeingSent)
 {
     Connection connection;
@@ -225,10 +279,11 @@ TEST(NetSocketTest, EachDatagramIsAFrameOfItsOwn)
     EXPECT_TRUE(receiver.IsConnected());
 }
 
-TEST(NetSocketTest, AnAnnouncementOfTheAnyAddressNamesItsSender)
+TEST(NetSocketTest, AnAnnouncementNamesItsSenderOrIsDropped)
 {
     // A server listening on every interface announces 0.0.0.0, where a client would reach only itself; the
-    // address the announcement came from stands in its place, with the announced port. Other addresses stay.
+    // address the announcement came from stands in its place, with the announced port. An announcement of the
+    // address it came from is taken as it is; one that names another host is dropped, for anyone may send one.
     const UInt16 port = FreeLoopbackPort(SOCK_DGRAM);
     Socket receiver;
     ASSERT_TRUE(receiver.BindUdp(LoopbackAddress(port)));
@@ -238,11 +293,13 @@ TEST(NetSocketTest, AnAnnouncementOfTheAnyAddressNamesItsSender)
     {
         const char* what;
         UInt32 announced;
-        const char* expected;
+        const char* expected; // null: no packet
     };
     const Case cases[] = {
         {"any-address", 0u, "127.0.0.1:4321"},
-        {"a concrete address", 0x0A010203u, "10.1.2.3:4321"},
+        {"the sender's own address", 0x7F000001u, "127.0.0.1:4321"},
+        {"another host", 0x0A010203u, nullptr},
+        {"another loopback address", 0x7F000002u, nullptr},
     };
     for (const Case& c : cases)
     {
@@ -251,6 +308,12 @@ TEST(NetSocketTest, AnAnnouncementOfTheAnyAddressNamesItsSender)
         ASSERT_TRUE(sender.SendDataTo(Net::BuildIdentifyFrame(announced, String("server"), String("id")),
                                       LoopbackAddress(port)));
         std::unique_ptr<ISocketPacket> packet(receiver.ReceiveIdentifyPacketFrom());
+        if (c.expected == nullptr)
+        {
+            EXPECT_FALSE(packet) << c.what;
+            EXPECT_TRUE(receiver.IsConnected()) << c.what;
+            continue;
+        }
         ASSERT_TRUE(packet) << c.what;
         EXPECT_EQ(packet->GetAddress()->ToString(), String(c.expected)) << c.what;
     }

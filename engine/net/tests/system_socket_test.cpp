@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <pthread.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Vesk::Testing
@@ -199,8 +203,8 @@ TEST(SystemSocketTest, SelectSkipsClosedSocketsAndWaitsOnDuplicatesOnce)
     EXPECT_EQ(a.Select(read, none, System::Time(kWaitSeconds)), 1);
     EXPECT_TRUE(b.IsReadable());
 
-    // Only the first 64 sockets of a list take part: of 65 readable ones the last is not reported.
-    constexpr SInt32 kListed = Socket::kMaxSelectSockets + 1;
+    // Every socket of a long list takes part: of 100 readable ones, each is reported.
+    constexpr SInt32 kListed = 100;
     std::vector<std::unique_ptr<Socket>> writers;
     std::vector<std::unique_ptr<Socket>> readers;
     read.Clear();
@@ -212,9 +216,120 @@ TEST(SystemSocketTest, SelectSkipsClosedSocketsAndWaitsOnDuplicatesOnce)
         ASSERT_EQ(writers.back()->Send(ConstData("x", 1), 0), 1);
         read.Add(readers.back().get());
     }
-    ASSERT_TRUE(WaitUntil([&] { return a.Select(read, none, System::Time()) == Socket::kMaxSelectSockets; }));
-    EXPECT_TRUE(readers[kListed - 2]->IsReadable());
-    EXPECT_FALSE(readers[kListed - 1]->IsReadable());
+    ASSERT_TRUE(WaitUntil([&] { return a.Select(read, none, System::Time()) == kListed; }));
+    EXPECT_TRUE(readers[kListed - 1]->IsReadable());
+}
+
+TEST(SystemSocketTest, NothingToReadOnANonBlockingSocketKeepsItOpen)
+{
+    Socket a;
+    Socket b;
+    ASSERT_TRUE(a.CreatePair(b));
+    ASSERT_TRUE(b.SetNonBlocking(true));
+    Data nothing;
+    EXPECT_FALSE(b.Receive(nothing));
+    EXPECT_EQ(b.GetError(), Socket::WOULD_BLOCK);
+    EXPECT_TRUE(b.IsOpen());
+    UInt8 byte = 0;
+    EXPECT_EQ(b.ReceiveInto(&byte, 1), -1);
+    EXPECT_EQ(b.GetError(), Socket::WOULD_BLOCK);
+    EXPECT_TRUE(b.IsOpen());
+
+    ASSERT_EQ(a.Send(ConstData("late", 4), 0), 4);
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            Data received;
+            return b.Receive(received) && received.GetByteSize() == 4;
+        }));
+}
+
+// A handler for SIGUSR1 installed without SA_RESTART, so that a signal ends a blocking call with EINTR; the old
+// one comes back at the end of the scope.
+class InterruptingSignal
+{
+public:
+    InterruptingSignal()
+    {
+        struct sigaction action
+        {
+        };
+        action.sa_handler = [](int) { sCaught.fetch_add(1); };
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        ::sigaction(SIGUSR1, &action, &mPrevious);
+    }
+    ~InterruptingSignal() { ::sigaction(SIGUSR1, &mPrevious, nullptr); }
+    InterruptingSignal(const InterruptingSignal&) = delete;
+    InterruptingSignal& operator=(const InterruptingSignal&) = delete;
+
+    // Signals the thread until it has handled three signals, or its call has returned.
+    static void Interrupt(std::thread& thread, const std::atomic<bool>& returned)
+    {
+        const int before = sCaught.load();
+        WaitUntil(
+            [&]
+            {
+                if (returned.load())
+                {
+                    return true;
+                }
+                ::pthread_kill(thread.native_handle(), SIGUSR1);
+                return sCaught.load() >= before + 3;
+            });
+    }
+
+private:
+    static inline std::atomic<int> sCaught{0};
+    struct sigaction mPrevious
+    {
+    };
+};
+
+TEST(SystemSocketTest, AHandledSignalEndsNeitherABlockingReceiveNorAWait)
+{
+    InterruptingSignal signal;
+    struct Case
+    {
+        const char* what;
+        std::function<bool(Socket& reader)> blockingCall;
+    };
+    const Case cases[] = {
+        {"Receive",
+         [](Socket& reader)
+         {
+             Data received;
+             return reader.Receive(received) && received.GetByteSize() == 4;
+         }},
+        {"Select",
+         [](Socket& reader)
+         {
+             Array<Socket*> read;
+             read.Add(&reader);
+             return reader.Select(read, Array<Socket*>(), System::Time(kWaitSeconds)) == 1 && reader.IsReadable();
+         }},
+    };
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 Socket writer;
+                                 Socket reader;
+                                 ASSERT_TRUE(writer.CreatePair(reader));
+                                 std::atomic<bool> result{false};
+                                 std::atomic<bool> returned{false};
+                                 std::thread waiting(
+                                     [&]
+                                     {
+                                         result.store(c.blockingCall(reader));
+                                         returned.store(true);
+                                     });
+                                 InterruptingSignal::Interrupt(waiting, returned);
+                                 EXPECT_FALSE(returned.load()) << "the call returned before any data was sent";
+                                 writer.Send(ConstData("data", 4), 0);
+                                 waiting.join();
+                                 EXPECT_TRUE(result.load());
+                                 EXPECT_TRUE(reader.IsOpen());
+                             });
 }
 
 TEST(SystemSocketTest, AddressTexts)

@@ -23,6 +23,8 @@
 #endif
 #ifdef VESK_NULL_SCENE_HEAP_BYTES
 #include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
 #endif
 
 namespace Vesk::Video::Testing
@@ -86,13 +88,15 @@ public:
         mRenderer.EndRendering();
     }
 
-    // The bytes the sanitizer's allocator holds now; 0 without the sanitizer.
+    // The bytes the program holds on the heap now: the sanitizer's count under the address sanitizer, else the C
+    // library's (blocks in use in every arena and those mapped on their own).
     static UInt64 GetHeapBytes()
     {
 #ifdef VESK_NULL_SCENE_HEAP_BYTES
         return __sanitizer_get_current_allocated_bytes();
 #else
-        return 0;
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<UInt64>(info.uordblks) + static_cast<UInt64>(info.hblkhd);
 #endif
     }
 

@@ -1,0 +1,35 @@
+#include "engine/base/array.h"
+
+#include <malloc.h>
+
+namespace Vesk::ArrayPrivate
+{
+namespace
+{
+// The heap keeps what the program frees for its next use. By default the C library hands the free top of the heap
+// back to the system once it exceeds 128 KiB, and gives every block from 128 KiB up pages of its own that go back
+// at release: a map, an array or a data block of that order that is made and dropped again and again (a lookup
+// table per frame, a network packet per message) then pays for fresh pages (a page fault each) at every use. This
+// file is linked by every program that grows an array, so the setting is made once, before main.
+constexpr int kKeptFreeBytes = 64 << 20;
+constexpr int kOwnPagesFrom = 32 << 20;
+
+[[maybe_unused]] const bool kHeapKeepsFreedMemory =
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes) == 1 && mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom) == 1;
+} // namespace
+
+void* GrowBlock(void* block, SInt32 count, UInt64 elementSize)
+{
+    const UInt64 bytes = static_cast<UInt64>(count) * elementSize;
+    if (BlockHolds(block, bytes))
+    {
+        return block;
+    }
+    void* moved = std::realloc(block, GrowthRequest(bytes));
+    if (moved == nullptr)
+    {
+        CountOverflow();
+    }
+    return moved;
+}
+} // namespace Vesk::ArrayPrivate
