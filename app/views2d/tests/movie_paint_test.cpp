@@ -4,6 +4,7 @@
 
 #include "app/ids/kes_ids.h"
 #include "app/views2d/koord_sicht_wi_dlg.h"
+#include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
