@@ -38,6 +38,25 @@ struct Solution
     std::vector<Float> hi;
 };
 
+// A = M M^T + diagonal I of an n x columns matrix M (rows of `columns` entries): symmetric and semi-definite, and
+// definite for a diagonal above 0. Written into p.A with the solver's row stride.
+void FillGram(Problem& p, const std::vector<Double>& m, SInt32 columns, Double diagonal)
+{
+    p.A.assign(static_cast<size_t>(p.n * p.nskip), 0);
+    for (SInt32 i = 0; i < p.n; ++i)
+    {
+        for (SInt32 j = 0; j < p.n; ++j)
+        {
+            Double sum = i == j ? diagonal : 0;
+            for (SInt32 k = 0; k < columns; ++k)
+            {
+                sum += m[i * columns + k] * m[j * columns + k];
+            }
+            p.A[i * p.nskip + j] = sum;
+        }
+    }
+}
+
 Problem RandomProblem(std::mt19937& random, SInt32 n, Bool friction)
 {
     std::uniform_real_distribution<Double> value(-1, 1);
@@ -50,18 +69,9 @@ Problem RandomProblem(std::mt19937& random, SInt32 n, Bool friction)
     {
         v = value(random);
     }
-    p.A.assign(static_cast<size_t>(n * p.nskip), 0);
+    FillGram(p, m, n, 0.5);
     for (SInt32 i = 0; i < n; ++i)
     {
-        for (SInt32 j = 0; j < n; ++j)
-        {
-            Double sum = i == j ? 0.5 : 0;
-            for (SInt32 k = 0; k < n; ++k)
-            {
-                sum += m[i * n + k] * m[j * n + k];
-            }
-            p.A[i * p.nskip + j] = sum;
-        }
         p.b.push_back(2 * value(random));
         p.findex.push_back(-1);
         const Float bound = static_cast<Float>(0.1 + std::fabs(value(random)));
@@ -528,19 +538,7 @@ TEST(LcpSolverTest, RedundantRowsWithTiesStayComplementary)
                 J[3 * columns + c] = J[c];
             }
         }
-        p.A.assign(static_cast<size_t>(n * p.nskip), 0);
-        for (SInt32 i = 0; i < n; ++i)
-        {
-            for (SInt32 j = 0; j < n; ++j)
-            {
-                Double sum = i == j ? 0.05 : 0;
-                for (SInt32 k = 0; k < columns; ++k)
-                {
-                    sum += J[i * columns + k] * J[j * columns + k];
-                }
-                p.A[i * p.nskip + j] = sum;
-            }
-        }
+        FillGram(p, J, columns, 0.05);
         const Double push = value(random) + 1;
         for (SInt32 c = 0; c < contacts; ++c)
         {
