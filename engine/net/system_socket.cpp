@@ -18,6 +18,18 @@ namespace Vesk::System
 {
 namespace
 {
+// Runs a system call again for as long as a handled signal interrupts it (EINTR): an interrupted call has done
+// nothing, so the connection goes on as if no signal had come.
+template <class Call> auto RetryInterrupted(Call call)
+{
+    decltype(call()) result;
+    do
+    {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
 sockaddr_in ToSockAddr(const SocketAddress& address)
 {
     sockaddr_in raw{};
@@ -199,12 +211,12 @@ Bool Socket::Accept(const Socket& listener)
     }
     sockaddr_in peer{};
     socklen_t length = sizeof(peer);
-    int handle = -1;
-    do
-    {
-        length = sizeof(peer);
-        handle = ::accept4(listener.mHandle, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
-    } while (handle < 0 && errno == EINTR);
+    const int handle = RetryInterrupted(
+        [&]
+        {
+            length = sizeof(peer);
+            return ::accept4(listener.mHandle, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+        });
     if (handle < 0)
     {
         SetError(FAILED, errno);
@@ -361,11 +373,7 @@ SInt64 Socket::ReceiveInto(UInt8* bytes, UInt64 size)
     {
         return -1;
     }
-    ssize_t count = 0;
-    do
-    {
-        count = ::recv(mHandle, bytes, size, mDatagram ? MSG_TRUNC : 0);
-    } while (count < 0 && errno == EINTR);
+    const ssize_t count = RetryInterrupted([&] { return ::recv(mHandle, bytes, size, mDatagram ? MSG_TRUNC : 0); });
     if (count > 0 && static_cast<UInt64>(count) > size)
     {
         SetError(RECEIVE_FAILED, EMSGSIZE);
@@ -418,13 +426,13 @@ Bool Socket::ReceiveFrom(Data& buffer, SocketAddress& from)
     }
     sockaddr_in peer{};
     socklen_t length = sizeof(peer);
-    ssize_t count = 0;
-    do
-    {
-        length = sizeof(peer);
-        count = ::recvfrom(mHandle, buffer.GetData(), buffer.GetByteSize(), mDatagram ? MSG_TRUNC : 0,
-                           reinterpret_cast<sockaddr*>(&peer), &length);
-    } while (count < 0 && errno == EINTR);
+    const ssize_t count = RetryInterrupted(
+        [&]
+        {
+            length = sizeof(peer);
+            return ::recvfrom(mHandle, buffer.GetData(), buffer.GetByteSize(), mDatagram ? MSG_TRUNC : 0,
+                              reinterpret_cast<sockaddr*>(&peer), &length);
+        });
     if (count > 0 && static_cast<UInt64>(count) > buffer.GetByteSize())
     {
         SetError(RECEIVE_FAILED, EMSGSIZE);
@@ -452,11 +460,8 @@ SInt64 Socket::Send(const ConstData& data, UInt64 offset)
     {
         return 0;
     }
-    ssize_t count = 0;
-    do
-    {
-        count = ::send(mHandle, data.GetData() + offset, data.GetByteSize() - offset, MSG_NOSIGNAL);
-    } while (count < 0 && errno == EINTR);
+    const ssize_t count = RetryInterrupted(
+        [&] { return ::send(mHandle, data.GetData() + offset, data.GetByteSize() - offset, MSG_NOSIGNAL); });
     if (count > 0)
     {
         return count;
@@ -476,12 +481,12 @@ SInt64 Socket::SendTo(const ConstData& data, UInt64 offset, const SocketAddress&
         return 0;
     }
     const sockaddr_in raw = ToSockAddr(to);
-    ssize_t count = 0;
-    do
-    {
-        count = ::sendto(mHandle, data.GetData() + offset, data.GetByteSize() - offset, MSG_NOSIGNAL,
-                         reinterpret_cast<const sockaddr*>(&raw), sizeof(raw));
-    } while (count < 0 && errno == EINTR);
+    const ssize_t count = RetryInterrupted(
+        [&]
+        {
+            return ::sendto(mHandle, data.GetData() + offset, data.GetByteSize() - offset, MSG_NOSIGNAL,
+                            reinterpret_cast<const sockaddr*>(&raw), sizeof(raw));
+        });
     if (count > 0)
     {
         return count;
