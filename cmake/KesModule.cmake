@@ -4,9 +4,13 @@
 #     A static library of every *.cpp file in the current folder (not its sub-folders).
 #   kes_module_tests(<target> [UNITY] [LIBS ...])
 #     One GoogleTest binary <target>_tests of tests/*_test.cpp, linked with <target> and gtest_main,
-#     its tests registered with ctest. UNITY: the test files can share a translation unit (no two of them
+#     registered with ctest through kes_add_gtest. UNITY: the test files can share a translation unit (no two of them
 #     define the same name at namespace scope, anonymous namespaces included), so with KES_UNITY_TESTS they are
 #     compiled in batches.
+#   kes_add_gtest(<binary> [WORKING_DIRECTORY <folder>] [TIMEOUT <s>] [SHARDS <n>])
+#     Registers a GoogleTest binary with ctest: one ctest test that runs the whole binary in one process (or <n>
+#     shards of it), with the tests' sanitizer settings and its results written to test-results/ (read by
+#     scripts/test-summary.py). With KES_TEST_EACH every GoogleTest test is a ctest test of its own instead.
 #   kes_benchmark(<name> SOURCES ... LIBS ...)
 #   kes_fuzz_target(<name> SOURCES ... LIBS ...)   (seed corpus: fuzz/corpus/<name>/)
 
@@ -44,6 +48,48 @@ set(KES_UNITY_BATCH 8 CACHE STRING "Test files per translation unit when KES_UNI
 # the tests do not let it track __tls_get_addr: the leak check then treats dynamic TLS like other unscanned memory,
 # which can only add reports, never hide one.
 set(KES_TEST_SANITIZER_OPTIONS "ASAN_OPTIONS=intercept_tls_get_addr=0")
+
+# ctest runs a GoogleTest binary whole, in one process: starting a sanitized test binary costs 1-3 s, more than most
+# of its tests take, so one process per test spent most of a run starting processes. GoogleTest still reports every
+# test by name (ctest's output on failure; scripts/test-summary.py reads the XML files in test-results/ and prints
+# the names of the failing tests). A long binary is split into SHARDS processes through GoogleTest's own sharding.
+# One test by hand: GTEST_FILTER='Suite.Name' ctest --preset dev -R <binary> (or the binary with --gtest_filter, run
+# in its WORKING_DIRECTORY). KES_TEST_EACH restores one ctest test per GoogleTest test.
+set(KES_TEST_RESULTS_DIR ${CMAKE_BINARY_DIR}/test-results)
+function(kes_add_gtest binary)
+  cmake_parse_arguments(ARG "" "WORKING_DIRECTORY;TIMEOUT;SHARDS" "" ${ARGN})
+  if(NOT ARG_WORKING_DIRECTORY)
+    set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 1500)
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  target_link_libraries(${binary} PRIVATE kes_required_parts)
+  if(KES_TEST_EACH)
+    # Listing a test binary's tests starts it once under the sanitizers: on a busy machine that takes longer than
+    # CMake's default of 5 s.
+    gtest_discover_tests(${binary} WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY} DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${KES_TEST_SANITIZER_OPTIONS}")
+    return()
+  endif()
+  if(ARG_SHARDS EQUAL 1)
+    add_test(NAME ${binary} COMMAND ${binary} --gtest_output=xml:${KES_TEST_RESULTS_DIR}/${binary}.xml
+      WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
+    set_tests_properties(${binary} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${KES_TEST_SANITIZER_OPTIONS}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    set(name ${binary}/${index})
+    add_test(NAME ${name} COMMAND ${binary} --gtest_output=xml:${KES_TEST_RESULTS_DIR}/${binary}.${index}.xml
+      WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "${KES_TEST_SANITIZER_OPTIONS};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
 
 # Precompiles KES_PCH_HEADERS and the given extra headers for a target of several sources (for one or two the
 # precompiling costs more than it saves).
@@ -101,13 +147,7 @@ function(kes_module_tests target)
   else()
     kes_test_build_settings(${target}_tests)
   endif()
-  # Listing a test binary's tests starts it once under the sanitizers: on a busy machine that takes longer than
-  # CMake's default of 5 s, which made ctest fail before any test ran.
-  gtest_discover_tests(${target}_tests
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "${KES_TEST_SANITIZER_OPTIONS}")
+  kes_add_gtest(${target}_tests WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 endfunction()
 
 function(kes_benchmark name)
