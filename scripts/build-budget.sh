@@ -38,9 +38,9 @@ rm -rf "$build"
 read -r -a extra <<<"${KES_BUDGET_CONFIGURE:-}"
 step configure cmake --preset dev -B "$build" "${extra[@]}" >/dev/null
 step build cmake --build "$build" -j "$cores"
-step test ctest --test-dir "$build" -j "$cores" --output-on-failure --no-tests=error >"$report.ctest" ||
+step test scripts/offline.sh env KES_JOBS="$cores" KES_REQUIRE_REAL_PARTS=1 scripts/run-tests.sh "$build" >"$report.ctest" ||
   { tail -n 80 "$report.ctest"; exit 1; }
-tail -n 3 "$report.ctest"
+tail -n 1 "$report.ctest"
 step fuzz scripts/run-fuzz.sh "$build"
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 

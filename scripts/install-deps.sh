@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build ccache clang libclang-rt-14-dev lld pkg-config g++
   # scripts/build-budget.sh times its steps with GNU time and sums the minutes with bc
   time bc
+  # ./test runs the tests in a network namespace of their own (scripts/offline.sh brings its loopback device up)
+  iproute2
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference library of the math tests
