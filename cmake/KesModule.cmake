@@ -9,8 +9,8 @@
 #     compiled in batches.
 #   kes_add_gtest(<binary> [WORKING_DIRECTORY <folder>] [TIMEOUT <s>] [SHARDS <n>])
 #     Registers a GoogleTest binary with ctest: one ctest test that runs the whole binary in one process (or <n>
-#     shards of it), with the tests' sanitizer settings and its results written to test-results/ (read by
-#     scripts/test-summary.py). With KES_TEST_EACH every GoogleTest test is a ctest test of its own instead.
+#     shards of it), its results written to test-results/ (read by scripts/test-summary.py). With KES_TEST_EACH
+#     every GoogleTest test is a ctest test of its own instead.
 #   kes_benchmark(<name> SOURCES ... LIBS ...)
 #   kes_fuzz_target(<name> SOURCES ... LIBS ...)   (seed corpus: fuzz/corpus/<name>/)
 
@@ -43,11 +43,29 @@ set(KES_PCH_HEADERS <array> <atomic> <cstddef> <cstdint> <cstring> <functional> 
 set(KES_PCH_TEST_HEADERS <gmock/gmock.h> <gtest/gtest.h>)
 set(KES_UNITY_BATCH 8 CACHE STRING "Test files per translation unit when KES_UNITY_TESTS is on")
 
-# The environment of every test. The sanitizer runtime of this toolchain can misread a dynamic TLS block of glibc 2.36
-# (Mesa's drivers have them) and crash its leak check at exit ("Tracer caught signal 11" in ScanRangeForPointers), so
-# the tests do not let it track __tls_get_addr: the leak check then treats dynamic TLS like other unscanned memory,
-# which can only add reports, never hide one.
-set(KES_TEST_SANITIZER_OPTIONS "ASAN_OPTIONS=intercept_tls_get_addr=0")
+# Every program of a build with AddressSanitizer links cmake/sanitizer_defaults.cpp: the sanitizer options and the
+# leak suppressions of system libraries, the same for tests, tools, build steps, fuzz targets and the application.
+# The root CMakeLists calls kes_link_sanitizer_defaults once, after every folder has added its targets.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*address")
+  add_library(kes_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+  kes_apply_flags(kes_sanitizer_defaults)
+endif()
+function(kes_link_sanitizer_defaults folder)
+  if(NOT TARGET kes_sanitizer_defaults)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_libraries(${target} PRIVATE kes_sanitizer_defaults)
+    endif()
+  endforeach()
+  get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(child ${folders})
+    kes_link_sanitizer_defaults(${child})
+  endforeach()
+endfunction()
 
 # ctest runs a GoogleTest binary whole, in one process: starting a sanitized test binary costs 1-3 s, more than most
 # of its tests take, so one process per test spent most of a run starting processes. GoogleTest still reports every
@@ -72,13 +90,13 @@ function(kes_add_gtest binary)
     # Listing a test binary's tests starts it once under the sanitizers: on a busy machine that takes longer than
     # CMake's default of 5 s.
     gtest_discover_tests(${binary} WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY} DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${KES_TEST_SANITIZER_OPTIONS}")
+      DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     return()
   endif()
   if(ARG_SHARDS EQUAL 1)
     add_test(NAME ${binary} COMMAND ${binary} --gtest_output=xml:${KES_TEST_RESULTS_DIR}/${binary}.xml
       WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
-    set_tests_properties(${binary} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${KES_TEST_SANITIZER_OPTIONS}")
+    set_tests_properties(${binary} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
     return()
   endif()
   math(EXPR last "${ARG_SHARDS} - 1")
@@ -87,7 +105,7 @@ function(kes_add_gtest binary)
     add_test(NAME ${name} COMMAND ${binary} --gtest_output=xml:${KES_TEST_RESULTS_DIR}/${binary}.${index}.xml
       WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-      ENVIRONMENT "${KES_TEST_SANITIZER_OPTIONS};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
 

@@ -1,0 +1,21 @@
+// The sanitizer settings of every program of a sanitized build (tests, tools, the application, fuzz targets), linked
+// into each of them by cmake/KesModule.cmake (kes_link_sanitizer_defaults), so that a program started by hand, by a
+// test or by a build step behaves as the tests do. Options given in ASAN_OPTIONS or LSAN_OPTIONS still apply on top.
+
+// The sanitizer runtime of this toolchain can misread a dynamic TLS block of glibc 2.36 (Mesa's drivers have them)
+// and crash its leak check at exit ("Tracer caught signal 11" in ScanRangeForPointers), so it does not track
+// __tls_get_addr: the leak check then treats dynamic TLS like other unscanned memory, which can only add reports,
+// never hide one.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
+// Memory that system libraries keep for the life of the process and never free; LeakSanitizer leaves allocations
+// made inside them out of its report, so that a leak of our own still fails the program.
+// - Mesa's software rasteriser keeps a buffer of about 1 MB and a little per surface once a multisampled context has
+//   been made in the process.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:swrast_dri.so\n";
+}
