@@ -484,7 +484,7 @@ void COleDocument::SaveToStorage(CObject* pObject)
     }
     if (!m_lpRootStg->Commit())
     {
-        AfxThrowOleException(STG_E_WRITEFAULT);
+        AfxThrowOleException(m_lpRootStg->GetResultCode());
     }
     CommitItems(TRUE);
 }
