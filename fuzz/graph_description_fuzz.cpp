@@ -4,6 +4,7 @@
 // The bytes are read as lines; each line is one element: as many leading blanks as its depth, the class name, then
 // attribute pairs "name=value" separated by blanks. An element deeper than the one before becomes its child;
 // descriptions are only ever bounded by the factory's own limits.
+#include "engine/base/standard_error_output.h"
 #include "engine/graph/tests/graph_environment.h"
 
 #include <cstddef>
@@ -53,6 +54,13 @@ std::unique_ptr<DescribedElement> ParseLine(const std::string& line, size_t& dep
     return std::make_unique<DescribedElement>(words[0].c_str(), pairs);
 }
 } // namespace
+
+// Bad input is what the target feeds on: the engine's error line for each would fill the run's output.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Vesk::System::SetStandardErrorOutput(false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {

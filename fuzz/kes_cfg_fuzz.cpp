@@ -1,41 +1,18 @@
 // The settings file "KesConfig.xml" read from outside bytes: any file either reads or leaves the defaults, never a
-// crash, an over-read or a hang; what was read is written and read back to the same numbers.
-#include "platform/basilo/directories.h"
+// crash, an over-read or a hang; what was read is written and read back to the same numbers. The settings are read
+// from and written to memory (no file per input), and the two configurations are kept from input to input: reading
+// resets every key first.
 #include "platform/basilo/kes_cfg.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <type_traits>
-#include <unistd.h>
 
 namespace
 {
-std::string gFolder;
-
-void RemoveFolder()
-{
-    ::unlink((gFolder + "/KesConfig.xml").c_str());
-    ::unlink((gFolder + "/KesCredentials.xml").c_str());
-    ::rmdir(gFolder.c_str());
-}
-
-// The program folder of this process: a private temporary folder, removed at exit.
-void UseTemporaryProgramFolder()
-{
-    if (!gFolder.empty())
-        return;
-    char name[] = "/tmp/kes-cfg-fuzz-XXXXXX";
-    if (::mkdtemp(name) == nullptr)
-        std::abort();
-    gFolder = name;
-    std::atexit(RemoveFolder);
-    SetProgramFolder(gFolder.c_str());
-}
-
 bool Same(double a, double b)
 {
     return a == b || (std::isnan(a) && std::isnan(b));
@@ -48,18 +25,11 @@ template <class T> bool Same(const T& a, const T& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    UseTemporaryProgramFolder();
-    ::unlink(CKesCfg::GetCredentialsPath().GetString());
-    FILE* file = std::fopen(CKesCfg::GetConfigPath().GetString(), "wb");
-    if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0)
-        std::abort();
-
-    CKesCfg read;
-    read.ReadConfig();
-    if (!read.WriteConfig())
-        std::abort();
-    CKesCfg reread;
-    if (!reread.ReadConfig())
+    static CKesCfg& read = *new CKesCfg;
+    static CKesCfg& reread = *new CKesCfg;
+    read.ReadConfigFrom(data, size);
+    const std::string written = read.GetConfigText();
+    if (!reread.ReadConfigFrom(written.data(), written.size()))
         std::abort();
         // Texts pass through the XML library's own white-space rules; the numbers and switches must come back exactly.
 #define KES_CFG_SAME(type, member, key, section, value)                                                                \

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace
@@ -65,6 +67,20 @@ const std::vector<BYTE>& SoundVehicles()
     return vehicles;
 }
 
+// Document data in its default state, made anew for every input in one storage that is kept from input to input:
+// no input sees the values of another, and the 0.8 MB object costs neither fresh pages nor an allocation per input.
+CKesData& FreshData()
+{
+    alignas(CKesData) static unsigned char storage[sizeof(CKesData)];
+    static CKesData* data = nullptr;
+    if (data != nullptr)
+    {
+        std::destroy_at(data);
+    }
+    data = new (storage) CKesData;
+    return *data;
+}
+
 // What was read must be usable: evaluate every vehicle's path-time data once.
 void CheckLoaded(CKesData& data)
 {
@@ -101,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::vector<BYTE> joined = {0x56, 0x54, data[1], data[2]}; // the version tag "VT"
         joined.insert(joined.end(), vehicles.begin(), vehicles.end());
         joined.insert(joined.end(), data + kMembersHead, data + size);
-        CKesData kesData;
+        CKesData& kesData = FreshData();
         if (Load(joined.data(), joined.size(), [&](CArchive& ar) { kesData.Serialize(ar); }))
         {
             CheckLoaded(kesData);
@@ -109,12 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
 
+    CKesData& kesData = FreshData();
+    if (Load(data, size, [&](CArchive& ar) { kesData.Serialize(ar); }))
     {
-        CKesData kesData;
-        if (Load(data, size, [&](CArchive& ar) { kesData.Serialize(ar); }))
-        {
-            CheckLoaded(kesData);
-        }
+        CheckLoaded(kesData);
     }
     ReadPart<CWegZeitDat>(data, size);
     ReadPart<CWegZeitRechDat>(data, size);

@@ -2,6 +2,7 @@
 // its streams (on in pieces, back to the start, jumping ahead, and acquired whole); an Ogg sound is also written in
 // native form and read back from it, so that packet lists reach the Vorbis stream both from the importer and from
 // outside bytes. Seeds: a tone made with sox (tone.ogg) and a hand-made raw sound file (raw.snds).
+#include "engine/base/standard_error_output.h"
 #include "engine/importers/ogg_audio.h"
 #include "engine/resource/i_audio_stream.h"
 
@@ -51,6 +52,13 @@ std::unique_ptr<IObject> Create(ObjectCreateFunction create, const ConstData& da
                                            String("s"), IEnums::FileCategory::DEFAULT, data, releaseData, result));
 }
 } // namespace
+
+// Bad input is what the target feeds on: the engine's error line for each would fill the run's output.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Vesk::System::SetStandardErrorOutput(false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {

@@ -196,8 +196,11 @@ BOOL CKesApp::InitInstance()
     cmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
     if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated)
     {
-        closeSplash();
-        return TRUE;
+        // A client would make the hidden main window visible through the automation object; this platform has no
+        // COM, so no client ever could, and the window would stay hidden for good: the start goes on as a normal one.
+        PLOG_INFO_("CKesApp::InitInstance")
+            << "Started " << (cmdInfo.m_bRunEmbedded ? "embedded" : "for automation")
+            << ", but this system has no COM through which a client could show the main window. Starting as usual.";
     }
     if (!ProcessShellCommand(cmdInfo))
     {

@@ -16,6 +16,7 @@
 #include "platform/kesmv/mv_object.h"
 #include "platform/kesmv/open_graphic_dlg.h"
 #include "platform/mfc/compound_storage.h"
+#include "platform/mfc/exception.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/stdio_file.h"
@@ -387,7 +388,7 @@ void CKesDoc::LoadArchive(CArchive& ar)
     }
     if (!framed || first != kFirstConstant || second != kSecondConstant)
     {
-        AfxMessageBox(IDS_BAD_FILE, MB_OK);
+        // Message 1940 follows from the report of the failed open (ReportSaveLoadException), with the file named.
         AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
     }
     int version = CheckVersion(ar, kFileVersion);
@@ -486,11 +487,29 @@ void CKesDoc::SaveToStorage(CObject* pObject)
     }
     if (!m_lpRootStg->Commit())
     {
+        // The reason is the storage's own: errno by now may tell of any later call.
         PLOG_ERROR_("CKesDoc::SaveToStorage")
-            << "Saving object caught an exception. LastError: " << LastErrnoText().GetString();
-        AfxThrowOleException(STG_E_WRITEFAULT);
+            << "Saving object caught an exception. LastError: " << std::strerror(m_lpRootStg->GetError());
+        AfxThrowOleException(m_lpRootStg->GetResultCode());
     }
     CommitItems(TRUE);
+}
+
+void CKesDoc::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault)
+{
+    // A file that is no case, or a case that is cut short or damaged, gets message 1940 naming the file, once;
+    // every other failure (a missing file, no right to read or write, a full disk) the framework's message.
+    if (!bSaving && dynamic_cast<CArchiveException*>(e) != nullptr)
+    {
+        CString text;
+        if (!text.LoadString(IDS_BAD_FILE))
+        {
+            text = "The file is no Kestrova file or it is damaged.";
+        }
+        AfxMessageBox(CString(lpszPathName) + "\n" + text, MB_OK);
+        return;
+    }
+    COleServerDoc::ReportSaveLoadException(lpszPathName, e, bSaving, nIDPDefault);
 }
 
 COleServerItem* CKesDoc::OnGetEmbeddedItem()

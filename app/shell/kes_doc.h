@@ -42,6 +42,7 @@ public:
     // A document read from an old ".gut" file asks for a new name instead of being written over that file.
     BOOL DoFileSave() override;
     COleServerItem* OnGetEmbeddedItem() override;
+    void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
 
     virtual int ViewCount();
     virtual void SaveTxtFile(const CString& path);

@@ -1,6 +1,7 @@
 #include "engine/base/error_output.h"
 
 #include "engine/base/c_runtime.h"
+#include "engine/base/standard_error_output.h"
 #include "engine/base/string.h"
 #include "engine/base/string_utils.h"
 
@@ -94,6 +95,12 @@ std::atomic<UInt32>& SignatureFlags()
 {
     static std::atomic<UInt32> flags{SIGNATURE_DEFAULT};
     return flags;
+}
+
+std::atomic<Bool>& StandardErrorOutput()
+{
+    static std::atomic<Bool> on{true};
+    return on;
 }
 
 Bool IsBlank(Char c)
@@ -304,7 +311,10 @@ SInt32 VPrintLine(const Char* format, va_list arguments)
 {
     const String text = VPrintToString(format, arguments);
     // One call, so that lines of two threads interleave only as whole lines.
-    std::fprintf(stderr, "%s\n", text.Begin());
+    if (StandardErrorOutput().load())
+    {
+        std::fprintf(stderr, "%s\n", text.Begin());
+    }
     return text.GetLength();
 }
 
@@ -414,6 +424,16 @@ void SetDebugLevel(SInt32 level)
 SInt32 GetDebugLevel()
 {
     return DebugLevel().load();
+}
+
+void SetStandardErrorOutput(Bool on)
+{
+    StandardErrorOutput().store(on);
+}
+
+Bool GetStandardErrorOutput()
+{
+    return StandardErrorOutput().load();
 }
 
 void SetSignatureFlags(UInt32 flags)

@@ -6,11 +6,52 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
 namespace Vesk::System
 {
+namespace
+{
+Bool SystemFindAddress(const Char* name, UInt32& rawAddress)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(name, nullptr, &hints, &found) != 0 || found == nullptr)
+    {
+        return false;
+    }
+    rawAddress = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
+    freeaddrinfo(found);
+    return true;
+}
+
+Bool SystemFindName(UInt32 rawAddress, String& name)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = rawAddress;
+    char text[NI_MAXHOST];
+    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), sizeof(address), text, sizeof(text), nullptr, 0,
+                    NI_NAMEREQD) != 0)
+    {
+        return false;
+    }
+    name = String(text);
+    return true;
+}
+
+const SocketAddress::Resolver kSystemResolver{&SystemFindAddress, &SystemFindName};
+std::atomic<const SocketAddress::Resolver*> gResolver{&kSystemResolver};
+} // namespace
+
+const SocketAddress::Resolver* SocketAddress::SetResolver(const Resolver* resolver)
+{
+    return gResolver.exchange(resolver != nullptr ? resolver : &kSystemResolver);
+}
+
 SocketAddress::SocketAddress(UInt32 address)
 {
     SetIpAddress(address);
@@ -75,14 +116,10 @@ String SocketAddress::ToString() const
 
 String SocketAddress::GetHostName() const
 {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = mRawAddress;
-    char name[NI_MAXHOST];
-    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), sizeof(address), name, sizeof(name), nullptr, 0,
-                    NI_NAMEREQD) == 0)
+    String name;
+    if (gResolver.load()->FindName(mRawAddress, name))
     {
-        return String(name);
+        return name;
     }
     return GetIpAddressString();
 }
@@ -106,15 +143,12 @@ String SocketAddress::SetHostName(const String& host)
         mRawAddress = dotted.s_addr;
         return text;
     }
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(text.Begin(), nullptr, &hints, &found) != 0 || found == nullptr)
+    UInt32 found = 0;
+    if (!gResolver.load()->FindAddress(text.Begin(), found))
     {
         return String();
     }
-    mRawAddress = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
-    freeaddrinfo(found);
+    mRawAddress = found;
     return text;
 }
 } // namespace Vesk::System

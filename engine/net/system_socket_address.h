@@ -41,6 +41,19 @@ public:
     // the text that was resolved, or an empty text on failure, with the address unchanged.
     String SetHostName(const String& host);
 
+    // The name look-ups behind SetHostName and GetHostName (dotted addresses are never looked up). The system's
+    // resolver serves unless another is put in place: tests put one of their own, so that no look-up asks a name
+    // server off the machine. Addresses are in network order.
+    struct Resolver
+    {
+        // The address of a host name; false when the name is unknown.
+        Bool (*FindAddress)(const Char* name, UInt32& rawAddress);
+        // The official name of an address; false when it has none.
+        Bool (*FindName)(UInt32 rawAddress, String& name);
+    };
+    // Puts the resolver in place (null: the system's again) and returns the one that was.
+    static const Resolver* SetResolver(const Resolver* resolver);
+
 private:
     UInt32 mRawAddress = 0;
     UInt16 mRawPort = 0;

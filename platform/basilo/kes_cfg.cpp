@@ -152,6 +152,19 @@ enum class LoadResult
     Loaded,
 };
 
+// Whether the parsed document holds settings under `root`; the error record names where they came from.
+LoadResult CheckLoaded(const pugi::xml_parse_result& result, const pugi::xml_document& doc, const char* root,
+                       const char* source)
+{
+    if (!result || doc.child(root).empty())
+    {
+        PLOG_ERROR_("CKesCfg::ReadConfig")
+            << "Settings file " << source << " could not be read: " << result.description();
+        return LoadResult::Broken;
+    }
+    return LoadResult::Loaded;
+}
+
 LoadResult LoadXml(const CString& path, pugi::xml_document& doc, const char* root)
 {
     struct stat info
@@ -161,14 +174,7 @@ LoadResult LoadXml(const CString& path, pugi::xml_document& doc, const char* roo
     {
         return LoadResult::Missing;
     }
-    const pugi::xml_parse_result result = doc.load_file(path.GetString());
-    if (!result || doc.child(root).empty())
-    {
-        PLOG_ERROR_("CKesCfg::ReadConfig")
-            << "Settings file " << path.GetString() << " could not be read: " << result.description();
-        return LoadResult::Broken;
-    }
-    return LoadResult::Loaded;
+    return CheckLoaded(doc.load_file(path.GetString()), doc, root, path.GetString());
 }
 
 // Writes the whole text into a new file beside `path` and moves it over `path`, so that a crash never leaves a
@@ -297,6 +303,54 @@ BOOL CKesCfg::WriteCredentials() const
     return TRUE;
 }
 
+namespace
+{
+// Takes every known key of the settings under `root` into the members.
+void ReadKeys(CKesCfg& cfg, pugi::xml_node root)
+{
+    for (const Entry& entry : Entries(cfg))
+    {
+        const pugi::xml_node node = root.child(entry.section).child(entry.key.c_str());
+        if (node && !ParseMember(entry.member, node.text().get()))
+        {
+            PLOG_WARNING_("CKesCfg::ReadConfig")
+                << "Setting " << entry.section << "/" << entry.key << " has an unreadable value; the default is used.";
+        }
+    }
+}
+
+// Sets every known key of the members into the settings under `root`; a settings file holds no secrets.
+void WriteKeys(CKesCfg& cfg, pugi::xml_node root)
+{
+    for (const Entry& entry : Entries(cfg))
+    {
+        SetText(root, entry.section, entry.key.c_str(), FormatMember(entry.member));
+    }
+    pugi::xml_node secrets = root.child(kSecretSection);
+    secrets.remove_child(kProxyUserKey);
+    secrets.remove_child(kProxyPasswordKey);
+}
+
+// Takes the secrets found in the settings under `root` out of them into the members; true when there were any.
+bool TakeSecrets(pugi::xml_node root, CString& user, CString& password)
+{
+    pugi::xml_node secrets = root.child(kSecretSection);
+    const pugi::xml_node userNode = secrets.child(kProxyUserKey);
+    const pugi::xml_node passwordNode = secrets.child(kProxyPasswordKey);
+    if (userNode)
+    {
+        user = userNode.text().get();
+        secrets.remove_child(userNode);
+    }
+    if (passwordNode)
+    {
+        password = passwordNode.text().get();
+        secrets.remove_child(passwordNode);
+    }
+    return userNode || passwordNode;
+}
+} // namespace
+
 BOOL CKesCfg::ReadConfig(int /*a*/, int /*b*/, bool /*shift*/)
 {
     ResetToDefaults();
@@ -308,32 +362,11 @@ BOOL CKesCfg::ReadConfig(int /*a*/, int /*b*/, bool /*shift*/)
         return loaded == LoadResult::Missing ? TRUE : FALSE;
     }
     pugi::xml_node root = doc.child(kRoot);
-    for (const Entry& entry : Entries(*this))
-    {
-        const pugi::xml_node node = root.child(entry.section).child(entry.key.c_str());
-        if (node && !ParseMember(entry.member, node.text().get()))
-        {
-            PLOG_WARNING_("CKesCfg::ReadConfig")
-                << "Setting " << entry.section << "/" << entry.key << " has an unreadable value; the default is used.";
-        }
-    }
+    ReadKeys(*this, root);
 
     // Secrets found in the settings file are moved out of it.
-    pugi::xml_node secrets = root.child(kSecretSection);
-    const pugi::xml_node user = secrets.child(kProxyUserKey);
-    const pugi::xml_node password = secrets.child(kProxyPasswordKey);
-    if (user || password)
+    if (TakeSecrets(root, mProxyUser, mProxyPassword))
     {
-        if (user)
-        {
-            mProxyUser = user.text().get();
-            secrets.remove_child(user);
-        }
-        if (password)
-        {
-            mProxyPassword = password.text().get();
-            secrets.remove_child(password);
-        }
         if (WriteCredentials() && SaveXml(doc, GetConfigPath(), 0644))
         {
             PLOG_INFO_("CKesCfg::ReadConfig")
@@ -341,6 +374,29 @@ BOOL CKesCfg::ReadConfig(int /*a*/, int /*b*/, bool /*shift*/)
         }
     }
     return TRUE;
+}
+
+BOOL CKesCfg::ReadConfigFrom(const void* data, size_t size)
+{
+    ResetToDefaults();
+    pugi::xml_document doc;
+    if (CheckLoaded(doc.load_buffer(data, size), doc, kRoot, "in memory") != LoadResult::Loaded)
+    {
+        return FALSE;
+    }
+    pugi::xml_node root = doc.child(kRoot);
+    ReadKeys(*this, root);
+    TakeSecrets(root, mProxyUser, mProxyPassword);
+    return TRUE;
+}
+
+std::string CKesCfg::GetConfigText()
+{
+    pugi::xml_document doc;
+    WriteKeys(*this, doc.append_child(kRoot));
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
 }
 
 BOOL CKesCfg::WriteConfig()
@@ -351,14 +407,7 @@ BOOL CKesCfg::WriteConfig()
         doc.reset();
         doc.append_child(kRoot);
     }
-    pugi::xml_node root = doc.child(kRoot);
-    for (const Entry& entry : Entries(*this))
-    {
-        SetText(root, entry.section, entry.key.c_str(), FormatMember(entry.member));
-    }
-    pugi::xml_node secrets = root.child(kSecretSection);
-    secrets.remove_child(kProxyUserKey);
-    secrets.remove_child(kProxyPasswordKey);
+    WriteKeys(*this, doc.child(kRoot));
     BOOL ok = SaveXml(doc, GetConfigPath(), 0644) ? TRUE : FALSE;
     if (!ok)
     {

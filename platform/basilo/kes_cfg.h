@@ -12,6 +12,8 @@
 #include "platform/mfc/cstring.h"
 #include "platform/win32/windows.h"
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 class CStatusBar;
@@ -36,6 +38,11 @@ public:
     // Writes every key (and the credentials file when there are credentials); keys of the file that this program
     // does not know are kept.
     BOOL WriteConfig();
+    // As ReadConfig, from the bytes of a settings file held in memory; no file is read or written (proxy credentials
+    // found in the bytes are taken into the members). FALSE when the bytes cannot be read as settings.
+    BOOL ReadConfigFrom(const void* data, size_t size);
+    // The text of a settings file that holds every key, as WriteConfig writes it when there is no file yet.
+    std::string GetConfigText();
     // Stores one key at once, in the overload of the member's type; a known key also sets its member.
     BOOL ChangeVariablen(const char* section, const char* key, const char* value);
     BOOL ChangeVariablen(const char* section, const char* key, int value);

@@ -171,9 +171,10 @@ void CKesData::Serialize(CArchive& ar)
         VisitMembers(Basilo::ArchiveVisitor(ar, kVersion));
         return;
     }
-    // Read into a fresh object first: a file that breaks off half-way must not leave a half-replaced document.
-    CKesData loaded;
+    // Read into a fresh object first: a file that breaks off half-way must not leave a half-replaced document. The
+    // version comes first, so that bytes without one do not pay for making that object.
     const int version = CheckVersion(ar, kVersion);
+    CKesData loaded;
     for (int n = 0; n < kFahrzeuge; ++n)
     {
         loaded.mKfz[n].Serialize(ar);

@@ -1,10 +1,13 @@
 #include "platform/mfc/compound_storage.h"
 
+#include "platform/mfc/ole_document.h"
+
 #include <gsf/gsf.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +36,67 @@ template <class T> struct GRef
     }
     GRef(const GRef&) = delete;
     GRef& operator=(const GRef&) = delete;
+};
+
+// The system error behind a file error of the library, else `fallback` (EIO when that is 0).
+int ErrnoOf(const GError* error, int fallback)
+{
+    if (error != nullptr && error->domain == G_FILE_ERROR)
+    {
+        switch (error->code)
+        {
+        case G_FILE_ERROR_ACCES:
+            return EACCES;
+        case G_FILE_ERROR_PERM:
+            return EPERM;
+        case G_FILE_ERROR_ROFS:
+            return EROFS;
+        case G_FILE_ERROR_NOENT:
+            return ENOENT;
+        case G_FILE_ERROR_NOTDIR:
+            return ENOTDIR;
+        case G_FILE_ERROR_ISDIR:
+            return EISDIR;
+        case G_FILE_ERROR_NAMETOOLONG:
+            return ENAMETOOLONG;
+        case G_FILE_ERROR_NOSPC:
+            return ENOSPC;
+        case G_FILE_ERROR_EXIST:
+            return EEXIST;
+        default:
+            break;
+        }
+    }
+    return fallback != 0 ? fallback : EIO;
+}
+
+// While it lives, the library's complaints about a damaged file (it checks block numbers with assertions that print
+// to standard error) are dropped: the caller reports the damaged file itself, once.
+class QuietLibrary
+{
+public:
+    QuietLibrary()
+    {
+        for (size_t i = 0; i < std::size(kDomains); ++i)
+        {
+            mHandlers[i] = g_log_set_handler(
+                kDomains[i], static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+                [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        }
+    }
+    ~QuietLibrary()
+    {
+        for (size_t i = 0; i < std::size(kDomains); ++i)
+        {
+            g_log_remove_handler(kDomains[i], mHandlers[i]);
+        }
+    }
+    QuietLibrary(const QuietLibrary&) = delete;
+    QuietLibrary& operator=(const QuietLibrary&) = delete;
+
+private:
+    static constexpr const char* kDomains[] = {"libgsf", "libgsf:msole"};
+    guint mHandlers[std::size(kDomains)] = {};
 };
 
 GsfInfile* OpenInfile(const BYTE* data, size_t size, GsfInput** inputOut)
@@ -95,24 +159,26 @@ void CCompoundStorage::AbortStream(CMemFile* stream)
 BOOL CCompoundStorage::Commit()
 {
     InitGsf();
+    mError = 0;
     CString target = AfxPosixPath(mPath);
     // Written beside the target and renamed over it, so the old document survives a failed write.
     CString temp = target + ".~part";
     GError* error = nullptr;
+    errno = 0;
     GsfOutput* sink = gsf_output_stdio_new(temp, &error);
+    // The library looks at other files on its way, so errno may tell of another call; its error names the reason.
+    const int opened = ErrnoOf(error, errno);
     if (error)
     {
         g_error_free(error);
     }
     if (!sink)
     {
-        if (errno == 0)
-        {
-            errno = EIO;
-        }
+        mError = opened;
         return FALSE;
     }
     bool ok = true;
+    errno = 0;
     {
         GRef<GsfOutput> sinkRef(sink);
         GsfOutfile* root = gsf_outfile_msole_new(sink);
@@ -162,12 +228,38 @@ BOOL CCompoundStorage::Commit()
     }
     if (!ok || std::rename(temp, target) != 0)
     {
-        int saved = errno != 0 ? errno : EIO;
+        mError = errno != 0 ? errno : EIO;
         ::unlink(temp);
-        errno = saved;
         return FALSE;
     }
     return TRUE;
+}
+
+long CCompoundStorage::GetResultCode() const
+{
+    switch (mError)
+    {
+    case 0:
+        return 0;
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return STG_E_PATHNOTFOUND;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return STG_E_ACCESSDENIED;
+    case EBUSY:
+    case ETXTBSY:
+        return STG_E_SHAREVIOLATION;
+    case ENOSPC:
+    case EDQUOT:
+        return STG_E_MEDIUMFULL;
+    default:
+        return STG_E_WRITEFAULT;
+    }
 }
 
 bool CCompoundStorage::HasSignature(const BYTE* data, size_t size)
@@ -178,6 +270,7 @@ bool CCompoundStorage::HasSignature(const BYTE* data, size_t size)
 bool CCompoundStorage::ReadStream(const BYTE* data, size_t size, const char* name, std::vector<BYTE>& out,
                                   size_t maxSize)
 {
+    const QuietLibrary quiet;
     GsfInput* input = nullptr;
     GsfInfile* infile = OpenInfile(data, size, &input);
     if (!infile)
@@ -214,6 +307,7 @@ bool CCompoundStorage::ReadStream(const BYTE* data, size_t size, const char* nam
 
 bool CCompoundStorage::ListStreams(const BYTE* data, size_t size, std::vector<std::string>& names)
 {
+    const QuietLibrary quiet;
     GsfInput* input = nullptr;
     GsfInfile* infile = OpenInfile(data, size, &input);
     if (!infile)

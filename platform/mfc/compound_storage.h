@@ -23,9 +23,14 @@ public:
     CMemFile* CreateStream(const char* name);
     // Drops a stream created here (its bytes are not written).
     void AbortStream(CMemFile* stream);
-    // Writes every stream into the compound file at the path. FALSE (errno set) when the file cannot be written.
+    // Writes every stream into the compound file at the path. FALSE when the file cannot be written; GetError then
+    // tells why.
     BOOL Commit();
     const CString& GetPath() const { return mPath; }
+    // The system error (errno value) of the last failed Commit, 0 after a successful one.
+    int GetError() const { return mError; }
+    // The structured-storage result code of that error (STG_E_...), S_OK after a successful Commit.
+    long GetResultCode() const;
 
     // Whether the bytes begin with the compound-file signature.
     static bool HasSignature(const BYTE* data, size_t size);
@@ -37,5 +42,6 @@ public:
 
 private:
     CString mPath;
+    int mError = 0;
     std::vector<std::pair<std::string, std::unique_ptr<CMemFile>>> mStreams;
 };

@@ -4,7 +4,9 @@
 #include "platform/mfc/archive.h"
 #include "platform/mfc/doc_manager.h"
 #include "platform/mfc/doc_template.h"
+#include "platform/mfc/exception.h"
 #include "platform/mfc/frame_wnd.h"
+#include "platform/mfc/ole_document.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
@@ -154,17 +156,113 @@ void CDocument::ReleaseFile(CFile* pFile, BOOL bAbort)
     delete pFile;
 }
 
+namespace
+{
+// The framework's English text of a failure message, for a program whose language resources lack it.
+const char* DefaultFailureText(UINT id)
+{
+    switch (id)
+    {
+    case AFX_IDP_FAILED_TO_SAVE_DOC:
+        return "Failed to save document %1.";
+    case AFX_IDP_FAILED_INVALID_FORMAT:
+        return "%1 has an unexpected file format.";
+    case AFX_IDP_FAILED_INVALID_PATH:
+        return "%1\nThe file or its folder was not found. Check the path and the file name.";
+    case AFX_IDP_FAILED_DISK_FULL:
+        return "%1 could not be written: the disk is full.";
+    case AFX_IDP_FAILED_ACCESS_READ:
+        return "%1 could not be opened: access was denied.";
+    case AFX_IDP_FAILED_ACCESS_WRITE:
+        return "%1 could not be written: it is read-only, or access to it or its folder was denied.";
+    case AFX_IDP_FAILED_IO_ERROR_READ:
+        return "An unexpected error occurred while reading %1.";
+    case AFX_IDP_FAILED_IO_ERROR_WRITE:
+        return "An unexpected error occurred while writing %1.";
+    default:
+        return "Failed to open document %1.";
+    }
+}
+
+// The message that says why the file could not be read or written, by the cause the exception gives.
+UINT FailureMessage(const CException* e, BOOL bSaving, UINT nIDPDefault)
+{
+    const UINT accessDenied = bSaving ? AFX_IDP_FAILED_ACCESS_WRITE : AFX_IDP_FAILED_ACCESS_READ;
+    const UINT ioError = bSaving ? AFX_IDP_FAILED_IO_ERROR_WRITE : AFX_IDP_FAILED_IO_ERROR_READ;
+    if (const auto* archive = dynamic_cast<const CArchiveException*>(e))
+    {
+        switch (archive->m_cause)
+        {
+        case CArchiveException::badSchema:
+        case CArchiveException::badClass:
+        case CArchiveException::badIndex:
+        case CArchiveException::endOfFile:
+            return bSaving ? nIDPDefault : AFX_IDP_FAILED_INVALID_FORMAT;
+        default:
+            return nIDPDefault;
+        }
+    }
+    if (const auto* file = dynamic_cast<const CFileException*>(e))
+    {
+        switch (file->m_cause)
+        {
+        case CFileException::fileNotFound:
+        case CFileException::badPath:
+            return AFX_IDP_FAILED_INVALID_PATH;
+        case CFileException::diskFull:
+            return AFX_IDP_FAILED_DISK_FULL;
+        case CFileException::accessDenied:
+        case CFileException::sharingViolation:
+        case CFileException::lockViolation:
+            return accessDenied;
+        case CFileException::hardIO:
+            return ioError;
+        default:
+            return nIDPDefault;
+        }
+    }
+    if (const auto* ole = dynamic_cast<const COleException*>(e))
+    {
+        switch (ole->m_sc)
+        {
+        case STG_E_FILENOTFOUND:
+        case STG_E_PATHNOTFOUND:
+            return AFX_IDP_FAILED_INVALID_PATH;
+        case STG_E_MEDIUMFULL:
+            return AFX_IDP_FAILED_DISK_FULL;
+        case STG_E_ACCESSDENIED:
+        case STG_E_SHAREVIOLATION:
+            return accessDenied;
+        case STG_E_WRITEFAULT:
+            return ioError;
+        default:
+            return nIDPDefault;
+        }
+    }
+    return nIDPDefault;
+}
+} // namespace
+
 void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault)
 {
+    // A user exception was thrown after the user had been told.
+    if (dynamic_cast<CUserException*>(e) != nullptr)
+    {
+        return;
+    }
+    // One message in the program's language that names the file ("%1") and says why, where the cause is known.
+    const UINT id = FailureMessage(e, bSaving, nIDPDefault);
     CString text;
-    if (!text.LoadString(nIDPDefault))
+    if (!text.LoadString(id))
     {
-        text = bSaving ? "Failed to save document." : "Failed to open document.";
+        text = DefaultFailureText(id);
     }
-    if (e && !e->Describe().IsEmpty())
+    const CString path = lpszPathName != nullptr ? CString(lpszPathName) : m_strPathName;
+    if (text.Find("%1") < 0)
     {
-        text += "\n" + e->Describe();
+        text = path + "\n" + text;
     }
+    text.Replace("%1", path);
     AfxMessageBox(text, MB_ICONEXCLAMATION);
 }
 
@@ -283,7 +381,12 @@ BOOL CDocument::SaveModified()
     {
         return TRUE;
     }
-    CString name = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
+    // The question names the document by its title, as the frame's caption does.
+    CString name = m_strTitle;
+    if (name.IsEmpty() && !name.LoadString(AFX_IDS_UNTITLED))
+    {
+        name = "Untitled";
+    }
     CString prompt;
     if (!prompt.LoadString(AFX_IDP_ASK_TO_SAVE))
     {

@@ -60,11 +60,13 @@ BOOL COleClientItem::DoVerb(LONG nVerb, CView* pView)
         {
             DeactivateUI();
         }
+        m_bHidden = m_nItemState != loadedState;
         return TRUE;
     case OLEIVERB_PRIMARY:
     case OLEIVERB_SHOW:
     case OLEIVERB_UIACTIVATE:
     case OLEIVERB_INPLACEACTIVATE:
+        m_bHidden = FALSE;
         if (IsInPlaceActive() && m_pView == pView)
         {
             return TRUE;
@@ -83,6 +85,7 @@ BOOL COleClientItem::DoVerb(LONG nVerb, CView* pView)
         return TRUE;
     default:
         m_nItemState = openState;
+        m_bHidden = FALSE;
         return TRUE;
     }
 }
@@ -156,6 +159,7 @@ void COleClientItem::OnDeactivate()
 {
     m_nItemState = loadedState;
     m_pView = nullptr;
+    m_bHidden = FALSE;
 }
 
 BOOL COleClientItem::OnChangeItemPosition(const CRect& rectPos)
@@ -480,7 +484,7 @@ void COleDocument::SaveToStorage(CObject* pObject)
     }
     if (!m_lpRootStg->Commit())
     {
-        AfxThrowOleException(STG_E_WRITEFAULT);
+        AfxThrowOleException(m_lpRootStg->GetResultCode());
     }
     CommitItems(TRUE);
 }

@@ -30,7 +30,12 @@ class CWnd;
 #define OLEMISC_INSIDEOUT 0x00000080
 #define OLEMISC_ACTIVATEWHENVISIBLE 0x00000100
 // Result code of a commit that could not write the storage.
+#define STG_E_FILENOTFOUND static_cast<long>(0x80030002L)
+#define STG_E_PATHNOTFOUND static_cast<long>(0x80030003L)
+#define STG_E_ACCESSDENIED static_cast<long>(0x80030005L)
 #define STG_E_WRITEFAULT static_cast<long>(0x8003001DL)
+#define STG_E_SHAREVIOLATION static_cast<long>(0x80030020L)
+#define STG_E_MEDIUMFULL static_cast<long>(0x80030070L)
 
 class CDocItem : public CCmdTarget
 {
@@ -71,9 +76,12 @@ public:
     DWORD GetMiscStatus() const { return m_dwMiscStatus; }
     CView* GetActiveView() const { return m_pView; }
     BOOL IsInPlaceActive() const { return m_nItemState == activeState || m_nItemState == activeUIState; }
+    // Whether the item's window was hidden (OLEIVERB_HIDE) since it was last shown.
+    BOOL IsHidden() const { return m_bHidden; }
 
     // Runs a verb in the view: the activating verbs make the item in-place active there (after CanActivate and
-    // OnActivate), OLEIVERB_HIDE takes the user interface down, others open it.
+    // OnActivate) and show it, OLEIVERB_HIDE takes the user interface down and hides the item's window, others open
+    // it.
     virtual BOOL DoVerb(LONG nVerb, CView* pView);
     // Ends any activation; the item is loaded again.
     virtual void Close();
@@ -101,6 +109,7 @@ public:
     CRect m_rectPosition;
     ItemState m_nItemState = emptyState;
     CView* m_pView = nullptr;
+    BOOL m_bHidden = FALSE;
 
     // Largest native data accepted from a file.
     static constexpr DWORD kMaxNativeData = 64u << 20;

@@ -92,6 +92,24 @@ const KesResString kStrings[] = {
     {ID_INDICATOR_NUM, "NUM"},
     {ID_INDICATOR_SCRL, "RF"},
     {AFX_IDS_ALLFILTER, "Alle Dateien (*.*)"},
+    {AFX_IDS_OPENFILE, "\xC3\x96"
+                       "ffnen"},
+    {AFX_IDS_SAVEFILE, "Speichern unter"},
+    {AFX_IDS_UNTITLED, "Unbenannt"},
+    {AFX_IDP_ASK_TO_SAVE, "\xC3\x84nderungen in %1 speichern?"},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, "Das Dokument %1 konnte nicht ge\xC3\xB6"
+                                 "ffnet werden."},
+    {AFX_IDP_FAILED_TO_SAVE_DOC, "Das Dokument %1 konnte nicht gespeichert werden."},
+    {AFX_IDP_FAILED_INVALID_FORMAT, "%1 hat ein unerwartetes Dateiformat."},
+    {AFX_IDP_FAILED_INVALID_PATH, "%1\nDie Datei oder ihr Ordner wurde nicht gefunden. Pr\xC3\xBC"
+                                  "fen Sie Pfad und Dateinamen."},
+    {AFX_IDP_FAILED_DISK_FULL, "%1 konnte nicht gespeichert werden: Der Datentr\xC3\xA4ger ist voll."},
+    {AFX_IDP_FAILED_ACCESS_READ, "%1 konnte nicht ge\xC3\xB6"
+                                 "ffnet werden: Der Zugriff wurde verweigert."},
+    {AFX_IDP_FAILED_ACCESS_WRITE, "%1 konnte nicht gespeichert werden: Die Datei ist schreibgesch\xC3\xBCtzt, oder "
+                                  "der Zugriff auf sie oder ihren Ordner wurde verweigert."},
+    {AFX_IDP_FAILED_IO_ERROR_READ, "Beim Lesen von %1 ist ein unerwarteter Fehler aufgetreten."},
+    {AFX_IDP_FAILED_IO_ERROR_WRITE, "Beim Schreiben von %1 ist ein unerwarteter Fehler aufgetreten."},
 };
 } // namespace
 

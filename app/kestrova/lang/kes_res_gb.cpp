@@ -71,6 +71,20 @@ const KesResString kStrings[] = {
     {ID_INDICATOR_NUM, "NUM"},
     {ID_INDICATOR_SCRL, "SCRL"},
     {AFX_IDS_ALLFILTER, "All files (*.*)"},
+    {AFX_IDS_OPENFILE, "Open"},
+    {AFX_IDS_SAVEFILE, "Save As"},
+    {AFX_IDS_UNTITLED, "Untitled"},
+    {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?"},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, "The document %1 could not be opened."},
+    {AFX_IDP_FAILED_TO_SAVE_DOC, "The document %1 could not be saved."},
+    {AFX_IDP_FAILED_INVALID_FORMAT, "%1 has an unexpected file format."},
+    {AFX_IDP_FAILED_INVALID_PATH, "%1\nThe file or its folder was not found. Check the path and the file name."},
+    {AFX_IDP_FAILED_DISK_FULL, "%1 could not be saved: the disk is full."},
+    {AFX_IDP_FAILED_ACCESS_READ, "%1 could not be opened: access was denied."},
+    {AFX_IDP_FAILED_ACCESS_WRITE, "%1 could not be saved: it is read-only, or access to it or its folder was "
+                                  "denied."},
+    {AFX_IDP_FAILED_IO_ERROR_READ, "An unexpected error occurred while reading %1."},
+    {AFX_IDP_FAILED_IO_ERROR_WRITE, "An unexpected error occurred while writing %1."},
 };
 } // namespace
 

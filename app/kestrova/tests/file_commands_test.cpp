@@ -5,6 +5,10 @@
 #include "app/shell/kes_globals.h"
 #include "app/view3d/c3d_engine.h"
 #include "platform/mfc/questions.h"
+#include "testing/captured_output.h"
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -202,3 +206,121 @@ TEST_F(FileCommandsTest, TheGraphicUtilityDocumentIsLookedForInTheKnownFolders)
     }
 }
 } // namespace
+
+namespace
+{
+std::vector<std::string> BoxTexts()
+{
+    std::vector<std::string> texts;
+    for (const auto& box : KesWin32::TakeMessageBoxes())
+    {
+        texts.push_back(box.text);
+    }
+    return texts;
+}
+} // namespace
+
+// A save that fails says in the program's language which file could not be written and why; the log names the
+// reason of that very failure.
+TEST_F(FileCommandsTest, AFailedSaveNamesTheFileAndTheReason)
+{
+    const std::string path = Folder("Akten") + "/Fall.kes";
+    Copy(kSample, path);
+    ASSERT_NE(mApp->OpenDocumentFile(path.c_str()), nullptr);
+    auto* doc = dynamic_cast<CKesDoc*>(FirstDocument(*mApp));
+    ASSERT_NE(doc, nullptr);
+    KesCfg.mRecover = false;
+    const std::string missing = mRoot + "/Fehlt/Fall.kes";
+    const std::string folder = Folder("Ordner.kes");
+    const struct
+    {
+        const char* what;
+        std::string target;
+        std::string message;
+        const char* reason;
+    } rows[] = {
+        {"a folder that does not exist", missing,
+         missing + "\nDie Datei oder ihr Ordner wurde nicht gefunden. Pr\xC3\xBC"
+                   "fen Sie Pfad und Dateinamen.",
+         "No such file or directory"},
+        {"a folder where the file should be", folder,
+         folder + " konnte nicht gespeichert werden: Die Datei ist schreibgesch\xC3\xBCtzt, oder der Zugriff auf sie "
+                  "oder ihren Ordner wurde verweigert.",
+         "Is a directory"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        doc->SetModifiedFlag(TRUE);
+        EXPECT_FALSE(doc->OnSaveDocument(row.target.c_str()));
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{row.message});
+        const std::vector<std::string> records = LogRecords();
+        EXPECT_NE(std::find(records.begin(), records.end(),
+                            std::string("CKesDoc::SaveToStorage: Saving object caught an exception. LastError: ") +
+                                row.reason),
+                  records.end());
+        EXPECT_TRUE(doc->IsModified());
+    }
+    doc->SetModifiedFlag(FALSE);
+    doc->GetKesData()->SetModifiedFlag(FALSE);
+    mApp->CloseAllDocuments(FALSE);
+}
+
+// A file that is no case, and a case cut short, each give one message, in German, naming the file; the file
+// library's own complaints about the damage do not reach standard error.
+TEST_F(FileCommandsTest, AFileThatIsNoCaseOrIsCutShortGivesOneMessageNamingIt)
+{
+    const std::string folder = Folder("Akten");
+    const std::vector<BYTE> whole = TestSupport::ReadWholeBytes(kSample);
+    const struct
+    {
+        const char* what;
+        std::vector<BYTE> bytes;
+    } rows[] = {
+        {"a text file", {'J', 'U', 'N', 'K'}},
+        {"a case cut in half", std::vector<BYTE>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2))},
+        {"a case cut at three quarters",
+         std::vector<BYTE>(whole.begin(), whole.begin() + static_cast<long>(whole.size() * 3 / 4))},
+        {"a case without its last byte", std::vector<BYTE>(whole.begin(), whole.end() - 1)},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const std::string path = folder + "/Kaputt.kes";
+        TestSupport::WriteWholeBytes(path, row.bytes);
+        const std::string printed =
+            TestSupport::PrintedToStderr([&] { EXPECT_EQ(mApp->OpenDocumentFile(path.c_str()), nullptr); });
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{path + "\nDie Datei ist keine Kestrova-Datei oder sie ist "
+                                                              "besch\xC3\xA4"
+                                                              "digt."});
+        EXPECT_EQ(printed.find("CRITICAL"), std::string::npos) << printed;
+        EXPECT_TRUE(OpenPaths().empty());
+    }
+}
+
+// The framework's own questions speak the program's language: the save question names the case by its title, and
+// the file dialogs have their titles.
+TEST_F(FileCommandsTest, TheFrameworksQuestionsComeFromTheLanguageResources)
+{
+    const std::string path = Folder("Akten") + "/Fall.kes";
+    Copy(kSample, path);
+    ASSERT_NE(mApp->OpenDocumentFile(path.c_str()), nullptr);
+    FirstDocument(*mApp)->SetModifiedFlag(TRUE);
+    EXPECT_FALSE(FirstDocument(*mApp)->SaveModified()) << "the question is cancelled";
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"\xC3\x84nderungen in Fall.kes speichern?"});
+    Command(ID_FILE_SAVE_AS);
+    FirstDocument(*mApp)->SetModifiedFlag(FALSE);
+    dynamic_cast<CKesDoc*>(FirstDocument(*mApp))->GetKesData()->SetModifiedFlag(FALSE);
+    mApp->CloseAllDocuments(FALSE);
+    Command(ID_FILE_OPEN);
+    std::vector<std::string> dialogs;
+    for (const CAfxQuestions::Record& record : CAfxQuestions::Get().TakeRecords())
+    {
+        if (record.kind == CAfxQuestions::FileDialog)
+        {
+            dialogs.push_back(record.text.substr(0, record.text.find(" [")));
+        }
+    }
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"save Speichern unter", "open \xC3\x96"
+                                                                         "ffnen"}));
+}

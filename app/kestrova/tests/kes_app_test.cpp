@@ -57,6 +57,40 @@ TEST_F(KesAppTest, StartsAndEndsInOrderAndTakesTheBackupsAlong)
     EXPECT_EQ(own, expected);
 }
 
+// Started to serve an embedding or automation client, the program would wait hidden for the client to show it;
+// this system has no COM through which a client could, so the start goes on as a normal one and the log says why.
+TEST_F(KesAppTest, StartedEmbeddedOrForAutomationTheMainWindowOpensAsInANormalStart)
+{
+    const struct
+    {
+        const char* flag;
+        const char* record;
+    } rows[] = {
+        {"/Embedding", "CKesApp::InitInstance: Started embedded, but this system has no COM through which a client "
+                       "could show the main window. Starting as usual."},
+        {"-Automation", "CKesApp::InitInstance: Started for automation, but this system has no COM through which a "
+                        "client could show the main window. Starting as usual."},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.flag);
+        const char* argv[] = {"kestrova", row.flag};
+        AfxSetCommandLine(2, argv);
+        mApp = std::make_unique<CKesApp>();
+        const BOOL started = mApp->InitInstance();
+        AfxSetCommandLine(1, argv);
+        ASSERT_TRUE(started);
+        ASSERT_NE(mApp->m_pMainWnd, nullptr);
+        EXPECT_TRUE(mApp->m_pMainWnd->IsWindowVisible());
+        EXPECT_TRUE(mApp->m_pMainWnd->IsZoomed()) << "shown maximised";
+        EXPECT_EQ(CountDocuments(*mApp), 1) << "File New";
+        EXPECT_EQ(Shutdown(), 0);
+        mApp.reset();
+        const std::vector<std::string> records = LogRecords();
+        EXPECT_NE(std::find(records.begin(), records.end(), row.record), records.end());
+    }
+}
+
 TEST_F(KesAppTest, ALargeLogIsArchivedAndAnExactlyFullOneKept)
 {
     for (ULONGLONG size : {CKesApp::kMaxLogSize, CKesApp::kMaxLogSize + 1})

@@ -197,7 +197,7 @@ TEST_F(KesDocFileTest, FilesThatAreNoDocumentsAreRefusedWithMessage1940)
     {
         const char* name;
         std::vector<BYTE> bytes;
-        bool message1940;
+        bool refusedAtOnce;
     };
     for (const Case& c : {Case{"first constant 5", wrongConstant, true}, Case{"magic", wrongMagic, true},
                           Case{"empty", {}, true}, Case{"cut in half", cut, false}})
@@ -209,18 +209,17 @@ TEST_F(KesDocFileTest, FilesThatAreNoDocumentsAreRefusedWithMessage1940)
         DocPtr doc(new CKesDoc);
         doc->GetKesData()->KfzDat(0).mName = "bleibt";
         EXPECT_FALSE(doc->OnOpenDocument(path.c_str()));
-        if (c.message1940)
+        if (c.refusedAtOnce)
         {
             EXPECT_EQ(doc->GetKesData()->KfzDat(0).mName, "bleibt") << "refused before anything was read";
         }
-        std::vector<std::string> boxes = TestSupport::TakeMessageBoxTexts();
-        ASSERT_FALSE(boxes.empty());
         CString expected;
         if (!expected.LoadString(IDS_BAD_FILE))
         {
-            expected = "Message 1940";
+            expected = "The file is no Kestrova file or it is damaged.";
         }
-        EXPECT_EQ(boxes.front() == expected.GetString(), c.message1940) << boxes.front();
+        // One message, which names the file.
+        EXPECT_EQ(TestSupport::TakeMessageBoxTexts(), std::vector<std::string>{path + "\n" + expected.GetString()});
     }
 }
 

@@ -46,19 +46,31 @@ TEST(KesItems, ActivatingOneItemClosesTheOtherInTheSameViewOnly)
 
 TEST(KesItems, InsideOutItemsHideWhenTheirUserInterfaceGoes)
 {
-    CKesDoc* doc = new CKesDoc;
-    auto* item = new CKesCntrItem(doc);
-    item->CreateFromData("Text", {1});
-    ItemView view;
-    item->m_dwMiscStatus = OLEMISC_INSIDEOUT;
-    item->DoVerb(OLEIVERB_SHOW, &view);
-    ASSERT_EQ(item->GetItemState(), COleClientItem::activeUIState);
-    item->DeactivateUI();
-    EXPECT_EQ(item->GetItemState(), COleClientItem::activeState);
-    CRect position;
-    item->OnGetItemPosition(position);
-    EXPECT_EQ(position, CRect(10, 10, 210, 210));
-    delete doc;
+    const struct
+    {
+        const char* what;
+        DWORD miscStatus;
+        BOOL hidden;
+    } rows[] = {{"an inside-out item hides", OLEMISC_INSIDEOUT, TRUE}, {"any other item stays shown", 0, FALSE}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        CKesDoc* doc = new CKesDoc;
+        auto* item = new CKesCntrItem(doc);
+        item->CreateFromData("Text", {1});
+        ItemView view;
+        item->m_dwMiscStatus = row.miscStatus;
+        item->DoVerb(OLEIVERB_SHOW, &view);
+        ASSERT_EQ(item->GetItemState(), COleClientItem::activeUIState);
+        EXPECT_FALSE(item->IsHidden());
+        item->DeactivateUI();
+        EXPECT_EQ(item->GetItemState(), COleClientItem::activeState);
+        EXPECT_EQ(item->IsHidden(), row.hidden);
+        CRect position;
+        item->OnGetItemPosition(position);
+        EXPECT_EQ(position, CRect(10, 10, 210, 210));
+        delete doc;
+    }
 }
 
 TEST(KesItems, ServerItemHasAFixedContentExtentAndDrawsTheFirstItem)

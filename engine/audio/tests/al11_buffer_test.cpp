@@ -222,13 +222,6 @@ TEST(Al11Listener, HandsItsModelAndOrientationToOpenAl)
                                  ASSERT_TRUE(world.listener->Activate());
                                  EXPECT_EQ(alGetInteger(AL_DISTANCE_MODEL), c.expected);
                              });
-    ALfloat orientation[6] = {};
-    alGetListenerfv(AL_ORIENTATION, orientation);
-    const ALfloat expected[6] = {0, 0, -1, 0, 1, 0};
-    for (int i = 0; i < 6; ++i)
-    {
-        EXPECT_EQ(orientation[i], expected[i]) << i;
-    }
     world.listener->SetVolume(0.5f);
     world.listener->SetTransform(Al11World::At(1, 2, 3));
     world.listener->Activate();
@@ -239,4 +232,33 @@ TEST(Al11Listener, HandsItsModelAndOrientationToOpenAl)
     EXPECT_EQ(gain, 0.5f);
     EXPECT_EQ(position[0], 1.0f);
     EXPECT_EQ(position[2], 3.0f);
+}
+
+// The listener's turn reaches OpenAL: facing along -z a source at +x is heard on the right; turned by 180 degrees
+// about its up axis, the same source is heard on the left.
+TEST(Al11Listener, ATurnedListenerHearsASourceOnTheOtherSide)
+{
+    struct Case
+    {
+        const char* what;
+        Float cosine; // of the turn about y
+        int louder;   // channel: 0 left, 1 right
+    };
+    const Case cases[] = {{"facing -z: on the right", 1.0f, 1}, {"turned 180 degrees: on the left", -1.0f, 0}};
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 Al11World world;
+                                 Matrix turn;
+                                 turn.Set(0, 0, c.cosine);
+                                 turn.Set(2, 2, c.cosine);
+                                 world.listener->SetTransform(turn);
+                                 Al11::Playable* playable = world.MakePlayable({world.MakeTone(0.2, 441, 0.5)});
+                                 world.Frame(0.0, {{playable, Al11World::At(1, 0, 0)}});
+                                 const std::vector<float> mix = world.device.Render(4410);
+                                 const double louder = ChannelEnergy(mix, 2, c.louder, 0, 4410);
+                                 const double other = ChannelEnergy(mix, 2, 1 - c.louder, 0, 4410);
+                                 EXPECT_GT(louder, 0.01);
+                                 EXPECT_LT(other, louder / 10) << louder;
+                             });
 }

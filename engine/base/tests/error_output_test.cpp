@@ -1,4 +1,5 @@
 #include "engine/base/error_output.h"
+#include "engine/base/standard_error_output.h"
 #include "engine/base/string.h"
 #include "testing/captured_output.h"
 #include "testing/vesk/temporary_folder.h"
@@ -120,6 +121,24 @@ TEST_F(ErrorOutput, ErrorLineIsPrefixColonAndTextOnStandardErrorAndInTheLog)
     EXPECT_EQ(TestSupport::ReadWholeFile(log), expected);
 }
 
+TEST_F(ErrorOutput, WithStandardErrorSwitchedOffLinesGoOnlyToTheLog)
+{
+    const std::string log = LogPath("quiet.log");
+    SetLogFileName(String(log.c_str()));
+    SetStandardErrorOutput(false);
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            PrintError("void Vesk::A::B()", 7, "quiet %d", 1);
+            PrintErrorMessage("message");
+            EXPECT_EQ(ErrorPrint("low %s", "level"), 9) << "the characters formatted";
+        });
+    SetStandardErrorOutput(true);
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(TestSupport::ReadWholeFile(log), "Vesk::A::B(), line 7: quiet 1\nmessage\n");
+    EXPECT_EQ(TestSupport::PrintedToStderr([] { PrintErrorMessage("loud"); }), "loud\n") << "on again";
+}
+
 TEST_F(ErrorOutput, ReportMacroPassesTheCallersSignatureAndLine)
 {
     // Printed here and not in a lambda, whose signature the macro would take.
@@ -221,5 +240,6 @@ TEST_F(ErrorOutput, SettingsStartAtTheirDefaults)
     // Other tests restore what they change, so the process still holds the initial values here.
     EXPECT_EQ(GetDebugLevel(), 1);
     EXPECT_EQ(GetSignatureFlags(), 824u);
+    EXPECT_TRUE(GetStandardErrorOutput());
     EXPECT_EQ(GetLogFileName().GetLength(), 0);
 }

@@ -133,7 +133,8 @@ TEST_F(GraphNodeReferenceTest, AFailedResolveKeepsTheHeldNodeAndASuccessfulOneRe
     EXPECT_TRUE(reference.GetReference(root, String("switch"))->IsValid());
     EXPECT_EQ(References("switch"), before + 1);
 
-    std::string printed = TestSupport::PrintedToStderr([&] { reference.GetReference(root, String("plain")); });
+    // Found by a path that is not its id, a node of another type is named by its id.
+    std::string printed = TestSupport::PrintedToStderr([&] { reference.GetReference(root, String("/plain")); });
     EXPECT_NE(printed.find("Incorrect type for node \"plain\""), std::string::npos) << printed;
     printed = TestSupport::PrintedToStderr([&] { reference.GetReference(root, String("missing")); });
     EXPECT_NE(printed.find("Node \"missing\" not found"), std::string::npos) << printed;

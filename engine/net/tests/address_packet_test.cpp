@@ -38,6 +38,7 @@ private:
 
 TEST(NetSocketAddressTest, HostNamesResolveOnlyWhenASocketAsks)
 {
+    const LocalResolver resolver;
     Net::SocketAddress address;
     address.SetIpAddress(0x0A000001u);
     address.SetHostName(String("127.0.0.2"));
@@ -53,7 +54,7 @@ TEST(NetSocketAddressTest, HostNamesResolveOnlyWhenASocketAsks)
 
     // An empty name stands for the local host.
     address.SetHostName(String());
-    address.GetSystemAddress();
+    EXPECT_EQ(address.GetSystemAddress().GetIpAddress(), 0x7F000101u);
     char name[256] = {};
     ASSERT_EQ(gethostname(name, sizeof(name) - 1), 0);
     EXPECT_EQ(address.GetHostName(), String(name));

@@ -10,6 +10,7 @@
 #include "engine/net/i_socket.h"
 #include "engine/net/i_socket_packet.h"
 #include "engine/net/socket_address.h"
+#include "engine/net/system_socket_address.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,11 @@
 #include <chrono>
 #include <functional>
 #include <netinet/in.h>
+#include <string>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace Vesk::Testing
 {
@@ -88,6 +91,67 @@ inline SharedPointer<ISocketAddress> LoopbackAddress(UInt16 port)
     address->SetPort(port);
     return address;
 }
+
+// While it lives, host names are looked up in a table of the test's own instead of the system's resolver, so that
+// a name that does not exist is refused here and not asked of a name server off the machine. It knows "localhost"
+// and this machine's own name (127.0.0.1 and 127.0.1.1) and "known.test" (10.1.2.3); every other name and address
+// is unknown. It counts the look-ups.
+class LocalResolver
+{
+public:
+    LocalResolver() : mPrevious(System::SocketAddress::SetResolver(&kResolver)) { Lookups() = 0; }
+    ~LocalResolver() { System::SocketAddress::SetResolver(mPrevious); }
+    LocalResolver(const LocalResolver&) = delete;
+    LocalResolver& operator=(const LocalResolver&) = delete;
+
+    static constexpr UInt32 kKnownAddress = 0x0A010203u; // host order
+    static int& Lookups()
+    {
+        static int lookups = 0;
+        return lookups;
+    }
+
+private:
+    struct Entry
+    {
+        std::string name;
+        UInt32 address; // host order
+    };
+    static std::vector<Entry> Entries()
+    {
+        char own[256] = {};
+        ::gethostname(own, sizeof(own) - 1);
+        return {{"localhost", 0x7F000001u}, {own, 0x7F000101u}, {"known.test", kKnownAddress}};
+    }
+    static Bool FindAddress(const Char* name, UInt32& rawAddress)
+    {
+        ++Lookups();
+        for (const Entry& entry : Entries())
+        {
+            if (entry.name == name)
+            {
+                rawAddress = htonl(entry.address);
+                return true;
+            }
+        }
+        return false;
+    }
+    static Bool FindName(UInt32 rawAddress, String& name)
+    {
+        ++Lookups();
+        for (const Entry& entry : Entries())
+        {
+            if (htonl(entry.address) == rawAddress)
+            {
+                name = String(entry.name.c_str());
+                return true;
+            }
+        }
+        return false;
+    }
+    static constexpr System::SocketAddress::Resolver kResolver{&FindAddress, &FindName};
+    const System::SocketAddress::Resolver* mPrevious;
+};
 
 // A plain blocking TCP connection made with the system calls, for peers that misbehave on purpose.
 class RawConnection

@@ -89,6 +89,7 @@ TEST(NetSocketTest, RefusedConnectFailsAtFinish)
 
 TEST(NetSocketTest, AddressesThatAreMissingOrUnresolvedAreRefused)
 {
+    const LocalResolver resolver;
     Socket socket;
     SharedPointer<ISocketAddress> unknown(new Net::SocketAddress());
     unknown->SetHostName(String("no-such-host.invalid"));

@@ -357,15 +357,31 @@ TEST(SystemSocketTest, AddressTexts)
 
 TEST(SystemSocketTest, HostNamesResolveOrLeaveTheAddress)
 {
+    // The system's resolver, asked only what the machine itself answers.
     System::SocketAddress address;
     EXPECT_EQ(address.SetHostName(String("255.255.255.255")), String("255.255.255.255"));
     EXPECT_EQ(address.GetIpAddress(), 0xFFFFFFFFu);
     EXPECT_EQ(address.SetHostName(String("localhost")), String("localhost"));
     EXPECT_EQ(address.GetIpAddress() >> 24, 127u);
+    // The loopback address has a name of its own, not its dotted text, and that name leads back to it.
+    const String name = System::SocketAddress(0x7F000001u).GetHostName();
+    EXPECT_NE(name, String("127.0.0.1"));
+    EXPECT_EQ(System::SocketAddress(name).GetIpAddress() >> 24, 127u) << name.Begin();
+
+    // Names that no one knows, through a resolver of the test's own.
+    LocalResolver resolver;
     address.SetIpAddress(0x0A0B0C0Du);
     EXPECT_EQ(address.SetHostName(String("no-such-host.invalid")).GetLength(), 0);
-    EXPECT_EQ(address.GetIpAddress(), 0x0A0B0C0Du);
-    EXPECT_EQ(System::SocketAddress(0x7F000001u).GetHostName().GetLength() > 0, true);
+    EXPECT_EQ(address.GetIpAddress(), 0x0A0B0C0Du) << "a failed look-up leaves the address";
+    EXPECT_EQ(address.SetHostName(String("known.test")), String("known.test"));
+    EXPECT_EQ(address.GetIpAddress(), LocalResolver::kKnownAddress);
+    EXPECT_EQ(address.GetHostName(), String("known.test"));
+    address.SetIpAddress(0x0A0B0C0Du);
+    EXPECT_EQ(address.GetHostName(), String("10.11.12.13")) << "an address without a name gives its dotted text";
+    const int lookups = LocalResolver::Lookups();
+    EXPECT_EQ(address.SetHostName(String("10.0.0.7")), String("10.0.0.7"));
+    EXPECT_EQ(address.GetIpAddress(), 0x0A000007u);
+    EXPECT_EQ(LocalResolver::Lookups(), lookups) << "a dotted address is never looked up";
 }
 } // namespace
 } // namespace Vesk::Testing

@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/island.h"
+#include "engine/physics/spring.h"
 #include "engine/physics/surface.h"
 #include "testing/captured_output.h"
 
@@ -58,7 +59,13 @@ TEST_F(SimulatorTest, RegistersFourNamesPerClassAndNothingIsLeftAfterDeInit)
     EXPECT_EQ(mSimulator.GetNumberOfObjectClasses(), 4 * BoundClasses);
     EXPECT_EQ(mSimulator.GetObjectClass(0), &BallJoint::GetStaticClassInfo());
     EXPECT_EQ(mSimulator.GetObjectClass(4 * BoundClasses), nullptr);
-    EXPECT_EQ(mSimulator.GetObjectClassIndex(String("Spring")), mSimulator.GetObjectClassIndex(String("Spring")));
+    // Every tail of a class's name leads to that class.
+    for (const Char* name : {"Spring", "Builtin::Spring", "Physics::Builtin::Spring", "Vesk::Physics::Builtin::Spring"})
+    {
+        const SInt32 index = mSimulator.GetObjectClassIndex(String(name));
+        ASSERT_GE(index, 0) << name;
+        EXPECT_EQ(mSimulator.GetObjectClass(static_cast<UInt32>(index)), &Spring::GetStaticClassInfo()) << name;
+    }
     EXPECT_GE(mSimulator.GetObjectClassIndex(String("Builtin::Surface")), 0);
     EXPECT_EQ(mSimulator.GetObjectClassIndex(String("Simulator")), -1);
     mSimulator.DeInit();

@@ -86,15 +86,29 @@ TEST_F(KesCfgTest, EveryKeySurvivesAWriteAndARead)
         Change(written.mPalette[n]);
     ASSERT_TRUE(written.WriteConfig());
 
+    const std::string text = ReadFile(Config());
+    EXPECT_EQ(written.GetConfigText(), text) << "the text in memory is the new file's";
+
+    // Read from the file and from its text in memory (which reads no file: the file is gone by then).
     CKesCfg read;
     ASSERT_TRUE(read.ReadConfig());
-#define EXPECT_SAME(type, member, key, section, value) EXPECT_EQ(read.m##member, written.m##member) << key;
-    KES_CFG_KEYS(EXPECT_SAME)
+    fs::remove(Config());
+    CKesCfg fromMemory;
+    ASSERT_TRUE(fromMemory.ReadConfigFrom(text.data(), text.size()));
+    EXPECT_FALSE(fs::exists(Config()));
+    for (const CKesCfg* cfg : {&read, &fromMemory})
+    {
+#define EXPECT_SAME(type, member, key, section, value) EXPECT_EQ(cfg->m##member, written.m##member) << key;
+        KES_CFG_KEYS(EXPECT_SAME)
 #undef EXPECT_SAME
-    for (int n = 0; n < CKesCfg::kFzgFarben; ++n)
-        EXPECT_EQ(read.mFzgFarben[n], written.mFzgFarben[n]) << n;
-    for (int n = 0; n < CKesCfg::kPalette; ++n)
-        EXPECT_EQ(read.mPalette[n], written.mPalette[n]) << n;
+        for (int n = 0; n < CKesCfg::kFzgFarben; ++n)
+            EXPECT_EQ(cfg->mFzgFarben[n], written.mFzgFarben[n]) << n;
+        for (int n = 0; n < CKesCfg::kPalette; ++n)
+            EXPECT_EQ(cfg->mPalette[n], written.mPalette[n]) << n;
+    }
+    const std::string broken = "<KesConfig><Allgemein>";
+    EXPECT_FALSE(fromMemory.ReadConfigFrom(broken.data(), broken.size()));
+    EXPECT_DOUBLE_EQ(fromMemory.mReaktionsdauer, 1.0) << "the defaults again";
 }
 
 TEST_F(KesCfgTest, ChangeVariablenStoresOneKeyInEachOverload)

@@ -598,7 +598,7 @@ TEST_F(DocViewProgram, AFailedSaveKeepsThePreviousFile)
     EXPECT_TRUE(doc->IsModified());
     auto records = CAfxQuestions::Get().TakeRecords();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_NE(records[0].text.find("disk full"), std::string::npos);
+    EXPECT_EQ(records[0].text, path + " could not be written: the disk is full.") << "the file and the reason";
     doc->SetModifiedFlag(FALSE);
     ::unlink(path.c_str());
 }
