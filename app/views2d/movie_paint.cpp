@@ -5,6 +5,7 @@
 #include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "platform/basilo/fzg_vorhanden.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/koord_dlg.h"
@@ -218,7 +219,7 @@ CMovieView::PageBox CMovieView::PaintTitleBlock(CMvDC& dc, int width, int height
         std::vector<int> shown;
         for (int n = 0; n < kFzg; ++n)
         {
-            if (data->UPa(n).mEin)
+            if (FzgVorhanden(*data, n))
             {
                 shown.push_back(n);
             }
