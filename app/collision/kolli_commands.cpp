@@ -610,7 +610,7 @@ LRESULT CKolliView::OnUPaChanged(WPARAM wParam, LPARAM)
         return 0;
     }
     m_bRecording = false;
-    m_pKolliDat->m_bFzgAktiv[i] = m_pDaten->UPa(i).mEin != 0;
+    m_pKolliDat->m_bFzgAktiv[i] = m_pDaten->UPa(i).mEin != 0 && FzgVorhanden(i);
     UpdateVehicleAtTime(m_tAkt, i);
     if (View3D::GetActive3DView() && Is3DOn())
     {
@@ -653,7 +653,7 @@ void CKolliView::RepaintData()
         {
             m_pDaten->UPa(i).mEin = 1;
         }
-        kd.m_bFzgAktiv[i] = m_pDaten->UPa(i).mEin != 0;
+        kd.m_bFzgAktiv[i] = m_pDaten->UPa(i).mEin != 0 && FzgVorhanden(i);
         if (m_pFzg[i])
         {
             m_pFzg[i]->SetVisible(kd.m_bFzgAktiv[i]);

@@ -745,12 +745,15 @@ void CKolliFrame::OnUpdateFzg(CCmdUI* pCmdUI)
         return;
     }
     CKolliDat& kd = view->KolliDat();
-    const bool takesPart = data->UPa(i).mEin == 1;
+    // A vehicle without data has nothing to show or to collide with: its button is off and disabled.
+    const bool present = view->FzgVorhanden(i);
+    const bool takesPart = data->UPa(i).mEin == 1 && present;
     if (takesPart != kd.m_bFzgAktiv[i])
     {
         kd.m_bFzgAktiv[i] = takesPart;
         view->ShowFzg(i, true);
     }
+    pCmdUI->Enable(present ? TRUE : FALSE);
     pCmdUI->SetCheck(kd.m_bFzgAktiv[i] ? 1 : 0);
 }
 

@@ -117,7 +117,7 @@ void CKolliView::ResetSimulation()
     kd.Set_pAkt(0);
     kd.pAkt->mSKNr = 0;
     for (int i = 0; i < kFzg; ++i)
-        kd.m_bFzgAktiv[i] = m_pDaten != nullptr && m_pDaten->UPa(i).mEin == 1;
+        kd.m_bFzgAktiv[i] = m_pDaten != nullptr && m_pDaten->UPa(i).mEin == 1 && FzgVorhanden(i);
     const int primaer1 = kd.m_Kollisionen.front().mFzg1;
     const int primaer2 = kd.m_Kollisionen.front().mFzg2;
     for (int i = 0; i < kFzg; ++i)

@@ -188,7 +188,9 @@ void CKolliView::UpdateOverlayVisibility(bool show)
         {
             const bool dialog = kd.m_pKolliDlg && kd.m_pKolliDlg->GetSafeHwnd();
             const bool methode3 = methode == 3 && primaer && primaer->mBerechnet && dialog;
-            m_pTangente->SetVisible(!IsMethode23() || methode3);
+            // The tangent and its friction cone belong to a collision of two vehicles with data.
+            const bool paar = kd.pAkt && FzgVorhanden(kd.pAkt->mFzg1) && FzgVorhanden(kd.pAkt->mFzg2);
+            m_pTangente->SetVisible(paar && (!IsMethode23() || methode3));
         }
     }
     const struct

@@ -316,7 +316,7 @@ void CKolliView::InitVehicleObjects(int i)
     const bool collisionVehicle = akt && (akt->mFzg1 == i || akt->mFzg2 == i);
     if (IsMethode23() || !collisionVehicle)
     {
-        kd.m_bFzgAktiv[i] = upa.mEin == 1;
+        kd.m_bFzgAktiv[i] = upa.mEin == 1 && FzgVorhanden(i);
     }
     else
     {
@@ -637,7 +637,7 @@ void CKolliView::InitObjects(int bNew)
     for (int i = 0; i < kFzg; ++i)
     {
         m_dStartKurs[i] = data->mSimuBasis[CKesData::SimuGierWinkel][i] * kGradZuRad;
-        k.m_bFzgAktiv[i] = data->UPa(i).mEin == 1;
+        k.m_bFzgAktiv[i] = data->UPa(i).mEin == 1 && FzgVorhanden(i);
     }
     if (View3D::IsSceneActive() && data->m3DSchalter)
     {
@@ -675,6 +675,27 @@ void CKolliView::InitObjects(int bNew)
         k.GetKolliDatFromMovie(-1);
     }
     ResetSimulation();
+}
+
+bool CKolliView::FzgVorhanden(int i) const
+{
+    if (!Valid(i) || !m_pDaten)
+    {
+        return false;
+    }
+    if (m_pDaten->WZDat(i).DatenVorhanden(-1))
+    {
+        return true;
+    }
+    // Start values of its own: any of them other than 0.
+    for (int w = 0; w < CKesData::SimuBasisWerte; ++w)
+    {
+        if (m_pDaten->mSimuBasis[w][i] != 0.0)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CKolliView::PlaceBodyAtStart(int i)

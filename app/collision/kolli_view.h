@@ -151,6 +151,10 @@ public:
     void GetSelectedKolliObjects();
     // The document's calculation method is 2 or 3 (the vehicles drive into their collision).
     bool IsMethode23() const;
+    // Whether vehicle i has data to collide with: path-time data or start values of its own (any of them not 0).
+    // A new case's vehicles have none: they are not drawn and take no part (a collision record that names them by
+    // default does not count).
+    bool FzgVorhanden(int i) const;
     const Kollisionsdaten* Primaer() const;
     bool IsPrimaerBerechnet() const;
     bool IsAktBerechnet() const;

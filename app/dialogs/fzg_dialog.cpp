@@ -235,7 +235,10 @@ BOOL CFzgDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
 
 void CFzgDialog::ShutDownWindow()
 {
-    KesCfg.ChangeVariablen("Farben", "FzgFarbenMasken", GetUseFzgColors() != 0);
+    // The member first: the next vehicle dialog takes the switch from it; the settings file keeps it for the next
+    // start.
+    KesCfg.mFzgFarbenMasken = GetUseFzgColors() != 0;
+    KesCfg.ChangeVariablen("Farben", "FzgFarbenMasken", KesCfg.mFzgFarbenMasken);
 }
 
 bool CFzgDialog::ChooseCopy(LONGLONG& source, LONGLONG& target)

@@ -21,11 +21,14 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/scal_bmp.h"
 #include "platform/basilo/ui_helpers.h"
+#include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_dxf.h"
 #include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_view.h"
 #include "platform/kesmv/open_graphic_dlg.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dc.h"
+#include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/mfc/win_app.h"
 
 #include <algorithm>
@@ -190,10 +193,40 @@ void CFzgGeometrie::AxleValuesToData()
     }
 }
 
+namespace
+{
+// The vehicle selected in the document's active scene view: a vehicle object gives its number, a path line the number
+// of its first vehicle object; -1 without a scene view of this document or such a selection.
+int SelectedVehicle(const CKesData* data)
+{
+    auto* main = DYNAMIC_DOWNCAST(CMDIFrameWnd, AfxGetMainWnd());
+    CMDIChildWnd* child = main ? main->MDIGetActive() : nullptr;
+    auto* view = child ? DYNAMIC_DOWNCAST(CMvView, child->GetActiveView()) : nullptr;
+    if (!view || view->GetKesData() != data)
+        return -1;
+    CMvObject* selected = view->GetSingleSelection();
+    if (const auto* line = DYNAMIC_DOWNCAST(CFahrlinie, selected))
+    {
+        selected = nullptr;
+        for (int c = 0; c < line->GetChildCount() && !selected; ++c)
+        {
+            if (line->GetChild(c)->IsKindOf(RUNTIME_CLASS(CMvFzg)))
+                selected = line->GetChild(c);
+        }
+    }
+    const auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, selected);
+    return fzg ? fzg->GetFzgNr() : -1;
+}
+} // namespace
+
 void CFzgGeometrie::SetupWindow()
 {
-    if (mFzg < 0 || mFzg >= CKesData::kFahrzeuge)
-        mFzg = 0;
+    // Vehicle 1 (and an index out of range) is the vehicle selected in the scene, else vehicle 1.
+    if (mFzg < 1 || mFzg >= CKesData::kFahrzeuge)
+    {
+        const int selected = SelectedVehicle(mData);
+        mFzg = selected >= 0 && selected < CKesData::kFahrzeuge ? selected : 0;
+    }
     mKfz = mData->KfzDat(static_cast<int>(mFzg));
     mSchnappschuss = mKfz;
     mGeladenVon = static_cast<int>(mFzg);
@@ -420,6 +453,14 @@ void CFzgGeometrie::OnReadDialog(int id)
         if (id == 0 || id == static_cast<int>(kTexts[i]))
             GetText(static_cast<int>(kTexts[i]), *texts[i]);
     }
+    // A kind chosen in the combo without its notification is a change of kind all the same (the change reads the
+    // dialog again, when the kind already agrees).
+    if ((id == 0 || id == static_cast<int>(kKindCombo)) && GetSafeHwnd())
+    {
+        const int kind = static_cast<int>(Item(kKindCombo, CB_GETCURSEL));
+        if (kind >= 0 && kind != mKfz.mFzgArt)
+            KindChanged();
+    }
     if (id == 0 || id == IDC_ANHAENGER || id == IDC_SATTEL || id == IDC_TANDEM)
     {
         mKfz.mAnhaengerFlag = GetCheck(IDC_ANHAENGER);
@@ -502,7 +543,12 @@ void CFzgGeometrie::OnValueChanged(int changed, LPARAM flag)
         else
         {
             if (mAntwort == -1 || mAntwort == 6)
+            {
                 mAntwort = FehlerMeldung(this, 1105);
+                // The question took the focus; the user goes on in the field they edited.
+                if (CWnd* edited = GetDlgItem(static_cast<int>(id)))
+                    edited->SetFocus();
+            }
             if (mAntwort == 4 || mAntwort == 6)
                 mKfz.Reifen_RollRate_Init();
         }

@@ -25,7 +25,6 @@ constexpr int kWorkAreaMargin = 10;
 constexpr int kScrolledExtraWidth = 50;
 constexpr double kScrolledHeightShare = 0.8;
 constexpr float kMillimetresPerCentimetre = 10.0f;
-constexpr float kLandscapeScaleAxes = 3.0f;
 
 struct SliderInfo
 {
@@ -583,7 +582,8 @@ void CAgiImportDlg::PushToLogic()
     }
     else
     {
-        const float landscape = kLandscapeScaleAxes * static_cast<float>(a.mLandscapeScale);
+        // The landscape scale is given to each of the three axes alike.
+        const float landscape = static_cast<float>(a.mLandscapeScale);
         logic->SetModelScaleX(landscape);
         logic->SetModelScaleY(landscape);
         logic->SetModelScaleZ(landscape);

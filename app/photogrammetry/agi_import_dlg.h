@@ -76,7 +76,9 @@ public:
     // them small.
     struct RenderSizes
     {
-        unsigned int push = 8192;
+        // A push only places the model: the logic's render targets keep the coarse top view's size, and the export
+        // sets the fine size (8192) for the one render that needs it, not every change of a value.
+        unsigned int push = 2048;
         unsigned int topView = 2048;
         unsigned int fine = 8192;
     };

@@ -90,7 +90,8 @@ void CReportCreatorDlg::WritePathTimeCalculation(const std::shared_ptr<CPDFGener
         const std::string a = num(-p.deceleration * mAccelerationFactor) + " " + mps + "&sup2;";
         const std::string t = num(p.t) + " s";
 
-        w.WriteParagraph(w.LoadResourceText(IDS_REP_PHASE) + " " + w.IntegerToText(i) + " (" + PhaseName(p.kind) +
+        // Numbered from 1, as the overview table and the phase dialog number the same phase.
+        w.WriteParagraph(w.LoadResourceText(IDS_REP_PHASE) + " " + w.IntegerToText(i + 1) + " (" + PhaseName(p.kind) +
                              "): \n<br>",
                          true);
         std::string given[3];

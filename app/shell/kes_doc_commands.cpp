@@ -904,8 +904,9 @@ void CKesDoc::OnAnpasseZeit()
         {
             maximum = copy.mZeitPunkt[0] + offset;
         }
+        // Slot kPhasen holds the end of the last phase, which for data using every slot is its largest time.
         maximum =
-            std::max(maximum, *std::max_element(copy.mZeitPunkt, copy.mZeitPunkt + CWegZeitDat::kPhasen) + offset);
+            std::max(maximum, *std::max_element(copy.mZeitPunkt, copy.mZeitPunkt + CWegZeitDat::kPhasen + 1) + offset);
         if (!(copy == data.WZDat(n)))
         {
             data.UPa(n).mKurveGeaendert = 1;

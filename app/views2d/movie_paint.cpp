@@ -5,6 +5,7 @@
 #include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "platform/basilo/fzg_vorhanden.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/koord_dlg.h"
@@ -202,7 +203,7 @@ CMovieView::PageBox CMovieView::PaintTitleBlock(CMvDC& dc, int width, int height
     }
     if (options && options->GetMassstab())
     {
-        TextInBox(dc, C, MassstabZeile(GetPrinterScale(), Data() ? Data()->mMassstab : 1.0), 37, textHeight, font);
+        TextInBox(dc, C, MassstabZeile(GetPrinterScale()), 37, textHeight, font);
     }
     const Box N{C.left - 2.0 * C.Width(), C.top, C.left, C.bottom};
     if (options)
@@ -218,7 +219,7 @@ CMovieView::PageBox CMovieView::PaintTitleBlock(CMvDC& dc, int width, int height
         std::vector<int> shown;
         for (int n = 0; n < kFzg; ++n)
         {
-            if (data->UPa(n).mEin)
+            if (FzgVorhanden(*data, n))
             {
                 shown.push_back(n);
             }
@@ -237,7 +238,7 @@ CMovieView::PageBox CMovieView::PaintTitleBlock(CMvDC& dc, int width, int height
     return F;
 }
 
-CString CMovieView::MassstabZeile(double scale, double referenz)
+CString CMovieView::MassstabZeile(double scale)
 {
     int a = 1;
     int b = 1;
@@ -245,9 +246,9 @@ CString CMovieView::MassstabZeile(double scale, double referenz)
     {
         a = static_cast<int>(RoundHalfAway(scale));
     }
-    else
+    else if (scale > 0.0)
     {
-        b = static_cast<int>(RoundHalfAway(referenz));
+        b = static_cast<int>(RoundHalfAway(1.0 / scale));
     }
     CString text;
     text.Format("%s\n%i : %i", MovieString(IDS_MASSSTAB).GetString(), a, b);

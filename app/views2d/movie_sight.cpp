@@ -71,7 +71,7 @@ MvPoint CMovieView::Augpunkt(int n, bool towardFzg) const
         else
         {
             eye[0] = 0.25 * k.mBreite * 100.0;
-            eye[1] = 0.25 * k.mLaenge2 * 100.0;
+            eye[1] = 0.25 * k.mWeitereLaenge * 100.0;
         }
     }
     return MvPoint{eye[0], eye[1]};

@@ -3,6 +3,7 @@
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/view3d_services.h"
+#include "platform/basilo/fzg_vorhanden.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/fahrlinie.h"
@@ -106,6 +107,15 @@ void CMovieView::SetMovieTime(double t, int bFillData)
         const CUBEParameter& upa = data->UPa(n);
         if (!upa.mEin || !fzg)
         {
+            continue;
+        }
+        if (!FzgVorhanden(*data, n))
+        {
+            // Without path-time data the vehicle has no place in the movie.
+            if (fzg->IsVisible())
+            {
+                fzg->SetVisible(0);
+            }
             continue;
         }
         if (!m_pWZRechDat[n])

@@ -325,6 +325,9 @@ void CMovieView::InitWheels(int n)
             {
                 wheel->SetParent(fzg);
             }
+            // A stored wheel stood where the data of the day it was written put it; the case's data hold now.
+            wheel->SetKesData(data);
+            wheel->Build(0);
         }
         else
         {

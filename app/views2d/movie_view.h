@@ -304,8 +304,9 @@ public:
     // value below 2, else two), as many columns as needed sharing the width; `indent` keeps each text off its
     // cell's left edge.
     static std::vector<PageBox> LegendLayout(int shown, int layout, const PageBox& area, double indent);
-    // "Maßstab" and the scale: "n : 1" for a view scale above 1, else "1 : " the document's reference scale.
-    static CString MassstabZeile(double scale, double referenz);
+    // "Maßstab" and the print scale: "n : 1" for a scale above 1, else "1 : n" with n = 1 / scale, the scale the
+    // page is printed at (the document's reference scale is set by nothing, so it would always print "1 : 1").
+    static CString MassstabZeile(double scale);
 
     // Run-time flags of the dialogs that drive the view.
     void SetOptimiererDlgaktiv(BYTE active) { m_bOptimiererDlgAktiv = active; }

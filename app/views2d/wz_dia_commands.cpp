@@ -357,7 +357,10 @@ void CWZDiaView::OnMouseMove(UINT nFlags, CPoint point)
     if (s_bPanning)
     {
         EndPan(point);
+        return;
     }
+    // Everything else the scene view does with the mouse, among it turning an object by its rotation handle.
+    CMvView::OnMouseMove(nFlags, point);
 }
 
 void CWZDiaView::ExecZoom(double factor, int)

@@ -9,9 +9,12 @@
 #include "platform/basilo/simu_koord_dlg.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/mem_file.h"
+#include "platform/plog/log.h"
 #include "platform/win32/win_timer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace
 {
@@ -20,6 +23,57 @@ constexpr COLORREF kDefaultFarben[CKesData::kFahrzeuge] = {
     0x000000FF, 0x00FF0000, 0x00008000, 0x0000A5FF, 0x00800080, 0x00808000, 0x00000080, 0x00FF00FF,
     0x00008080, 0x00800000, 0x0000FF00, 0x00C0C000, 0x004080FF, 0x00804000, 0x00FF8080, 0x00404040,
 };
+
+// Finds a number that is not finite among the stored members of a record (nested records are not looked into).
+struct FiniteCheck
+{
+    bool ok = true;
+    void operator()(double& value, int) { ok = ok && std::isfinite(value); }
+    template <class T, size_t N> void operator()(T (&values)[N], int since)
+    {
+        for (T& value : values)
+        {
+            (*this)(value, since);
+        }
+    }
+    template <class T> void operator()(T&, int) {}
+};
+
+// Why vehicle n of a case read from a file holds values that no dialog accepts and the calculations cannot use (a
+// number that is not finite, a negative mass or length, a negative speed or duration of a phase); empty when none.
+std::string Unplausibel(CKfzDaten& kfz, CWegZeitDat& wz)
+{
+    FiniteCheck finite;
+    kfz.VisitMembers(finite);
+    wz.VisitMembers(finite);
+    if (!finite.ok)
+    {
+        return "a number that is not finite";
+    }
+    for (const double mass : {kfz.mLeerMasse, kfz.mGesamtMasse, kfz.mEesMasse, kfz.mZusatzMasse})
+    {
+        if (mass < 0.0)
+        {
+            return "a negative mass";
+        }
+    }
+    for (const double length : {kfz.mLaenge, kfz.mBreite, kfz.mHoehe, kfz.mRadstand, kfz.mSpurVorn, kfz.mSpurHinten,
+                                kfz.mRadRadiusVorn, kfz.mRadRadiusHinten, kfz.mLaenge2, kfz.mBreite2})
+    {
+        if (length < 0.0)
+        {
+            return "a negative length";
+        }
+    }
+    for (int k = 0; k < CWegZeitDat::kPhasen; ++k)
+    {
+        if (wz.m_nArt[k] != 0 && (wz.mV0[k] < 0.0 || wz.mDauer[k] < 0.0))
+        {
+            return "a negative speed or duration of a phase";
+        }
+    }
+    return {};
+}
 } // namespace
 
 CKesData::CKesData(CDocument* pDoc) : mDokument(pDoc)
@@ -183,6 +237,18 @@ void CKesData::Serialize(CArchive& ar)
         loaded.mUPa[n].Serialize(ar);
     }
     loaded.VisitMembers(Basilo::ArchiveVisitor(ar, version));
+    // Values that no dialog accepts would give a silent wrong collision or a vehicle that one view draws and another
+    // drops: such a case is refused as a damaged file.
+    for (int n = 0; n < kFahrzeuge; ++n)
+    {
+        const std::string why = Unplausibel(loaded.mKfz[n], loaded.mWZ[n]);
+        if (!why.empty())
+        {
+            PLOG_ERROR_("CKesData::Serialize") << "Vehicle " << n + 1 << " of " << ar.m_strFileName.GetString()
+                                               << " holds " << why << "; the file is refused.";
+            AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+        }
+    }
     CopyStoredFrom(loaded);
 }
 

@@ -11,7 +11,10 @@
 namespace
 {
 constexpr double kKmhPerMs = 3.6;
-}
+// Phase kinds of driving at a constant speed and of standing still.
+constexpr int kArtKonstant = 7;
+constexpr int kArtStand = 9;
+} // namespace
 
 CWegZeitDat::CWegZeitDat()
 {
@@ -267,7 +270,9 @@ void CWegZeitDat::AbstimmeMaxZeit(CKesData& /*data*/, double maxZeit, int /*n*/)
         return;
     }
     const double endSpeed = PhaseState(last, std::max(mDauer[last], 0.0)).v * kKmhPerMs;
-    m_nArt[last + 1] = m_nArt[last];
+    // The inserted phase is driving at a constant speed (or standing still), whatever the last phase's kind: a copied
+    // reaction or braking that nobody entered would be reported and marked as one.
+    m_nArt[last + 1] = endSpeed > 0.0 ? kArtKonstant : kArtStand;
     mV0[last + 1] = endSpeed;
     mA[last + 1] = 0.0;
     mDauer[last + 1] = gap;

@@ -86,9 +86,9 @@ public:
     // when `flag` is non-zero.
     void Uebertragen(CKesData& data, int n, HWND wnd, int flag) const;
     // Lets the data reach back to `maxZeit` when they end at a smaller time: a phase of constant speed (the last
-    // phase's kind and end speed) is put into the slot after the last phase, so that the vehicle is there from the
-    // movie's first moment and the path up to its old end is unchanged. Nothing happens without data or when the
-    // last slot is taken.
+    // phase's end speed; of the kind of driving at constant speed, or of standing still when that speed is 0) is put
+    // into the slot after the last phase, so that the vehicle is there from the movie's first moment and the path up
+    // to its old end is unchanged. Nothing happens without data or when the last slot is taken.
     void AbstimmeMaxZeit(CKesData& data, double maxZeit, int n);
     // Reverses the data in place: the phases from the first to the last slot with data trade places end for end, and
     // each starts at the speed the phase ended with and changes it the other way (same kind, same duration, the

@@ -9,6 +9,9 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 IMPLEMENT_DYNAMIC(CBaseDiagramView, CMvView)
 
 namespace
@@ -107,8 +110,34 @@ void CBaseDiagramView::Render(cairo_t* cr)
 bool CBaseDiagramView::PrintPage(cairo_t* cr, int width, int height)
 {
     const CSize saved = GetClientSize();
-    SetClientSize(width, height);
-    Render(cr);
+    // Printed from the preview without the full page, the page has its frame at the print margin: the diagram is
+    // drawn inside the frame, so that nothing of it (the legend's rows, the traffic-light columns) lies on the frame
+    // or outside it.
+    const int inset = mFullPage || !mDruckDialog
+                          ? 0
+                          : static_cast<int>(std::ceil(std::min(width, height) * mPrintMargin / 100.0)) + 1;
+    if (inset == 0)
+    {
+        SetClientSize(width, height);
+        Render(cr);
+    }
+    else
+    {
+        // The drawing works in device pixels of its surface: it gets a surface of the frame's inside.
+        cairo_save(cr);
+        cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        const int innerWidth = std::max(1, width - 2 * inset);
+        const int innerHeight = std::max(1, height - 2 * inset);
+        cairo_surface_t* inner =
+            cairo_surface_create_for_rectangle(cairo_get_target(cr), inset, inset, innerWidth, innerHeight);
+        cairo_t* innerCr = cairo_create(inner);
+        SetClientSize(innerWidth, innerHeight);
+        Render(innerCr);
+        cairo_destroy(innerCr);
+        cairo_surface_destroy(inner);
+    }
     {
         CMvDC dc(cr, width, height, 1.0, MvPoint{width / 2.0, height / 2.0});
         dc.SetPixelsPerPoint(mPagePixelsPerPoint);

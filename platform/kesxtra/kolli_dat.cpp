@@ -1,5 +1,6 @@
 #include "platform/kesxtra/kolli_dat.h"
 
+#include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_view.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 namespace
 {
@@ -583,6 +585,17 @@ bool CKolliDat::DatBerechnung()
     const int fzg[2] = {k.mFzg1, k.mFzg2};
     if (fzg[0] < 0 || fzg[0] >= kFzg || fzg[1] < 0 || fzg[1] >= kFzg || fzg[0] == fzg[1])
         return false;
+    // A vehicle without mass (the vehicle dialog takes an empty mass of 0) would collide as a body of the smallest
+    // mass the run allows: it is named, and nothing is calculated.
+    for (const int i : fzg)
+    {
+        if (m_pDaten != nullptr && !m_pDaten->KfzDat(i).IsHindernis() && !(m_pDaten->KfzDat(i).GesMasse() > 0.0))
+        {
+            if (!m_bSilent)
+                FehlerMeldung(nullptr, 1873, CString(std::to_string(i + 1).c_str()));
+            return false;
+        }
+    }
     // The state before the impact: what the run recorded, else the start values.
     for (int j = 0; j < 2; ++j)
     {

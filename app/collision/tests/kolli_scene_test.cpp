@@ -63,6 +63,25 @@ TEST_F(KolliProgram, SceneHoldsEveryVehiclesObjectsUnderTheirIds)
     EXPECT_FALSE(mView->GetFzg(2)->IsVisible());
 }
 
+// A new case's vehicles have no data: none is drawn (with its number) and none takes part, and no tangent or friction
+// cone stands for a collision between them; a vehicle given start values is drawn.
+TEST_F(KolliProgram, ANewCaseShowsOnlyVehiclesWithData)
+{
+    Open([](CKesData&) {});
+    for (int i = 0; i < 16; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(mView->GetFzg(i)->IsVisible());
+        EXPECT_FALSE(Kolli().m_bFzgAktiv[i]);
+    }
+    mView->UpdateOverlayVisibility(true);
+    EXPECT_FALSE(mView->GetMvTangente()->IsVisible());
+
+    Open([](CKesData& data) { GiveVehicle(data, 2, 5.0, 1.0, 90.0, 10.0); });
+    EXPECT_TRUE(mView->GetFzg(2)->IsVisible());
+    EXPECT_FALSE(mView->GetFzg(0)->IsVisible());
+}
+
 TEST_F(KolliProgram, BuildingAgainKeepsOneSetOfObjects)
 {
     Open(GiveSideImpact);

@@ -174,6 +174,48 @@ TEST_F(VehicleDialogs, TypedValuesMarkTheDocumentChanged)
     EXPECT_TRUE(mData.IsModified());
 }
 
+// Reading the dialog takes the kind shown in the kind combo, also when it was chosen without the combo's notice.
+TEST_F(VehicleDialogs, ReadingTheDialogTakesTheKindCombo)
+{
+    CFzgGeometrie* dialog = Open(2);
+    ASSERT_EQ(mData.KfzDat(2).mFzgArt, CKfzDaten::Pkw);
+    dialog->GetDlgItem(IDC_GEO_ART)->SendMessage(CB_SETCURSEL, CKfzDaten::Bus);
+    dialog->SendMessage(UM_READ_DIALOG, 0, 0);
+    ProcessEvents();
+    EXPECT_EQ(dialog->GetArbeitskopie().mFzgArt, CKfzDaten::Bus);
+    EXPECT_EQ(mData.KfzDat(2).mFzgArt, CKfzDaten::Bus) << "a change of kind, written back as the combo's change is";
+}
+
+// After question 1105 (re-initialise the tyre and spring rates?) the user goes on in the field they edited.
+TEST_F(VehicleDialogs, TheFocusComesBackAfterTheRatesQuestion)
+{
+    CFzgGeometrie* dialog = Open(2);
+    CWnd* wheelbase = dialog->GetDlgItem(IDC_RADSTAND);
+    ASSERT_NE(wheelbase, nullptr);
+    dialog->GetDlgItem(IDC_GEO_NAME)->SetFocus(); // the question's box takes the focus on the screen
+    KesWin32::TakeMessageBoxes();
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDNO);
+    Type(dialog, IDC_RADSTAND, "3,1");
+    ASSERT_EQ(KesWin32::TakeMessageBoxes().size(), 1u) << "question 1105";
+    EXPECT_EQ(CWnd::GetFocus(), wheelbase);
+}
+
+// The switch "vehicle colours in the masks" set in one vehicle dialog holds in the next one.
+TEST_F(VehicleDialogs, TheColourSwitchIsKeptOnClosing)
+{
+    const bool before = KesCfg.mFzgFarbenMasken;
+    CFzgGeometrie* dialog = Open(0);
+    EXPECT_EQ(dialog->GetUseFzgColors() != 0, before);
+    dialog->SetUseFzgColors(before ? FALSE : TRUE);
+    dialog->DestroyWindow();
+    EXPECT_EQ(KesCfg.mFzgFarbenMasken, !before);
+    dialog = Open(0);
+    EXPECT_EQ(dialog->GetUseFzgColors() != 0, !before);
+    dialog->SetUseFzgColors(before ? TRUE : FALSE);
+    dialog->DestroyWindow();
+    EXPECT_EQ(KesCfg.mFzgFarbenMasken, before);
+}
+
 // The status line shows the prompt of the control with the focus: the string whose number is the control's id.
 TEST_F(VehicleDialogs, EachFieldHasItsStatusPrompt)
 {

@@ -20,7 +20,9 @@
 
 #include "platform/basilo/mdi_dialog.h"
 #include "platform/basilo/weg_zeit_daten_dlg.h"
+#include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/kamera_bmp_3d.h"
+#include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_preview_view.h"
 #include "platform/kesmv/mv_prt_opt_dlg.h"
@@ -464,6 +466,37 @@ TEST_F(DocCommandsTest, SerialPicturesExportTheViewTheUserWorksIn)
     dialog->DestroyWindow();
 }
 
+// The vehicle dialog of vehicle 1 opens on the vehicle selected in the scene: a vehicle, or the vehicle of a selected
+// path line; without such a selection on vehicle 1.
+TEST_F(DocCommandsTest, TheVehicleDialogOfVehicleOneTakesTheVehicleSelectedInTheScene)
+{
+    auto* view = dynamic_cast<CMovieView*>(mFrame->MDIGetActive()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetFzg(1), nullptr);
+    const struct
+    {
+        const char* what;
+        CMvObject* selected;
+        int vehicle;
+    } rows[] = {
+        {"vehicle 2 selected", view->GetFzg(1), 1},
+        {"the path line of vehicle 2 selected", view->GetFahrlinie(1), 1},
+        {"nothing selected", nullptr, 0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        view->DeselectAll();
+        if (row.selected)
+            view->Select(row.selected);
+        Command(ID_FZG_DATEN_1);
+        ASSERT_NE(CFzgGeometrie::GetInstance(), nullptr);
+        EXPECT_EQ(CFzgGeometrie::GetInstance()->GetFzgIndex(), row.vehicle);
+        CFzgGeometrie::GetInstance()->DestroyWindow();
+    }
+    view->DeselectAll();
+}
+
 TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
 {
     CKesData& data = *mDoc->GetKesData();
@@ -694,6 +727,27 @@ TEST_F(DocCommandsTest, TimeAdjustmentAlignsTheStartsWithTheTimeOffsets)
     Command(ID_ZEITANPASSUNG);
     EXPECT_DOUBLE_EQ(data.WZDat(0).ZeitMaxPos() + data.UPa(0).mZeitOffset, 2.0);
     EXPECT_DOUBLE_EQ(data.WZDat(1).ZeitMaxPos() + data.UPa(1).mZeitOffset, 2.0) << "the shifted data reach back to 2 s";
+}
+
+// A vehicle whose data use every phase slot reaches back to the end of its last phase (48 phases of 0.1 s: 4.8 s),
+// and the other vehicle is extended back to there too.
+TEST_F(DocCommandsTest, TimeAdjustmentCountsEveryPhaseSlot)
+{
+    CKesData& data = *mDoc->GetKesData();
+    for (int n = 0; n < 2; ++n)
+    {
+        data.WZDat(n).Loeschen();
+        data.UPa(n).mSichtbar = 1;
+        data.UPa(n).mZeitOffset = 0.0;
+    }
+    for (int k = 0; k < CWegZeitDat::kPhasen; ++k)
+    {
+        data.WZDat(0).SetPhase(k, 1, 50.0, 0.0, 0.1);
+    }
+    data.WZDat(1).SetPhase(0, 1, 50.0, 0.0, 1.0);
+    Command(ID_ZEITANPASSUNG);
+    EXPECT_NEAR(data.WZDat(0).ZeitMaxPos(), 4.8, 1e-9);
+    EXPECT_NEAR(data.WZDat(1).ZeitMaxPos(), 4.8, 1e-9) << "both start together";
 }
 
 TEST_F(DocCommandsTest, PrinterSetUpOpensAPreviewAgainWhoseScaleChanged)

@@ -101,6 +101,22 @@ TEST_F(AgiImportDlgTest, UniformScalingCouplesTheScalesAndStepsStopAt200)
     EXPECT_FLOAT_EQ(Logic()->wheelRadius[1], 30);
 }
 
+// The sketch's landscape scale reaches each of the three axes as it is, and a push keeps the logic's render targets
+// at the coarse top view's size, not the fine export's 8192.
+TEST_F(AgiImportDlgTest, TheSketchTakesTheLandscapeScaleOnEachAxis)
+{
+    CAgiImportDlg::Sizes() = CAgiImportDlg::RenderSizes{};
+    Open(0);
+    Values().alignment.mLandscapeScale = 150;
+    mDialog->SendMessage(UM_VALUE_CHANGED, IDC_AGI_LANDSCAPE_SCALE);
+    for (const float scale : {Logic()->modelScaleX, Logic()->modelScaleY, Logic()->modelScaleZ})
+    {
+        EXPECT_FLOAT_EQ(scale, 1.5f * Logic()->normalizingScale) << "150 per cent";
+    }
+    EXPECT_EQ(Logic()->renderSize, CAgiImportDlg::RenderSizes{}.topView);
+    EXPECT_LT(Logic()->renderSize, CAgiImportDlg::RenderSizes{}.fine);
+}
+
 TEST_F(AgiImportDlgTest, SliderStepsLandOnMultiplesOfFive)
 {
     Open(1);
@@ -586,9 +602,9 @@ TEST_F(AgiImportDlgTest, AnImportEndToEndExportsAPackageThatReloadsWithTheSameMe
         ASSERT_EQ(mDialog->IsMeshLoaded(), 1);
         if (row.importMode == 0)
         {
-            // From above and far enough back to see all of a sketch, which the dialog shows three times its size.
+            // From above and far enough back to see all of the sketch, which the dialog shows at its landscape scale.
             Logic()->SetCameraElevation(-50);
-            Logic()->SetCameraDistance(50000);
+            Logic()->SetCameraDistance(50000.0f / 3.0f);
         }
         Frames(2);
         C3D_Vesk* host = mView->GetHost();

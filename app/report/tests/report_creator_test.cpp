@@ -276,9 +276,9 @@ TEST_F(ReportCreatorTest, TheCalculationChoosesItsFormulasByTheGivenValues)
 {
     // Case word 0x40: a and t calculated, v_E, s and v_A given: rule 1, results a then t with one separator.
     const std::string html = Report();
-    const int phase0 = Position(html, "Phase 0 (Bremsen)");
+    const int phase0 = Position(html, "Phase 1 (Bremsen)");
     ASSERT_GE(phase0, 0);
-    const std::string part = html.substr(static_cast<size_t>(phase0), html.find("Phase 1 (") - phase0);
+    const std::string part = html.substr(static_cast<size_t>(phase0), html.find("Phase 2 (") - phase0);
     EXPECT_NE(part.find("$t = { 2 s } / {v_E + v_A}$"), std::string::npos) << part;
     EXPECT_NE(part.find("$a = {v_E - v_A}/t$"), std::string::npos);
     EXPECT_NE(part.find(">a = -4 m/s&sup2;</p><p style=\"display:inline\">&emsp;||&emsp;</p><p "
@@ -299,8 +299,9 @@ TEST_F(ReportCreatorTest, StandstillAndPassedOverKindsHaveTheirOwnForms)
     mData->WZDat(0).SetPhase(3, 7, 10.0, 0.0, 1.0);
     const std::string html = Report();
     EXPECT_NE(html.find("v<sub>A</sub> = v<sub>E</sub> = a = s = 0<br>"), std::string::npos);
-    EXPECT_EQ(html.find("Phase 1 ("), std::string::npos);
-    EXPECT_EQ(html.find("Phase 3 ("), std::string::npos);
+    EXPECT_NE(html.find("Phase 1 (Stand)"), std::string::npos);
+    EXPECT_EQ(html.find("Phase 2 ("), std::string::npos);
+    EXPECT_EQ(html.find("Phase 4 ("), std::string::npos);
     EXPECT_NE(html.find(">Auslauf</p>"), std::string::npos) << "the overview shows every phase of the range";
 }
 
@@ -551,7 +552,7 @@ TEST_F(ReportCreatorTest, EachRuleOfGivenValuesChoosesItsFormulaPair)
                              {
                                  FillRech(mData->WZRechDat(0), {{2, 18.0, 4.0, 1.0}}, c.word);
                                  const std::string html = Report();
-                                 const size_t start = html.find("Phase 0 (Bremsen)");
+                                 const size_t start = html.find("Phase 1 (Bremsen)");
                                  ASSERT_NE(start, std::string::npos);
                                  const std::string phase = html.substr(start);
                                  const size_t formulas = phase.find("Vorhandene Daten:");

@@ -57,10 +57,24 @@ TEST(MoviePage, LegendCellsStayInsideTheLegend)
     }
 }
 
+// The printed scale is the one the page is printed at, as the print-scale dialog set it.
 TEST(MoviePage, ScaleLine)
 {
-    EXPECT_EQ(std::string(CMovieView::MassstabZeile(2.5, 200)), "Ma\xC3\x9Fstab\n3 : 1");
-    EXPECT_EQ(std::string(CMovieView::MassstabZeile(0.004, 250)), "Ma\xC3\x9Fstab\n1 : 250");
+    const struct
+    {
+        const char* what;
+        double scale;
+        const char* text;
+    } rows[] = {
+        {"enlarged", 2.5, "Ma\xC3\x9Fstab\n3 : 1"},
+        {"1:250", 0.004, "Ma\xC3\x9Fstab\n1 : 250"},
+        {"1:200 from the dialog", 1.0 / 200.0, "Ma\xC3\x9Fstab\n1 : 200"},
+        {"one to one", 1.0, "Ma\xC3\x9Fstab\n1 : 1"},
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(std::string(CMovieView::MassstabZeile(row.scale)), row.text) << row.what;
+    }
 }
 
 class MoviePrint : public MovieProgram

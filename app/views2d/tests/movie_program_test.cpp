@@ -312,6 +312,21 @@ TEST_F(MovieProgram, TimeRangeFollowsTheVehiclesAndAlwaysHoldsZero)
     EXPECT_DOUBLE_EQ(mView->GetTime(), 0.0);
 }
 
+// Of a case's sixteen vehicles only those with path-time data are drawn (with their numbers and in the printed legend):
+// a new case's vehicles would lie on each other with their numbers overprinted.
+TEST_F(MovieProgram, OnlyVehiclesWithDataAreDrawn)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 1, 36.0, 3.0); });
+    mView->SetMovieTime(1.0, 1);
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        SCOPED_TRACE(n);
+        ASSERT_NE(mView->GetFzg(n), nullptr);
+        EXPECT_EQ(Data().UPa(n).mEin, 1) << "every vehicle takes part";
+        EXPECT_EQ(mView->GetFzg(n)->IsVisible(), n == 1);
+    }
+}
+
 TEST_F(MovieProgram, TimeSpanShowsAVehicleOnlyWithinItsData)
 {
     // Data from 0.2 to 3.0 s: one phase of 2.8 s put 0.2 s into the past.

@@ -35,6 +35,7 @@ protected:
                 }
                 data.KfzDat(2).mBreite = 1.8;
                 data.KfzDat(2).mLaenge2 = 4.4;
+                data.KfzDat(2).mWeitereLaenge = 1.2;
                 data.KfzDat(2).mRadstand = 2.6;
                 data.KfzDat(5).mRadstand = 3.0;
                 data.KfzDat(5).mUeberhangVorn = 0.9;
@@ -86,11 +87,12 @@ TEST_F(MovieSight, FixedAngleLineIsATenMetreArrowAlongTheViewAngle)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->GetParent(), mView->GetFzg(2));
     EXPECT_TRUE(line->IsVisible());
-    // The eye point's default: a quarter of the width forward, a quarter of the second length to the side.
+    // The eye point's default: a quarter of the width forward, a quarter of the further length (not the body length)
+    // to the side, so inside the 1.8 m body.
     EXPECT_NEAR(Data().mAugpunkt[2][0], 45.0, 1e-9);
-    EXPECT_NEAR(Data().mAugpunkt[2][1], 110.0, 1e-9);
+    EXPECT_NEAR(Data().mAugpunkt[2][1], 30.0, 1e-9);
     EXPECT_NEAR(line->GetOrigin().x, 45.0, 1e-9);
-    EXPECT_NEAR(line->GetOrigin().y, 110.0, 1e-9);
+    EXPECT_NEAR(line->GetOrigin().y, 30.0, 1e-9);
     EXPECT_NEAR(line->GetRotation(), 30.0 * kDeg, 1e-12);
     EXPECT_EQ(line->GetPaintAttr().GetFgRGBColor(), Data().GetColor(KES_COLOR_FZG_FIRST + 2));
     // Shaft of 1000 and a closed head of side 100 at 15 degrees to it.
@@ -105,7 +107,7 @@ TEST_F(MovieSight, FixedAngleLineIsATenMetreArrowAlongTheViewAngle)
     MvPoint end;
     ASSERT_TRUE(line->GetWorldLinkPoints(start, end));
     const MvPoint tip = mView->GetFzg(2)->DirectWorldTransf(
-        MvPoint{45.0 + 1000.0 * std::cos(30.0 * kDeg), 110.0 + 1000.0 * std::sin(30.0 * kDeg)});
+        MvPoint{45.0 + 1000.0 * std::cos(30.0 * kDeg), 30.0 + 1000.0 * std::sin(30.0 * kDeg)});
     EXPECT_NEAR(end.x, tip.x, 1e-6);
     EXPECT_NEAR(end.y, tip.y, 1e-6);
 
@@ -137,7 +139,7 @@ TEST_F(MovieSight, FixedPointLineEndsOnTheFixedPoint)
     MvPoint end;
     ASSERT_TRUE(line->GetWorldLinkPoints(start, end));
     EXPECT_NEAR(end.x, mView->GetGrid()->DirectWorldTransf(MvPoint{1200.0, -350.0}).x, 1e-9);
-    EXPECT_NEAR(start.x, mView->GetFzg(2)->DirectWorldTransf(MvPoint{45.0, 110.0}).x, 1e-9);
+    EXPECT_NEAR(start.x, mView->GetFzg(2)->DirectWorldTransf(MvPoint{45.0, 30.0}).x, 1e-9);
 
     Sight(false, 2, 1322);
     EXPECT_FALSE(line->IsVisible());

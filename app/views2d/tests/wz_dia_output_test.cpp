@@ -173,6 +173,45 @@ TEST_F(DiaOutput, PrintedPageCarriesTheAxisLegendsAndTheHeader)
     cairo_surface_destroy(page);
 }
 
+// At the default print margin (5 % of the page's height) the page frame stands 29.75 points inside the edge: the
+// diagram is drawn inside it, its traffic-light columns and its vehicle legend's second row as well. At 60 dots per
+// inch the 842 x 595 point page is 702 x 496 pixels and the frame 25 pixels inside.
+TEST_F(DiaOutput, ThePrintedDiagramStaysInsideThePageFrame)
+{
+    const std::string pdf = mFolder.Path("framed.pdf");
+    CD2DPrintPreviewDlg preview(mView.get());
+    ASSERT_TRUE(mView->D2DPrint(pdf.c_str()));
+    RunCommand("pdftoppm -png -r 60 -singlefile '" + pdf + "' '" + mFolder.Path("framed") + "'");
+    cairo_surface_t* page = cairo_image_surface_create_from_png(mFolder.Path("framed.png").c_str());
+    if (cairo_surface_status(page) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(page);
+        GTEST_SKIP() << "pdftoppm is not installed (scripts/install-deps.sh)";
+    }
+    const int w = cairo_image_surface_get_width(page);
+    const int h = cairo_image_surface_get_height(page);
+    ASSERT_EQ(w, 702);
+    ASSERT_EQ(h, 496);
+    const auto marks = [&](int x0, int y0, int x1, int y1)
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+        {
+            for (int x = x0; x < x1; ++x)
+            {
+                const COLORREF c = TestSupport::SurfacePixel(page, x, y);
+                n += GetRValue(c) < 200 || GetGValue(c) < 200 || GetBValue(c) < 200 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(marks(0, 0, 22, h), 0) << "nothing left of the frame";
+    EXPECT_EQ(marks(w - 22, 0, w, h), 0) << "nothing right of the frame";
+    EXPECT_EQ(marks(0, h - 22, w, h), 0) << "nothing below the frame";
+    EXPECT_GT(marks(26, 60, 60, 400), 100) << "the traffic light inside the frame";
+    cairo_surface_destroy(page);
+}
+
 TEST_F(DiaOutput, PrintRefusesWithoutItsPage)
 {
     CWZDiaView bare;

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -646,10 +647,13 @@ TEST_F(DiaProgram, ReadoutCommandShowsTheRulerAndThePrintedPageCarriesTheReadout
     CRect readoutClient;
     readout->GetClientRect(&readoutClient);
     const double k = 72.0 * 1.5 / 96.0;
+    // The diagram is printed inside the page frame, which stands at the print margin of 5 % of the page's height:
+    // 31 points inside each edge of the 842 x 595 point page.
+    const double inset = std::ceil(595.0 * KesCfg.mDiagrammDruckRand / 100.0) + 1.0;
     const CDRect expected = CWZDiaView::PlaceReadout(
-        CDRect{0.0, 0.0, 842.0, 595.0}, readoutClient.Width() * k, readoutClient.Height() * k,
+        CDRect{inset, inset, 842.0 - inset, 595.0 - inset}, readoutClient.Width() * k, readoutClient.Height() * k,
         (placed.left + placed.right) / 2.0 / client.Width(), (placed.top + placed.bottom) / 2.0 / client.Height());
-    EXPECT_DOUBLE_EQ(expected.right, 842.0) << "at the page's right edge, whole";
+    EXPECT_DOUBLE_EQ(expected.right, 842.0 - inset) << "at the right side of the frame's inside, whole";
 
     TestSupport::TemporaryFolder folder;
     const std::string pdf = folder.Path("readout.pdf");

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -421,6 +422,38 @@ TEST_F(DiaNavigation, PanMovesTheRangeAgainstTheMouse)
     EXPECT_NEAR(r.left, -1.0, 1e-9);
     EXPECT_NEAR(r.top, 1.0, 1e-9) << "dragging down shows later times (time grows upwards)";
     view.OnMouseMove(0, CPoint(510, 307));
+}
+
+// Outside a pan the diagram does what every scene view does with the mouse: dragging the rotation handle of the
+// selected object turns it.
+TEST_F(DiaNavigation, TheRotationHandleTurnsAnObject)
+{
+    CWZDiaView& view = Open(CWZDiaView::kWegZeit);
+    auto* object = new CMvObject(&mData, "Objekt");
+    ASSERT_TRUE(view.Add(object));
+    view.Select(object);
+    view.RepositionRotationHandle();
+    MvPoint grip;
+    ASSERT_TRUE(view.GetRotationHandle(grip));
+    const MvPoint origin = object->DirectWorldTransf(MvPoint{});
+    // The client pixel of a scene point: the view's mapping is affine.
+    const MvPoint o = view.ClientToDoc(CPoint(0, 0));
+    const MvPoint ex = view.ClientToDoc(CPoint(1000, 0));
+    const MvPoint ey = view.ClientToDoc(CPoint(0, 1000));
+    const auto pixel = [&](MvPoint p)
+    {
+        const double ax = (ex.x - o.x) / 1000.0;
+        const double by = (ey.y - o.y) / 1000.0;
+        return CPoint(static_cast<int>(std::lround((p.x - o.x) / ax)), static_cast<int>(std::lround((p.y - o.y) / by)));
+    };
+    const CPoint from = pixel(grip);
+    const CPoint right = pixel(origin);
+    const double before = object->GetWorldRotation();
+    view.OnLButtonDown(MK_LBUTTON, from);
+    view.OnMouseMove(MK_LBUTTON, CPoint(right.x + 100, right.y));
+    EXPECT_GT(std::abs(std::remainder(object->GetWorldRotation() - before, 2 * std::numbers::pi)), 1.0)
+        << "turned toward the mouse";
+    view.OnLButtonUp(0, CPoint(right.x + 100, right.y));
 }
 
 TEST_F(DiaNavigation, RulerFollowsTheCurrentTime)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -321,6 +322,46 @@ TEST(KesData, ATruncatedOrNewerFileIsRefusedAndLeavesTheDataAlone)
     EXPECT_EQ(ArchiveCause([&] { Load(newer, [&](CArchive& ar) { target.Serialize(ar); }); }),
               CArchiveException::badSchema);
     EXPECT_EQ(target.mDokName, "unchanged");
+}
+
+// Values that no dialog accepts but a file can hold are refused when the case is read, as a damaged file is, and
+// leave the data as they were.
+TEST(KesData, ValuesNoDialogAcceptsAreRefusedOnReading)
+{
+    const struct
+    {
+        const char* what;
+        void (*damage)(CKesData&);
+    } rows[] = {
+        {"a negative empty mass", [](CKesData& d) { d.KfzDat(3).mLeerMasse = -1400.0; }},
+        {"a speed that is not a number", [](CKesData& d) { d.WZDat(2).mV0[0] = std::nan(""); }},
+        {"an infinite duration", [](CKesData& d) { d.WZDat(0).mDauer[1] = HUGE_VAL; }},
+        {"a negative speed", [](CKesData& d) { d.WZDat(5).mV0[3] = -20.0; }},
+        {"a negative length", [](CKesData& d) { d.KfzDat(1).mLaenge = -4.5; }},
+        {"an infinite wheelbase", [](CKesData& d) { d.KfzDat(0).mRadstand = -HUGE_VAL; }},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        CKesData written;
+        written.WZDat(0).SetPhase(0, 2, 36.0, 5.0, 1.0);
+        written.WZDat(0).SetPhase(1, 7, 54.0, 0.0, 1.0);
+        written.WZDat(2).SetPhase(0, 7, 50.0, 0.0, 2.0);
+        written.WZDat(5).SetPhase(3, 7, 50.0, 0.0, 2.0);
+        row.damage(written);
+        const auto bytes = Store([&](CArchive& ar) { written.Serialize(ar); });
+        CKesData target;
+        target.mDokName = "unchanged";
+        EXPECT_EQ(ArchiveCause([&] { Load(bytes, [&](CArchive& ar) { target.Serialize(ar); }); }),
+                  CArchiveException::badSchema);
+        EXPECT_EQ(target.mDokName, "unchanged");
+    }
+    // A mass of 0 is what the vehicle dialog takes (and names); the case reads.
+    CKesData written;
+    written.KfzDat(4).mLeerMasse = 0.0;
+    CKesData read;
+    Load(Store([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.KfzDat(4).mLeerMasse, 0.0);
 }
 
 // Every value a member list names, in list order, as text: two data compare field by field through it.

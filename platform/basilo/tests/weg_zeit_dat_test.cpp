@@ -142,6 +142,10 @@ TEST(WegZeitDat, PhaseFormClampsIntoItsPhase)
     EXPECT_EQ(data.WegGeschwRechnen(8.0, s, v, 5, 0), 0); // empty slot
 }
 
+// Phase kinds of driving at a constant speed and of standing still.
+constexpr int kArtKonstant = 7;
+constexpr int kArtStand = 9;
+
 TEST(WegZeitDat, AlignmentToALargerTimeExtendsTheDataIntoThePast)
 {
     CKesData doc;
@@ -161,7 +165,7 @@ TEST(WegZeitDat, AlignmentToALargerTimeExtendsTheDataIntoThePast)
     data.AbstimmeMaxZeit(doc, 4.0, 0);
     EXPECT_DOUBLE_EQ(data.ZeitMinPos(), 0.0);
     EXPECT_DOUBLE_EQ(data.ZeitMaxPos(), 4.0);
-    EXPECT_EQ(data.m_nArt[1], 2);
+    EXPECT_EQ(data.m_nArt[1], kArtKonstant) << "a constant speed, not a braking nobody entered";
     EXPECT_EQ(data.mA[1], 0.0);
     EXPECT_NEAR(data.mV0[1], 54.0, 1e-9);
     double s = 0.0, v = 0.0;
@@ -170,6 +174,17 @@ TEST(WegZeitDat, AlignmentToALargerTimeExtendsTheDataIntoThePast)
     EXPECT_EQ(data.WegGeschwRechnen(4.0, s, v, 0), 1);
     EXPECT_NEAR(s, 12.5 + 15.0 * 3.0, 1e-9);
     EXPECT_NEAR(v, 54.0, 1e-9);
+}
+
+// Data that begin at rest are extended back by standing still.
+TEST(WegZeitDat, AlignmentOfDataThatBeginAtRestStandsStill)
+{
+    CKesData doc;
+    CWegZeitDat data;
+    data.SetPhase(0, 11, 14.4, -2.0, 2.0); // moving off: 4 m/s at its end, at rest 2 s before
+    data.AbstimmeMaxZeit(doc, 3.0, 0);
+    EXPECT_EQ(data.m_nArt[1], kArtStand);
+    EXPECT_DOUBLE_EQ(data.ZeitMaxPos(), 3.0);
 }
 
 // The movie's worked example of the class header: the largest phase time of the vehicles is where the movie and the

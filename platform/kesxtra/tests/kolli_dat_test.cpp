@@ -10,6 +10,7 @@
 #include "platform/kesxtra/kolli_simul_tool_dlg.h"
 #include "platform/kesxtra/runout.h"
 #include "platform/kesxtra/simul_kurven.h"
+#include "platform/win32/win_system.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,19 @@ TEST_F(KolliDatTest, ThePrimaryCollisionIsCalculatedFromTheStartValues)
     for (const auto& p : k.mTeil[0].mKonturNach)
         vorne = std::max(vorne, p[0] / 100.0 - kolli->m_dSchwerpunktX[0] - 2.05);
     EXPECT_NEAR(vorne, k.mStossX, 1e-6);
+}
+
+// A vehicle without mass is named when the collision meets it, and nothing is calculated.
+TEST_F(KolliDatTest, AVehicleWithoutMassIsNamedAndNotCalculated)
+{
+    mData.KfzDat(1).mLeerMasse = 0.0;
+    auto kolli = Frontal(0.1);
+    KesWin32::TakeMessageBoxes();
+    EXPECT_FALSE(kolli->DatBerechnung());
+    EXPECT_FALSE(kolli->pAkt->mBerechnet);
+    const std::vector<KesWin32::MessageBoxRecord> boxes = KesWin32::TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Fahrzeug 2 hat keine Leermasse.");
 }
 
 TEST_F(KolliDatTest, TheRunOutSlidesToTheClosedFormAndEndsWhenAllRest)
