@@ -21,6 +21,7 @@
 #include "platform/basilo/mdi_dialog.h"
 #include "platform/basilo/weg_zeit_daten_dlg.h"
 #include "platform/kesmv/kamera_bmp_3d.h"
+#include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_preview_view.h"
 #include "platform/kesmv/mv_prt_opt_dlg.h"
@@ -552,7 +553,11 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
     EXPECT_EQ(SimulationDialogVehicle(), 7);
     EXPECT_TRUE(mServices.Take().empty());
     EXPECT_TRUE(Logged("CKesDoc::FzgDatenDlg: User is activating vehicle geometry dialog for vehicle number 3"));
-    // The simulation dialogs start with the selected vehicle, else the first that takes part in the simulation.
+    // The simulation dialogs start with the selected vehicle, else the first that takes part in the simulation. (In
+    // the movie view the view's own command opens the dialog of the vehicle selected there: the document's command
+    // is met from the other views.)
+    Command(ID_WEG_ZEIT_DIAGRAMM);
+    ASSERT_EQ(dynamic_cast<CMovieView*>(mFrame->MDIGetActive()->GetActiveView()), nullptr);
     data.mAusgewaehltesFzg = 4;
     for (int n = 0; n < CKesData::kFahrzeuge; ++n)
     {
@@ -572,6 +577,22 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
     Command(ID_SIMULATIONSDATEN);
     EXPECT_EQ(SimulationDialogVehicle(), 4);
     EXPECT_TRUE(mServices.Take().empty());
+}
+
+// In the movie view the simulation data command opens the dialog of the vehicle selected in the view, of vehicle 1
+// when none is.
+TEST_F(DocCommandsTest, TheMovieViewsSimulationDataCommandTakesItsSelectedVehicle)
+{
+    auto* movie = dynamic_cast<CMovieView*>(CMainFrame::GetActiveMovieView(mFrame));
+    ASSERT_NE(movie, nullptr);
+    ASSERT_EQ(mFrame->MDIGetActive()->GetActiveView(), movie);
+    mDoc->GetKesData()->mAusgewaehltesFzg = 4;
+    movie->Select(movie->GetFzg(1), 0);
+    Command(ID_SIMULATIONSDATEN);
+    EXPECT_EQ(SimulationDialogVehicle(), 1);
+    movie->DeselectAll();
+    Command(ID_SIMULATIONSDATEN);
+    EXPECT_EQ(SimulationDialogVehicle(), 0);
 }
 
 TEST_F(DocCommandsTest, ClockDiagramChoiceAndDisplayModeOpenFromTheDocument)
