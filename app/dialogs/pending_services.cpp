@@ -33,7 +33,8 @@ void SetPendingServiceObserver(IPendingServiceObserver* observer)
         });
 }
 
-void ExecuteKesModRechnungsMaske(int number, CKesData*)
+CMDIRechDialog* ExecuteKesModRechnungsMaske(int number, CKesData*)
 {
     Report({"KesMod", number, -1});
+    return nullptr;
 }

@@ -34,6 +34,7 @@ public:
 // Installs the observer (not owned); null removes it.
 void SetPendingServiceObserver(IPendingServiceObserver* observer);
 
-// Opens the calculation mask `number` of the library on the document data. The collision library's masks
-// (ExecuteKesXtraRechnungsMaske) are its own; the observer learns of them too.
-void ExecuteKesModRechnungsMaske(int number, CKesData* data);
+// Opens the calculation mask `number` of the library on the document data; null when the mask is not built (none of
+// KesMod's is). The collision library's masks (ExecuteKesXtraRechnungsMaske) are its own; the observer learns of them
+// too.
+CMDIRechDialog* ExecuteKesModRechnungsMaske(int number, CKesData* data);

@@ -202,6 +202,22 @@ inline constexpr UINT ID_PREVIOUS_ZOOM = 14274;
 inline constexpr UINT ID_BMP_SAVE = 14248;
 inline constexpr UINT ID_FZG_FILLED = 2248;
 inline constexpr UINT ID_PLAY_TOGGLE = 16520;
+// The movie view and its frame.
+inline constexpr UINT ID_MV_DRUCKEN = 2005;   // prints the view through its print preview, as Ctrl+P does
+inline constexpr UINT ID_MV_PRT_OPT = 2006;   // the print options of the frame's scene view
+inline constexpr UINT ID_MV_PAN_LINKS = 2075; // moves the picture: the view looks further left, right, up, down
+inline constexpr UINT ID_MV_PAN_RECHTS = 2076;
+inline constexpr UINT ID_MV_PAN_OBEN = 2077;
+inline constexpr UINT ID_MV_PAN_UNTEN = 2078;
+inline constexpr UINT ID_MV_BAR_MOVIE = 2405;   // shows or hides the movie tool bar (also the bar's window id)
+inline constexpr UINT ID_MV_BAR_DARST = 2407;   // ... the display tool bar of vehicles 1 to 8
+inline constexpr UINT ID_MV_BAR_DARST_2 = 2408; // ... the display tool bar of vehicles 9 to 16
+inline constexpr UINT ID_MV_BMP_PRINT = 14247;  // library functions of the scene views that this build lacks
+inline constexpr UINT ID_MV_SCALE_BKG_OBJ = 14252;
+inline constexpr UINT ID_MV_MAKE_MESH = 14269;
+inline constexpr UINT ID_MV_BMP_RECTIFICATION = 40595;
+inline constexpr UINT ID_MV_SCHALTER = 14268;        // the on/off switch of the configuration that the view toggles
+inline constexpr UINT ID_DIA_BAR_DARSTELLUNG = 2593; // shows or hides the path-time diagram's settings bar
 
 inline constexpr UINT ID_ACCEL_F2 = 105;
 inline constexpr UINT ID_ACCEL_F12 = 2097;

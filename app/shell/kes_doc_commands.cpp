@@ -68,50 +68,81 @@ struct ModuleCommand
     UINT command;
     KesLibrary library;
     int module;
+    const char* menu; // the command's menu text, which names the module
     const char* tag;
     const char* log;
 };
 
 // Commands that only open a module mask.
 constexpr ModuleCommand kModuleCommands[] = {
-    {ID_MOD_UEBERHOLEN, KesLibrary::KesMod, 461, "CKesDoc::OnUeberholVorgang", "User is opening module Ueberhol."},
-    {ID_MOD_VERMEIDBARKEIT, KesLibrary::KesMod, 462, "CKesDoc::OnVermeid", "User is opening module Avoidance."},
-    {ID_MOD_WEG_ZEIT_RECHNEN, KesLibrary::KesMod, 463, "CKesDoc::OnWegZeitRechnen",
+    {ID_MOD_UEBERHOLEN, KesLibrary::KesMod, 461,
+     "&\xC3\x9C"
+     "berhol-Vorgang",
+     "CKesDoc::OnUeberholVorgang", "User is opening module Ueberhol."},
+    {ID_MOD_VERMEIDBARKEIT, KesLibrary::KesMod, 462, "&Vermeidbarkeit", "CKesDoc::OnVermeid",
+     "User is opening module Avoidance."},
+    {ID_MOD_WEG_ZEIT_RECHNEN, KesLibrary::KesMod, 463, "&Weg-Zeit-Rechnen\tF6", "CKesDoc::OnWegZeitRechnen",
      "User is opening module Distance-Time-Calculation."},
-    {ID_MOD_LOS_ABBREMSEN, KesLibrary::KesMod, 451, "CKesDoc::OnLosAbbremsen", "User is opening module LosAbbremsen."},
-    {ID_MOD_EINBIEGEUNFALL, KesLibrary::KesMod, 455, "CKesDoc::OnEinAuffahren",
+    {ID_MOD_LOS_ABBREMSEN, KesLibrary::KesMod, 451, "&Losfahren-Abbremsen", "CKesDoc::OnLosAbbremsen",
+     "User is opening module LosAbbremsen."},
+    {ID_MOD_EINBIEGEUNFALL, KesLibrary::KesMod, 455, "&Einbiegeunfall", "CKesDoc::OnEinAuffahren",
      "User is opening module Einbiegen-Auffahren."},
-    {ID_MOD_AUFFAHRUNFALL, KesLibrary::KesMod, 452, "CKesDoc::OnAuffahren", "User is opening module Auffahrunfall."},
-    {ID_MOD_SPURWECHSEL, KesLibrary::KesMod, 458, "CKesDoc::OnSpurVorgang", "User is opening module SpurVor."},
-    {ID_MOD_ABBIEGEN, KesLibrary::KesMod, 450, "CKesDoc::OnAbbiegeVorgang", "User is opening module Abbiegevorgang."},
-    {ID_MOD_GRENZ_V, KesLibrary::KesMod, 401, "CKesDoc::OnGrenzV", "User is opening module Kurvengrenzgesch."},
-    {ID_MOD_BESCHLEUNIGUNG, KesLibrary::KesMod, 400, "CKesDoc::OnBeschl", "User is opening module Beschleunigung."},
-    {ID_MOD_CALCULATOR, KesLibrary::KesMod, 464, "CKesDoc::OnCalculator", "User is opening module calculator."},
-    {ID_MOD_REAGIEREN_BREMSEN, KesLibrary::KesMod, 459, "CKesDoc::OnTeilanh", "User is opening module Teilanh."},
-    {ID_MOD_V_KONST, KesLibrary::KesMod, 468, "CKesDoc::OnVkonst", "User is opening module v = const."},
-    {ID_FG_GEGENVERKEHR, KesLibrary::KesXtra, 505, "CKesDoc::OnFg_vl", "Opening pedestrian accident from left module."},
-    {ID_FG_PARKENDES_FZG, KesLibrary::KesXtra, 506, "CKesDoc::OnFg_vr",
+    {ID_MOD_AUFFAHRUNFALL, KesLibrary::KesMod, 452, "&Auffahrunfall", "CKesDoc::OnAuffahren",
+     "User is opening module Auffahrunfall."},
+    {ID_MOD_SPURWECHSEL, KesLibrary::KesMod, 458, "&Spurwechsel-Vorgang", "CKesDoc::OnSpurVorgang",
+     "User is opening module SpurVor."},
+    {ID_MOD_ABBIEGEN, KesLibrary::KesMod, 450, "A&bbiege-Vorgang", "CKesDoc::OnAbbiegeVorgang",
+     "User is opening module Abbiegevorgang."},
+    {ID_MOD_GRENZ_V, KesLibrary::KesMod, 401, "Kurvengrenzgeschw.", "CKesDoc::OnGrenzV",
+     "User is opening module Kurvengrenzgesch."},
+    {ID_MOD_BESCHLEUNIGUNG, KesLibrary::KesMod, 400,
+     "Beschleunigung (&Gef\xC3\xA4"
+     "lle)",
+     "CKesDoc::OnBeschl", "User is opening module Beschleunigung."},
+    {ID_MOD_CALCULATOR, KesLibrary::KesMod, 464, "&Calculator\tAlt+F6", "CKesDoc::OnCalculator",
+     "User is opening module calculator."},
+    {ID_MOD_REAGIEREN_BREMSEN, KesLibrary::KesMod, 459, "&Reagieren-Bremsen\tStrg+F5", "CKesDoc::OnTeilanh",
+     "User is opening module Teilanh."},
+    {ID_MOD_V_KONST, KesLibrary::KesMod, 468, "&V=konst.\tF5", "CKesDoc::OnVkonst",
+     "User is opening module v = const."},
+    {ID_FG_GEGENVERKEHR, KesLibrary::KesXtra, 505, "mit &Gegenverkehr", "CKesDoc::OnFg_vl",
+     "Opening pedestrian accident from left module."},
+    {ID_FG_PARKENDES_FZG, KesLibrary::KesXtra, 506, "mit &parkendem Fahrzeug", "CKesDoc::OnFg_vr",
      "Opening pedestrian accident from right module."},
-    {ID_FG_UNFALL, KesLibrary::KesXtra, 507, "CKesDoc::OnFg_unfall", "Opening pedestrian accident module."},
-    {ID_MOD_MR_BREMSUNG, KesLibrary::KesMod, 469, "CKesDoc::OnMRBrems", "User is opening module MRBrems."},
-    {ID_MOD_KURVENBREMSUNG, KesLibrary::KesMod, 470, "CKesDoc::OnKurvenBrems", "User is opening module KurvBrems."},
-    {ID_MOD_WURFWEITE, KesLibrary::KesMod, 471, "CKesDoc::OnWurfweite", "User is opening module throwing distance."},
-    {ID_MOD_HALBE_SICHT, KesLibrary::KesMod, 472, "CKesDoc::OnHalbeSicht", "User is opening module Halbe Sicht."},
-    {ID_MOD_VORRANG, KesLibrary::KesMod, 473, "CKesDoc::OnVorrang", "User is opening module Vorrang."},
-    {ID_MOD_RADKONTAKT, KesLibrary::KesMod, 417, "CKesDoc::OnRadKontakt", "User is opening wheel contact module."},
-    {ID_MOD_LADUNGSSICHERUNG, KesLibrary::KesMod, 419, "CKesDoc::OnLadungsSicherung",
+    {ID_FG_UNFALL, KesLibrary::KesXtra, 507,
+     "Fu\xC3\x9F"
+     "g\xC3\xA4"
+     "ngerunfall",
+     "CKesDoc::OnFg_unfall", "Opening pedestrian accident module."},
+    {ID_MOD_MR_BREMSUNG, KesLibrary::KesMod, 469, "Motorradbremsung", "CKesDoc::OnMRBrems",
+     "User is opening module MRBrems."},
+    {ID_MOD_KURVENBREMSUNG, KesLibrary::KesMod, 470, "Kurvenbremsung", "CKesDoc::OnKurvenBrems",
+     "User is opening module KurvBrems."},
+    {ID_MOD_WURFWEITE, KesLibrary::KesMod, 471, "&Wurfweite", "CKesDoc::OnWurfweite",
+     "User is opening module throwing distance."},
+    {ID_MOD_HALBE_SICHT, KesLibrary::KesMod, 472, "&Halbe Sicht", "CKesDoc::OnHalbeSicht",
+     "User is opening module Halbe Sicht."},
+    {ID_MOD_VORRANG, KesLibrary::KesMod, 473, "&Vorrang Problem", "CKesDoc::OnVorrang",
+     "User is opening module Vorrang."},
+    {ID_MOD_RADKONTAKT, KesLibrary::KesMod, 417, "Radkontaktspuren", "CKesDoc::OnRadKontakt",
+     "User is opening wheel contact module."},
+    {ID_MOD_LADUNGSSICHERUNG, KesLibrary::KesMod, 419, "Ladungssicherung", "CKesDoc::OnLadungsSicherung",
      "User is opening load safety module."},
-    {ID_MOD_FAHRLINIENIMPORT, KesLibrary::KesMod, 474, "CKesDoc::OnFahrlinienimport",
+    {ID_MOD_FAHRLINIENIMPORT, KesLibrary::KesMod, 474, "Allgemein / GPS", "CKesDoc::OnFahrlinienimport",
      "User is opening module driving data import."},
-    {ID_MOD_GPX, KesLibrary::KesMod, 492, "CKesDoc::OnGPX", "User is opening module GPX import."},
-    {ID_MOD_MR_AUSWEICHEN, KesLibrary::KesMod, 456, "CKesDoc::OnMRAusweich", "User is opening module MRAusweich."},
-    {ID_MOD_FAHRRAD, KesLibrary::KesMod, 493, "CKesDoc::OnFahrrad", "User is opening module Fahrrad."},
-    {ID_MOD_DDD, KesLibrary::KesMod, 484, "CKesDoc::OnDDD", "User is opening module DDD import."},
-    {ID_MOD_CDR, KesLibrary::KesMod, 488, "CKesDoc::OnCDR", "User is opening module CDR import."},
-    {ID_MOD_VIDEOANALYSE, KesLibrary::KesMod, 494, "CKesDoc::OnVideoanalyse", "User is opening module video analysis."},
-    {ID_MOD_UPN, KesLibrary::KesMod, 466, "CKesDoc::OnUpn", "User is opening module UPN."},
-    {ID_MOD_ESO, KesLibrary::KesMod, 486, "CKesDoc::OnESOImport", "User is opening ESO Import."},
-    {ID_MOD_GOPRO, KesLibrary::KesMod, 491, "CKesDoc::OnGoProImport", "User is opening GoPro import."},
+    {ID_MOD_GPX, KesLibrary::KesMod, 492, "GPX Daten (Sportuhr)", "CKesDoc::OnGPX",
+     "User is opening module GPX import."},
+    {ID_MOD_MR_AUSWEICHEN, KesLibrary::KesMod, 456, "Ausweichen Motorrad", "CKesDoc::OnMRAusweich",
+     "User is opening module MRAusweich."},
+    {ID_MOD_FAHRRAD, KesLibrary::KesMod, 493, "Fahrrad Kontaktspur", "CKesDoc::OnFahrrad",
+     "User is opening module Fahrrad."},
+    {ID_MOD_DDD, KesLibrary::KesMod, 484, "DDD Tachodaten", "CKesDoc::OnDDD", "User is opening module DDD import."},
+    {ID_MOD_CDR, KesLibrary::KesMod, 488, "CDR Daten", "CKesDoc::OnCDR", "User is opening module CDR import."},
+    {ID_MOD_VIDEOANALYSE, KesLibrary::KesMod, 494, "Videoanalyse", "CKesDoc::OnVideoanalyse",
+     "User is opening module video analysis."},
+    {ID_MOD_UPN, KesLibrary::KesMod, 466, "Taschenrechner\tF7", "CKesDoc::OnUpn", "User is opening module UPN."},
+    {ID_MOD_ESO, KesLibrary::KesMod, 486, "ESO Daten", "CKesDoc::OnESOImport", "User is opening ESO Import."},
+    {ID_MOD_GOPRO, KesLibrary::KesMod, 491, "GoPro Videos", "CKesDoc::OnGoProImport", "User is opening GoPro import."},
 };
 
 // Commands that open a data dialog or tool; ranges of sixteen serve the vehicles (vehicle = command minus the range's
@@ -167,17 +198,27 @@ constexpr DialogCommand kDialogCommands[] = {
      }},
 };
 
-void OpenModule(KesLibrary library, int module, CKesData* data)
+// Opens the module's mask; a mask that this build does not have changes nothing and tells the person so, naming
+// the module by its menu text. False when no mask opened.
+bool OpenModule(KesLibrary library, int module, const char* menu, CKesData* data)
 {
-    if (library == KesLibrary::KesMod)
+    const CMDIRechDialog* mask = library == KesLibrary::KesMod ? ExecuteKesModRechnungsMaske(module, data)
+                                                               : ExecuteKesXtraRechnungsMaske(module, data);
+    if (mask == nullptr)
     {
-        ExecuteKesModRechnungsMaske(module, data);
+        TellModuleNotAvailable(menu);
+        return false;
     }
-    else
-    {
-        ExecuteKesXtraRechnungsMaske(module, data);
-    }
+    return true;
 }
+
+// Menu texts of the modules that commands open by more than a table row.
+constexpr const char* kMenuSchrankenverfahren = "&Schrankenverfahren";
+constexpr const char* kMenuSerienkollision = "Serienkollision";
+constexpr const char* kMenuAuslauf = "Spurverfolgung + Kollisionsanalyse";
+constexpr const char* kMenuOptimierer = "Automatische Kollisionsanalyse";
+// The occupant-load diagram view of the collision library (template 659), sent by a calculation mask.
+constexpr const char* kNameInsBel = "Insassenbelastung";
 
 CMainFrame* MainFrame()
 {
@@ -330,7 +371,7 @@ void CKesDoc::OnModuleCommand(UINT nID)
         if (entry.command == nID)
         {
             PLOG_VERBOSE_(entry.tag) << entry.log;
-            OpenModule(entry.library, entry.module, m_pKesData);
+            OpenModule(entry.library, entry.module, entry.menu, m_pKesData);
             return;
         }
     }
@@ -465,7 +506,7 @@ void CKesDoc::OnSchrankenverfahren()
     {
         return;
     }
-    ExecuteKesModRechnungsMaske(kModSchrankenverfahren, m_pKesData);
+    OpenModule(KesLibrary::KesMod, kModSchrankenverfahren, kMenuSchrankenverfahren, m_pKesData);
 }
 
 void CKesDoc::OnDeltaV()
@@ -477,13 +518,13 @@ void CKesDoc::OnDeltaV()
         return;
     }
     PLOG_VERBOSE_("CKesDoc::OnDeltaV") << "Opening serial collision module.";
-    ExecuteKesXtraRechnungsMaske(kModSerienkollision, m_pKesData);
+    OpenModule(KesLibrary::KesXtra, kModSerienkollision, kMenuSerienkollision, m_pKesData);
 }
 
 void CKesDoc::OnAuslauf()
 {
     PLOG_VERBOSE_("CKesDoc::OnAuslauf") << "Opening tracking analysis module.";
-    ExecuteKesXtraRechnungsMaske(kModAuslauf, m_pKesData);
+    OpenModule(KesLibrary::KesXtra, kModAuslauf, kMenuAuslauf, m_pKesData);
     // The run-out masks place their positions in the case's movie view (none when the case has none).
     auto* movie = dynamic_cast<CMvView*>(CMainFrame::GetActiveMovieView(MainFrame()));
     const std::vector<HWND> windows = m_pKesData->GetBroadcastList();
@@ -505,7 +546,7 @@ void CKesDoc::OnOptimierer()
     {
         return;
     }
-    ExecuteKesXtraRechnungsMaske(kModOptimierer, m_pKesData);
+    OpenModule(KesLibrary::KesXtra, kModOptimierer, kMenuOptimierer, m_pKesData);
 }
 
 void CKesDoc::OnWZDiagramm()
@@ -519,7 +560,9 @@ void CKesDoc::OnWZDiagramm()
 void CKesDoc::OnInsBelDia()
 {
     PLOG_VERBOSE_("CKesDoc::OnInsBelDia") << "User is activating occupant acceleration diagram view.";
-    OpenView(CKesApp::TemplateInsBel);
+    // The view is the collision library's own, which this build does not have: its template would show an empty
+    // window.
+    TellModuleNotAvailable(kNameInsBel);
 }
 
 void CKesDoc::OnKolliDia()

@@ -24,3 +24,23 @@ std::vector<CView*> ViewsOf(const CDocument* doc)
     }
     return views;
 }
+
+CString ModuleNotAvailableText(const char* menuText)
+{
+    CString name;
+    for (const char* c = menuText ? menuText : ""; *c != '\0' && *c != '\t'; ++c)
+    {
+        if (*c != '&')
+        {
+            name += *c;
+        }
+    }
+    name.Trim();
+    return name + " ist in dieser Version nicht verf\xC3\xBC"
+                  "gbar.";
+}
+
+void TellModuleNotAvailable(const char* menuText)
+{
+    AfxMessageBox(ModuleNotAvailableText(menuText), MB_OK | MB_ICONINFORMATION);
+}

@@ -14,3 +14,10 @@ bool ShiftHeld();
 
 // The views of a document in its view order; empty without a document.
 std::vector<CView*> ViewsOf(const CDocument* doc);
+
+// A module of the calculation libraries, or a view of theirs, that this build does not have: the text that tells the
+// person so, naming the module by its menu text (without its '&' marks and key), e.g. "V=konst. ist in dieser Version
+// nicht verfügbar.".
+CString ModuleNotAvailableText(const char* menuText);
+// Shows that text in a message box (the module's window would have opened here).
+void TellModuleNotAvailable(const char* menuText);

@@ -1,5 +1,7 @@
 // The commands and private messages of the movie view.
 #include "app/dialogs/sicht_lin_dlg.h"
+#include "app/dialogs/simu_dat_dlg.h"
+#include "app/ids/kes_ids.h"
 #include "app/views2d/fix_pt_select_dlg.h"
 #include "app/views2d/fzg_move_dlg.h"
 #include "app/views2d/koord_sicht_wi_dlg.h"
@@ -66,6 +68,17 @@ ON_COMMAND(ID_KOORDINATENANZEIGE, &CMovieView::OnKoordinatenanzeige)
 ON_COMMAND(ID_PREVIOUS_ZOOM, &CMovieView::OnPreviousZoom)
 ON_COMMAND(ID_BMP_SAVE, &CMovieView::OnBmpSave)
 ON_COMMAND(ID_FZG_FILLED, &CMovieView::OnFzgFilled)
+ON_COMMAND(ID_FILE_PRINT, &CMovieView::OnFilePrint)
+ON_COMMAND(ID_MV_DRUCKEN, &CMovieView::OnFilePrint)
+ON_COMMAND(ID_MV_SCHALTER, &CMovieView::OnSchalterCommand)
+ON_COMMAND(ID_SIMULATIONSDATEN, &CMovieView::OnSimulationsdaten)
+ON_UPDATE_COMMAND_UI(ID_MV_SCHALTER, &CMovieView::OnUpdateSchalter)
+ON_UPDATE_COMMAND_UI(ID_MV_MENTOVIS, &CMovieView::OnUpdateNichtVerfuegbar)
+ON_UPDATE_COMMAND_UI(ID_MV_LENKEN, &CMovieView::OnUpdateNichtVerfuegbar)
+ON_UPDATE_COMMAND_UI(ID_MV_SCALE_BKG_OBJ, &CMovieView::OnUpdateNichtVerfuegbar)
+ON_UPDATE_COMMAND_UI(ID_MV_BMP_PRINT, &CMovieView::OnUpdateNichtVerfuegbar)
+ON_UPDATE_COMMAND_UI(ID_MV_BMP_RECTIFICATION, &CMovieView::OnUpdateNichtVerfuegbar)
+ON_UPDATE_COMMAND_UI(ID_MV_MAKE_MESH, &CMovieView::OnUpdateNichtVerfuegbar)
 ON_COMMAND(ID_POSITION_AT_CURSOR, &CMovieView::OnAuslaufPositionieren)
 ON_UPDATE_COMMAND_UI(ID_KOORDINATENANZEIGE, &CMovieView::OnUpdateKoordinatenanzeige)
 ON_COMMAND(ID_MV_VIERECKVERFAHREN, &CMovieView::OnViereckverfahren)
@@ -527,6 +540,43 @@ void CMovieView::OnPreviousZoom()
 void CMovieView::OnBmpSave()
 {
     OnBMPSave();
+}
+
+void CMovieView::OnFilePrint()
+{
+    OnFilePrintPreview();
+}
+
+int CMovieView::OnSchalter()
+{
+    KesCfg.mMovieSchalter = !KesCfg.mMovieSchalter;
+    return KesCfg.mMovieSchalter ? 1 : 0;
+}
+
+void CMovieView::OnUpdateSchalter(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(KesCfg.mMovieSchalter ? 1 : 0);
+}
+
+void CMovieView::OnUpdateNichtVerfuegbar(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
+}
+
+void CMovieView::OnSimulationsdaten()
+{
+    int n = 0;
+    if (const CMvFzg* fzg = GetSelectedFzg())
+    {
+        for (int i = 0; i < kFzg; ++i)
+        {
+            if (m_pFzg[i] == fzg)
+            {
+                n = i;
+            }
+        }
+    }
+    CSimuDatDlg::Open(n, GetKesData());
 }
 
 void CMovieView::OnFzgFilled()

@@ -64,6 +64,18 @@ ON_MESSAGE(UM_PLAY_STOP, &CMovieFrame::OnPlayStopMsg)
 ON_MESSAGE(UM_FAHRLINIE_KOPIEREN, &CMovieFrame::OnFahrlinieKopieren)
 ON_WM_CLOSE()
 ON_MESSAGE(UM_TOOLBAR_HIGHLIGHT, &CMovieFrame::OnToolbarHighlightCheck)
+ON_COMMAND_EX(ID_MV_BAR_MOVIE, &CMovieFrame::OnBarCheck)
+ON_COMMAND_EX(ID_MV_BAR_DARST, &CMovieFrame::OnBarCheck)
+ON_COMMAND_EX(ID_MV_BAR_DARST_2, &CMovieFrame::OnBarCheck)
+ON_UPDATE_COMMAND_UI(ID_MV_BAR_MOVIE, &CMovieFrame::OnUpdateBarMenu)
+ON_UPDATE_COMMAND_UI(ID_MV_BAR_DARST, &CMovieFrame::OnUpdateBarMenu)
+ON_UPDATE_COMMAND_UI(ID_MV_BAR_DARST_2, &CMovieFrame::OnUpdateBarMenu)
+ON_COMMAND(ID_MV_PRT_OPT, &CMovieFrame::OnMvPrtOpt)
+ON_UPDATE_COMMAND_UI(ID_MV_PRT_OPT, &CMovieFrame::OnUpdateMvPrtOpt)
+ON_COMMAND(ID_MV_PAN_LINKS, &CMovieFrame::OnMvPan_Left)
+ON_COMMAND(ID_MV_PAN_RECHTS, &CMovieFrame::OnMvPan_Right)
+ON_COMMAND(ID_MV_PAN_OBEN, &CMovieFrame::OnMvPan_Up)
+ON_COMMAND(ID_MV_PAN_UNTEN, &CMovieFrame::OnMvPan_Down)
 END_MESSAGE_MAP()
 
 namespace
@@ -1013,6 +1025,57 @@ void CMovieFrame::OnCloseFrame()
     CMvFrame::OnClose();
 }
 
+BOOL CMovieFrame::OnBarCheck(UINT nID)
+{
+    return CFrameWnd::OnBarCheck(nID);
+}
+
+void CMovieFrame::OnUpdateBarMenu(CCmdUI* pCmdUI)
+{
+    OnUpdateControlBarMenu(pCmdUI);
+}
+
+void CMovieFrame::OnMvPrtOpt()
+{
+    CMovieView* view = GetMovieView();
+    if (!view)
+    {
+        return;
+    }
+    if (view->GetPrtOptDlg() == &m_PrtOpt)
+    {
+        view->SetPrtOptDlg(nullptr);
+    }
+    else
+    {
+        view->SetPrtOptDlg(&m_PrtOpt);
+        m_PrtOpt.UpdateDialog();
+    }
+    view->Invalidate(FALSE);
+}
+
+void CMovieFrame::OnUpdateMvPrtOpt(CCmdUI* pCmdUI)
+{
+    CMovieView* view = GetMovieView();
+    pCmdUI->Enable(view != nullptr);
+    pCmdUI->SetCheck(view && view->GetPrtOptDlg() == &m_PrtOpt ? 1 : 0);
+}
+
+void CMovieFrame::Pan(int dx, int dy)
+{
+    CMovieView* view = GetMovieView();
+    if (!view || !(view->GetViewScale() > 0.0))
+    {
+        return;
+    }
+    const CSize client = view->GetClientSize();
+    const MvPoint centre = view->GetViewCentre();
+    view->SaveViewTransf();
+    view->SetViewCentre(MvPoint{centre.x + dx * kPanShare * client.cx / view->GetViewScale(),
+                                centre.y + dy * kPanShare * client.cy / view->GetViewScale()});
+    view->Invalidate(FALSE);
+}
+
 void CMovieFrame::OnDestroyFrame()
 {
     // A play loop further up the stack ends at its next turn without touching the frame: its guard is cleared
@@ -1029,6 +1092,10 @@ void CMovieFrame::OnDestroyFrame()
         m_nPendingClose = 2;
     }
     CheckButton(IDC_PLAY_PLAY, BST_UNCHECKED);
+    if (view && view->GetPrtOptDlg() == &m_PrtOpt)
+    {
+        view->SetPrtOptDlg(nullptr);
+    }
     CZeitSetzer::CloseFor(this);
     // The marked point is opened on the main window and would outlive the data it writes.
     CSonderPunkt::CloseFor(data);

@@ -14,6 +14,7 @@
 #include "app/ids/kes_ids.h"
 #include "app/views2d/darst_tool_bar.h"
 #include "platform/kesmv/mv_frame.h"
+#include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/mfc/dialog_bar.h"
 #include "platform/mfc/gdi_object.h"
 #include "platform/mfc/tool_bar.h"
@@ -165,6 +166,23 @@ public:
     LRESULT OnPlayStopMsg(WPARAM, LPARAM);
     LRESULT OnFahrlinieKopieren(WPARAM, LPARAM);
     LRESULT OnToolbarHighlightCheck(WPARAM wParam, LPARAM lParam);
+    // Shows or hides the movie tool bar and the two display tool bars (commands of the bars' ids); the update
+    // checks a bar while it is shown.
+    BOOL OnBarCheck(UINT nID);
+    void OnUpdateBarMenu(CCmdUI* pCmdUI);
+    // The print options of the frame's scene view: the first command gives the view the frame's options (the printed
+    // page then shows their fields, the scale and the notes), the next takes them back. Checked while the view has
+    // them; enabled while the frame shows its scene view.
+    void OnMvPrtOpt();
+    void OnUpdateMvPrtOpt(CCmdUI* pCmdUI);
+    CMvPrtOptDlg& GetPrtOpt() { return m_PrtOpt; }
+    // Panning: the picture moves by a quarter of the view's width or height; the view looks further left, right, up
+    // or down. The view can go back to where it was with its previous-zoom key.
+    void OnMvPan_Left() { Pan(-1, 0); }
+    void OnMvPan_Right() { Pan(1, 0); }
+    void OnMvPan_Up() { Pan(0, 1); }
+    void OnMvPan_Down() { Pan(0, -1); }
+    static constexpr double kPanShare = 0.25;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL BuildControlBars() override;
@@ -188,11 +206,13 @@ private:
     // Goes to a marked point's slider position; with the 3D frame, that frame goes there first.
     void GotoPointPosition(int id, bool with3D, double pos);
     void CheckButton(int id, int state);
+    void Pan(int dx, int dy);
 
     CMoviePlayBar m_wndPlayBar;
     CXTrueColorToolBar m_wndMovieToolBar;
     CDarstToolBar m_wndDarstToolBar;
     CDarstToolBar2 m_wndDarstToolBar2;
+    CMvPrtOptDlg m_PrtOpt;
     // Images of the beginning, end, play and stop buttons.
     CBitmap m_bmpBeginn;
     CBitmap m_bmpEnde;

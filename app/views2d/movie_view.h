@@ -348,6 +348,17 @@ public:
     void OnPreviousZoom();
     void OnBmpSave();
     void OnFzgFilled();
+    // Print (Ctrl+P, the standard bar's button): the view prints through its print preview.
+    void OnFilePrint();
+    // Toggles the configuration's on/off switch of command 14268; returns the new value. The update checks it.
+    int OnSchalter();
+    void OnSchalterCommand() { OnSchalter(); }
+    void OnUpdateSchalter(CCmdUI* pCmdUI);
+    // Commands whose library functions this build does not have (Mentovis, steering input, the scaling of the
+    // background object, picture printing and rectification, the 3D meshes of the scene): shown disabled.
+    void OnUpdateNichtVerfuegbar(CCmdUI* pCmdUI);
+    // The simulation data dialog of the selected vehicle (vehicle 1 when no vehicle is selected).
+    void OnSimulationsdaten();
     // The document's coordinates readout, opened and closed.
     void OnKoordinatenanzeige();
     void OnUpdateKoordinatenanzeige(CCmdUI* pCmdUI);

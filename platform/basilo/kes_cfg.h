@@ -114,6 +114,7 @@ public:
     bool mBildGeoeffnet = false;           // a picture has been dropped into a view since the start
     bool mUebertragenBeiAenderung = false; // dialogs transfer their values on every change
     double mMovieSekundenProMs = 0.001;    // seconds of movie time per millisecond of play clock
+    bool mMovieSchalter = false;           // the on/off switch that the movie view's command 14268 toggles
     int mAnzahlOffeneWZMasken = 0;         // open path-time masks: count and vehicle numbers 1 to 16
     int mOffeneWZMasken[kOffenePfadZeitMasken] = {};
     CStatusBar* mStatusBar = nullptr;  // the main frame's status bar, handed over when the frame is created

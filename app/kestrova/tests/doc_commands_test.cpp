@@ -107,63 +107,106 @@ protected:
     RecordingLauncher mLauncher;
 };
 
-TEST_F(DocCommandsTest, EveryModuleCommandOpensItsLibrarysMask)
+// Every module command asks its library for the mask; the masks this build does not have tell the person so, naming
+// the module by its menu text, and change nothing.
+TEST_F(DocCommandsTest, EveryModuleCommandOpensItsLibrarysMaskOrSaysItIsNotAvailable)
 {
     struct Case
     {
         UINT command;
         const char* library;
         int module;
+        const char* name; // of a module this build does not have, null for a built one
         const char* record;
     };
     const Case cases[] = {
-        {ID_MOD_UEBERHOLEN, "KesMod", 461, "CKesDoc::OnUeberholVorgang: User is opening module Ueberhol."},
-        {ID_MOD_VERMEIDBARKEIT, "KesMod", 462, "CKesDoc::OnVermeid: User is opening module Avoidance."},
-        {ID_MOD_WEG_ZEIT_RECHNEN, "KesMod", 463,
+        {ID_MOD_UEBERHOLEN, "KesMod", 461,
+         "\xC3\x9C"
+         "berhol-Vorgang",
+         "CKesDoc::OnUeberholVorgang: User is opening module Ueberhol."},
+        {ID_MOD_VERMEIDBARKEIT, "KesMod", 462, "Vermeidbarkeit",
+         "CKesDoc::OnVermeid: User is opening module Avoidance."},
+        {ID_MOD_WEG_ZEIT_RECHNEN, "KesMod", 463, "Weg-Zeit-Rechnen",
          "CKesDoc::OnWegZeitRechnen: User is opening module Distance-Time-Calculation."},
-        {ID_MOD_LOS_ABBREMSEN, "KesMod", 451, "CKesDoc::OnLosAbbremsen: User is opening module LosAbbremsen."},
-        {ID_MOD_EINBIEGEUNFALL, "KesMod", 455, "CKesDoc::OnEinAuffahren: User is opening module Einbiegen-Auffahren."},
-        {ID_MOD_AUFFAHRUNFALL, "KesMod", 452, "CKesDoc::OnAuffahren: User is opening module Auffahrunfall."},
-        {ID_MOD_SPURWECHSEL, "KesMod", 458, "CKesDoc::OnSpurVorgang: User is opening module SpurVor."},
-        {ID_MOD_ABBIEGEN, "KesMod", 450, "CKesDoc::OnAbbiegeVorgang: User is opening module Abbiegevorgang."},
-        {ID_MOD_GRENZ_V, "KesMod", 401, "CKesDoc::OnGrenzV: User is opening module Kurvengrenzgesch."},
-        {ID_MOD_BESCHLEUNIGUNG, "KesMod", 400, "CKesDoc::OnBeschl: User is opening module Beschleunigung."},
-        {ID_MOD_CALCULATOR, "KesMod", 464, "CKesDoc::OnCalculator: User is opening module calculator."},
-        {ID_MOD_REAGIEREN_BREMSEN, "KesMod", 459, "CKesDoc::OnTeilanh: User is opening module Teilanh."},
-        {ID_MOD_V_KONST, "KesMod", 468, "CKesDoc::OnVkonst: User is opening module v = const."},
-        {ID_FG_GEGENVERKEHR, "KesXtra", 505, "CKesDoc::OnFg_vl: Opening pedestrian accident from left module."},
-        {ID_FG_PARKENDES_FZG, "KesXtra", 506, "CKesDoc::OnFg_vr: Opening pedestrian accident from right module."},
-        {ID_FG_UNFALL, "KesXtra", 507, "CKesDoc::OnFg_unfall: Opening pedestrian accident module."},
-        {ID_KOLLI_SERIE, "KesXtra", 502, "CKesDoc::OnDeltaV: Opening serial collision module."},
-        {ID_KOLLI_SPURVERFOLGUNG, "KesXtra", 500, "CKesDoc::OnAuslauf: Opening tracking analysis module."},
-        {ID_MOD_MR_BREMSUNG, "KesMod", 469, "CKesDoc::OnMRBrems: User is opening module MRBrems."},
-        {ID_MOD_KURVENBREMSUNG, "KesMod", 470, "CKesDoc::OnKurvenBrems: User is opening module KurvBrems."},
-        {ID_MOD_WURFWEITE, "KesMod", 471, "CKesDoc::OnWurfweite: User is opening module throwing distance."},
-        {ID_MOD_HALBE_SICHT, "KesMod", 472, "CKesDoc::OnHalbeSicht: User is opening module Halbe Sicht."},
-        {ID_MOD_VORRANG, "KesMod", 473, "CKesDoc::OnVorrang: User is opening module Vorrang."},
-        {ID_MOD_RADKONTAKT, "KesMod", 417, "CKesDoc::OnRadKontakt: User is opening wheel contact module."},
-        {ID_MOD_LADUNGSSICHERUNG, "KesMod", 419, "CKesDoc::OnLadungsSicherung: User is opening load safety module."},
-        {ID_MOD_FAHRLINIENIMPORT, "KesMod", 474,
+        {ID_MOD_LOS_ABBREMSEN, "KesMod", 451, "Losfahren-Abbremsen",
+         "CKesDoc::OnLosAbbremsen: User is opening module LosAbbremsen."},
+        {ID_MOD_EINBIEGEUNFALL, "KesMod", 455, "Einbiegeunfall",
+         "CKesDoc::OnEinAuffahren: User is opening module Einbiegen-Auffahren."},
+        {ID_MOD_AUFFAHRUNFALL, "KesMod", 452, "Auffahrunfall",
+         "CKesDoc::OnAuffahren: User is opening module Auffahrunfall."},
+        {ID_MOD_SPURWECHSEL, "KesMod", 458, "Spurwechsel-Vorgang",
+         "CKesDoc::OnSpurVorgang: User is opening module SpurVor."},
+        {ID_MOD_ABBIEGEN, "KesMod", 450, "Abbiege-Vorgang",
+         "CKesDoc::OnAbbiegeVorgang: User is opening module Abbiegevorgang."},
+        {ID_MOD_GRENZ_V, "KesMod", 401, "Kurvengrenzgeschw.",
+         "CKesDoc::OnGrenzV: User is opening module Kurvengrenzgesch."},
+        {ID_MOD_BESCHLEUNIGUNG, "KesMod", 400,
+         "Beschleunigung (Gef\xC3\xA4"
+         "lle)",
+         "CKesDoc::OnBeschl: User is opening module Beschleunigung."},
+        {ID_MOD_CALCULATOR, "KesMod", 464, "Calculator", "CKesDoc::OnCalculator: User is opening module calculator."},
+        {ID_MOD_REAGIEREN_BREMSEN, "KesMod", 459, "Reagieren-Bremsen",
+         "CKesDoc::OnTeilanh: User is opening module Teilanh."},
+        {ID_MOD_V_KONST, "KesMod", 468, "V=konst.", "CKesDoc::OnVkonst: User is opening module v = const."},
+        {ID_FG_GEGENVERKEHR, "KesXtra", 505, "mit Gegenverkehr",
+         "CKesDoc::OnFg_vl: Opening pedestrian accident from left module."},
+        {ID_FG_PARKENDES_FZG, "KesXtra", 506, "mit parkendem Fahrzeug",
+         "CKesDoc::OnFg_vr: Opening pedestrian accident from right module."},
+        {ID_FG_UNFALL, "KesXtra", 507,
+         "Fu\xC3\x9F"
+         "g\xC3\xA4"
+         "ngerunfall",
+         "CKesDoc::OnFg_unfall: Opening pedestrian accident module."},
+        {ID_KOLLI_SERIE, "KesXtra", 502, "Serienkollision", "CKesDoc::OnDeltaV: Opening serial collision module."},
+        {ID_KOLLI_SPURVERFOLGUNG, "KesXtra", 500, "Spurverfolgung + Kollisionsanalyse",
+         "CKesDoc::OnAuslauf: Opening tracking analysis module."},
+        {ID_MOD_MR_BREMSUNG, "KesMod", 469, "Motorradbremsung", "CKesDoc::OnMRBrems: User is opening module MRBrems."},
+        {ID_MOD_KURVENBREMSUNG, "KesMod", 470, "Kurvenbremsung",
+         "CKesDoc::OnKurvenBrems: User is opening module KurvBrems."},
+        {ID_MOD_WURFWEITE, "KesMod", 471, "Wurfweite",
+         "CKesDoc::OnWurfweite: User is opening module throwing distance."},
+        {ID_MOD_HALBE_SICHT, "KesMod", 472, "Halbe Sicht",
+         "CKesDoc::OnHalbeSicht: User is opening module Halbe Sicht."},
+        {ID_MOD_VORRANG, "KesMod", 473, "Vorrang Problem", "CKesDoc::OnVorrang: User is opening module Vorrang."},
+        {ID_MOD_RADKONTAKT, "KesMod", 417, "Radkontaktspuren",
+         "CKesDoc::OnRadKontakt: User is opening wheel contact module."},
+        {ID_MOD_LADUNGSSICHERUNG, "KesMod", 419, "Ladungssicherung",
+         "CKesDoc::OnLadungsSicherung: User is opening load safety module."},
+        {ID_MOD_FAHRLINIENIMPORT, "KesMod", 474, "Allgemein / GPS",
          "CKesDoc::OnFahrlinienimport: User is opening module driving data import."},
-        {ID_MOD_GPX, "KesMod", 492, "CKesDoc::OnGPX: User is opening module GPX import."},
-        {ID_MOD_MR_AUSWEICHEN, "KesMod", 456, "CKesDoc::OnMRAusweich: User is opening module MRAusweich."},
-        {ID_MOD_FAHRRAD, "KesMod", 493, "CKesDoc::OnFahrrad: User is opening module Fahrrad."},
-        {ID_MOD_DDD, "KesMod", 484, "CKesDoc::OnDDD: User is opening module DDD import."},
-        {ID_MOD_CDR, "KesMod", 488, "CKesDoc::OnCDR: User is opening module CDR import."},
-        {ID_MOD_VIDEOANALYSE, "KesMod", 494, "CKesDoc::OnVideoanalyse: User is opening module video analysis."},
-        {ID_MOD_UPN, "KesMod", 466, "CKesDoc::OnUpn: User is opening module UPN."},
-        {ID_MOD_ESO, "KesMod", 486, "CKesDoc::OnESOImport: User is opening ESO Import."},
-        {ID_MOD_GOPRO, "KesMod", 491, "CKesDoc::OnGoProImport: User is opening GoPro import."},
-        {ID_KOLLI_VORWAERTS, "KesXtra", 516, "CKesDoc::OnKolli: Opening collision Analysis"},
-        {ID_KOLLI_VORWAERTS_MASKE, "KesXtra", 516, "CKesDoc::OnKolli: Opening collision Analysis"},
+        {ID_MOD_GPX, "KesMod", 492, "GPX Daten (Sportuhr)", "CKesDoc::OnGPX: User is opening module GPX import."},
+        {ID_MOD_MR_AUSWEICHEN, "KesMod", 456, "Ausweichen Motorrad",
+         "CKesDoc::OnMRAusweich: User is opening module MRAusweich."},
+        {ID_MOD_FAHRRAD, "KesMod", 493, "Fahrrad Kontaktspur", "CKesDoc::OnFahrrad: User is opening module Fahrrad."},
+        {ID_MOD_DDD, "KesMod", 484, "DDD Tachodaten", "CKesDoc::OnDDD: User is opening module DDD import."},
+        {ID_MOD_CDR, "KesMod", 488, "CDR Daten", "CKesDoc::OnCDR: User is opening module CDR import."},
+        {ID_MOD_VIDEOANALYSE, "KesMod", 494, "Videoanalyse",
+         "CKesDoc::OnVideoanalyse: User is opening module video analysis."},
+        {ID_MOD_UPN, "KesMod", 466, "Taschenrechner", "CKesDoc::OnUpn: User is opening module UPN."},
+        {ID_MOD_ESO, "KesMod", 486, "ESO Daten", "CKesDoc::OnESOImport: User is opening ESO Import."},
+        {ID_MOD_GOPRO, "KesMod", 491, "GoPro Videos", "CKesDoc::OnGoProImport: User is opening GoPro import."},
+        {ID_KOLLI_VORWAERTS, "KesXtra", 516, nullptr, "CKesDoc::OnKolli: Opening collision Analysis"},
+        {ID_KOLLI_VORWAERTS_MASKE, "KesXtra", 516, nullptr, "CKesDoc::OnKolli: Opening collision Analysis"},
     };
     KesCfg.mStandardMaskengroesse = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.record);
         Command(c.command);
+        const bool modified = mDoc->IsModified() != FALSE;
         EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{c.library, c.module, -1}}));
         EXPECT_TRUE(Logged(c.record));
+        const std::vector<CAfxQuestions::Record> asked = CAfxQuestions::Get().TakeRecords();
+        if (c.name == nullptr)
+        {
+            EXPECT_TRUE(asked.empty());
+            continue;
+        }
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].kind, CAfxQuestions::MessageBox);
+        EXPECT_EQ(asked[0].text, std::string(c.name) + " ist in dieser Version nicht verf\xC3\xBC"
+                                                       "gbar.");
+        EXPECT_EQ(mDoc->IsModified() != FALSE, modified);
     }
 }
 
@@ -225,6 +268,13 @@ TEST_F(DocCommandsTest, ModulesThatNeedTheMovieViewOpenFromIt)
     Command(ID_KOLLI_OPTIMIERER);
     EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"KesXtra", 60505, -1}}));
     EXPECT_TRUE(State(ID_KOLLI_SPURVERFOLGUNG).m_bEnabled);
+    // Neither module is part of this build: each says so once.
+    const std::vector<CAfxQuestions::Record> asked = CAfxQuestions::Get().TakeRecords();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text, "Schrankenverfahren ist in dieser Version nicht verf\xC3\xBC"
+                             "gbar.");
+    EXPECT_EQ(asked[1].text, "Automatische Kollisionsanalyse ist in dieser Version nicht verf\xC3\xBC"
+                             "gbar.");
 
     // While the view's barrier method or automatic analysis runs, its command opens no second one.
     auto* movie = dynamic_cast<CMovieView*>(CMainFrame::GetActiveMovieView(mFrame));
@@ -234,8 +284,25 @@ TEST_F(DocCommandsTest, ModulesThatNeedTheMovieViewOpenFromIt)
     Command(ID_FG_SCHRANKENVERFAHREN);
     Command(ID_KOLLI_OPTIMIERER);
     EXPECT_TRUE(mServices.Take().empty());
+    EXPECT_TRUE(CAfxQuestions::Get().TakeRecords().empty());
     movie->SetSchrankenVerfahrenaktiv(0);
     movie->SetOptimiererDlgaktiv(0);
+}
+
+// The occupant-load view is the collision library's own: its command opens no empty window, says so and logs.
+TEST_F(DocCommandsTest, TheOccupantLoadViewSaysItIsNotAvailable)
+{
+    CDocTemplate* occupantLoad = mApp->GetTemplate(CKesApp::TemplateInsBel);
+    Command(ID_INSBEL_DIA);
+    EXPECT_TRUE(Logged("CKesDoc::OnInsBelDia: User is activating occupant acceleration diagram view."));
+    const std::vector<CAfxQuestions::Record> asked = CAfxQuestions::Get().TakeRecords();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "Insassenbelastung ist in dieser Version nicht verf\xC3\xBC"
+                             "gbar.");
+    for (CView* view : ViewsOf(mDoc))
+    {
+        EXPECT_NE(view->GetRuntimeClass(), occupantLoad->m_pViewClass);
+    }
 }
 
 TEST_F(DocCommandsTest, TrackingHandsTheMovieViewToTheOpenRunOutMasks)
@@ -518,7 +585,11 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
     EXPECT_EQ(SimulationDialogVehicle(), 7);
     EXPECT_TRUE(mServices.Take().empty());
     EXPECT_TRUE(Logged("CKesDoc::FzgDatenDlg: User is activating vehicle geometry dialog for vehicle number 3"));
-    // The simulation dialogs start with the selected vehicle, else the first that takes part in the simulation.
+    // The simulation dialogs start with the selected vehicle, else the first that takes part in the simulation. (In
+    // the movie view the view's own command opens the dialog of the vehicle selected there: the document's command
+    // is met from the other views.)
+    Command(ID_WEG_ZEIT_DIAGRAMM);
+    ASSERT_EQ(dynamic_cast<CMovieView*>(mFrame->MDIGetActive()->GetActiveView()), nullptr);
     data.mAusgewaehltesFzg = 4;
     for (int n = 0; n < CKesData::kFahrzeuge; ++n)
     {
@@ -538,6 +609,22 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
     Command(ID_SIMULATIONSDATEN);
     EXPECT_EQ(SimulationDialogVehicle(), 4);
     EXPECT_TRUE(mServices.Take().empty());
+}
+
+// In the movie view the simulation data command opens the dialog of the vehicle selected in the view, of vehicle 1
+// when none is.
+TEST_F(DocCommandsTest, TheMovieViewsSimulationDataCommandTakesItsSelectedVehicle)
+{
+    auto* movie = dynamic_cast<CMovieView*>(CMainFrame::GetActiveMovieView(mFrame));
+    ASSERT_NE(movie, nullptr);
+    ASSERT_EQ(mFrame->MDIGetActive()->GetActiveView(), movie);
+    mDoc->GetKesData()->mAusgewaehltesFzg = 4;
+    movie->Select(movie->GetFzg(1), 0);
+    Command(ID_SIMULATIONSDATEN);
+    EXPECT_EQ(SimulationDialogVehicle(), 1);
+    movie->DeselectAll();
+    Command(ID_SIMULATIONSDATEN);
+    EXPECT_EQ(SimulationDialogVehicle(), 0);
 }
 
 TEST_F(DocCommandsTest, ClockDiagramChoiceAndDisplayModeOpenFromTheDocument)
