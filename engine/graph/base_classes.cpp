@@ -19,13 +19,20 @@
 #include "engine/graph/plane_sequence_geometry.h"
 #include "engine/graph/reference.h"
 #include "engine/graph/reset_transform.h"
+#include "engine/graph/resource_bsp_culler.h"
+#include "engine/graph/resource_bsp_geometry.h"
 #include "engine/graph/resource_mesh_geometry.h"
 #include "engine/graph/resource_shadow_geometry.h"
 #include "engine/graph/shading_classes.h"
 #include "engine/graph/state_nodes.h"
+#include "engine/graph/static_geometry_group.h"
 #include "engine/graph/sub_state.h"
 #include "engine/graph/switch.h"
+#include "engine/graph/terrain_billboard_geometry.h"
+#include "engine/graph/terrain_geometry.h"
 #include "engine/graph/text_geometry.h"
+#include "engine/graph/text_geometry_outline_texture.h"
+#include "engine/graph/volume_culler.h"
 #include "engine/reflection/graph_class_tree.h"
 
 namespace Vesk::Graph
@@ -61,6 +68,15 @@ Bool BindBaseClasses()
                                           &NinePatchPlaneSequenceGeometry::Create) &&
             bound;
     bound = ClassTree::BindCreateFunction(ClassId::TextGeometry, &TextGeometry::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::TextGeometryOutlineTexture, &TextGeometry::OutlineTexture::Create) &&
+            bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ResourceBspGeometry, &ResourceBspGeometry::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::TerrainGeometry, &TerrainGeometry::Create) && bound;
+    bound =
+        ClassTree::BindCreateFunction(ClassId::TerrainBillboardGeometry, &TerrainBillboardGeometry::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::StaticGeometryGroup, &StaticGeometryGroup::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::VolumeCuller, &VolumeCuller::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ResourceBspCuller, &ResourceBspCuller::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Instance, &Instance::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Template, &Template::Create) && bound;
     bound = BindStateClasses() && bound;

@@ -49,6 +49,26 @@ Bool Culler::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     }
 }
 
+UInt32 Culler::CullByParent(const IBoundingVolume* volume, UInt32 cullerMask)
+{
+    ICuller* parent = mParentCullerTarget.GetNode(0);
+    if (parent == nullptr || mAskingParent)
+    {
+        return 1;
+    }
+    mAskingParent = true;
+    UInt32 verdict = 0;
+    for (UInt32 i = 0; i < parent->GetNumberOfSubCullers() && verdict == 0; ++i)
+    {
+        if (ICuller* sub = parent->GetSubCuller(i); sub != nullptr)
+        {
+            verdict = sub->Cull(volume, cullerMask);
+        }
+    }
+    mAskingParent = false;
+    return verdict;
+}
+
 Bool Culler::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();

@@ -36,6 +36,9 @@ public:
     static constexpr UInt32 kFloatsPerVertex = 9;
     static constexpr UInt32 kMaxCharacters = 0x3FFF;
 
+    // The texture node into which the text of an outline or system font is rendered (text_geometry_outline_texture.h).
+    class OutlineTexture;
+
     explicit TextGeometry(const IFactory* factory);
 
     static const ClassInfo& GetStaticClassInfo();

@@ -2,19 +2,22 @@
 // the debug overlay of the built-in packages and a small scene with a camera, a light, a material, a cube, a plane
 // and a text. Every node is made by its own class, initialises, and the geometry draws: the frames are built by the
 // renderer core of the null back end, and the tests read the draw items out of the frame it built. The debug
-// overlay's camera has no view, for which the renderer core makes no draw items: its draws are watched as they are
-// pushed, through the recording renderer.
+// overlay is drawn in a view of its own, which the renderer orders after the scene's; the node classes that only
+// carry settings (terrains, static groups, cullers) are read from descriptions and let the scene draw.
 #include "engine/base/built_in_packages.h"
 #include "engine/base/i_feature_set.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/graph/cube_geometry.h"
 #include "engine/graph/i_camera.h"
+#include "engine/graph/i_culler.h"
 #include "engine/graph/i_light.h"
 #include "engine/graph/i_material.h"
 #include "engine/graph/nine_patch_plane_geometry.h"
 #include "engine/graph/nine_patch_plane_sequence_geometry.h"
 #include "engine/graph/plane_geometry.h"
 #include "engine/graph/plane_sequence_geometry.h"
+#include "engine/graph/terrain_billboard_geometry.h"
+#include "engine/graph/terrain_geometry.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/text_geometry.h"
@@ -44,6 +47,7 @@ void Collect(const INode* node, std::vector<std::string>& classes)
 // A draw item of the frame the renderer core built, with the camera of the camera item that holds it.
 struct BuiltDraw
 {
+    SInt32 mViewDepthOrder;
     const Video::ICamera* mCamera;
     const Video::IMaterial* mMaterial;
     std::vector<Video::ILight*> mLights;
@@ -71,7 +75,8 @@ std::vector<BuiltDraw> BuiltDraws(Video::Renderer& renderer)
                         {
                             for (const Video::Frame::ItemState* item : *list)
                             {
-                                BuiltDraw draw{camera->mCamera, item->mMaterial, {}, item->mTransform->mMatrix};
+                                BuiltDraw draw{
+                                    view->mDepthOrder, camera->mCamera, item->mMaterial, {}, item->mTransform->mMatrix};
                                 if (item->mLightSet != nullptr)
                                 {
                                     draw.mLights.assign(item->mLightSet->mEntries,
@@ -121,12 +126,12 @@ protected:
 
     // The graph resource made live by an instance; what was printed while it was built and initialised, which is
     // shown when either fails.
-    std::string Load(DescribedScene& scene, const Char* resourceId)
+    std::string Load(DescribedScene& scene, const Char* resourceId, const Char* instanceId = "instance")
     {
         Bool attached = false;
         const std::string printed = PrintedToStderr(
             [&] {
-                attached = scene.Build(Describe("Instance", {"id", "instance", "graphResourceId", resourceId})) &&
+                attached = scene.Build(Describe("Instance", {"id", instanceId, "graphResourceId", resourceId})) &&
                            scene.Attach();
             });
         EXPECT_TRUE(attached) << printed << testing::PrintToString(scene.mInitResults);
@@ -366,6 +371,150 @@ TEST_F(SceneGraphsTest, PlaneSequencesShowTheAtlasCellTheirIndexChooses)
     EXPECT_EQ(indexed->GetIndex(), 1);
     EXPECT_EQ(third->GetCellRectangle(), 1);
     EXPECT_TRUE(third->IsChanged()) << "the vertices are refilled in the next drawn frame";
+}
+
+// The overlay's view is ordered after a scene's view, so that its texts are drawn over the scene.
+TEST_F(SceneGraphsTest, TheDebugOverlayIsDrawnInAViewOfItsOwnAfterTheScenes)
+{
+    mResources.Add("under.veskres/package.xml", R"(<Package id="under">
+  <Resource id="graph" fileName="graph.xml" type="GRAPH"/>
+</Package>)");
+    mResources.Add("under.veskres/graph.xml", R"(<Graph>
+  <Namespace id="under">
+    <View id="view"/>
+    <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" nearPlane="0.1" farPlane="100"/>
+    <FixedProgram id="program"/>
+    <Material id="material" programId="program"/>
+    <CameraState cameraId="camera">
+      <MaterialState materialId="material">
+        <Transform posZ="-5">
+          <CubeGeometry id="cube"/>
+        </Transform>
+      </MaterialState>
+    </CameraState>
+  </Namespace>
+</Graph>)");
+    Result result;
+    ASSERT_NE(mResources.collection->CreatePackage(String("under"), nullptr, String("under.veskres"),
+                                                   IEnums::FileCategory::DEFAULT, result),
+              nullptr)
+        << result.GetErrorsString().Begin();
+    DescribedScene scene(mEnvironment);
+    Load(scene, "under:graph");
+    DescribedScene overlay(mEnvironment);
+    Load(overlay, "vesk_debug:debug_graph", "overlay");
+    auto* message = overlay.Get<TextGeometry>("message");
+    ASSERT_NE(message, nullptr);
+    ASSERT_TRUE(message->SetText(String("FPS:60")));
+
+    const std::vector<BuiltDraw> draws = RunFrame();
+    const Video::ICamera* sceneCamera = scene.Get<ICamera>("camera")->GetCameraObject(0);
+    const Video::ICamera* overlayCamera = overlay.Get<ICamera>("camera")->GetCameraObject(0);
+    size_t sceneDraws = 0;
+    size_t overlayDraws = 0;
+    for (const BuiltDraw& draw : draws)
+    {
+        ASSERT_TRUE(draw.mCamera == sceneCamera || draw.mCamera == overlayCamera);
+        EXPECT_EQ(draw.mViewDepthOrder, draw.mCamera == sceneCamera ? 0 : 1000)
+            << "the overlay's view comes after the scene's";
+        (draw.mCamera == sceneCamera ? sceneDraws : overlayDraws) += 1;
+    }
+    EXPECT_EQ(sceneDraws, 1u) << "the cube";
+    EXPECT_GE(overlayDraws, 1u) << "the system text";
+}
+
+// Terrains and static groups carry their settings and let their children draw; a plain culler lets through what
+// its parent culler lets through, and a chain of parents that loops ends instead of asking for ever.
+TEST_F(SceneGraphsTest, SettingsNodesAreReadFromDescriptionsAndLetTheSceneDraw)
+{
+    mResources.Add("land.veskres/package.xml", R"(<Package id="land">
+  <Resource id="graph" fileName="graph.xml" type="GRAPH"/>
+</Package>)");
+    mResources.Add("land.veskres/graph.xml", R"(<Graph>
+  <Namespace id="land">
+    <View id="view"/>
+    <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" nearPlane="0.1" farPlane="100"/>
+    <VolumeCuller id="open" subjectId="camera"/>
+    <VolumeCuller id="chained" subjectId="camera" parentCullerId="open"/>
+    <VolumeCuller id="loop" subjectId="camera"/>
+    <FixedProgram id="program"/>
+    <Material id="material" programId="program"/>
+    <CameraState cameraId="camera">
+      <MaterialState materialId="material">
+        <StaticGeometryGroup id="static">
+          <VideoCullerState cullerId="open">
+            <CubeGeometry id="inOpen" posZ="-5"/>
+          </VideoCullerState>
+          <VideoCullerState cullerId="chained">
+            <CubeGeometry id="inChained" posZ="-5" posX="2"/>
+          </VideoCullerState>
+          <VideoCullerState cullerId="loop">
+            <CubeGeometry id="inLoop" posZ="-5" posX="-2"/>
+          </VideoCullerState>
+        </StaticGeometryGroup>
+        <TerrainGeometry id="terrain" numDetailLevels="5" gridResolution="33" gridSize="1024" detailRange="50.5"
+                         maxRange="800" baseHeightmapResourceId="base" detailHeightmapResourceId="detail"
+                         detailScalemapResourceId="scale" posY="-1"/>
+        <TerrainBillboardGeometry id="trees" mapSize="256" tileSize="16" maxTiles="64" maxObjectsPerTile="12"
+                                  minRange="2.5" maxRange="300" lightMapResourceId="light"
+                                  objectMapResourceId="objects" objectAtlasResourceId="atlas"
+                                  heightFieldId="terrain"/>
+      </MaterialState>
+    </CameraState>
+  </Namespace>
+</Graph>)");
+    Result result;
+    ASSERT_NE(mResources.collection->CreatePackage(String("land"), nullptr, String("land.veskres"),
+                                                   IEnums::FileCategory::DEFAULT, result),
+              nullptr)
+        << result.GetErrorsString().Begin();
+    DescribedScene scene(mEnvironment);
+    const std::string printed = Load(scene, "land:graph");
+    EXPECT_EQ(printed.find("Unknown attribute"), std::string::npos) << printed;
+
+    const auto* terrain = scene.Get<TerrainGeometry>("terrain");
+    ASSERT_NE(terrain, nullptr);
+    EXPECT_EQ(terrain->GetNumberOfDetailLevels(), 5u);
+    EXPECT_EQ(terrain->GetGridResolution(), 33u);
+    EXPECT_EQ(terrain->GetGridSize(), 1024u);
+    EXPECT_EQ(terrain->GetDetailRange(), 50.5f);
+    EXPECT_EQ(terrain->GetMaxRange(), 800.0f);
+    EXPECT_STREQ(terrain->GetBaseHeightmapResourceId().Begin(), "base");
+    EXPECT_STREQ(terrain->GetDetailHeightmapResourceId().Begin(), "detail");
+    EXPECT_STREQ(terrain->GetDetailScalemapResourceId().Begin(), "scale");
+    EXPECT_EQ(terrain->GetPositionY(), -1.0f) << "the Transform's attributes still apply";
+    const auto* trees = scene.Get<TerrainBillboardGeometry>("trees");
+    ASSERT_NE(trees, nullptr);
+    EXPECT_EQ(trees->GetMapSize(), 256u);
+    EXPECT_EQ(trees->GetTileSize(), 16u);
+    EXPECT_EQ(trees->GetMaxTiles(), 64u);
+    EXPECT_EQ(trees->GetMaxObjectsPerTile(), 12u);
+    EXPECT_EQ(trees->GetMinRange(), 2.5f);
+    EXPECT_EQ(trees->GetMaxRange(), 300.0f);
+    EXPECT_STREQ(trees->GetLightMapResourceId().Begin(), "light");
+    EXPECT_STREQ(trees->GetObjectMapResourceId().Begin(), "objects");
+    EXPECT_STREQ(trees->GetObjectAtlasResourceId().Begin(), "atlas");
+    EXPECT_STREQ(trees->GetHeightFieldId().Begin(), "terrain");
+
+    // Descriptions can only name parents made before; code can close a loop: "loop" asks itself through "open".
+    auto* loop = scene.Get<ICuller>("loop");
+    auto* open = scene.Get<ICuller>("open");
+    ASSERT_NE(loop, nullptr);
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(loop->GetParentCullerNodeTarget()->SetNumberOfNodes(1));
+    ASSERT_TRUE(loop->GetParentCullerNodeTarget()->SetNode(open, 0));
+    ASSERT_TRUE(open->GetParentCullerNodeTarget()->SetNumberOfNodes(1));
+    ASSERT_TRUE(open->GetParentCullerNodeTarget()->SetNode(loop, 0));
+
+    const std::vector<BuiltDraw> draws = RunFrame();
+    std::vector<Float> xs;
+    for (const BuiltDraw& draw : draws)
+    {
+        xs.push_back(draw.mWorld.Get(0, 3));
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<Float>{-2.0f, 0.0f, 2.0f}))
+        << "every cube is drawn, also behind a chain of parent cullers that comes back to where it began";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // vesk_run as a user starts it: the built program, on the GL renderers, writes for each logic mode a screenshot that
-// GL drew and read back (the start-up picture fading in) and the statistics text; on the null renderer it loads a
-// package given and fails when that package or its files cannot be had.
+// GL drew and read back (the start-up picture fading in, the debug overlay's text over it) and the statistics text;
+// on the null renderer it loads a package given and fails when that package or its files cannot be had.
 #include "platform/egl/egl_context.h"
 #include "testing/case_table.h"
 #include "testing/run_program.h"
@@ -75,6 +75,21 @@ TEST(VeskRunTest, TheGlRenderersWriteAScreenshotThatGlDrew)
                     lit += pixel[0] + pixel[1] + pixel[2] > 96 ? 1 : 0;
                 }
                 EXPECT_GT(lit, picture.pixels.size() / 50) << "the start-up picture covers part of the window";
+                // Over the scene, in the top left corner, the debug overlay's system text begins with "FPS:" in the
+                // text's light yellow: the stem of the "F" is lit, the margin and the inside of the "F" are not.
+                const auto at = [&picture](unsigned x, unsigned y)
+                {
+                    const auto& pixel = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+                    return std::array<unsigned char, 3>{pixel[0], pixel[1], pixel[2]};
+                };
+                const std::array<unsigned char, 3> text{255, 255, 128};
+                const std::array<unsigned char, 3> black{0, 0, 0};
+                for (unsigned y : {12u, 16u, 21u})
+                {
+                    EXPECT_EQ(at(10, y), text) << "the stem of the F at y " << y;
+                }
+                EXPECT_EQ(at(5, 5), black) << "the margin";
+                EXPECT_EQ(at(14, 19), black) << "below the F's middle bar";
                 const std::string statistics =
                     TestSupport::ReadWholeFile(folder.Path(std::string("statistics_") + mode + ".txt"));
                 EXPECT_EQ(statistics.rfind("FPS:", 0), 0u) << statistics;

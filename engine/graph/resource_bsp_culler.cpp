@@ -1,0 +1,76 @@
+#include "engine/graph/resource_bsp_culler.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/resource/i_mesh.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+// The rows of the class's attribute table.
+enum BspCullerAttribute : UInt32
+{
+    MESH_RESOURCE_ID,
+};
+} // namespace
+
+ResourceBspCuller::ResourceBspCuller(const IFactory* factory) : Culler(factory) {}
+
+const ResourceBspCuller::ClassInfo& ResourceBspCuller::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::ResourceBspCuller>::GetStaticClassInfo();
+}
+
+INode* ResourceBspCuller::Create(const IFactory* factory)
+{
+    return new (std::nothrow) ResourceBspCuller(factory);
+}
+
+void ResourceBspCuller::ResetToDefaults()
+{
+    Culler::ResetToDefaults();
+    mMesh.SetResourceIdField(String());
+}
+
+UInt32 ResourceBspCuller::Cull(const IBoundingVolume* volume, UInt32 cullerMask)
+{
+    return CullByParent(volume, cullerMask);
+}
+
+Bool ResourceBspCuller::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::ResourceBspCuller>::GetAttributeInfoTable()))
+    {
+    case MESH_RESOURCE_ID:
+        return mMesh.DeserializeResourceId(tracker);
+    default:
+        return Culler::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool ResourceBspCuller::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Culler::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mMesh.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init mesh resource target");
+        return false;
+    }
+    return true;
+}
+
+Bool ResourceBspCuller::DeInitSelf(IDeInitTracker* tracker)
+{
+    const Bool released = mMesh.DeInit(tracker);
+    return Culler::DeInitSelf(tracker) && released;
+}
+} // namespace Vesk::Graph

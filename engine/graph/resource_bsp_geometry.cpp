@@ -1,0 +1,79 @@
+#include "engine/graph/resource_bsp_geometry.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/resource/i_mesh.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+// The rows of the class's attribute table, in its order (not the order of the properties).
+enum BspGeometryAttribute : UInt32
+{
+    MESH_RESOURCE_ID,
+    ENABLE_VIEW_CULLING,
+    MAX_NUMBER_OF_LIGHT_STAGES,
+};
+} // namespace
+
+ResourceBspGeometry::ResourceBspGeometry(const IFactory* factory) : Transform(factory) {}
+
+const ResourceBspGeometry::ClassInfo& ResourceBspGeometry::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::ResourceBspGeometry>::GetStaticClassInfo();
+}
+
+INode* ResourceBspGeometry::Create(const IFactory* factory)
+{
+    return new (std::nothrow) ResourceBspGeometry(factory);
+}
+
+void ResourceBspGeometry::ResetToDefaults()
+{
+    Transform::ResetToDefaults();
+    mMesh.SetResourceIdField(String());
+    mMaxLightStages = 1;
+    mViewCulling = true;
+}
+
+Bool ResourceBspGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::ResourceBspGeometry>::GetAttributeInfoTable()))
+    {
+    case MESH_RESOURCE_ID:
+        return mMesh.DeserializeResourceId(tracker);
+    case ENABLE_VIEW_CULLING:
+        return DeserializeValue(mViewCulling, tracker);
+    case MAX_NUMBER_OF_LIGHT_STAGES:
+        return DeserializeValue(mMaxLightStages, tracker);
+    default:
+        return Transform::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool ResourceBspGeometry::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Transform::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mMesh.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init mesh resource target");
+        return false;
+    }
+    return true;
+}
+
+Bool ResourceBspGeometry::DeInitSelf(IDeInitTracker* tracker)
+{
+    const Bool released = mMesh.DeInit(tracker);
+    return Transform::DeInitSelf(tracker) && released;
+}
+} // namespace Vesk::Graph
