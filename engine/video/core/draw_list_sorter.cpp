@@ -17,98 +17,31 @@ template <class T> SInt32 CompareValues(T first, T second)
     return first < second ? -1 : (second < first ? 1 : 0);
 }
 
-template <class Set> SInt32 CompareSets(const Set* first, const Set* second)
+template <class Set> Bool SameSets(const Set* first, const Set* second)
 {
     if (first == second)
     {
-        return 0;
+        return true;
     }
-    if (first == nullptr || second == nullptr)
+    if (first == nullptr || second == nullptr || first->mCount != second->mCount)
     {
-        return first == nullptr ? -1 : 1;
-    }
-    if (first->mCount != second->mCount)
-    {
-        return first->mCount < second->mCount ? -1 : 1;
+        return false;
     }
     for (UInt32 i = 0; i < first->mCount; ++i)
     {
-        if (const SInt32 order = CompareValues(first->mEntries[i], second->mEntries[i]))
+        if (first->mEntries[i] != second->mEntries[i])
         {
-            return order;
+            return false;
         }
     }
-    return 0;
+    return true;
 }
 
 UInt32 SignatureOf(const ItemState* item)
 {
     return item->mDrawable == nullptr ? 0 : item->mDrawable->GetSignatureId();
 }
-
-// The part of both orders from the program on.
-SInt32 CompareState(const ItemState* a, const ItemState* b)
-{
-    if (const SInt32 order = CompareValues(a->mProgram, b->mProgram))
-    {
-        return order;
-    }
-    if (const SInt32 order = CompareSets(a->mTextureSet, b->mTextureSet))
-    {
-        return order;
-    }
-    if (const SInt32 order = CompareSets(a->mLightSet, b->mLightSet))
-    {
-        return order;
-    }
-    if (const SInt32 order = CompareValues(a->mMaterial, b->mMaterial))
-    {
-        return order;
-    }
-    if (const SInt32 order = CompareValues(a->mConstants, b->mConstants))
-    {
-        return order;
-    }
-    if (a->mDrawable != b->mDrawable)
-    {
-        if (const SInt32 order = CompareValues(SignatureOf(a), SignatureOf(b)))
-        {
-            return order;
-        }
-    }
-    if (const SInt32 order = CompareValues(a->mVertices, b->mVertices))
-    {
-        return order;
-    }
-    return CompareValues(a->mSequenceNumber, b->mSequenceNumber);
-}
 } // namespace
-
-Bool SolidBefore(const ItemState* a, const ItemState* b)
-{
-    if (a->mSortOrder != b->mSortOrder)
-    {
-        return a->mSortOrder < b->mSortOrder;
-    }
-    return CompareState(a, b) < 0;
-}
-
-Bool TransparentBefore(const ItemState* a, const ItemState* b)
-{
-    if (a->mSortOrder != b->mSortOrder)
-    {
-        return a->mSortOrder < b->mSortOrder;
-    }
-    if (a->mDepth != b->mDepth)
-    {
-        return a->mDepth < b->mDepth;
-    }
-    if (a->mOrder != b->mOrder)
-    {
-        return a->mOrder < b->mOrder;
-    }
-    return CompareState(a, b) < 0;
-}
 
 namespace
 {
@@ -133,18 +66,18 @@ UInt64 OrderedBits(Float value)
     return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
+// Every trait gives its values a group, the leading part of their order; values of one group come in the order of
+// the first item that carries them.
 struct PointerTraits
 {
     using Key = const void*;
     static UInt64 Hash(Key key) { return reinterpret_cast<std::uintptr_t>(key); }
     static Bool Equal(Key first, Key second) { return first == second; }
-    static Bool Less(Key first, Key second)
-    {
-        return reinterpret_cast<std::uintptr_t>(first) < reinterpret_cast<std::uintptr_t>(second);
-    }
+    static UInt64 Group(Key) { return 0; }
 };
 
-// Sets are told apart by what they hold, not where they are: each item usually has a copy of its own.
+// Sets are told apart by what they hold, not where they are: each item usually has a copy of its own. None comes
+// first, then the sets by their count.
 template <class Set> struct SetTraits
 {
     using Key = const Set*;
@@ -162,13 +95,16 @@ template <class Set> struct SetTraits
         }
         return hash;
     }
-    static Bool Equal(Key first, Key second) { return CompareSets(first, second) == 0; }
-    static Bool Less(Key first, Key second) { return CompareSets(first, second) < 0; }
+    static Bool Equal(Key first, Key second) { return SameSets(first, second); }
+    static UInt64 Group(Key key) { return key == nullptr ? 0 : UInt64(key->mCount) + 1; }
 };
 
-// The distinct values of one field of a list, each kept at the slot where it was first seen, and once the list is
-// read, the rank of each slot in ascending order of the values. An open-addressing table finds the slots; it
-// starts small and doubles while more than half full, so it is sized by the distinct values, not the items.
+// The distinct values of one field of a list, each kept at the slot where it was first seen with the smallest
+// sequence number of the items that carry it, and once the list is read, the rank of each slot: by the trait's
+// group, then by that sequence number, then by the slot. Where the objects lie in memory plays no part, so a scene
+// pushed in the same order is drawn in the same order in every run and on every back end. An open-addressing table
+// finds the slots; it starts small and doubles while more than half full, so it is sized by the distinct values,
+// not the items.
 template <class Traits> class Ranks
 {
 public:
@@ -177,15 +113,18 @@ public:
     void Begin()
     {
         mKeys.Clear();
+        mFirstSequences.Clear();
         mHasLast = false;
         Resize(InitialBits);
     }
 
-    UInt32 Add(Key key)
+    // sequence: the item's sequence number as ordered bits.
+    UInt32 Add(Key key, UInt64 sequence)
     {
         // Neighbours in a list often share their value.
         if (mHasLast && key == mLastKey)
         {
+            NoteSequence(mLastSlot, sequence);
             return mLastSlot;
         }
         UInt32 bucket = BucketOf(Traits::Hash(key));
@@ -197,6 +136,7 @@ public:
             {
                 slot = static_cast<UInt32>(mKeys.GetCount());
                 mKeys.Add(key);
+                mFirstSequences.Add(sequence);
                 entry = Bucket{key, slot + 1};
                 if (2 * (slot + 1) > static_cast<UInt32>(mBuckets.GetCount()))
                 {
@@ -207,6 +147,7 @@ public:
             if (Traits::Equal(entry.mKey, key))
             {
                 slot = entry.mSlot - 1;
+                NoteSequence(slot, sequence);
                 break;
             }
             bucket = (bucket + 1) & mMask;
@@ -237,7 +178,23 @@ public:
         }
         std::sort(mOrder.begin(), mOrder.end(),
                   [this](UInt32 first, UInt32 second)
-                  { return Traits::Less(mKeys[static_cast<SInt32>(first)], mKeys[static_cast<SInt32>(second)]); });
+                  {
+                      const UInt64 firstGroup = Traits::Group(mKeys[static_cast<SInt32>(first)]);
+                      const UInt64 secondGroup = Traits::Group(mKeys[static_cast<SInt32>(second)]);
+                      if (firstGroup != secondGroup)
+                      {
+                          return firstGroup < secondGroup;
+                      }
+                      const UInt64 firstSequence = mFirstSequences[static_cast<SInt32>(first)];
+                      const UInt64 secondSequence = mFirstSequences[static_cast<SInt32>(second)];
+                      if (firstSequence != secondSequence)
+                      {
+                          return firstSequence < secondSequence;
+                      }
+                      // Only lists that merged a batch's items hold two sequences alike: they are then put together
+                      // in the same order every frame.
+                      return first < second;
+                  });
         for (SInt32 i = 0; i < count; ++i)
         {
             mRanks[static_cast<SInt32>(mOrder[i])] = static_cast<UInt32>(i);
@@ -251,6 +208,12 @@ private:
     static constexpr UInt32 InitialBits = 4;
 
     UInt32 BucketOf(UInt64 hash) const { return static_cast<UInt32>((hash * HashMultiplier) >> (64 - mBits)); }
+
+    void NoteSequence(UInt32 slot, UInt64 sequence)
+    {
+        UInt64& first = mFirstSequences[static_cast<SInt32>(slot)];
+        first = sequence < first ? sequence : first;
+    }
 
     // Empties the table at the new size and enters the values seen so far again.
     void Resize(UInt32 bits)
@@ -278,6 +241,7 @@ private:
     };
 
     Array<Key> mKeys;
+    Array<UInt64> mFirstSequences;
     Array<Bucket> mBuckets;
     Array<UInt32> mRanks;
     Array<UInt32> mOrder;
@@ -414,6 +378,8 @@ struct KeyedItem
 {
     UInt64 mKey;
     ItemState* mItem;
+    // The item's place in the list as it came.
+    UInt32 mIndex;
 };
 } // namespace
 
@@ -431,6 +397,8 @@ struct DrawListSorter::Scratch
     Array<UInt32> mDigitStarts;
     Array<ItemState*> mOriginal;
     Array<KeyedItem> mKeyedItems;
+    // Every field of every item, for lists whose keys do not hold them all.
+    Array<UInt64> mValues;
     Bool mComplete = true;
 
     template <Bool Transparent> void Sort(Array<ItemState*>& items);
@@ -462,12 +430,13 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
     {
         const ItemState* item = items[i];
         ItemSlots& slots = mSlots[i];
-        slots.mProgram = mPrograms.Add(item->mProgram);
-        slots.mTextureSet = mTextureSets.Add(item->mTextureSet);
-        slots.mLightSet = mLightSets.Add(item->mLightSet);
-        slots.mMaterial = mMaterials.Add(item->mMaterial);
-        slots.mConstants = mConstants.Add(item->mConstants);
-        slots.mVertices = mVertices.Add(item->mVertices);
+        const UInt64 sequence = OrderedBits(item->mSequenceNumber);
+        slots.mProgram = mPrograms.Add(item->mProgram, sequence);
+        slots.mTextureSet = mTextureSets.Add(item->mTextureSet, sequence);
+        slots.mLightSet = mLightSets.Add(item->mLightSet, sequence);
+        slots.mMaterial = mMaterials.Add(item->mMaterial, sequence);
+        slots.mConstants = mConstants.Add(item->mConstants, sequence);
+        slots.mVertices = mVertices.Add(item->mVertices, sequence);
         slots.mSignature = SignatureOf(item);
         sortOrders.Add(OrderedBits(item->mSortOrder));
         if constexpr (Transparent)
@@ -476,7 +445,7 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
             orders.Add(OrderedBits(item->mOrder));
         }
         signatures.Add(slots.mSignature);
-        sequences.Add(OrderedBits(item->mSequenceNumber));
+        sequences.Add(sequence);
     }
 
     constexpr UInt32 FieldCount = Transparent ? 11 : 9;
@@ -510,9 +479,9 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
         return;
     }
 
-    const auto keyOf = [&](const ItemState* item, const ItemSlots& slots)
+    // Every field of an item, from the first of the order on.
+    const auto valuesOf = [&](const ItemState* item, const ItemSlots& slots, UInt64* values)
     {
-        UInt64 values[FieldCount];
         UInt32 at = 0;
         values[at++] = OrderedBits(item->mSortOrder) - sortOrders.mMin;
         if constexpr (Transparent)
@@ -528,6 +497,11 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
         values[at++] = slots.mSignature - signatures.mMin;
         values[at++] = mVertices.GetRank(slots.mVertices);
         values[at++] = OrderedBits(item->mSequenceNumber) - sequences.mMin;
+    };
+    const auto keyOf = [&](const ItemState* item, const ItemSlots& slots)
+    {
+        UInt64 values[FieldCount];
+        valuesOf(item, slots, values);
         return layout.Pack(values);
     };
 
@@ -562,7 +536,7 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
     mKeyedItems.SetCount(count);
     for (SInt32 i = 0; i < count; ++i)
     {
-        mKeyedItems[i] = KeyedItem{keyOf(items[i], mSlots[i]), items[i]};
+        mKeyedItems[i] = KeyedItem{keyOf(items[i], mSlots[i]), items[i], static_cast<UInt32>(i)};
     }
     if (layout.mComplete)
     {
@@ -571,14 +545,28 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
     }
     else
     {
+        // Items with equal keys are compared by all their fields.
+        mValues.SetCount(count * static_cast<SInt32>(FieldCount));
+        for (SInt32 i = 0; i < count; ++i)
+        {
+            valuesOf(items[i], mSlots[i], &mValues[i * static_cast<SInt32>(FieldCount)]);
+        }
+        const UInt64* values = mValues.GetItems();
         std::sort(mKeyedItems.begin(), mKeyedItems.end(),
-                  [](const KeyedItem& a, const KeyedItem& b)
+                  [values](const KeyedItem& a, const KeyedItem& b)
                   {
                       if (a.mKey != b.mKey)
                       {
                           return a.mKey < b.mKey;
                       }
-                      return Transparent ? TransparentBefore(a.mItem, b.mItem) : SolidBefore(a.mItem, b.mItem);
+                      const UInt64* first = values + a.mIndex * FieldCount;
+                      const UInt64* second = values + b.mIndex * FieldCount;
+                      const auto differ = std::mismatch(first, first + FieldCount, second);
+                      if (differ.first != first + FieldCount)
+                      {
+                          return *differ.first < *differ.second;
+                      }
+                      return a.mIndex < b.mIndex;
                   });
     }
     for (SInt32 i = 0; i < count; ++i)

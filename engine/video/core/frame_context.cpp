@@ -234,6 +234,7 @@ void Context::SelectCameraItem(ICamera* camera)
             viewItem = mViewItemPool.Take();
             viewItem->mView = view;
             viewItem->mDepthOrder = view->GetDepthOrder();
+            viewItem->mCreation = static_cast<UInt32>(mViewMap.GetCount());
             mViewMap.Add(view, viewItem);
             IFrameBuffer* frameBuffer = view->GetFrameBuffer();
             FrameBufferItem* frameBufferItem = nullptr;
@@ -344,6 +345,19 @@ UInt32 Context::GetNumberOfAllocatedRecords() const
            mTransformPool.GetNumberOfAllocated() + mTextures.mPool.GetNumberOfAllocated() +
            mLights.mPool.GetNumberOfAllocated() + mBones.mPool.GetNumberOfAllocated();
 }
+SInt32 CompareSortKeys(const ViewItem* first, const ViewItem* second)
+{
+    if (first->mDepthOrder != second->mDepthOrder)
+    {
+        return first->mDepthOrder < second->mDepthOrder ? -1 : 1;
+    }
+    if (first->mDepthOrder != 0x7FFFFFFF || first->mCreation == second->mCreation)
+    {
+        return 0;
+    }
+    return first->mCreation > second->mCreation ? -1 : 1;
+}
+
 void SortViewItems(Array<ViewItem*>& items)
 {
     for (Bool exchanged = true; exchanged;)
@@ -351,7 +365,7 @@ void SortViewItems(Array<ViewItem*>& items)
         exchanged = false;
         for (SInt32 i = 0; i + 1 < items.GetCount(); ++i)
         {
-            if (CompareSortKeys(items[i], items[i]->mDepthOrder, items[i + 1], items[i + 1]->mDepthOrder) > 0)
+            if (CompareSortKeys(items[i], items[i + 1]) > 0)
             {
                 ViewItem* left = items[i];
                 items[i] = items[i + 1];

@@ -171,6 +171,8 @@ struct ViewItem
 
     IView* mView = nullptr;
     SInt32 mDepthOrder = 0;
+    // How many view items the context made before this one in the frame.
+    UInt32 mCreation = 0;
     Array<CameraItem*> mCameraItems;
     FrameBufferItem* mParent = nullptr;
 };
@@ -218,26 +220,13 @@ template <class Set> struct SetState
     }
 };
 
-// Ordering of two records that carry a sort key: -1 when the first comes first. Equal keys are equal, except that
-// two records that both carry the largest SInt32 come in descending address order.
-template <class T> SInt32 CompareSortKeys(const T* first, SInt32 firstKey, const T* second, SInt32 secondKey)
-{
-    if (firstKey < secondKey)
-    {
-        return -1;
-    }
-    if (firstKey > secondKey)
-    {
-        return 1;
-    }
-    if (firstKey != 0x7FFFFFFF || first == second)
-    {
-        return 0;
-    }
-    return first > second ? -1 : 1;
-}
+// Ordering of two view items by their sort keys: -1 when the first comes first. Equal keys are equal, except that
+// of two that both carry the largest SInt32 the one made later comes first.
+SInt32 CompareSortKeys(const ViewItem* first, const ViewItem* second);
 
-// Puts a frame buffer's view items in drawing order: by depth order (CompareSortKeys), equal ones keeping theirs.
+// Puts a frame buffer's view items in drawing order: by ascending depth order, equal ones keeping their creation
+// order, except that those that carry the largest SInt32 come last in reverse creation order (the latest first).
+// Where the records lie in memory plays no part.
 void SortViewItems(Array<ViewItem*>& items);
 
 class Context : public NonCopyable

@@ -1,6 +1,7 @@
 #include "engine/video/gl/gl_fixed_program.h"
 
 #include "engine/base/error_output.h"
+#include "engine/video/core/state.h"
 #include "engine/video/gl/gl_platform.h"
 #include "engine/video/gl/gl_renderer_services.h"
 #include "engine/video/gl/gl_shader_source.h"
@@ -16,52 +17,63 @@ using namespace GlPlatform;
 
 namespace
 {
-// The vertex main, shared by both language versions.
+// The vertex main, shared by both language versions. Lighting sums every light unit (LIGHTUNITS is the branch's
+// kLightUnits): a unit that the item has no light for holds a light without colour
+// (FixedProgramBranch::ApplyMissingLight). A face turned away from a light (n.l <= 0) gets neither its diffuse
+// light nor its highlight, and the highlight is attenuated with distance as the diffuse light is.
 #define VESK_FIXED_VERTEX_MAIN                                                                                         \
     "void main()\n"                                                                                                    \
     "{\n"                                                                                                              \
     "    gl_Position = uCameraViewProjectionMatrix * (uModelMatrix * aPosition);\n"                                    \
     "#if defined(LIGHT)\n"                                                                                             \
     "    highp vec4 vertexPosition = uCameraViewMatrix * (uModelMatrix * aPosition);\n"                                \
-    "    highp vec3 lightDirection;\n"                                                                                 \
-    "    highp float attenuation;\n"                                                                                   \
-    "    if (uLightPosition[0].w == 0.0)\n"                                                                            \
-    "    {\n"                                                                                                          \
-    "        lightDirection = -(uCameraViewMatrix * uLightDirection[0]).xyz;\n"                                        \
-    "        attenuation = 1.0;\n"                                                                                     \
-    "    }\n"                                                                                                          \
-    "    else\n"                                                                                                       \
-    "    {\n"                                                                                                          \
-    "        highp vec4 lightPosition = uCameraViewMatrix * uLightPosition[0];\n"                                      \
-    "        lightDirection = (lightPosition - vertexPosition).xyz;\n"                                                 \
-    "        highp float lightDist = length(lightDirection);\n"                                                        \
-    "        lightDirection /= lightDist;\n"                                                                           \
-    "        attenuation = 1.0 / (uLightAttenuation[0].x + uLightAttenuation[0].y * lightDist +\n"                     \
-    "                             uLightAttenuation[0].z * lightDist * lightDist);\n"                                  \
-    "    }\n"                                                                                                          \
     "    highp vec3 normal = normalize(uCameraViewMatrix * (uModelMatrix * vec4(aNormal, 0.0))).xyz;\n"                \
-    "    highp float diffTerm = attenuation * clamp(dot(normal, lightDirection), 0.0, 1.0);\n"                         \
-    "    highp vec3 halfDirection = normalize(lightDirection + vec3(0.0, 0.0, 1.0));\n"                                \
-    "    highp float light2Eye = max(dot(normal, halfDirection), 0.0);\n"                                              \
-    "    highp float specTerm = clamp(pow(light2Eye, uMaterialShininess), 0.0, 1.0);\n"                                \
+    "    mediump vec3 ambientLight = vec3(0.0);\n"                                                                     \
+    "    mediump vec3 diffuseLight = vec3(0.0);\n"                                                                     \
+    "    mediump vec3 specularLight = vec3(0.0);\n"                                                                    \
+    "    for (int i = 0; i < LIGHTUNITS; ++i)\n"                                                                       \
+    "    {\n"                                                                                                          \
+    "        highp vec3 lightDirection;\n"                                                                             \
+    "        highp float attenuation;\n"                                                                               \
+    "        if (uLightPosition[i].w == 0.0)\n"                                                                        \
+    "        {\n"                                                                                                      \
+    "            lightDirection = -(uCameraViewMatrix * uLightDirection[i]).xyz;\n"                                    \
+    "            attenuation = 1.0;\n"                                                                                 \
+    "        }\n"                                                                                                      \
+    "        else\n"                                                                                                   \
+    "        {\n"                                                                                                      \
+    "            highp vec4 lightPosition = uCameraViewMatrix * uLightPosition[i];\n"                                  \
+    "            lightDirection = (lightPosition - vertexPosition).xyz;\n"                                             \
+    "            highp float lightDist = length(lightDirection);\n"                                                    \
+    "            lightDirection /= lightDist;\n"                                                                       \
+    "            attenuation = 1.0 / (uLightAttenuation[i].x + uLightAttenuation[i].y * lightDist +\n"                 \
+    "                                 uLightAttenuation[i].z * lightDist * lightDist);\n"                              \
+    "        }\n"                                                                                                      \
+    "        ambientLight += uLightColorAmbient[i].rgb;\n"                                                             \
+    "        highp float facing = dot(normal, lightDirection);\n"                                                      \
+    "        if (facing > 0.0)\n"                                                                                      \
+    "        {\n"                                                                                                      \
+    "            diffuseLight += uLightColorDiffuse[i].rgb * (attenuation * min(facing, 1.0));\n"                      \
+    "            highp vec3 halfDirection = normalize(lightDirection + vec3(0.0, 0.0, 1.0));\n"                        \
+    "            highp float light2Eye = max(dot(normal, halfDirection), 0.0);\n"                                      \
+    "            highp float highlight = clamp(pow(light2Eye, uMaterialShininess), 0.0, 1.0);\n"                       \
+    "            specularLight += uLightColorSpecular[i].rgb * (attenuation * highlight);\n"                           \
+    "        }\n"                                                                                                      \
+    "    }\n"                                                                                                          \
     "#if defined(VERTEXCOLOR) && defined(COLOR)\n"                                                                     \
-    "    vColor.rgb = (uMaterialColorAmbient * aColor * uLightColorAmbient[0] +\n"                                     \
-    "                  uMaterialColorDiffuse * aColor * uLightColorDiffuse[0] * diffTerm + "                           \
-    "uMaterialColorEmissive).rgb +\n"                                                                                  \
-    "                 (uMaterialColorSpecular * uLightColorSpecular[0] * specTerm).rgb;\n"                             \
+    "    vColor.rgb = uMaterialColorAmbient.rgb * aColor.rgb * ambientLight +\n"                                       \
+    "                 uMaterialColorDiffuse.rgb * aColor.rgb * diffuseLight + uMaterialColorEmissive.rgb +\n"          \
+    "                 uMaterialColorSpecular.rgb * specularLight;\n"                                                   \
     "    vColor.a = uMaterialColorDiffuse.a * aColor.a * uLightColorDiffuse[0].a;\n"                                   \
     "#elif defined(VERTEXCOLOR)\n"                                                                                     \
-    "    vColor.rgb = (aColor * uLightColorAmbient[0] + aColor * uLightColorDiffuse[0] * diffTerm).rgb +\n"            \
-    "                 (uLightColorSpecular[0] * specTerm).rgb;\n"                                                      \
+    "    vColor.rgb = aColor.rgb * ambientLight + aColor.rgb * diffuseLight + specularLight;\n"                        \
     "    vColor.a = aColor.a * uLightColorDiffuse[0].a;\n"                                                             \
     "#elif defined(COLOR)\n"                                                                                           \
-    "    vColor.rgb = (uMaterialColorAmbient * uLightColorAmbient[0] +\n"                                              \
-    "                  uMaterialColorDiffuse * uLightColorDiffuse[0] * diffTerm + uMaterialColorEmissive).rgb +\n"     \
-    "                 (uMaterialColorSpecular * uLightColorSpecular[0] * specTerm).rgb;\n"                             \
+    "    vColor.rgb = uMaterialColorAmbient.rgb * ambientLight + uMaterialColorDiffuse.rgb * diffuseLight +\n"         \
+    "                 uMaterialColorEmissive.rgb + uMaterialColorSpecular.rgb * specularLight;\n"                      \
     "    vColor.a = uMaterialColorDiffuse.a * uLightColorDiffuse[0].a;\n"                                              \
     "#else\n"                                                                                                          \
-    "    vColor.rgb = (uLightColorAmbient[0] + uLightColorDiffuse[0] * diffTerm).rgb +\n"                              \
-    "                 (uLightColorSpecular[0] * specTerm).rgb;\n"                                                      \
+    "    vColor.rgb = ambientLight + diffuseLight + specularLight;\n"                                                  \
     "    vColor.a = uLightColorDiffuse[0].a;\n"                                                                        \
     "#endif\n"                                                                                                         \
     "#elif defined(VERTEXCOLOR)\n"                                                                                     \
@@ -79,17 +91,21 @@ namespace
     "#endif\n"                                                                                                         \
     "}\n"
 
+static_assert(FixedProgram::kLightUnits == 4 && FixedProgram::kLightUnits <= Video::State::MaxLights,
+              "the sources declare LIGHTUNITS as 4");
+
 constexpr const Char* kVertexSource100 = "uniform mat4 uModelMatrix;\n"
                                          "uniform mat4 uCameraViewProjectionMatrix;\n"
                                          "attribute vec4 aPosition;\n"
                                          "#if defined(LIGHT)\n"
                                          "uniform mat4 uCameraViewMatrix;\n"
-                                         "uniform vec4 uLightPosition[1];\n"
-                                         "uniform vec4 uLightDirection[1];\n"
-                                         "uniform vec4 uLightAttenuation[2];\n"
-                                         "uniform vec4 uLightColorAmbient[1];\n"
-                                         "uniform vec4 uLightColorDiffuse[1];\n"
-                                         "uniform vec4 uLightColorSpecular[1];\n"
+                                         "#define LIGHTUNITS 4\n"
+                                         "uniform vec4 uLightPosition[LIGHTUNITS];\n"
+                                         "uniform vec4 uLightDirection[LIGHTUNITS];\n"
+                                         "uniform vec4 uLightAttenuation[LIGHTUNITS];\n"
+                                         "uniform vec4 uLightColorAmbient[LIGHTUNITS];\n"
+                                         "uniform vec4 uLightColorDiffuse[LIGHTUNITS];\n"
+                                         "uniform vec4 uLightColorSpecular[LIGHTUNITS];\n"
                                          "uniform float uMaterialShininess;\n"
                                          "attribute vec3 aNormal;\n"
                                          "#endif\n"
@@ -119,12 +135,13 @@ constexpr const Char* kVertexSource300 = "uniform highp mat4 uModelMatrix;\n"
                                          "in highp vec4 aPosition;\n"
                                          "#if defined(LIGHT)\n"
                                          "uniform highp mat4 uCameraViewMatrix;\n"
-                                         "uniform highp vec4 uLightPosition[1];\n"
-                                         "uniform highp vec4 uLightDirection[1];\n"
-                                         "uniform highp vec4 uLightAttenuation[2];\n"
-                                         "uniform lowp vec4 uLightColorAmbient[1];\n"
-                                         "uniform lowp vec4 uLightColorDiffuse[1];\n"
-                                         "uniform lowp vec4 uLightColorSpecular[1];\n"
+                                         "#define LIGHTUNITS 4\n"
+                                         "uniform highp vec4 uLightPosition[LIGHTUNITS];\n"
+                                         "uniform highp vec4 uLightDirection[LIGHTUNITS];\n"
+                                         "uniform highp vec4 uLightAttenuation[LIGHTUNITS];\n"
+                                         "uniform lowp vec4 uLightColorAmbient[LIGHTUNITS];\n"
+                                         "uniform lowp vec4 uLightColorDiffuse[LIGHTUNITS];\n"
+                                         "uniform lowp vec4 uLightColorSpecular[LIGHTUNITS];\n"
                                          "uniform lowp float uMaterialShininess;\n"
                                          "in highp vec3 aNormal;\n"
                                          "#endif\n"
@@ -239,7 +256,7 @@ UInt32 FixedProgram::GetNumberOfLights() const
     {
         return mLightUnitCount;
     }
-    return mLighting ? 1 : 0;
+    return mLighting ? kLightUnits : 0;
 }
 
 // ---- branches
@@ -319,7 +336,7 @@ FixedProgramBranch* FixedProgram::CreateBranch(UInt32 key)
 
 FixedProgramBranch* FixedProgram::NewBranch(UInt32 textureUnits, Bool lighting)
 {
-    return new FixedProgramBranch(GetRenderer(), textureUnits, lighting ? 1 : 0);
+    return new FixedProgramBranch(GetRenderer(), textureUnits, lighting ? kLightUnits : 0);
 }
 
 const Char* FixedProgram::GetVertexSource() const
@@ -345,6 +362,30 @@ FixedProgramBranch::FixedProgramBranch(IRenderer* renderer, UInt32 textureUnits,
 void FixedProgramBranch::Destroy()
 {
     delete this;
+}
+
+ILight* FixedProgramBranch::GetLightOfUnit(const Video::State& state, UInt32 unit) const
+{
+    return unit < state.mNumberOfEnabledLights ? state.mCurrentLights[unit] : nullptr;
+}
+
+void FixedProgramBranch::ApplyMissingLight(UInt32 unit)
+{
+    using UI = IEnums::UniformItem;
+    const auto item = [unit](UI first) { return static_cast<UI>(static_cast<UInt32>(first) + unit); };
+    const auto vertex = IEnums::ShaderType::VERTEX;
+    static const Float position[4] = {0, 0, 1, 0};
+    static const Float direction[4] = {0, 0, -1, 0};
+    static const Float attenuation[4] = {1, 0, 0, 0};
+    static const Float none[4] = {0, 0, 0, 0};
+    // The diffuse alpha of unit 0 is the alpha of lit drawing: it stays 1.
+    static const Float noDiffuse[4] = {0, 0, 0, 1};
+    SetPredefinedFloatVector4Uniform(vertex, item(UI::LIGHT_POSITION_0), 0, position);
+    SetPredefinedFloatVector4Uniform(vertex, item(UI::LIGHT_DIRECTION_0), 0, direction);
+    SetPredefinedFloatVector4Uniform(vertex, item(UI::LIGHT_ATTENUATION_0), 0, attenuation);
+    SetPredefinedFloatVector4Uniform(vertex, item(UI::LIGHT_COLOR_AMBIENT_0), 0, none);
+    SetPredefinedFloatVector4Uniform(vertex, item(UI::LIGHT_COLOR_DIFFUSE_0), 0, noDiffuse);
+    SetPredefinedFloatVector4Uniform(vertex, item(UI::LIGHT_COLOR_SPECULAR_0), 0, none);
 }
 
 Bool FixedProgramBranch::SetVertexSource(const String& source)
@@ -457,7 +498,7 @@ const Char* FixedProgram::GetFragmentSource() const
 
 GlEs20::FixedProgramBranch* FixedProgram::NewBranch(UInt32 textureUnits, Bool lighting)
 {
-    return new FixedProgramBranch(GetRenderer(), textureUnits, lighting ? 1 : 0);
+    return new FixedProgramBranch(GetRenderer(), textureUnits, lighting ? kLightUnits : 0);
 }
 
 void FixedProgramBranch::Destroy()

@@ -1,5 +1,5 @@
 // Vesk::Video::GlEs20::FixedProgram and FixedProgramBranch: the fixed-function pipeline (material colour, vertex
-// colour, one light, two texture units) on a GL that has none. A fixed program is never bound itself: for the
+// colour, up to four lights, two texture units) on a GL that has none. A fixed program is never bound itself: for the
 // constants of a draw it names the feature combination it needs as a 5-bit key, and the renderer keeps one generated
 // shader program per key, a branch, built from the built-in sources below with one define per key bit. The renderer
 // core replaces every draw's program by the fixed program's choice before sorting, so drawing enables the branch.
@@ -24,6 +24,9 @@ public:
     static constexpr UInt32 kKeyLight = 4;
     static constexpr UInt32 kKeyTextureUnit0 = 8;
     static constexpr UInt32 kKeyTextureUnit1 = 16;
+    // The light units of a lit branch: as many as a frame hands over to one item. A lit branch sums the lights
+    // the item was drawn with; its other units stay dark.
+    static constexpr UInt32 kLightUnits = 4;
 
     explicit FixedProgram(IRenderer* renderer) : FixedTechniqueProgram(renderer) {}
 
@@ -76,6 +79,10 @@ protected:
     Bool DestroyProgramObject() override;
     // The counts given at construction stay.
     void ComputeUnitCounts() override {}
+    // Only the lights the item was drawn with: units beyond them keep the lights of earlier items in the State.
+    ILight* GetLightOfUnit(const Video::State& state, UInt32 unit) const override;
+    // A light without colour, where the item has none: far away in the direction of the eye, unattenuated.
+    void ApplyMissingLight(UInt32 unit) override;
 
 private:
     Bool CompileShader(GLenum type, const String& source, GLuint& name, const Char* stage);

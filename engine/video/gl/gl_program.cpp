@@ -336,14 +336,21 @@ void Program::ApplyValues(Bool everything)
             state->mCurrentConstants->ApplyToProgram(this);
         }
     }
+    static const char missingLight = 0;
     for (UInt32 i = 0; i < mLightUnitCount && i < State::MaxLights; ++i)
     {
-        if (everything || state->mCurrentLights[i] != mAppliedLights[i])
+        ILight* light = GetLightOfUnit(*state, i);
+        const void* applied = light != nullptr ? static_cast<const void*>(light) : &missingLight;
+        if (everything || applied != mAppliedLights[i])
         {
-            mAppliedLights[i] = state->mCurrentLights[i];
-            if (state->mCurrentLights[i] != nullptr)
+            mAppliedLights[i] = applied;
+            if (light != nullptr)
             {
-                state->mCurrentLights[i]->ApplyToProgram(this, i);
+                light->ApplyToProgram(this, i);
+            }
+            else
+            {
+                ApplyMissingLight(i);
             }
         }
     }
@@ -358,6 +365,11 @@ void Program::ApplyValues(Bool everything)
             }
         }
     }
+}
+
+ILight* Program::GetLightOfUnit(const Video::State& state, UInt32 unit) const
+{
+    return state.mCurrentLights[unit];
 }
 
 // ---- uniform queries and setters

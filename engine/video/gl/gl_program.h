@@ -16,6 +16,7 @@ namespace Vesk::Video
 class IBone;
 class ICamera;
 class ILight;
+class State;
 } // namespace Vesk::Video
 
 namespace Vesk::Video::GlEs20
@@ -144,6 +145,13 @@ public:
     const AttributeRecord* GetPredefinedAttribute(IEnums::AttributeItem item) const;
 
 protected:
+    // The light the program takes for one of its light units: the base takes the State's current light of the
+    // unit.
+    virtual ILight* GetLightOfUnit(const Video::State& state, UInt32 unit) const;
+    // Called for a light unit that has no light (see GetLightOfUnit), once until a light is applied there again.
+    // The base keeps what the unit holds.
+    virtual void ApplyMissingLight(UInt32) {}
+
     // Record factories: null for a type without records.
     static UniformRecord* MakeUniformRecord(IEnums::UniformItem item, IEnums::UniformType type, SInt32 nameId,
                                             const String& name);

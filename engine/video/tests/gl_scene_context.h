@@ -24,9 +24,10 @@ public:
     static constexpr UInt32 kWidth = 640;
     static constexpr UInt32 kHeight = 480;
 
-    GlSceneContext()
+    // A context and renderer of the default size, or of another where a test reads its picture back.
+    explicit GlSceneContext(UInt32 width = kWidth, UInt32 height = kHeight)
     {
-        mHasDevice = mEgl.Create(kWidth, kHeight);
+        mHasDevice = mEgl.Create(width, height);
         if (!mHasDevice)
         {
             return;
@@ -37,7 +38,7 @@ public:
             return;
         }
         mRenderer.RegisterRenderThread(System::Thread::GetCurrentThreadId());
-        mInitialised = mRenderer.Init(nullptr, nullptr, &mFeatures, nullptr, kWidth, kHeight);
+        mInitialised = mRenderer.Init(nullptr, nullptr, &mFeatures, nullptr, width, height);
         mStarted = mInitialised && mRenderer.Start();
     }
     ~GlSceneContext()

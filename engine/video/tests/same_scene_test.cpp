@@ -260,8 +260,8 @@ void RenderScene(Context& context, IRenderer& renderer, ClearCalls clearCalls)
     camera->SetScreenRect(0, 640, 0, 480);
     camera->SetClearStencilBuffer(false);
 
-    // The core orders items of different programs, materials or constants by their addresses, which differ
-    // between back ends and runs; each item's material has a sort order of its own, which comes first.
+    // Each item's material has a sort order of its own, which comes before the program, material and constants
+    // that the core groups items by.
     IProgram* coloring = MakeFixedProgram(context, true, false);
     IMaterial* orangeMaterial = MakeMaterial(context, coloring, 2);
     IMaterial* textured = MakeMaterial(context, MakeFixedProgram(context, false, true), 1);

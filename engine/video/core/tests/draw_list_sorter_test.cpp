@@ -1,5 +1,6 @@
-// The draw-list sorter against the two orders it stands for: random lists, sorted by both, must come out the same,
-// whether the keys hold every field or only the leading ones.
+// The draw-list sorter against the two orders it stands for, written out field by field here: random lists, sorted
+// by both, must come out the same, whether the keys hold every field or only the leading ones, and whatever order
+// the list came in.
 
 #include "engine/video/core/draw_list_sorter.h"
 
@@ -9,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <ostream>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace Vesk::Video::Frame
@@ -40,6 +44,130 @@ template <class T> T* Stand(UInt32 index)
     static char addresses[8192];
     return reinterpret_cast<T*>(&addresses[index % sizeof(addresses)]);
 }
+
+UInt32 SignatureOf(const ItemState* item)
+{
+    return item->mDrawable == nullptr ? 0 : item->mDrawable->GetSignatureId();
+}
+
+template <class T> int Compare(T first, T second)
+{
+    return first < second ? -1 : (second < first ? 1 : 0);
+}
+
+// The solid and the transparent order of one list: numbers as numbers; objects and sets by the smallest sequence
+// number of the items that carry them, sets after none and by their count first.
+class ReferenceOrder
+{
+public:
+    explicit ReferenceOrder(const Array<ItemState*>& list)
+    {
+        for (const ItemState* item : list)
+        {
+            const SInt32 sequence = item->mSequenceNumber;
+            Note(mObjects, {Field::Program, item->mProgram}, sequence);
+            Note(mObjects, {Field::Material, item->mMaterial}, sequence);
+            Note(mObjects, {Field::Constants, item->mConstants}, sequence);
+            Note(mObjects, {Field::Vertices, item->mVertices}, sequence);
+            Note(mSets, {Field::Textures, Content(item->mTextureSet)}, sequence);
+            Note(mSets, {Field::Lights, Content(item->mLightSet)}, sequence);
+        }
+    }
+
+    bool Solid(const ItemState* a, const ItemState* b) const
+    {
+        if (const int order = Compare(a->mSortOrder, b->mSortOrder))
+        {
+            return order < 0;
+        }
+        return CompareState(a, b) < 0;
+    }
+
+    bool Transparent(const ItemState* a, const ItemState* b) const
+    {
+        for (const int order :
+             {Compare(a->mSortOrder, b->mSortOrder), Compare(a->mDepth, b->mDepth), Compare(a->mOrder, b->mOrder)})
+        {
+            if (order != 0)
+            {
+                return order < 0;
+            }
+        }
+        return CompareState(a, b) < 0;
+    }
+
+private:
+    // Each field ranks its own values: two fields may hold the same address.
+    enum class Field
+    {
+        Program,
+        Textures,
+        Lights,
+        Material,
+        Constants,
+        Vertices
+    };
+    using SetContent = std::vector<std::uintptr_t>;
+
+    template <class Key> static void Note(std::map<Key, SInt32>& firsts, const Key& key, SInt32 sequence)
+    {
+        const auto [at, added] = firsts.emplace(key, sequence);
+        at->second = added ? sequence : std::min(at->second, sequence);
+    }
+
+    // The group (0 for none, else the count + 1), then the entries.
+    template <class Set> static SetContent Content(const Set* set)
+    {
+        if (set == nullptr)
+        {
+            return {0};
+        }
+        SetContent content{set->mCount + 1};
+        for (UInt32 i = 0; i < set->mCount; ++i)
+        {
+            content.push_back(reinterpret_cast<std::uintptr_t>(set->mEntries[i]));
+        }
+        return content;
+    }
+
+    int CompareObjects(Field field, const void* first, const void* second) const
+    {
+        return Compare(mObjects.at({field, first}), mObjects.at({field, second}));
+    }
+
+    template <class Set> int CompareSets(Field field, const Set* first, const Set* second) const
+    {
+        const SetContent firstContent = Content(first);
+        const SetContent secondContent = Content(second);
+        if (const int group = Compare(firstContent[0], secondContent[0]))
+        {
+            return group;
+        }
+        return Compare(mSets.at({field, firstContent}), mSets.at({field, secondContent}));
+    }
+
+    int CompareState(const ItemState* a, const ItemState* b) const
+    {
+        for (const int order :
+             {CompareObjects(Field::Program, a->mProgram, b->mProgram),
+              CompareSets(Field::Textures, a->mTextureSet, b->mTextureSet),
+              CompareSets(Field::Lights, a->mLightSet, b->mLightSet),
+              CompareObjects(Field::Material, a->mMaterial, b->mMaterial),
+              CompareObjects(Field::Constants, a->mConstants, b->mConstants), Compare(SignatureOf(a), SignatureOf(b)),
+              CompareObjects(Field::Vertices, a->mVertices, b->mVertices),
+              Compare(a->mSequenceNumber, b->mSequenceNumber)})
+        {
+            if (order != 0)
+            {
+                return order;
+            }
+        }
+        return 0;
+    }
+
+    std::map<std::pair<Field, const void*>, SInt32> mObjects;
+    std::map<std::pair<Field, SetContent>, SInt32> mSets;
+};
 
 struct Case
 {
@@ -135,7 +263,10 @@ TEST_P(DrawListSorterTest, SortsAsTheFieldByFieldOrder)
     const Case& c = GetParam();
     Build(c);
     std::vector<ItemState*> expected(mList.begin(), mList.end());
-    std::sort(expected.begin(), expected.end(), c.transparent ? &TransparentBefore : &SolidBefore);
+    const ReferenceOrder reference(mList);
+    std::sort(expected.begin(), expected.end(),
+              [&](const ItemState* a, const ItemState* b)
+              { return c.transparent ? reference.Transparent(a, b) : reference.Solid(a, b); });
 
     DrawListSorter sorter;
     // Twice, so that the second list runs on the scratch space the first one left.
@@ -197,7 +328,9 @@ TEST(DrawListSorter, KeysAreWholeWhenTheFieldsFit)
         DrawListSorter sorter;
         sorter.SortSolid(list);
         EXPECT_EQ(sorter.WereLastKeysComplete(), row.complete);
-        EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), &SolidBefore));
+        const ReferenceOrder reference(list);
+        EXPECT_TRUE(std::is_sorted(list.begin(), list.end(),
+                                   [&](const ItemState* a, const ItemState* b) { return reference.Solid(a, b); }));
     }
 }
 } // namespace

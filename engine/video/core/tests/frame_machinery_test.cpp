@@ -371,17 +371,25 @@ TEST_F(FrameMachineryTest, FailedSuspensionStillClearsTheDrawnFrame)
     ASSERT_TRUE(failing.DeInit() && later.DeInit() && manual.DeInit());
 }
 
-TEST(CompareSortKeys, EqualKeysTieExceptTheLargestWhichGoesByDescendingAddress)
+TEST(CompareSortKeys, EqualKeysTieExceptTheLargestWhichGoesByDescendingCreation)
 {
-    const int records[2] = {};
-    const int* low = &records[0];
-    const int* high = &records[1];
-    EXPECT_EQ(Frame::CompareSortKeys(low, 3, high, 5), -1);
-    EXPECT_EQ(Frame::CompareSortKeys(low, 5, high, 3), 1);
-    EXPECT_EQ(Frame::CompareSortKeys(high, 4, low, 4), 0);
-    EXPECT_EQ(Frame::CompareSortKeys(high, 0x7FFFFFFF, low, 0x7FFFFFFF), -1);
-    EXPECT_EQ(Frame::CompareSortKeys(low, 0x7FFFFFFF, high, 0x7FFFFFFF), 1);
-    EXPECT_EQ(Frame::CompareSortKeys(low, 0x7FFFFFFF, low, 0x7FFFFFFF), 0);
+    // The later item lies at the lower address: where the records are plays no part.
+    Frame::ViewItem records[2];
+    Frame::ViewItem& later = records[0];
+    Frame::ViewItem& earlier = records[1];
+    later.mCreation = 1;
+    const auto compare = [&](SInt32 earlierKey, SInt32 laterKey)
+    {
+        earlier.mDepthOrder = earlierKey;
+        later.mDepthOrder = laterKey;
+        return Frame::CompareSortKeys(&earlier, &later);
+    };
+    EXPECT_EQ(compare(3, 5), -1);
+    EXPECT_EQ(compare(5, 3), 1);
+    EXPECT_EQ(compare(4, 4), 0);
+    EXPECT_EQ(compare(0x7FFFFFFF, 0x7FFFFFFF), 1);
+    EXPECT_EQ(Frame::CompareSortKeys(&later, &earlier), -1);
+    EXPECT_EQ(Frame::CompareSortKeys(&later, &later), 0);
 }
 
 TEST_F(FrameMachineryTest, CurrentCountsComeFromTheCurrentProgram)

@@ -147,7 +147,7 @@ TEST_F(FrameRenderingTest, SolidListIsDrawnBeforeTheTransparentOne)
     EXPECT_EQ(mRenderer.mDrawLists[1][0].mVertices, &a);
 }
 
-TEST_F(FrameRenderingTest, FewerTextureUnitsComeFirstThenLowerTextureAddresses)
+TEST_F(FrameRenderingTest, FewerTextureUnitsComeFirstThenTheSetPushedFirst)
 {
     TestMaterial material;
     TestVertices one, twoHigh, twoLow;
@@ -155,8 +155,7 @@ TEST_F(FrameRenderingTest, FewerTextureUnitsComeFirstThenLowerTextureAddresses)
     ITexture* low = reinterpret_cast<ITexture*>(&textures[0]);
     ITexture* high = reinterpret_cast<ITexture*>(&textures[1]);
     // A push raises the count of the set it shares and nothing lowers it, so the one-unit item is pushed first, on a
-    // set of its own: were it pushed last it would share the two-unit set before it, and its place would then follow
-    // from where its vertices lie on the stack.
+    // set of its own: were it pushed last it would share the two-unit set before it.
     RunFrame(
         [&]
         {
@@ -172,11 +171,12 @@ TEST_F(FrameRenderingTest, FewerTextureUnitsComeFirstThenLowerTextureAddresses)
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].mVertices, &one);
     EXPECT_EQ(list[0].mTextureSet->mCount, 1u);
-    EXPECT_EQ(list[1].mVertices, &twoLow);
-    EXPECT_EQ(list[2].mVertices, &twoHigh);
-    // The first item kept the texture it was pushed with although the unit changed afterwards.
-    EXPECT_EQ(list[2].mTextureSet->mEntries[1], high);
-    EXPECT_EQ(list[1].mTextureSet->mEntries[1], low);
+    // Of two sets of the same count the one pushed first comes first, although its texture lies higher.
+    EXPECT_EQ(list[1].mVertices, &twoHigh);
+    EXPECT_EQ(list[2].mVertices, &twoLow);
+    // The item kept the texture it was pushed with although the unit changed afterwards.
+    EXPECT_EQ(list[1].mTextureSet->mEntries[1], high);
+    EXPECT_EQ(list[2].mTextureSet->mEntries[1], low);
 }
 
 TEST_F(FrameRenderingTest, FrameBuffersComeInSortOrderThenTheScreen)
@@ -310,7 +310,7 @@ TEST_F(FrameRenderingTest, ViewsComeInDepthOrder)
     const Case cases[] = {
         {"equal keys keep their creation order", 4, 4},
         {"the smaller key comes first", 5, 3},
-        {"two largest keys: the view item at the higher address first", 0x7FFFFFFF, 0x7FFFFFFF},
+        {"two largest keys: the view item made later first", 0x7FFFFFFF, 0x7FFFFFFF},
     };
     for (const Case& c : cases)
     {
@@ -332,11 +332,8 @@ TEST_F(FrameRenderingTest, ViewsComeInDepthOrder)
         mRenderer.SetCamera(&second);
         Draw(&material, &vertices, &mIdentity);
         ASSERT_TRUE(mRenderer.EndSubmission());
-        const Frame::FrameBufferItem* screen = mRenderer.GetRenderContext().mFrameBufferItems[0];
-        const Frame::ViewItem* firstItem = screen->mViewItems[0];
-        const Frame::ViewItem* secondItem = screen->mViewItems[1];
-        const Bool firstComesFirst = c.firstKey < c.secondKey || (c.firstKey == c.secondKey &&
-                                                                  (c.firstKey != 0x7FFFFFFF || firstItem > secondItem));
+        const Bool firstComesFirst =
+            c.firstKey < c.secondKey || (c.firstKey == c.secondKey && c.firstKey != 0x7FFFFFFF);
         ASSERT_TRUE(mRenderer.BeginRendering(false));
         ASSERT_TRUE(mRenderer.EndRendering());
         const auto position = [&](const char* event)

@@ -159,7 +159,11 @@ TEST_F(GlFixedProgramTest, FeatureCombinationsBuildInBothLanguages)
             EXPECT_TRUE(branch->IsValid()) << "key " << key << ": " << branch->GetErrorLog().Begin();
             const UInt32 units = (key & 16) != 0 ? 2 : ((key & 8) != 0 ? 1 : 0);
             EXPECT_EQ(branch->GetNumberOfTextureUnits(), units) << "key " << key;
-            EXPECT_EQ(branch->GetNumberOfLights(), (key & 4) != 0 ? 1u : 0u) << "key " << key;
+            EXPECT_EQ(branch->GetNumberOfLights(), (key & 4) != 0 ? GlEs20::FixedProgram::kLightUnits : 0u)
+                << "key " << key;
+            // A lit branch reads every light unit it declares.
+            EXPECT_EQ(branch->HasPredefinedUniform(IEnums::UniformItem::LIGHT_COLOR_DIFFUSE_3), (key & 4) != 0)
+                << "key " << key;
             EXPECT_EQ(branch->HasPredefinedUniform(IEnums::UniformItem::SAMPLER_0), (key & 8) != 0) << "key " << key;
             EXPECT_EQ(branch->UsesAttributeItem(IEnums::AttributeItem::NORMAL), (key & 4) != 0) << "key " << key;
             branch->DeInit();

@@ -24,6 +24,12 @@
 #include "engine/video/gl/gl_texture.h"
 #include "engine/video/gl/gl_vertex_buffer.h"
 #include "engine/video/gl/tests/gl_test_renderer.h"
+#include "engine/video/i_camera.h"
+#include "engine/video/i_constant_buffer.h"
+#include "engine/video/i_light.h"
+#include "engine/video/i_program.h"
+#include "engine/video/i_vertices.h"
+#include "engine/video/tests/gl_scene_context.h"
 #include "platform/egl/egl_context.h"
 #include "testing/case_table.h"
 #include "testing/vesk/virtual_clock.h"
@@ -954,5 +960,187 @@ TEST(GlEngineGoldenImageTest, TheBuiltInStartUpGraphAtOneAndAHalfSeconds)
     EXPECT_GT(pictureWidth, 231u);
     EXPECT_LT(pictureWidth, 256u);
     ExpectMatchesReference("startup_graph_1500ms.png", picture, 2);
+}
+
+// A night street seen from above through the whole renderer, so that the lights are those the frame hands over: a
+// dark ground (a grid of 24 x 18 cells, lit per vertex) under two street lamps, a warm one on the left and a cold
+// one on the right, and over the middle a sign that faces the viewer while both lamps lie behind it. The camera
+// looks down -z with an orthographic projection that maps the ground (-1..1 x -0.75..0.75) onto the picture.
+template <class RendererClass> Picture DrawNightStreet(UInt32 width, UInt32 height)
+{
+    Video::Testing::GlSceneContext<RendererClass> gl(width, height);
+    if (!gl.mStarted)
+    {
+        ADD_FAILURE() << "no GL renderer: " << gl.GetError();
+        return {};
+    }
+    auto* view = gl.template Create<IView>("View");
+    view->SetScreenRect(0, static_cast<SInt32>(width), 0, static_cast<SInt32>(height));
+    auto* camera = gl.template Create<ICamera>("Camera");
+    camera->SetView(view);
+    camera->SetScreenRect(0, static_cast<SInt32>(width), 0, static_cast<SInt32>(height));
+    camera->SetClearColorBuffer(true);
+    camera->SetColorClearValue(Color(0, 0, 0, 1));
+    Math::Matrix<Float> projection;
+    projection.SetScaleComponent(1.0f, 1.0f / 0.75f, 1.0f);
+    camera->SetProjection(projection, -1.0f, 1.0f, true);
+    EXPECT_TRUE(view->GetObjectInterface()->Init() && camera->GetObjectInterface()->Init());
+
+    const auto makeLamp = [&](Float x, const Color& colour)
+    {
+        auto* lamp = gl.template Create<ILight>("Light");
+        lamp->SetType(IEnums::LightType::POINT);
+        lamp->SetColor(IEnums::LightingComponent::AMBIENT, Color(0, 0, 0, 1));
+        lamp->SetColor(IEnums::LightingComponent::DIFFUSE, colour);
+        lamp->SetColor(IEnums::LightingComponent::SPECULAR, colour);
+        lamp->SetAttenuation(0.2f, 0.0f, 12.0f, 10.0f);
+        Math::Matrix<Float> place;
+        place.SetTranslationComponent(x, 0.0f, 0.3f);
+        lamp->SetTransform(place);
+        EXPECT_TRUE(lamp->GetObjectInterface()->Init());
+        return lamp;
+    };
+    ILight* lamps[2] = {makeLamp(-0.5f, Color(1.0f, 0.75f, 0.35f, 1)), makeLamp(0.5f, Color(0.45f, 0.7f, 1.0f, 1))};
+
+    auto* program = gl.template Create<IProgram>("FixedProgram");
+    auto* technique = dynamic_cast<IFixedTechnique*>(program);
+    technique->SetMaterialColorEnabled(true);
+    technique->SetLightingEnabled(true);
+    EXPECT_TRUE(program->GetObjectInterface()->Init());
+    const auto makeMaterial = [&](SInt32 sortOrder)
+    {
+        auto* material = gl.template Create<IMaterial>("Material");
+        material->SetProgram(program);
+        material->SetDepthBufferMode(IEnums::DepthBufferMode::NONE);
+        material->SetSortOrder(sortOrder);
+        EXPECT_TRUE(material->GetObjectInterface()->Init());
+        return material;
+    };
+    IMaterial* groundMaterial = makeMaterial(0);
+    IMaterial* signMaterial = makeMaterial(1);
+    // Ambient, diffuse, specular, emissive and the shininess: a grey asphalt and a pale sign that shines.
+    const auto makeConstants = [&](Float* store)
+    {
+        auto* buffer = gl.template Create<IConstantBuffer>("ConstantBuffer");
+        UInt32 offset = 0;
+        for (IEnums::UniformItem item :
+             {IEnums::UniformItem::MATERIAL_COLOR_AMBIENT, IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE,
+              IEnums::UniformItem::MATERIAL_COLOR_SPECULAR, IEnums::UniformItem::MATERIAL_COLOR_EMISSIVE})
+        {
+            buffer->AddPredefinedItem(item, IEnums::UniformType::FLOAT_VECTOR_4, offset);
+        }
+        buffer->AddPredefinedItem(IEnums::UniformItem::MATERIAL_SHININESS, IEnums::UniformType::FLOAT, offset);
+        buffer->SetMutableData(store, offset);
+        buffer->SetSize(offset);
+        EXPECT_TRUE(buffer->GetObjectInterface()->Init());
+        auto* constants = gl.template Create<IConstants>("Constants");
+        constants->AddPredefinedConstantBuffer(IEnums::ConstantBufferItem::MATERIAL, buffer);
+        EXPECT_TRUE(constants->GetObjectInterface()->Init());
+        return constants;
+    };
+    static Float ground[17] = {0.3f, 0.3f, 0.3f, 1, 0.6f, 0.6f, 0.6f, 1, 0.3f, 0.3f, 0.3f, 1, 0, 0, 0, 1, 8.0f};
+    static Float sign[17] = {0.3f, 0.3f, 0.3f, 1, 0.9f, 0.9f, 0.9f, 1, 1, 1, 1, 1, 0, 0, 0, 1, 2.0f};
+    IConstants* groundConstants = makeConstants(ground);
+    IConstants* signConstants = makeConstants(sign);
+
+    // Position and normal per vertex of a grid of cells over x0..x1, y0..y1 at height z, facing +z.
+    const auto makeGrid = [&](Float x0, Float x1, Float y0, Float y1, Float z, UInt32 columns, UInt32 rows)
+    {
+        std::vector<Float> data;
+        const auto corner = [&](UInt32 column, UInt32 row)
+        {
+            data.insert(data.end(), {x0 + (x1 - x0) * static_cast<Float>(column) / static_cast<Float>(columns),
+                                     y0 + (y1 - y0) * static_cast<Float>(row) / static_cast<Float>(rows), z, 0, 0, 1});
+        };
+        for (UInt32 row = 0; row < rows; ++row)
+        {
+            for (UInt32 column = 0; column < columns; ++column)
+            {
+                corner(column, row);
+                corner(column + 1, row);
+                corner(column + 1, row + 1);
+                corner(column, row);
+                corner(column + 1, row + 1);
+                corner(column, row + 1);
+            }
+        }
+        auto* buffer = gl.template Create<IVertexBuffer>("VertexBuffer");
+        UInt32 stride = 0;
+        buffer->AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3, stride);
+        buffer->AddPredefinedAttribute(IEnums::AttributeItem::NORMAL, IEnums::AttributeType::FLOAT_VECTOR_3, stride);
+        const UInt32 count = static_cast<UInt32>(data.size() / 6);
+        buffer->SetData(data.data(), count, stride);
+        buffer->SetNumberOfVertices(count);
+        EXPECT_TRUE(buffer->GetObjectInterface()->Init());
+        auto* vertices = gl.template Create<IVertices>("Vertices");
+        vertices->AddVertexBuffer(buffer);
+        vertices->SetPrimitiveType(IEnums::PrimitiveType::TRIANGLES);
+        EXPECT_TRUE(vertices->GetObjectInterface()->Init());
+        return vertices;
+    };
+    IVertices* groundGrid = makeGrid(-1, 1, -0.75f, 0.75f, 0, 24, 18);
+    IVertices* signGrid = makeGrid(-0.2f, 0.2f, 0.35f, 0.55f, 0.5f, 4, 2);
+
+    const Math::Matrix<Float> identity;
+    IRenderer& renderer = gl.mRenderer;
+    renderer.BeginSubmission();
+    renderer.SetCamera(camera);
+    renderer.SetTransform(&identity, 0);
+    renderer.SetLights(lamps, 2);
+    renderer.SetMaterial(groundMaterial);
+    renderer.SetConstants(groundConstants);
+    renderer.PushVertices(groundGrid, nullptr);
+    renderer.SetMaterial(signMaterial);
+    renderer.SetConstants(signConstants);
+    renderer.PushVertices(signGrid, nullptr);
+    renderer.EndSubmission();
+    EXPECT_TRUE(renderer.BeginRendering(false));
+    renderer.EndRendering();
+    EXPECT_EQ(GlPlatform::glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    Picture picture = ReadFrameBuffer(width, height);
+    for (Rgba& pixel : picture.pixels)
+    {
+        pixel[3] = 255;
+    }
+    return picture;
+}
+
+struct NightCase
+{
+    const char* what;
+    Picture (*draw)(UInt32, UInt32);
+};
+
+TEST(GlNightSceneGoldenImageTest, BothStreetLampsLightTheGroundAndNothingShinesFromBehind)
+{
+    if (!Platform::EglContext::HasFormat(Platform::EglFrameBufferFormat()))
+    {
+        GTEST_SKIP() << "No EGL device; the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
+    }
+    constexpr UInt32 kWidth = 160;
+    constexpr UInt32 kHeight = 120;
+    const NightCase cases[] = {{"OpenGL ES 2.0", &DrawNightStreet<GlEs20::Renderer>},
+                               {"OpenGL ES 3.0", &DrawNightStreet<GlEs30::Renderer>}};
+    TestSupport::ForEachCase(cases,
+                             [&](const NightCase& c)
+                             {
+                                 const Picture picture = c.draw(kWidth, kHeight);
+                                 ASSERT_EQ(picture.pixels.size(), size_t(kWidth) * kHeight);
+                                 // The ground under each lamp (x = -0.5 and 0.5 at y = 0) in that lamp's colour.
+                                 const Rgba& warm = picture.At(kWidth / 4, kHeight / 2);
+                                 const Rgba& cold = picture.At(3 * kWidth / 4, kHeight / 2);
+                                 EXPECT_GT(warm[0], 150) << "the left lamp lights the ground";
+                                 EXPECT_GT(warm[0], warm[2] + 60) << "in its warm colour";
+                                 EXPECT_GT(cold[2], 150) << "the right lamp lights the ground";
+                                 EXPECT_GT(cold[2], cold[0] + 60) << "in its cold colour";
+                                 // Far from both lamps the street is dark but for the lamps' faint reach.
+                                 const Rgba& corner = picture.At(2, kHeight - 3);
+                                 EXPECT_LT(corner[0] + corner[1] + corner[2], 60);
+                                 // The sign faces away from both lamps: no highlight, no diffuse light, only black
+                                 // ambient.
+                                 const Rgba& sign = picture.At(kWidth / 2, kHeight / 2 - kHeight * 45 / 150);
+                                 EXPECT_EQ(sign, (Rgba{0, 0, 0, 255})) << "the sign in front of the lamps";
+                                 ExpectMatchesReference("night_street_two_lamps.png", picture, 2);
+                             });
 }
 } // namespace
