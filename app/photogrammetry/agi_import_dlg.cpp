@@ -133,6 +133,7 @@ CAgiImportDlg::CAgiImportDlg(CWnd* parent, int importMode)
     mFrame = dynamic_cast<CAgiFrame*>(parent);
     mPanel = new CAgiSteuerPaneel(this, importMode);
     mPanel->SetFrame(mFrame);
+    mPanel->SetOwner(this);
     AgiImportValues& values = Values();
     if (importMode != LastMode())
     {
@@ -152,10 +153,16 @@ CAgiImportDlg::CAgiImportDlg(CWnd* parent, int importMode)
 
 CAgiImportDlg::~CAgiImportDlg()
 {
-    // A panel whose window was made deletes itself when the window goes.
-    if (mPanel != nullptr && mPanel->GetSafeHwnd() == nullptr && !mPanel->IsModeless())
+    // A panel whose window was made deletes itself when the window goes; the dialog lets go of one that lives on.
+    if (mPanel != nullptr)
     {
-        delete mPanel;
+        CAgiSteuerPaneel* panel = mPanel;
+        mPanel = nullptr;
+        panel->SetOwner(nullptr);
+        if (panel->GetSafeHwnd() == nullptr && !panel->IsModeless())
+        {
+            delete panel;
+        }
     }
 }
 
@@ -848,17 +855,20 @@ void CAgiImportDlg::OnVScroll(UINT scrollCode, UINT position)
 
 void CAgiImportDlg::ShutDownWindow()
 {
+    // A panel that went first (its window taken down with the main window) has cleared mPanel already.
     if (mPanel != nullptr)
     {
-        if (mPanel->GetSafeHwnd() != nullptr)
-        {
-            mPanel->DestroyWindow();
-        }
-        else if (!mPanel->IsModeless())
-        {
-            delete mPanel;
-        }
+        CAgiSteuerPaneel* panel = mPanel;
         mPanel = nullptr;
+        panel->SetOwner(nullptr);
+        if (panel->GetSafeHwnd() != nullptr)
+        {
+            panel->DestroyWindow();
+        }
+        else if (!panel->IsModeless())
+        {
+            delete panel;
+        }
     }
     for (auto& bitmap : mPickBitmaps)
     {

@@ -2,6 +2,7 @@
 
 #include "app/photogrammetry/agi_frame.h"
 #include "app/photogrammetry/agi_ids.h"
+#include "app/photogrammetry/agi_import_dlg.h"
 #include "app/photogrammetry/agi_view.h"
 #include "app/photogrammetry/vesk_logic.h"
 #include "app/photogrammetry/vesk_main.h"
@@ -142,7 +143,13 @@ CAgiSteuerPaneel::CAgiSteuerPaneel(CWnd* parent, int importMode)
     RegisterAgiPanelResources();
 }
 
-CAgiSteuerPaneel::~CAgiSteuerPaneel() = default;
+CAgiSteuerPaneel::~CAgiSteuerPaneel()
+{
+    if (mOwner != nullptr)
+    {
+        mOwner->ClearPanel();
+    }
+}
 
 ObjViewer::VeskLogic* CAgiSteuerPaneel::GetLogic() const
 {

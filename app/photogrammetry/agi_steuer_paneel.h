@@ -3,8 +3,10 @@
 // projection. It keeps no camera state: each button reads the logic's value, changes it and writes it back, and
 // the logic clamps.
 //
-// Ownership: the import dialog constructs the panel and deletes it; the panel owns its button pictures and borrows
-// the frame.
+// Ownership: the import dialog constructs the panel; a panel whose window was made deletes itself when the window
+// goes (its owner dialog may already be gone, or go later), otherwise the dialog deletes it. A panel that goes first
+// tells its dialog, so that the dialog never reaches it afterwards. The panel owns its button pictures and borrows the
+// frame.
 #pragma once
 
 #include "platform/basilo/mdi_dialog.h"
@@ -14,6 +16,7 @@
 #include <memory>
 
 class CAgiFrame;
+class CAgiImportDlg;
 
 namespace ObjViewer
 {
@@ -30,6 +33,8 @@ public:
     ~CAgiSteuerPaneel() override;
 
     void SetFrame(CAgiFrame* frame) { mFrame = frame; }
+    // The dialog that holds the panel; null once that dialog has let go of it.
+    void SetOwner(CAgiImportDlg* owner) { mOwner = owner; }
     CAgiFrame* GetFrame() const { return mFrame; }
     int GetImportMode() const { return mImportMode; }
 
@@ -46,6 +51,7 @@ public:
 private:
     int mImportMode;
     CAgiFrame* mFrame = nullptr;
+    CAgiImportDlg* mOwner = nullptr;
     std::array<std::unique_ptr<CScalBmp>, kPictureButtons> mBitmaps;
 };
 

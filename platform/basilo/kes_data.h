@@ -172,6 +172,8 @@ public:
         mSichtLin.VisitMembers(visit, 7);
         // The stored 3D camera is a position and a heading; files before version 8 kept the position alone.
         visit(mKameraRichtung, 8);
+        // The defined point of the play bar, from version 9; older files read it as not defined.
+        mSonderPunkt.VisitMembers(visit, 9);
     }
 
     // Stored members.
@@ -395,9 +397,18 @@ public:
         int mPhase = 0;      // phase number
         BYTE mDatenEnde = 0; // the end of the vehicle's data instead of the phase
         double mZeit = 0.0;  // s, the fixed time
+        template <class Visitor> void VisitMembers(Visitor&& visit, int since)
+        {
+            visit(mDefiniert, since);
+            visit(mModus, since);
+            visit(mFahrzeug, since);
+            visit(mPhase, since);
+            visit(mDatenEnde, since);
+            visit(mZeit, since);
+        }
     } mSonderPunkt;
 
-    static constexpr int kVersion = 8;
+    static constexpr int kVersion = 9;
 
 private:
     static int Index(int n) { return n < 0 ? 0 : (n >= kFahrzeuge ? kFahrzeuge - 1 : n); }

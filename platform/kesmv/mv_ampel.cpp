@@ -211,11 +211,12 @@ void CMvAmpel::Paint(CMvDC& dc) const
 
 void CMvAmpel::Serialize(CArchive& ar)
 {
-    MvArchive::Version(ar, 1);
+    const WORD version = MvArchive::Version(ar, 2);
     CMvObject::Serialize(ar);
     if (ar.IsStoring())
     {
         ar << static_cast<LONG>(m_nAmpel) << mTime;
+        ar << mHousingLength << mHousingWidth << mHousingHeight << mLampDiameter << static_cast<LONG>(mShowPole);
         return;
     }
     LONG n = 0;
@@ -225,6 +226,18 @@ void CMvAmpel::Serialize(CArchive& ar)
     if (n < 0 || n >= kAmpeln)
     {
         MvArchive::Fail(ar);
+    }
+    if (version >= 2)
+    {
+        double housing[4] = {};
+        LONG pole = 1;
+        ar >> housing[0] >> housing[1] >> housing[2] >> housing[3] >> pole;
+        MvArchive::RequireFinite(ar, {housing[0], housing[1], housing[2], housing[3]});
+        mHousingLength = housing[0];
+        mHousingWidth = housing[1];
+        mHousingHeight = housing[2];
+        mLampDiameter = housing[3];
+        mShowPole = static_cast<int>(pole);
     }
     m_nAmpel = static_cast<int>(n);
     mTime = t;

@@ -57,7 +57,7 @@ public:
     static CMvAmpel* Place(CMvView* pView, MvPoint scenePoint);
 
     // The housing of the light's 3D counterpart (metres): length along the light's x, width along its y, height;
-    // the diameter of its lamps and whether it stands on a pole. Kept while the program runs, not stored.
+    // the diameter of its lamps and whether it stands on a pole. Stored from the record version 2.
     void SetHousingSize(double length, double width)
     {
         mHousingLength = length;

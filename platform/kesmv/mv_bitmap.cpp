@@ -154,12 +154,13 @@ void CMvBitmap::Paint(CMvDC& dc) const
 
 void CMvBitmap::Serialize(CArchive& ar)
 {
-    const WORD version = MvArchive::Version(ar, 2);
+    const WORD version = MvArchive::Version(ar, 3);
     CMvObject::Serialize(ar);
     if (ar.IsStoring())
     {
         ar << mFileName << mRect.left << mRect.top << mRect.right << mRect.bottom;
         ar << static_cast<LONG>(mQuarterTurns) << mCrop[0] << mCrop[1] << mCrop[2] << mCrop[3];
+        ar << mTerrain << mTerrainFile;
         return;
     }
     CString file;
@@ -179,6 +180,14 @@ void CMvBitmap::Serialize(CArchive& ar)
             MvArchive::Fail(ar);
         }
     }
+    bool terrain = false;
+    CString terrainFile;
+    if (version >= 3)
+    {
+        ar >> terrain >> terrainFile;
+    }
+    mTerrain = terrain;
+    mTerrainFile = terrainFile;
     mRect = r;
     mQuarterTurns = static_cast<int>(turns);
     std::copy(std::begin(crop), std::end(crop), mCrop);

@@ -64,7 +64,7 @@ public:
     // A terrain picture is shown as its terrain model in 3D, not flat.
     bool ShouldRenderAs2DObject() const override { return !mTerrain && IsFlatIn3D(); }
     // A picture that carries a terrain (a height model with the picture on it) rather than a flat picture; the
-    // view is not needed to tell. Kept while the program runs, not stored.
+    // view is not needed to tell. Stored with the terrain file from the record version 3.
     void SetTerrain(bool terrain) { mTerrain = terrain; }
     bool CheckTerrain(const CMvView* pView) const { return mTerrain; }
     // The model package of the terrain the picture carries.

@@ -5,7 +5,7 @@
 
 class CMvKreisverkehr : public CMvObject
 {
-    DECLARE_DYNAMIC(CMvKreisverkehr)
+    DECLARE_SERIAL(CMvKreisverkehr)
 public:
     explicit CMvKreisverkehr(CKesData* pData = nullptr, const char* name = "") : CMvObject(pData, name) {}
 };

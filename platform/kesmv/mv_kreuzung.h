@@ -5,7 +5,7 @@
 
 class CMvKreuzung : public CMvObject
 {
-    DECLARE_DYNAMIC(CMvKreuzung)
+    DECLARE_SERIAL(CMvKreuzung)
 public:
     explicit CMvKreuzung(CKesData* pData = nullptr, const char* name = "") : CMvObject(pData, name) {}
 };

@@ -7,12 +7,13 @@
 
 class CMvLine : public CMvObject
 {
-    DECLARE_DYNAMIC(CMvLine)
+    DECLARE_SERIAL(CMvLine)
 public:
     explicit CMvLine(CKesData* pData = nullptr, const char* name = "") : CMvObject(pData, name) {}
     const CPath& GetPath() const { return mPath; }
     void SetPath(const CPath& path) { mPath = path, Invalidate(); }
     MvRect GetMaxRect() const override { return mPath.GetMaxRect(); }
+    void Serialize(CArchive& ar) override;
 
 private:
     CPath mPath;

@@ -261,8 +261,8 @@ MvRect CMvObject::GetWorldMaxRect() const
 
 void CMvObject::Serialize(CArchive& ar)
 {
-    const WORD version = MvArchive::Version(ar, 1);
-    (void)version;
+    // Version 2 adds the values the object's 3D counterpart is made from; older records read today's defaults.
+    const WORD version = MvArchive::Version(ar, 2);
     if (ar.IsStoring())
     {
         ar << static_cast<LONG>(mObjId) << mName << mVisible << static_cast<DWORD>(mWorkMode) << mBackground
@@ -280,6 +280,25 @@ void CMvObject::Serialize(CArchive& ar)
     }
     mTransf.Serialize(ar);
     mPaint.Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<LONG>(m3DType) << mElevation << mHeight << mWidth << mAmbient << mBrightness << mModelFile;
+    }
+    else if (version >= 2)
+    {
+        LONG type = 0;
+        double values[5] = {};
+        CString model;
+        ar >> type >> values[0] >> values[1] >> values[2] >> values[3] >> values[4] >> model;
+        MvArchive::RequireFinite(ar, {values[0], values[1], values[2], values[3], values[4]});
+        m3DType = static_cast<int>(type);
+        mElevation = values[0];
+        mHeight = values[1];
+        mWidth = values[2];
+        mAmbient = values[3];
+        mBrightness = values[4];
+        mModelFile = model;
+    }
 }
 
 MvPoint CMvObject::SceneDeltaToParent(MvPoint sceneDelta) const

@@ -136,12 +136,11 @@ public:
     // Centre of the object in scene coordinates (metres), where its 3D counterpart stands; the base takes its
     // origin. Objects with an extent of their own override it.
     virtual MvPoint GetCenterPoint() const { return DirectWorldTransf(MvPoint{}); }
-    // Height of the object in metres, for its 3D counterpart (0 until set). Kept while the program runs, not
-    // stored with the scene.
+    // Height of the object in metres, for its 3D counterpart (0 until set).
     void SetHeightValue(double metres) { mHeight = metres; }
     virtual double GetHeightValue() const { return mHeight; }
     // Width (thickness) of the object's 3D counterpart in centimetres: the depth of a hedge or a wall along a line,
-    // of a measuring rod. Kept while the program runs, not stored.
+    // of a measuring rod.
     void SetWidthValue(double centimetres) { mWidth = centimetres; }
     double GetWidthValue() const { return mWidth; }
 
@@ -149,9 +148,9 @@ public:
     bool GetShowIn3D() const { return mShowIn3D; }
     void Set3DObjID(int id) { mId3D = id; }
     int GetID_3D() const { return mId3D; }
-    // The values the object's 3D counterpart is made from. They live with the object while the program runs and are
-    // not part of the stored scene: the 3D type code (which 3D object a kind of 2D object becomes), the base height
-    // above the ground (metres), the lighting values and the model file of objects that show a model of the user.
+    // The values the object's 3D counterpart is made from, stored with the object (from its record version 2): the
+    // 3D type code (which 3D object a kind of 2D object becomes), the base height above the ground (metres), the
+    // lighting values and the model file of objects that show a model of the user.
     void Set3DType(int type) { m3DType = type; }
     int Get3DType() const { return m3DType; }
     void SetElevation(double metres) { mElevation = metres; }

@@ -140,12 +140,12 @@ void CMvPoly::Paint(CMvDC& dc) const
 
 void CMvPoly::Serialize(CArchive& ar)
 {
-    const WORD version = MvArchive::Version(ar, 2);
+    const WORD version = MvArchive::Version(ar, 3);
     CMvObject::Serialize(ar);
     mPath.Serialize(ar);
     if (ar.IsStoring())
     {
-        ar << static_cast<LONG>(mSurface ? 1 : 0) << mFriction;
+        ar << static_cast<LONG>(mSurface ? 1 : 0) << mFriction << static_cast<LONG>(mAreaStyle);
     }
     else if (version >= 2)
     {
@@ -159,6 +159,12 @@ void CMvPoly::Serialize(CArchive& ar)
         }
         mSurface = surface == 1;
         mFriction = friction;
+        LONG style = -1;
+        if (version >= 3)
+        {
+            ar >> style;
+        }
+        mAreaStyle = static_cast<int>(style);
     }
     else
     {

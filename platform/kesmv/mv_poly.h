@@ -33,7 +33,7 @@ public:
     // True when the last segment was closed into a polygon.
     bool IsClosed() const;
     // How the polygon shows in 3D: 0, 1 and 2 are areas of three looks, other values a row of models along the
-    // outline; -1 until it is chosen. Kept while the program runs, not stored with the scene.
+    // outline; -1 until it is chosen. Stored from the record version 3.
     void SetAreaStyle(int style) { mAreaStyle = style; }
     int GetAreaStyle() const { return mAreaStyle; }
     // A surface is a closed area of the ground with its own friction coefficient (-1: none given); the collision

@@ -102,7 +102,7 @@ void CMvRectangle::Paint(CMvDC& dc) const
 
 void CMvRectangle::Serialize(CArchive& ar)
 {
-    const WORD version = MvArchive::Version(ar, 2);
+    const WORD version = MvArchive::Version(ar, 3);
     CMvObject::Serialize(ar);
     if (ar.IsStoring())
     {
@@ -124,4 +124,16 @@ void CMvRectangle::Serialize(CArchive& ar)
         mDrawShape = static_cast<int>(shape);
     }
     mPath.Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<LONG>(mRoofFlag) << mRoofLength << mRoofWidth << mRoofHeight;
+    }
+    else if (version >= 3)
+    {
+        LONG flag = 0;
+        double roof[3] = {};
+        ar >> flag >> roof[0] >> roof[1] >> roof[2];
+        MvArchive::RequireFinite(ar, {roof[0], roof[1], roof[2]});
+        SetRoof(static_cast<int>(flag), roof[0], roof[1], roof[2]);
+    }
 }

@@ -42,7 +42,7 @@ public:
     MvPoint GetShapeSize() const;
 
     // The roof of a house in 3D: whether it has one (1) and its length, width and height in metres (all 0: sized
-    // from the house). Kept while the program runs, not stored.
+    // from the house). Stored from the record version 3.
     void SetRoof(int flag, double length, double width, double height)
     {
         mRoofFlag = flag, mRoofLength = length, mRoofWidth = width, mRoofHeight = height;

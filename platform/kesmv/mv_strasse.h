@@ -5,12 +5,13 @@
 
 class CMvStrasse : public CMvPoly
 {
-    DECLARE_DYNAMIC(CMvStrasse)
+    DECLARE_SERIAL(CMvStrasse)
 public:
     explicit CMvStrasse(CKesData* pData = nullptr, const char* name = "") : CMvPoly(pData, name) {}
     // Index of the road's street data record; -1 for none.
     void SetStreetDataIndex(int index) { mStreetData = index; }
     int GetStreetDataIndex() const { return mStreetData; }
+    void Serialize(CArchive& ar) override;
 
 private:
     int mStreetData = -1;

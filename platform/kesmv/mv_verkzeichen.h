@@ -1,13 +1,13 @@
 // A traffic sign of the scene: the sign's picture placed like any picture. Its name is the picture's file name.
 // The values its 3D counterpart is made from (the sign number of the catalogue, the size and how it is fixed, the
-// pole) are kept while the program runs and are not stored.
+// pole) are stored after the picture.
 #pragma once
 
 #include "platform/kesmv/mv_bitmap.h"
 
 class CMvVerkzeichen : public CMvBitmap
 {
-    DECLARE_DYNAMIC(CMvVerkzeichen)
+    DECLARE_SERIAL(CMvVerkzeichen)
 public:
     CMvVerkzeichen() = default;
     CMvVerkzeichen(CKesData* pData, const char* name) : CMvBitmap(pData, name) {}
@@ -44,6 +44,7 @@ public:
     int GetFixedSquareValue() const { return mFixedSquareValue; }
     void SetShowPole(int show) { mShowPole = show; }
     int GetShowPole() const { return mShowPole; }
+    void Serialize(CArchive& ar) override;
 
 private:
     int mSignNumber = 0;

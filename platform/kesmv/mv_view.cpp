@@ -403,6 +403,11 @@ bool CMvView::MoveObject(CMvObject* pObj, MvPoint delta)
     InvalObj(pObj);
     pObj->FireEvent(CMvObject::EventMoved, this);
     Tell3DView(pObj, UM_3D_OBJECT_REFRESH, true);
+    // The view's objects are the document's stored lists: a moved one is a change of the case.
+    if (delta.x != 0.0 || delta.y != 0.0)
+    {
+        MarkCaseChanged();
+    }
     return true;
 }
 
@@ -416,7 +421,19 @@ bool CMvView::RotateObject(CMvObject* pObj, double angle)
     InvalObj(pObj);
     pObj->FireEvent(CMvObject::EventTurned, this);
     Tell3DView(pObj, UM_3D_OBJECT_REFRESH, true);
+    if (angle != 0.0)
+    {
+        MarkCaseChanged();
+    }
     return true;
+}
+
+void CMvView::MarkCaseChanged()
+{
+    if (CKesData* data = GetKesData())
+    {
+        data->SetModifiedFlag(TRUE);
+    }
 }
 
 bool CMvView::DeleteRequest(CMvObject* pObj)
@@ -427,7 +444,12 @@ bool CMvView::DeleteRequest(CMvObject* pObj)
     }
     // The callback sees the object before it goes.
     pObj->FireEvent(CMvObject::EventDelete, this);
-    return Remove(pObj);
+    if (!Remove(pObj))
+    {
+        return false;
+    }
+    MarkCaseChanged();
+    return true;
 }
 
 bool CMvView::ChangeAttributes(CMvObject* pObj, const CMvPaintAttr& attr)
@@ -440,6 +462,7 @@ bool CMvView::ChangeAttributes(CMvObject* pObj, const CMvPaintAttr& attr)
     InvalObj(pObj);
     pObj->FireEvent(CMvObject::EventAttrChanged, this);
     Tell3DView(pObj, UM_3D_OBJECT_CHANGED, false);
+    MarkCaseChanged();
     return true;
 }
 
@@ -548,6 +571,8 @@ void CMvView::SetUpLevel(CMvObject* pObj)
     if (pObj->GetParent() ? pObj->GetParent()->RaiseChild(pObj, false) : list && list->RaiseTop(pObj, false))
     {
         pObj->Invalidate();
+        // The drawing order is the stored order of the list.
+        MarkCaseChanged();
     }
 }
 
@@ -561,6 +586,7 @@ void CMvView::SetTopLevel(CMvObject* pObj)
     if (pObj->GetParent() ? pObj->GetParent()->RaiseChild(pObj, true) : list && list->RaiseTop(pObj, true))
     {
         pObj->Invalidate();
+        MarkCaseChanged();
     }
 }
 
@@ -852,6 +878,7 @@ bool CMvView::OnEditPaste()
     }
     CMvObject::IsCopyPaste = 0;
     mNeedsRepaint = true;
+    MarkCaseChanged();
     return true;
 }
 

@@ -129,6 +129,7 @@ public:
     // User actions on objects: they respect the work-mode locks and fire the object's events. Moved and turned
     // objects and their children are placed again in the 3D view (UM_3D_OBJECT_REFRESH), changed ones refreshed
     // (UM_3D_OBJECT_CHANGED); their flat 3D counterparts follow (CMvObject::UpdateStatus3D).
+    // A move or turn by a non-zero amount marks the case changed.
     bool MoveObject(CMvObject* pObj, MvPoint delta);
     bool RotateObject(CMvObject* pObj, double angle);
     bool DeleteRequest(CMvObject* pObj);
@@ -314,6 +315,8 @@ public:
     static constexpr int kShapePunkt = 8;
 
 protected:
+    // Marks the document data changed (nothing without data): a user action changed what the case file holds.
+    void MarkCaseChanged();
     // The picked point (scene coordinates) becomes the document's view-angle fixed point, in metres of the
     // background. Views that show the fixed point move it there.
     virtual void PickPoint(MvPoint scenePoint);

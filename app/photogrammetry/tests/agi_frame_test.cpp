@@ -107,6 +107,25 @@ TEST_F(AgiFrameTest, ClosingEitherTheFrameOrTheDialogLeavesNoWindowOfTheFour)
     }
 }
 
+// The main window going with the import open (the program quitting) takes the dialog and its panel down in
+// whichever order it owns them; the dialog never reaches a panel that has gone before it.
+TEST_F(AgiFrameTest, TheMainWindowGoingTakesTheImportDownWithIt)
+{
+    Open(1);
+    const HWND windows[] = {mFrame->GetSafeHwnd(), mView->GetSafeHwnd(), mDialog->GetSafeHwnd(), mPanel->GetSafeHwnd()};
+    mDoc->SetModifiedFlag(FALSE);
+    mApp->m_pMainWnd->DestroyWindow();
+    // The document went with its last view.
+    mDoc = nullptr;
+    Pump();
+    for (HWND window : windows)
+    {
+        EXPECT_FALSE(::IsWindow(window));
+    }
+    EXPECT_EQ(mApp->m_pMainWnd, nullptr);
+    EXPECT_EQ(CAgiImportDlg::LastMode(), 1);
+}
+
 TEST_F(AgiFrameTest, ViewCommandsKeysAndWheelMoveTheCamera)
 {
     Open(1);

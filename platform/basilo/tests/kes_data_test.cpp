@@ -457,6 +457,52 @@ TEST(KesData, EveryListedMemberMovedOffItsDefaultSurvivesARoundTrip)
     }
 }
 
+// The defined point of the play bar is stored with the case; a file of the data version before it (8) reads with no
+// point defined.
+TEST(KesData, TheDefinedPointIsStoredAndOlderFilesReadNoPoint)
+{
+    CKesData written;
+    FillEverything(written);
+    written.mSonderPunkt = {1, 12598, 7, 3, 1, 2.75};
+    CKesData read;
+    Load(Store([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
+    const CKesData::SonderPunkt& p = read.mSonderPunkt;
+    EXPECT_EQ(p.mDefiniert, 1);
+    EXPECT_EQ(p.mModus, 12598);
+    EXPECT_EQ(p.mFahrzeug, 7);
+    EXPECT_EQ(p.mPhase, 3);
+    EXPECT_EQ(p.mDatenEnde, 1);
+    EXPECT_EQ(p.mZeit, 2.75);
+
+    // Written as version 8 did: the vehicles' records, then the members that version had.
+    const auto old = Store(
+        [&](CArchive& ar)
+        {
+            PutVersion(ar, 8);
+            for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+            {
+                written.KfzDat(n).Serialize(ar);
+                written.WZDat(n).Serialize(ar);
+                written.WZRechDat(n).Serialize(ar);
+                written.UPa(n).Serialize(ar);
+            }
+            written.VisitMembers(
+                [&](auto& member, int since)
+                {
+                    if (since <= 8)
+                    {
+                        Basilo::ArchiveField(ar, member);
+                    }
+                });
+        });
+    CKesData fromOld;
+    fromOld.mSonderPunkt.mDefiniert = 1;
+    Load(old, [&](CArchive& ar) { fromOld.Serialize(ar); });
+    EXPECT_EQ(fromOld.mSonderPunkt.mDefiniert, 0);
+    EXPECT_EQ(fromOld.mSonderPunkt.mModus, CKesData::SonderPunkt{}.mModus);
+    EXPECT_EQ(fromOld.mKameraRichtung, written.mKameraRichtung) << "the rest of the old file reads whole";
+}
+
 // A file cut off anywhere is refused and leaves the data as they were.
 TEST(KesData, AFileCutAnywhereIsRefusedAndChangesNothing)
 {

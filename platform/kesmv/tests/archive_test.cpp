@@ -1,6 +1,26 @@
 #include "scene_fixture.h"
 
+#include "platform/kesmv/baum.h"
 #include "platform/kesmv/kamera_bmp_3d.h"
+#include "platform/kesmv/mv_ampel.h"
+#include "platform/kesmv/mv_archive.h"
+#include "platform/kesmv/mv_axis.h"
+#include "platform/kesmv/mv_chain.h"
+#include "platform/kesmv/mv_curve.h"
+#include "platform/kesmv/mv_dummy.h"
+#include "platform/kesmv/mv_dummy_fzg.h"
+#include "platform/kesmv/mv_kreisverkehr.h"
+#include "platform/kesmv/mv_kreuzung.h"
+#include "platform/kesmv/mv_label.h"
+#include "platform/kesmv/mv_messlatte.h"
+#include "platform/kesmv/mv_poly.h"
+#include "platform/kesmv/mv_rectangle.h"
+#include "platform/kesmv/mv_ruler.h"
+#include "platform/kesmv/mv_sensor.h"
+#include "platform/kesmv/mv_strasse.h"
+#include "platform/kesmv/mv_tangente.h"
+#include "platform/kesmv/mv_vector.h"
+#include "platform/kesmv/mv_verkzeichen.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +112,151 @@ TEST(SceneArchive, EveryClassRoundTrips)
     EXPECT_TRUE(toward->GetPath() == Find<CMvSichtLin>(original, 1360)->GetPath());
     EXPECT_TRUE(Find<CMvPathObject>(loaded, 1400)->GetPath() == Find<CMvPathObject>(original, 1400)->GetPath());
     EXPECT_FALSE(Find<C2D_Kompass>(loaded, 7400)->IsSun());
+}
+
+// Every kind of scene object is stored and read back with the values its 3D counterpart is made from (3D type,
+// elevation, height, width, lighting, model file), and each kind's own 3D values (roof, terrain, area style, road
+// data, rod tilt, sign, traffic-light housing) come back too.
+TEST(SceneArchive, EveryObjectKindKeepsIts3DValues)
+{
+    const CRuntimeClass* kinds[] = {
+        RUNTIME_CLASS(CMvObject),       RUNTIME_CLASS(CMvRectangle),   RUNTIME_CLASS(CMvLabel),
+        RUNTIME_CLASS(CMvFzgLabel),     RUNTIME_CLASS(CMvPoly),        RUNTIME_CLASS(CMvStrasse),
+        RUNTIME_CLASS(CMvLine),         RUNTIME_CLASS(CMvMesslatte),   RUNTIME_CLASS(CMvKreuzung),
+        RUNTIME_CLASS(CMvKreisverkehr), RUNTIME_CLASS(CMvBitmap),      RUNTIME_CLASS(CMvVerkzeichen),
+        RUNTIME_CLASS(C2D_Kompass),     RUNTIME_CLASS(C3D_KameraBmp),  RUNTIME_CLASS(CMvAmpel),
+        RUNTIME_CLASS(CMvDxf),          RUNTIME_CLASS(CBaum),          RUNTIME_CLASS(CMvFzg),
+        RUNTIME_CLASS(CMvDummy),        RUNTIME_CLASS(CMvDummyFzg),    RUNTIME_CLASS(CMvWheel),
+        RUNTIME_CLASS(CMvTrailer),      RUNTIME_CLASS(CMvBrakeLights), RUNTIME_CLASS(CMvFlashLights),
+        RUNTIME_CLASS(CMvFzgNr),        RUNTIME_CLASS(CFahrlinie),     RUNTIME_CLASS(CMvSichtLin),
+        RUNTIME_CLASS(CMvPathObject),   RUNTIME_CLASS(CMvGrid),        RUNTIME_CLASS(CMvAxis),
+        RUNTIME_CLASS(CMvCurve),        RUNTIME_CLASS(CMvChain),       RUNTIME_CLASS(CMvRuler),
+        RUNTIME_CLASS(CMvSensor),       RUNTIME_CLASS(CMvTangente),    RUNTIME_CLASS(CMvVector),
+    };
+    CMvList original(1);
+    int id = 100;
+    for (const CRuntimeClass* kind : kinds)
+    {
+        auto* object = dynamic_cast<CMvObject*>(kind->CreateObject());
+        ASSERT_NE(object, nullptr) << kind->m_lpszClassName << " cannot be made from its stored class";
+        object->SetObjId(++id);
+        object->SetName(kind->m_lpszClassName);
+        object->SetShowIn3D(true);
+        object->Set3DType(id % 30);
+        object->SetElevation(0.25 * id);
+        object->SetHeightValue(1.5 + id);
+        object->SetWidthValue(12.0 + id);
+        object->SetAmbient(20.0 + id % 7);
+        object->SetBrightness(60.0 + id % 5);
+        object->SetModelFile(CString("Modelle/") + kind->m_lpszClassName + ".veskpkg");
+        original.Add(object);
+    }
+    auto* house = dynamic_cast<CMvRectangle*>(original.GetAt(1));
+    house->SetRoof(1, 8.5, 6.25, 2.75);
+    auto* area = dynamic_cast<CMvPoly*>(original.GetAt(4));
+    area->SetAreaStyle(2);
+    auto* road = dynamic_cast<CMvStrasse*>(original.GetAt(5));
+    road->SetStreetDataIndex(3);
+    road->SetAreaStyle(1);
+    auto* rod = dynamic_cast<CMvMesslatte*>(original.GetAt(7));
+    rod->SetTiltAngle(12.5);
+    CPath rodPath;
+    rodPath.MoveTo(0, 0);
+    rodPath.LineTo(500, 0);
+    rod->SetPath(rodPath);
+    auto* terrain = dynamic_cast<CMvBitmap*>(original.GetAt(10));
+    terrain->SetTerrain(true);
+    terrain->SetTerrainFile("Gelaende.veskpkg");
+    auto* sign = dynamic_cast<CMvVerkzeichen*>(original.GetAt(11));
+    sign->SetSignNumber(206);
+    sign->SetSizeFactor(1.5);
+    sign->SetFixedWidthHeight(1, 60, 90);
+    sign->SetFixedSquare(1, 70);
+    sign->SetShowPole(0);
+    auto* light = dynamic_cast<CMvAmpel*>(original.GetAt(14));
+    light->SetHousingSize(0.4, 0.35);
+    light->SetHeightValue(1.2);
+    light->SetLampDiameter(0.3);
+    light->SetShowPole(0);
+
+    const std::vector<BYTE> bytes = Store(original);
+    CMvList loaded(1);
+    ASSERT_TRUE(Load(loaded, bytes));
+    ASSERT_EQ(loaded.GetCount(), original.GetCount());
+    for (int i = 0; i < original.GetCount(); ++i)
+    {
+        const CMvObject* a = original.GetAt(i);
+        const CMvObject* b = loaded.GetAt(i);
+        SCOPED_TRACE(a->GetRuntimeClass()->m_lpszClassName);
+        EXPECT_EQ(b->GetRuntimeClass(), a->GetRuntimeClass());
+        EXPECT_TRUE(b->GetShowIn3D());
+        EXPECT_EQ(b->Get3DType(), a->Get3DType());
+        EXPECT_EQ(b->GetElevation(), a->GetElevation());
+        EXPECT_EQ(b->GetHeightValue(), a->GetHeightValue());
+        EXPECT_EQ(b->GetWidthValue(), a->GetWidthValue());
+        EXPECT_EQ(b->GetAmbient(), a->GetAmbient());
+        EXPECT_EQ(b->GetBrightness(), a->GetBrightness());
+        EXPECT_STREQ(b->GetModelFile(), a->GetModelFile());
+    }
+    const auto* houseBack = dynamic_cast<const CMvRectangle*>(loaded.GetAt(1));
+    EXPECT_EQ(houseBack->GetRoofFlag(), 1);
+    EXPECT_EQ(houseBack->GetRoofLength(), 8.5);
+    EXPECT_EQ(houseBack->GetRoofWidth(), 6.25);
+    EXPECT_EQ(houseBack->GetRoofHeight(), 2.75);
+    EXPECT_EQ(dynamic_cast<const CMvPoly*>(loaded.GetAt(4))->GetAreaStyle(), 2);
+    const auto* roadBack = dynamic_cast<const CMvStrasse*>(loaded.GetAt(5));
+    EXPECT_EQ(roadBack->GetStreetDataIndex(), 3);
+    EXPECT_EQ(roadBack->GetAreaStyle(), 1);
+    const auto* rodBack = dynamic_cast<const CMvMesslatte*>(loaded.GetAt(7));
+    EXPECT_EQ(rodBack->GetTiltAngle(), 12.5);
+    EXPECT_TRUE(rodBack->GetPath() == rodPath);
+    const auto* terrainBack = dynamic_cast<const CMvBitmap*>(loaded.GetAt(10));
+    EXPECT_TRUE(terrainBack->CheckTerrain(nullptr));
+    EXPECT_STREQ(terrainBack->GetTerrainFile(), "Gelaende.veskpkg");
+    const auto* signBack = dynamic_cast<const CMvVerkzeichen*>(loaded.GetAt(11));
+    EXPECT_EQ(signBack->GetSignNumber(), 206);
+    EXPECT_EQ(signBack->GetSizeFactor(), 1.5);
+    EXPECT_EQ(signBack->GetFixedWidthHeight(), 1);
+    EXPECT_EQ(signBack->GetFixedWidthHeightWidth(), 60);
+    EXPECT_EQ(signBack->GetFixedWidthHeightHeight(), 90);
+    EXPECT_EQ(signBack->GetFixedSquareValue(), 70);
+    EXPECT_EQ(signBack->GetShowPole(), 0);
+    const auto* lightBack = dynamic_cast<const CMvAmpel*>(loaded.GetAt(14));
+    EXPECT_EQ(lightBack->GetHousingLength(), 0.4);
+    EXPECT_EQ(lightBack->GetHousingWidth(), 0.35);
+    EXPECT_EQ(lightBack->GetHeightValue(), 1.2);
+    EXPECT_EQ(lightBack->GetLampDiameter(), 0.3);
+    EXPECT_EQ(lightBack->GetShowPole(), 0);
+}
+
+// A scene object of the record version before the 3D values (1) reads with today's defaults for them.
+TEST(SceneArchive, AnObjectOfTheOlderRecordReadsDefault3DValues)
+{
+    const std::vector<BYTE> old = [&]
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            MvArchive::Version(ar, 1);
+            ar << static_cast<LONG>(42) << CString("alt") << true << static_cast<DWORD>(0) << false
+               << static_cast<LONG>(-1) << true << static_cast<LONG>(7);
+            CMvTransf().Serialize(ar);
+            CMvPaintAttr().Serialize(ar);
+            ar.Close();
+        }
+        return file.Detach();
+    }();
+    CMvObject read;
+    ASSERT_TRUE(Load(read, old));
+    const CMvObject defaults;
+    EXPECT_EQ(read.GetObjId(), 42);
+    EXPECT_EQ(read.GetID_3D(), 7);
+    EXPECT_TRUE(read.GetShowIn3D());
+    EXPECT_EQ(read.Get3DType(), defaults.Get3DType());
+    EXPECT_EQ(read.GetHeightValue(), defaults.GetHeightValue());
+    EXPECT_EQ(read.GetElevation(), defaults.GetElevation());
+    EXPECT_EQ(read.GetAmbient(), defaults.GetAmbient());
+    EXPECT_STREQ(read.GetModelFile(), "");
 }
 
 TEST(SceneArchive, VehicleKeepsItsDxfOutline)

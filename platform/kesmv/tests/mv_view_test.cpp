@@ -1,4 +1,5 @@
 #include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/questions.h"
@@ -192,6 +193,66 @@ TEST_F(SceneView, UserActionsRespectLocksAndFireEvents)
     EXPECT_EQ(fired, (std::vector<std::pair<int, CMvObject*>>{{3, label}}));
     EXPECT_EQ(mList.FindByObjId(1050), nullptr);
     EXPECT_EQ(mView.GetSingleSelection(), nullptr);
+}
+
+// The view's objects are stored with the case: every user action that changes one marks the case changed, one that
+// changes nothing (no distance, no angle, a locked object) leaves it alone.
+TEST_F(SceneView, UserChangesOfObjectsMarkTheCaseChanged)
+{
+    CKesData data;
+    mView.SetKesData(&data);
+    CMvObject* fzg = mList.FindByObjId(1000);
+    CMvObject* label = mList.FindByObjId(1050);
+    CMvPaintAttr attr;
+    attr.SetFgRGBColor(RGB(1, 2, 3));
+    const struct
+    {
+        const char* what;
+        std::function<bool()> action;
+        bool marks;
+    } rows[] = {
+        {"a move",
+         [&] {
+             return mView.MoveObject(fzg, MvPoint{10, 0});
+         },
+         true},
+        {"a move by nothing",
+         [&] {
+             return mView.MoveObject(fzg, MvPoint{0, 0});
+         },
+         false},
+        {"a turn", [&] { return mView.RotateObject(fzg, 0.1); }, true},
+        {"a turn by nothing", [&] { return mView.RotateObject(fzg, 0.0); }, false},
+        {"a locked object's move",
+         [&] {
+             return !mView.MoveObject(label, MvPoint{10, 0});
+         },
+         false},
+        {"a locked object's turn", [&] { return !mView.RotateObject(label, 0.1); }, false},
+        {"new attributes", [&] { return mView.ChangeAttributes(fzg, attr); }, true},
+        {"to the top",
+         [&]
+         {
+             mView.SetTopLevel(mList.FindByObjId(1800));
+             return true;
+         },
+         true},
+        {"a delete",
+         [&]
+         {
+             label->ClearWorkMode(0xFFFFFFFF);
+             return mView.DeleteRequest(label);
+         },
+         true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        data.SetModifiedFlag(FALSE);
+        EXPECT_TRUE(row.action());
+        EXPECT_EQ(data.IsModified() != FALSE, row.marks);
+    }
+    mView.SetKesData(nullptr);
 }
 
 TEST_F(SceneView, ZoomStaysWithinItsLimits)
