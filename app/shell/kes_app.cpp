@@ -12,7 +12,6 @@
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_doc_manager.h"
 #include "app/shell/kes_file_commands.h"
-#include "app/shell/kes_globals.h"
 #include "app/shell/kes_main_frame.h"
 #include "app/shell/kes_pending_view.h"
 #include "app/shell/kes_resources.h"
@@ -433,8 +432,7 @@ void CKesApp::AddDocTemplate(CDocTemplate* pTemplate)
 
 void CKesApp::CreateDocTemplates()
 {
-    // The movie view hands its vehicles' poses to the document's 3D scene.
-    View3D::SetScene(&g_3DEngine);
+    // Every document registers its own 3D scene (CKesDoc), which its 3D view and dialogs find by its data.
     // The vehicle and scene dialogs keep the movie, 3D and collision views in step through these.
     static CMovieVehicleViews vehicleViews;
     static CKolliViewLinks collisionViews;

@@ -4,10 +4,11 @@
 
 #include "app/ids/kes_ids.h"
 #include "app/shell/gut_reader.h"
-#include "app/shell/kes_globals.h"
 #include "app/shell/kes_srvr_item.h"
 #include "app/shell/outline_gatherer.h"
 #include "app/shell/shell_helpers.h"
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/scene_anchor.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
@@ -61,9 +62,10 @@ int ExtensionDot(const CString& path)
 }
 } // namespace
 
-CKesDoc::CKesDoc()
+CKesDoc::CKesDoc() : m_p3DScene(std::make_unique<C3D_Engine>())
 {
     m_pKesData = new CKesData(this);
+    Register3DScene(m_pKesData, m_p3DScene.get());
     for (int i = 0; i < kLists; ++i)
     {
         m_pKesData->mListen[i] = &m_Lists[i];
@@ -92,9 +94,10 @@ CKesDoc::~CKesDoc()
         }
         if (m_pKesData->m3DAktiv)
         {
-            g_3DEngine.DeleteAllObjects();
+            m_p3DScene->DeleteAllObjects();
         }
         COpenGraphicDlg::InitialDir.Empty();
+        Register3DScene(m_pKesData, nullptr);
         delete m_pKesData;
         m_pKesData = nullptr;
     }
@@ -136,7 +139,7 @@ BOOL CKesDoc::OnNewDocument()
     m_pKesData->mDokName = GetDocumentName();
     KesCfg.ReadConfig(1, 0, false);
     COpenGraphicDlg::InitialDir.Empty();
-    g_3DEngine.InitDefaults();
+    m_p3DScene->InitDefaults();
     ReadRegistryColors();
     return TRUE;
 }
@@ -326,9 +329,9 @@ void CKesDoc::Serialize(CArchive& ar)
         COleServerDoc::Serialize(ar);
         return;
     }
-    // The 3D scene is shared by every open document: a file that fails after its scene block (in its last value or
-    // its items) is refused as a whole, so its scene must not stay behind in the documents that remain open.
-    const C3D_Engine::StoredCopy scene(g_3DEngine);
+    // A file that fails after its scene block (in its last value or its items) is refused as a whole: the case's
+    // scene goes back to what it was.
+    const C3D_Engine::StoredCopy scene(*m_p3DScene);
     try
     {
         LoadArchive(ar);
@@ -336,7 +339,7 @@ void CKesDoc::Serialize(CArchive& ar)
     }
     catch (...)
     {
-        scene.RestoreTo(g_3DEngine);
+        scene.RestoreTo(*m_p3DScene);
         throw;
     }
 }
@@ -360,7 +363,7 @@ void CKesDoc::StoreArchive(CArchive& ar)
         {
             list.Serialize(ar);
         }
-        g_3DEngine.Serialize(ar);
+        m_p3DScene->Serialize(ar);
         ar << static_cast<LONG>(1);
     }
     catch (...)
@@ -400,7 +403,7 @@ void CKesDoc::LoadArchive(CArchive& ar)
     }
     if (version >= 2)
     {
-        g_3DEngine.Serialize(ar);
+        m_p3DScene->Serialize(ar);
     }
     if (version >= 3)
     {

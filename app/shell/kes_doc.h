@@ -9,6 +9,9 @@
 #include "platform/kesmv/mv_list.h"
 #include "platform/mfc/ole_document.h"
 
+#include <memory>
+
+class C3D_Engine;
 class CKesSrvrItem;
 class CKolliView;
 class CMvView;
@@ -68,10 +71,14 @@ public:
     int ChosenSimulationVehicle() const;
 
     CKesData* GetKesData() const { return m_pKesData; }
+    // The case's own 3D scene: read and written with the document file after the object lists, registered for the
+    // 3D view and its dialogs under the document data.
+    C3D_Engine& Scene3D() const { return *m_p3DScene; }
     CMvList& GetList(int i) { return m_Lists[i < 0 ? 0 : (i >= kLists ? kLists - 1 : i)]; }
 
     CKesData* m_pKesData = nullptr;
     CMvList m_Lists[kLists];
+    std::unique_ptr<C3D_Engine> m_p3DScene;
     // Photogrammetry import: 1 vehicle or movable object, 0 landscape or fixed object.
     int m_nAgiImportMode = 0;
     int GetAgiImportMode() const override { return m_nAgiImportMode; }

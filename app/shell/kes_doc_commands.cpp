@@ -14,10 +14,12 @@
 #include "app/report/report_creator_dlg.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
-#include "app/shell/kes_globals.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/outline_gatherer.h"
 #include "app/shell/shell_helpers.h"
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_view.h"
+#include "app/view3d/scene_anchor.h"
 #include "app/views2d/bmp_to_avi_dlg.h"
 #include "app/views2d/diagramme_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
@@ -687,28 +689,29 @@ void CKesDoc::TakeCompassesFor3D(CMvView* source)
             }
         }
     }
+    C3D_Engine& scene = *m_p3DScene;
     if (sun)
     {
         const double rotation = sun->GetRotation();
-        g_3DEngine.SunObject2D = sun;
-        g_3DEngine.SunAzimuth = static_cast<int>(rotation * 57.29577951308232 - 90);
-        g_3DEngine.ShowSunIn2D = 1;
+        scene.SunObject2D = sun;
+        scene.SunAzimuth = static_cast<int>(rotation * 57.29577951308232 - 90);
+        scene.ShowSunIn2D = 1;
         m_pKesData->mSonnenRotation = rotation;
     }
     else
     {
-        g_3DEngine.SunObject2D = nullptr;
-        g_3DEngine.ShowSunIn2D = 0;
+        scene.SunObject2D = nullptr;
+        scene.ShowSunIn2D = 0;
     }
     if (north)
     {
-        g_3DEngine.Compass = north;
-        g_3DEngine.ShowNorth = 1;
+        scene.Compass = north;
+        scene.ShowNorth = 1;
     }
     else
     {
-        g_3DEngine.Compass = nullptr;
-        g_3DEngine.NorthRotation = 0;
+        scene.Compass = nullptr;
+        scene.NorthRotation = 0;
     }
 }
 
@@ -716,7 +719,16 @@ void CKesDoc::On3DVIEW()
 {
     PLOG_VERBOSE_("CKesDoc::On3DVIEW") << "User is launching 3D view!";
     CMainFrame* frame = MainFrame();
-    if (CView* view = CMainFrame::GetActive3DView(frame))
+    // One 3D view at a time: the open one, of this case or of another, comes forward.
+    CView* open3D = CMainFrame::GetActive3DView(frame);
+    if (open3D == nullptr)
+    {
+        if (C3D_Engine* live = Live3DScene())
+        {
+            open3D = live->View;
+        }
+    }
+    if (CView* view = open3D)
     {
         PLOG_VERBOSE_("CKesDoc::On3DVIEW") << "3D view already active. Trying to set focus to it!";
         CFrameWnd* viewFrame = view->GetParentFrame();
@@ -827,6 +839,7 @@ void CKesDoc::On3DCAMERA()
             }
         }
         m_pKesData->mKameraGezeigt = 0;
+        m_pKesData->SetModifiedFlag(TRUE);
         return;
     }
     PLOG_VERBOSE_("CKesDoc::On3DCAMERA") << "2D 3D-Camera object is being created!";
@@ -846,6 +859,8 @@ void CKesDoc::On3DCAMERA()
     m_pKesData->mKameraOffsetY = -camera->GetPixelHeight() / 2.0;
     view->Add(camera);
     m_pKesData->mKameraGezeigt = 1;
+    // The camera object and its place are stored with the case.
+    m_pKesData->SetModifiedFlag(TRUE);
     view->SendMessage(UM_GRAPHIC_OPENED, 0, 0);
 }
 
@@ -923,7 +938,12 @@ void CKesDoc::OnSimuBasisDaten()
 void CKesDoc::OnArbeitszeitReset()
 {
     m_pKesData->mArbeitszeitStart = static_cast<double>(::GetTickCount());
-    m_pKesData->mArbeitszeit = 0;
+    if (m_pKesData->mArbeitszeit != 0)
+    {
+        // The working time is stored with the case.
+        m_pKesData->mArbeitszeit = 0;
+        m_pKesData->SetModifiedFlag(TRUE);
+    }
 }
 
 void CKesDoc::OnAnpasseZeit()
@@ -933,6 +953,11 @@ void CKesDoc::OnAnpasseZeit()
     auto takesPart = [&data](int n) { return data.WZDat(n).DatenVorhanden(-1) && data.UPa(n).mSichtbar == 1; };
     // The largest phase time is sought on the document's time axis, where the movie starts (each vehicle's phase times
     // shifted by its time offset), and every vehicle is extended back to it on its own axis.
+    std::vector<CWegZeitDat> before;
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        before.push_back(data.WZDat(n));
+    }
     double maximum = 0.0;
     for (int n = 0; n < CKesData::kFahrzeuge; ++n)
     {
@@ -963,6 +988,15 @@ void CKesDoc::OnAnpasseZeit()
             CWegZeitDat copy = data.WZDat(n);
             copy.AbstimmeMaxZeit(data, maximum - data.UPa(n).mZeitOffset, n);
             copy.Uebertragen(data, n, nullptr, 1);
+        }
+    }
+    // The path-time data are stored with the case: an adjustment that moved any vehicle is a change of it.
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        if (!(before[static_cast<size_t>(n)] == data.WZDat(n)))
+        {
+            data.SetModifiedFlag(TRUE);
+            break;
         }
     }
     data.mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepTimes, -1, -1);

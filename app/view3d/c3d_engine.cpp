@@ -1,5 +1,6 @@
 #include "app/view3d/c3d_engine.h"
 
+#include "app/view3d/c3d_vesk.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/kes_data.h"
@@ -502,7 +503,20 @@ C3D_Engine::C3D_Engine()
     NextObjectID = 0;
 }
 
-C3D_Engine::~C3D_Engine() = default;
+C3D_Engine::~C3D_Engine()
+{
+    ShutDownHost();
+}
+
+void C3D_Engine::ShutDownHost()
+{
+    if (Host != nullptr)
+    {
+        Host->DeInit();
+        delete Host;
+        Host = nullptr;
+    }
+}
 
 void C3D_Engine::InitDefaults()
 {
@@ -581,7 +595,8 @@ void C3D_Engine::InitDefaults()
         }
     }
     View = nullptr;
-    Host = nullptr;
+    // A running host is shut down, never just dropped.
+    ShutDownHost();
     RetryPlacement = 0;
 }
 

@@ -3,8 +3,10 @@
 // the 3D view fills while it is open (vehicle poses, wheels, the live 3D objects, pointers to the open view and the
 // engine host window, the graphics adapter information).
 //
-// One instance lives for the whole process; the document sets its defaults for every new document and stores it
-// after the document data. It owns the live 3D objects in `Objects`; every other pointer member is borrowed.
+// Every document owns one for its case; it sets its defaults for a new document and stores it after the document
+// data. It owns the live 3D objects in `Objects` and a running engine host (which the open 3D view makes and shuts
+// down; a scene that goes or is reset with a host still running shuts it down); every other pointer member is
+// borrowed.
 #pragma once
 
 #include "app/view3d/c3d_object.h"
@@ -49,8 +51,10 @@ public:
 
     static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(C3D_Engine); }
 
-    // Defaults of a new document; also empties the live object list.
+    // Defaults of a new document; also empties the live object list and shuts a running engine host down.
     void InitDefaults();
+    // Shuts the engine host down and deletes it; nothing without one.
+    void ShutDownHost();
 
     // The stored form. Read accepts versions 1 to 28 and converts the older ones; a damaged block throws a
     // CArchiveException and leaves every member as it was before the read.

@@ -68,11 +68,11 @@ namespace
 constexpr double kStartViewAngle = 50.0;
 } // namespace
 
-C3D_View::C3D_View()
+C3D_View::C3D_View() : mScene(Get3DScene())
 {
-    if (C3D_Engine* scene = Get3DScene())
+    if (mScene != nullptr && mScene->View == nullptr)
     {
-        scene->View = this;
+        mScene->View = this;
     }
 }
 
@@ -93,7 +93,7 @@ void C3D_View::TakeDown()
 {
     ShutDownEngine();
     mEngineStarted = 0;
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene != nullptr && scene->View == this)
     {
         scene->View = nullptr;
@@ -122,6 +122,19 @@ int C3D_View::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (mData != nullptr)
     {
         mData->m3DAnsichtOffen = 1;
+        // The view shows its own case's scene.
+        if (C3D_Engine* own = Get3DScene(mData); own != nullptr && own != mScene)
+        {
+            if (mScene != nullptr && mScene->View == this)
+            {
+                mScene->View = nullptr;
+            }
+            mScene = own;
+        }
+    }
+    if (mScene != nullptr)
+    {
+        mScene->View = this;
     }
     return 0;
 }
@@ -141,7 +154,7 @@ void C3D_View::OnSize(UINT nType, int cx, int cy)
     {
         return;
     }
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene != nullptr && scene->Host != nullptr)
     {
         scene->Host->Resize(static_cast<Vesk::UInt32>(cx > 0 ? cx : 0), static_cast<Vesk::UInt32>(cy > 0 ? cy : 0));
@@ -166,7 +179,7 @@ void C3D_View::GlobalWZDatChanged(int)
         frame->SetTimeRange(0.0, (mData->mStartZeit - mData->mEndZeit) * 1000.0);
     }
     // A riding camera: the working camera takes the place the document keeps for that vehicle's camera.
-    const C3D_Engine* scene = Get3DScene();
+    const C3D_Engine* scene = Scene();
     if (scene != nullptr && scene->CameraOnVehicle != 0 && LoadVehicleCameraPlace(*mData, scene->CameraVehicle))
     {
         RefreshCamera();
@@ -175,7 +188,7 @@ void C3D_View::GlobalWZDatChanged(int)
 
 void C3D_View::StartEngine(int startArgument)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene == nullptr)
     {
         PLOG_ERROR_("C3D_View::StartEngine") << "The program has no 3D scene object; the 3D view stays empty.";
@@ -283,7 +296,7 @@ void C3D_View::BuildScene()
     BuildSceneObjects();
     BuildVehicles();
     UpdateSunLight(this);
-    if (C3D_Engine* scene = Get3DScene())
+    if (C3D_Engine* scene = Scene())
     {
         scene->AdapterInfoValid = scene->Host != nullptr ? 1 : 0;
         if (scene->AdapterInfoValid != 0)
@@ -296,7 +309,7 @@ void C3D_View::BuildScene()
 
 void C3D_View::BuildSceneObjects()
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene == nullptr || mData == nullptr)
     {
         return;
@@ -311,7 +324,7 @@ void C3D_View::BuildSceneObjects()
 
 void C3D_View::UpdateSunLight(CWnd* window)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene != nullptr && scene->Host != nullptr)
     {
         if (VeskLogic* logic = Logic())
@@ -327,7 +340,7 @@ void C3D_View::UpdateSunLight(CWnd* window)
 
 void C3D_View::ShutDownEngine()
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene == nullptr)
     {
         return;
@@ -366,7 +379,7 @@ void C3D_View::ResolveSourceView()
 
 VeskLogic* C3D_View::Logic() const
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     // The application object's logic is always the 3D view's VeskLogic.
     return scene != nullptr ? static_cast<VeskLogic*>(scene->Main.GetLogic()) : nullptr;
 }

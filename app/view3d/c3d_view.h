@@ -44,6 +44,8 @@ public:
     static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(C3D_View); }
 
     CKesData* GetKesData() const override;
+    // The 3D scene of the view's case (the document's own scene once the window exists); null without one.
+    C3D_Engine* Scene() const { return mScene; }
     // The view's own object list, which stays empty: the scene's objects belong to the driving 2D view.
     CMvList* GetMvList() const override { return &mObjects; }
     bool Is3DView() const override { return true; }
@@ -230,6 +232,7 @@ private:
     CString mRootDirectory;
     mutable CMvList mObjects{1};
     CKesData* mData = nullptr;
+    C3D_Engine* mScene = nullptr;
     CMvView* mSourceView = nullptr;
     // The driving view's window when it was resolved: the view counts only while that window is still its own.
     HWND mSourceWindow = nullptr;

@@ -27,27 +27,30 @@ bool IsVehicleIndex(int n)
 
 void C3D_View::RotateCameraBy(double heading, double tilt)
 {
-    if (C3D_Engine* scene = Get3DScene())
+    if (C3D_Engine* scene = Scene())
     {
         RotateCamera(*scene, heading, tilt);
         scene->CameraPreset = {};
+        // The scene camera is stored with the case.
+        MarkCaseChanged();
     }
     RefreshCamera();
 }
 
 void C3D_View::MoveCameraBy(double right, double forward, double up)
 {
-    if (C3D_Engine* scene = Get3DScene())
+    if (C3D_Engine* scene = Scene())
     {
         MoveCamera(*scene, right, forward, up);
         scene->CameraPreset = {};
+        MarkCaseChanged();
     }
     RefreshCamera();
 }
 
 void C3D_View::DoZoomPlus(int)
 {
-    if (C3D_Engine* scene = Get3DScene())
+    if (C3D_Engine* scene = Scene())
     {
         MoveCameraBy(0, ZoomInStep(*scene), 0);
     }
@@ -55,7 +58,7 @@ void C3D_View::DoZoomPlus(int)
 
 void C3D_View::DoZoomMinus(int)
 {
-    if (C3D_Engine* scene = Get3DScene())
+    if (C3D_Engine* scene = Scene())
     {
         MoveCameraBy(0, ZoomOutStep(*scene), 0);
     }
@@ -103,29 +106,31 @@ void C3D_View::TurnCameraDown()
 
 void C3D_View::WidenFieldOfView()
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene != nullptr && scene->ViewAngle < kWidestFieldOfView)
     {
         scene->ViewAngle += kStep;
+        MarkCaseChanged();
     }
     RefreshCamera();
 }
 
 void C3D_View::NarrowFieldOfView()
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene != nullptr && scene->ViewAngle > kNarrowestFieldOfView)
     {
         scene->ViewAngle -= kStep;
+        MarkCaseChanged();
     }
     RefreshCamera();
 }
 
 namespace
 {
-void SelectPreset(size_t entry)
+void SelectPreset(C3D_Engine* scene, size_t entry)
 {
-    if (C3D_Engine* scene = Get3DScene())
+    if (scene != nullptr)
     {
         scene->CameraPreset = {};
         scene->CameraPreset[entry] = 1;
@@ -136,31 +141,35 @@ void SelectPreset(size_t entry)
 
 void C3D_View::SelectPresetLookAlongY()
 {
-    SelectPreset(0);
+    SelectPreset(Scene(), 0);
+    MarkCaseChanged();
     RefreshCamera();
 }
 
 void C3D_View::SelectPresetLookAlongX()
 {
-    SelectPreset(1);
+    SelectPreset(Scene(), 1);
+    MarkCaseChanged();
     RefreshCamera();
 }
 
 void C3D_View::SelectPresetTop()
 {
-    SelectPreset(2);
+    SelectPreset(Scene(), 2);
+    MarkCaseChanged();
     RefreshCamera();
 }
 
 void C3D_View::SelectPreset3D()
 {
-    SelectPreset(3);
+    SelectPreset(Scene(), 3);
+    MarkCaseChanged();
     RefreshCamera();
 }
 
 void C3D_View::ApplyCameraPreset()
 {
-    if (C3D_Engine* scene = Get3DScene())
+    if (C3D_Engine* scene = Scene())
     {
         ::ApplyCameraPreset(*scene, GetKesData());
     }
@@ -178,7 +187,7 @@ void C3D_View::OnCameraDialog()
     CCameraDlg dialog(this);
     if (dialog.DoModal() == IDOK)
     {
-        if (C3D_Engine* scene = Get3DScene())
+        if (C3D_Engine* scene = Scene())
         {
             scene->CameraPreset = {};
         }
@@ -226,7 +235,7 @@ void ShowAdapterDialog(CWnd* parent)
 
 LRESULT C3D_View::OnCameraChanged(WPARAM, LPARAM)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     CKesData* data = GetKesData();
     if (scene != nullptr && data != nullptr)
     {
@@ -264,7 +273,7 @@ bool C3D_View::OnWindowMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam)
 
 int C3D_View::UpdateVehiclePositions()
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     VeskLogic* logic = Logic();
     if (scene == nullptr || scene->Host == nullptr || logic == nullptr)
     {

@@ -52,7 +52,7 @@ void C3D_View::DetachSourceObjects()
         }
         mShownList = nullptr;
     }
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene != nullptr && scene->Host != nullptr)
     {
         if (VeskLogic* logic = Logic())
@@ -74,7 +74,7 @@ LRESULT C3D_View::OnKolliFrameClosed(WPARAM, LPARAM lParam)
 
 LRESULT C3D_View::OnSunNorthChanged(WPARAM, LPARAM)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene == nullptr || mData == nullptr)
     {
         return 0;
@@ -98,7 +98,7 @@ LRESULT C3D_View::OnSunNorthChanged(WPARAM, LPARAM)
 
 LRESULT C3D_View::On3DObjectRefresh(WPARAM, LPARAM lParam)
 {
-    if (C3D_Engine* scene = Get3DScene())
+    if (C3D_Engine* scene = Scene())
     {
         if (IsObjectID(lParam))
         {
@@ -114,7 +114,7 @@ LRESULT C3D_View::On3DObjectRefresh(WPARAM, LPARAM lParam)
 
 LRESULT C3D_View::On2DObjectChanged(WPARAM, LPARAM lParam)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene != nullptr && IsObjectID(lParam))
     {
         scene->UpdateObject(static_cast<int>(lParam), 1);
@@ -129,7 +129,7 @@ LRESULT C3D_View::On3DObjectAdded(WPARAM, LPARAM lParam)
 
 LRESULT C3D_View::On2DObjectDeleted(WPARAM, LPARAM lParam)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene != nullptr && IsObjectID(lParam))
     {
         scene->UpdateObject(static_cast<int>(lParam), 2);
@@ -140,7 +140,7 @@ LRESULT C3D_View::On2DObjectDeleted(WPARAM, LPARAM lParam)
 
 LRESULT C3D_View::On3DObjectRebuild(WPARAM wParam, LPARAM lParam)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene == nullptr)
     {
         return 0;
@@ -159,7 +159,7 @@ LRESULT C3D_View::On3DObjectRebuild(WPARAM wParam, LPARAM lParam)
 
 LRESULT C3D_View::OnSetLogicData(WPARAM wParam, LPARAM lParam)
 {
-    if (C3D_Engine* scene = Get3DScene())
+    if (C3D_Engine* scene = Scene())
     {
         scene->PassToLogic(static_cast<std::uintptr_t>(wParam), reinterpret_cast<CKesData*>(lParam));
     }
@@ -176,7 +176,7 @@ LRESULT C3D_View::AddObjectOf(LPARAM objectId)
     CMvList* list = mSourceView != nullptr ? mSourceView->GetMvList() : nullptr;
     CMvObject* object =
         list != nullptr && list->GetCount() > 0 ? list->FindByObjId(static_cast<int>(objectId)) : nullptr;
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (object == nullptr || scene == nullptr)
     {
         return -1;

@@ -14,24 +14,23 @@
 
 namespace
 {
-C3D_Vesk* Host()
+C3D_Vesk* Host(const C3D_Engine* scene)
 {
-    C3D_Engine* scene = Get3DScene();
     return scene != nullptr ? scene->Host : nullptr;
 }
 } // namespace
 
-bool Save3DViewPicture(C3D_View*, const char* fileName, unsigned int index)
+bool Save3DViewPicture(C3D_View* view, const char* fileName, unsigned int index)
 {
     Update3DView();
-    C3D_Vesk* host = Host();
+    C3D_Vesk* host = Host(view != nullptr ? view->Scene() : Get3DScene());
     return host == nullptr || SaveHostPicture(*host, fileName, index);
 }
 
 BOOL C3D_View::SavePictureToPng(const char* lpszPath)
 {
     Update3DView();
-    C3D_Vesk* host = Host();
+    C3D_Vesk* host = Host(Scene());
     return host != nullptr && SaveHostPictureAsPng(*host, lpszPath);
 }
 
@@ -39,7 +38,7 @@ void C3D_View::OnCopyPicture()
 {
     CWaitCursor wait;
     Update3DView();
-    if (C3D_Vesk* host = Host())
+    if (C3D_Vesk* host = Host(Scene()))
     {
         CopyHostPicture(*host);
     }

@@ -76,7 +76,7 @@ const CGesMesh* TerrainOf(const CKesData* data)
 
 void UpdateVehicleAtTime(CKesData* data, int n, double t, const VehicleTimePose& pose)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Get3DScene(data);
     if (scene == nullptr || scene->View == nullptr || data == nullptr || !IsVehicle(n))
     {
         return;
@@ -170,7 +170,7 @@ void UpdateVehicleAtTime(CKesData* data, int n, double t, const VehicleTimePose&
 
 void C3D_View::PlaceVehicles()
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene == nullptr)
     {
         return;
@@ -226,7 +226,7 @@ void C3D_View::PlaceVehicles()
 
 void C3D_View::UpdateVehicleTransform(int n)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr || scene->BodyItems[static_cast<size_t>(n)] == nullptr)
     {
         return;
@@ -264,7 +264,7 @@ void C3D_View::UpdateVehicleTransform(int n)
 
 void C3D_View::UpdateWheelTransform(int n, int k)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || k < 0 || k > 9 || scene == nullptr || scene->WheelItems[Slot(n, k)] == nullptr)
     {
         return;
@@ -292,7 +292,7 @@ void C3D_View::UpdateSecondTrailerTransform(int n)
 
 void C3D_View::UpdateTrailerTransform(int n, int which)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr)
     {
         return;
@@ -325,7 +325,7 @@ void C3D_View::UpdateSecondTrailerWheelTransforms(int n, int k)
 
 void C3D_View::UpdateTrailerWheelTransform(int n, int which, int k)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || k < 0 || k > 9 || scene == nullptr || mData == nullptr)
     {
         return;
@@ -364,7 +364,7 @@ void C3D_View::UpdateTrailerWheelTransform(int n, int which, int k)
 
 void C3D_View::UpdateTimeAndLamps(int position)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene == nullptr || mData == nullptr || mData->m3DQuelle > 1)
     {
         return;

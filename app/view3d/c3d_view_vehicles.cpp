@@ -182,7 +182,7 @@ CString C3D_View::LocateVehicleModel(const CString& path, CString& reported, boo
 
 void C3D_View::LoadVehiclePackage(int n)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr || mData == nullptr)
     {
         return;
@@ -339,7 +339,7 @@ void C3D_View::LoadVehiclePackage(int n)
 
 void C3D_View::CreateVehicleItem(int n)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr || mData == nullptr)
     {
         return;
@@ -453,7 +453,7 @@ void C3D_View::CreateVehicleItem(int n)
 
 void C3D_View::CreateLampMarkers(int n)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     const auto v = static_cast<size_t>(n);
     VehicleCache& c = mVehicles[v];
     CKfzDaten& kfz = mData->KfzDat(n);
@@ -554,7 +554,7 @@ void C3D_View::CreateLampMarkers(int n)
 
 void C3D_View::CreateWheelItem(int n, int k)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || k < 0 || k > 9 || scene == nullptr || mData == nullptr)
     {
         return;
@@ -643,7 +643,7 @@ void C3D_View::CreateSecondTrailerItems(int n)
 
 void C3D_View::CreateTrailerItems(int n, int which)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr || mData == nullptr)
     {
         return;
@@ -801,7 +801,7 @@ void C3D_View::CreateSecondTrailerWheelItem(int n, int k)
 
 void C3D_View::CreateTrailerWheelItem(int n, int which, int k)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || k < 0 || k > 9 || scene == nullptr || mData == nullptr)
     {
         return;
@@ -874,7 +874,7 @@ void C3D_View::CreateTrailerWheelItem(int n, int which, int k)
 
 void C3D_View::UpdateTwoWheelerGeometry(int n)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr || mData == nullptr)
     {
         return;
@@ -911,7 +911,7 @@ void C3D_View::UpdateTwoWheelerGeometry(int n)
 
 void C3D_View::HideVehicleWheelItems(int n)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr)
     {
         return;
@@ -948,7 +948,7 @@ void C3D_View::HideSecondTrailerItems(int n)
 
 void C3D_View::HideTrailerItems(int n, int which)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr)
     {
         return;
@@ -980,7 +980,7 @@ void C3D_View::HideSecondTrailerWheelItems(int n)
 
 void C3D_View::HideTrailerWheelItems(int n, int which)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr)
     {
         return;
@@ -997,7 +997,7 @@ void C3D_View::HideTrailerWheelItems(int n, int which)
 
 void C3D_View::DeleteTrailerWheels(int n, int trailer)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr || (trailer != 1 && trailer != 2))
     {
         return;
@@ -1011,7 +1011,7 @@ void C3D_View::DeleteTrailerWheels(int n, int trailer)
 
 void C3D_View::DeleteVehicleItems(int n)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr)
     {
         return;
@@ -1046,7 +1046,7 @@ void C3D_View::DeleteVehicleItems(int n)
 
 void C3D_View::RecreateVehicleItems(int n)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (!IsVehicle(n) || scene == nullptr || mData == nullptr)
     {
         return;
@@ -1089,7 +1089,7 @@ void C3D_View::RecreateVehicleItems(int n)
 
 LRESULT C3D_View::OnFzgGeometryChanged(WPARAM wParam, LPARAM)
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     const auto n = static_cast<int>(wParam);
     if (wParam >= static_cast<WPARAM>(C3D_Engine::kVehicles) || scene == nullptr || mData == nullptr)
     {
@@ -1160,7 +1160,7 @@ void C3D_View::ForgetVehicleItems(C3D_Engine& scene)
 
 void C3D_View::BuildVehicles()
 {
-    C3D_Engine* scene = Get3DScene();
+    C3D_Engine* scene = Scene();
     if (scene == nullptr || mData == nullptr)
     {
         return;

@@ -42,11 +42,12 @@ double NormalisedRotation(double degrees)
 }
 } // namespace
 
-CCameraDlg::CCameraDlg(CWnd* view) : C3DSceneDialog(kIDD, view), mScene(Get3DScene())
+CCameraDlg::CCameraDlg(CWnd* view) : C3DSceneDialog(kIDD, view)
 {
     if (auto* mvView = dynamic_cast<CMvView*>(view))
         mData = mvView->GetKesData();
     SetKesData(mData);
+    mScene = Get3DScene(mData);
 }
 
 void CCameraDlg::BuildObjects()

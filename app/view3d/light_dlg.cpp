@@ -61,11 +61,12 @@ int DaysAllowed(LONGLONG month, LONGLONG year)
 }
 } // namespace
 
-CLightDlg::CLightDlg(CWnd* view) : C3DSceneDialog(kIDD, view), mView(view), mScene(Get3DScene())
+CLightDlg::CLightDlg(CWnd* view) : C3DSceneDialog(kIDD, view), mView(view)
 {
     if (auto* mvView = dynamic_cast<CMvView*>(view))
         mData = mvView->GetKesData();
     SetKesData(mData);
+    mScene = Get3DScene(mData);
 }
 
 CLightDlg::~CLightDlg()

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-COptionsDlg::COptionsDlg(CWnd* parent) : C3DSceneDialog(kIDD, parent), mScene(Get3DScene()) {}
+COptionsDlg::COptionsDlg(CWnd* parent) : C3DSceneDialog(kIDD, parent), mScene(Get3DScene(GetKesData())) {}
 
 void COptionsDlg::BuildObjects()
 {

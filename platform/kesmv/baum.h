@@ -36,7 +36,7 @@ public:
     };
 
     int GetKind() const { return mKind; }
-    // Whether the lamp is switched on; kept while the program runs, as are its light values.
+    // Whether the lamp is switched on, and its light values; stored from the record version 2.
     void SetLightOn(bool on) { mLightOn = on; }
     bool IsLightOn() const { return mLightOn; }
     void SetLampLight(const LampLight& light) { mLight = light; }

@@ -2,7 +2,6 @@
 #include "app/kestrova/tests/kes_app_fixture.h"
 
 #include "app/shell/kes_doc.h"
-#include "app/shell/kes_globals.h"
 #include "app/view3d/c3d_engine.h"
 #include "platform/mfc/questions.h"
 #include "testing/captured_output.h"
@@ -91,20 +90,20 @@ TEST_F(FileCommandsTest, ADocumentWithoutCameraVehiclesIsSavedAndOpensAgain)
     const std::string path = Folder("Akten") + "/Kamera.kes";
     Copy(kSample, path);
     ASSERT_NE(mApp->OpenDocumentFile(path.c_str()), nullptr);
-    g_3DEngine.CameraVehicle = -1;
-    g_3DEngine.LookAtVehicle = -1;
-    g_3DEngine.SunAzimuth = 17;
+    C3D_Engine& scene = static_cast<CKesDoc*>(FirstDocument(*mApp))->Scene3D();
+    scene.CameraVehicle = -1;
+    scene.LookAtVehicle = -1;
+    scene.SunAzimuth = 17;
     FirstDocument(*mApp)->SetModifiedFlag(TRUE);
     Command(ID_FILE_SAVE);
     mApp->CloseAllDocuments(FALSE);
-    g_3DEngine.InitDefaults();
-    ASSERT_NE(g_3DEngine.CameraVehicle, -1);
 
     ASSERT_NE(mApp->OpenDocumentFile(path.c_str()), nullptr);
     EXPECT_EQ(OpenPaths(), std::vector<std::string>{path});
-    EXPECT_EQ(g_3DEngine.CameraVehicle, -1);
-    EXPECT_EQ(g_3DEngine.LookAtVehicle, -1);
-    EXPECT_EQ(g_3DEngine.SunAzimuth, 17);
+    const C3D_Engine& reopened = static_cast<CKesDoc*>(FirstDocument(*mApp))->Scene3D();
+    EXPECT_EQ(reopened.CameraVehicle, -1);
+    EXPECT_EQ(reopened.LookAtVehicle, -1);
+    EXPECT_EQ(reopened.SunAzimuth, 17);
     EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
     mApp->CloseAllDocuments(FALSE);
 }

@@ -304,7 +304,7 @@ TEST_F(View3DProgramTest, TheThreeDFrameDrivesTheMovieFrameItFollowsAndGoesWithI
     DiscardChanges();
     movieFrame->SendMessage(WM_CLOSE);
     mApp->PumpMessages();
-    EXPECT_EQ(Get3DScene()->View, nullptr) << "the 3D frame went with the movie frame";
+    EXPECT_EQ(Live3DScene(), nullptr) << "the 3D frame went with the movie frame";
 }
 
 // The 3D frame goes with the movie frame it follows: that movie frame is the document's last frame that stays, so
@@ -363,7 +363,7 @@ TEST_F(View3DProgramTest, TheMovieViewsCompassesGoToTheThreeDScene)
     both->SetNorth(true);
     both->SetSun(true);
     mMovie->GetMvList()->Add(both);
-    C3D_Engine& scene = *Get3DScene();
+    C3D_Engine& scene = *Get3DScene(mMovie->GetKesData());
     scene.ShowNorth = 0;
     scene.ShowSunIn2D = 0;
 
@@ -386,7 +386,7 @@ TEST_F(View3DProgramTest, OpenedFromTheCollisionViewTheRunGoesBackToItsStart)
     auto* north = new C2D_Kompass(mMovie->GetKesData(), "Kompass");
     north->SetNorth(true);
     mMovie->GetMvList()->Add(north);
-    C3D_Engine& scene = *Get3DScene();
+    C3D_Engine& scene = *Get3DScene(mMovie->GetKesData());
     scene.Compass = north;
     scene.SunObject2D = north;
     scene.ShowSunIn2D = 1;
@@ -433,6 +433,59 @@ TEST_F(View3DProgramTest, TheThreeDCameraNeedsTheViewOfTheThreeDSource)
     EXPECT_EQ(mMovie->GetMvList()->GetCount(), before);
     EXPECT_EQ(data.mKameraGezeigt, 0);
     data.m3DQuelle = 0;
+    DiscardChanges();
+}
+
+// Each case owns its 3D scene and one 3D view exists at a time: File New with the 3D view open gives the new case a
+// scene of its own and leaves the open view drawing with its running host; the 3D view command of the new case brings
+// the open 3D view forward instead of making a second one.
+TEST_F(View3DProgramTest, FileNewLeavesTheOpenThreeDViewDrawingAndTheThreeDCommandBringsItForward)
+{
+    auto* sample = dynamic_cast<CKesDoc*>(mMovie->GetDocument());
+    ASSERT_NE(sample, nullptr);
+    Command(ID_3D_VIEW);
+    mApp->PumpMessages();
+    C3D_View* view = View();
+    ASSERT_NE(view, nullptr);
+    C3D_Engine& scene = sample->Scene3D();
+    EXPECT_EQ(Live3DScene(), &scene) << "the view shows its own case's scene";
+    C3D_Vesk* const host = scene.Host;
+    ASSERT_NE(host, nullptr);
+    const double cameraX = scene.CameraX;
+    const int documents = CountDocuments(*mApp);
+
+    Command(ID_FILE_NEW);
+    mApp->PumpMessages();
+    ASSERT_EQ(CountDocuments(*mApp), documents + 1);
+    auto* fresh = dynamic_cast<CKesDoc*>(mFrame->MDIGetActive()->GetActiveDocument());
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, sample);
+    EXPECT_NE(&fresh->Scene3D(), &scene);
+    EXPECT_EQ(fresh->Scene3D().Host, nullptr);
+    EXPECT_EQ(scene.Host, host) << "the running host stays with its view";
+    EXPECT_EQ(scene.View, view);
+    EXPECT_EQ(scene.CameraX, cameraX) << "the new case's defaults went to its own scene";
+
+    // The open view still draws and exports its picture: the ground of the crossing at the top.
+    const std::string path = mRoot + "/after_new.png";
+    ASSERT_TRUE(View3DPictureExport().SavePicture(view, path.c_str()));
+    const TestSupport::PngPixels picture(path);
+    ASSERT_TRUE(picture.IsValid());
+    EXPECT_TRUE(Near(picture.At(picture.Width() / 2, 2), RGB(129, 144, 110), 6)) << "the ground at the top";
+
+    // The new case's 3D command: no second 3D view, the open one comes forward.
+    Command(ID_3D_VIEW);
+    mApp->PumpMessages();
+    int views3D = 0;
+    for (CDocument* doc : {static_cast<CDocument*>(sample), static_cast<CDocument*>(fresh)})
+    {
+        for (POSITION pos = doc->GetFirstViewPosition(); pos != nullptr;)
+        {
+            views3D += dynamic_cast<C3D_View*>(doc->GetNextView(pos)) != nullptr ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(views3D, 1);
+    EXPECT_EQ(mFrame->MDIGetActive(), view->GetParentFrame()) << "the open 3D view came forward";
     DiscardChanges();
 }
 } // namespace

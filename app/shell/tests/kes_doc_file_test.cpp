@@ -1,7 +1,8 @@
 #include "app/ids/kes_ids.h"
 #include "app/shell/kes_cntr_item.h"
 #include "app/shell/kes_doc.h"
-#include "app/shell/kes_globals.h"
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/scene_anchor.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/version_tag.h"
@@ -106,8 +107,8 @@ TEST_F(KesDocFileTest, SavedDocumentIsACompoundFileThatReadsBackFieldByField)
 {
     DocPtr doc = NewDoc();
     FillDocument(*doc);
-    g_3DEngine.CameraX = 12.5;
-    g_3DEngine.SunAzimuth = 211;
+    doc->Scene3D().CameraX = 12.5;
+    doc->Scene3D().SunAzimuth = 211;
     new CKesCntrItem(doc.get());
     POSITION pos = doc->GetStartPosition();
     COleClientItem* item = doc->GetNextClientItem(pos);
@@ -125,15 +126,14 @@ TEST_F(KesDocFileTest, SavedDocumentIsACompoundFileThatReadsBackFieldByField)
     ASSERT_GE(contents.size(), 15u);
     EXPECT_EQ(std::memcmp(contents.data(), "Kesvol\0\4\0\0\0\0\0\0\0", 15), 0);
 
-    g_3DEngine.InitDefaults();
     DocPtr loaded(new CKesDoc);
     ASSERT_TRUE(loaded->OnOpenDocument(path.c_str()));
     EXPECT_EQ(loaded->GetKesData()->mDokName, "Fall 1");
     doc->GetKesData()->mDokName = "Fall 1";
     EXPECT_EQ(StoredForm(*loaded->GetKesData()), StoredForm(*doc->GetKesData()));
     EXPECT_EQ(loaded->GetKesData()->KfzDat(0).mName, "Müller");
-    EXPECT_EQ(g_3DEngine.CameraX, 12.5);
-    EXPECT_EQ(g_3DEngine.SunAzimuth, 211);
+    EXPECT_EQ(loaded->Scene3D().CameraX, 12.5);
+    EXPECT_EQ(loaded->Scene3D().SunAzimuth, 211);
     ASSERT_EQ(loaded->GetItemCount(), 1);
     pos = loaded->GetStartPosition();
     auto* back = dynamic_cast<CKesCntrItem*>(loaded->GetNextClientItem(pos));
@@ -174,15 +174,14 @@ TEST_F(KesDocFileTest, OlderVersionsReadTheSectionsTheyHave)
     for (const Case& c : {Case{1, -1}, Case{2, 123}, Case{3, 123}})
     {
         SCOPED_TRACE(c.version);
-        g_3DEngine.InitDefaults();
-        g_3DEngine.SunAzimuth = -1;
         const std::string path = Path("old.kes");
         TestSupport::WriteWholeBytes(path, OldArchive(c.version));
         DocPtr doc(new CKesDoc);
+        doc->Scene3D().SunAzimuth = -1;
         ASSERT_TRUE(doc->OnOpenDocument(path.c_str()));
         EXPECT_EQ(doc->GetKesData()->KfzDat(2).mName, "Alt");
         EXPECT_EQ(doc->GetKesData()->KfzDat(2).mBreite, 1.95);
-        EXPECT_EQ(g_3DEngine.SunAzimuth, c.sunAzimuth);
+        EXPECT_EQ(doc->Scene3D().SunAzimuth, c.sunAzimuth);
     }
 }
 
@@ -223,24 +222,53 @@ TEST_F(KesDocFileTest, FilesThatAreNoDocumentsAreRefusedWithMessage1940)
     }
 }
 
-TEST_F(KesDocFileTest, AFileThatFailsAfterItsSceneLeavesTheSharedSceneAsItWas)
+TEST_F(KesDocFileTest, AFileThatFailsAfterItsSceneLeavesTheCasesSceneAsItWas)
 {
     const std::vector<BYTE> whole = OldArchive(3);
     // The archive ends with the trailing value (4 bytes) and the item count (2 bytes); the scene comes before them.
     for (size_t cut : {size_t{1}, size_t{6}})
     {
         SCOPED_TRACE(cut);
-        g_3DEngine.InitDefaults();
-        g_3DEngine.SunAzimuth = -1;
         WorkCameraX = -3.5;
         const std::string path = Path("cut.kes");
         TestSupport::WriteWholeBytes(path, std::vector<BYTE>(whole.begin(), whole.end() - static_cast<long>(cut)));
         DocPtr doc(new CKesDoc);
+        doc->Scene3D().SunAzimuth = -1;
         EXPECT_FALSE(doc->OnOpenDocument(path.c_str()));
         TestSupport::TakeMessageBoxTexts();
-        EXPECT_EQ(g_3DEngine.SunAzimuth, -1);
+        EXPECT_EQ(doc->Scene3D().SunAzimuth, -1);
         EXPECT_EQ(WorkCameraX, -3.5);
     }
+}
+
+// Every case has its own 3D scene: opening and closing a second case leaves the first one's camera alone, and each
+// comes back with its own camera from its file.
+TEST_F(KesDocFileTest, EachOpenCaseKeepsItsOwn3DScene)
+{
+    DocPtr a = NewDoc();
+    a->Scene3D().CameraX = 7.5;
+    a->Scene3D().SunAzimuth = 33;
+    const std::string pathA = Path("A.kes");
+    ASSERT_TRUE(a->OnSaveDocument(pathA.c_str()));
+    {
+        DocPtr b = NewDoc();
+        EXPECT_NE(&b->Scene3D(), &a->Scene3D());
+        EXPECT_EQ(b->Scene3D().CameraX, C3D_Engine().CameraX) << "a new case starts with the default camera";
+        b->Scene3D().CameraX = -3.0;
+        const std::string pathB = Path("B.kes");
+        ASSERT_TRUE(b->OnSaveDocument(pathB.c_str()));
+        DocPtr reopenedB(new CKesDoc);
+        ASSERT_TRUE(reopenedB->OnOpenDocument(pathB.c_str()));
+        EXPECT_EQ(reopenedB->Scene3D().CameraX, -3.0);
+        EXPECT_EQ(Get3DScene(reopenedB->GetKesData()), &reopenedB->Scene3D());
+        EXPECT_EQ(Get3DScene(a->GetKesData()), &a->Scene3D());
+    }
+    EXPECT_EQ(a->Scene3D().CameraX, 7.5) << "reading and closing another case left this one's camera alone";
+    ASSERT_TRUE(a->OnSaveDocument(pathA.c_str()));
+    DocPtr reopenedA(new CKesDoc);
+    ASSERT_TRUE(reopenedA->OnOpenDocument(pathA.c_str()));
+    EXPECT_EQ(reopenedA->Scene3D().CameraX, 7.5);
+    EXPECT_EQ(reopenedA->Scene3D().SunAzimuth, 33);
 }
 
 TEST_F(KesDocFileTest, SavingOverADocumentKeepsItsOldContentAsBak)

@@ -51,24 +51,24 @@ TEST_F(C3dViewTest, TheFirstInitialUpdateStartsTheEngineInsideTheView)
     EXPECT_NE(std::string(mScene.AdapterDriver), "");
 }
 
-TEST_F(C3dViewTest, ResettingTheSceneWhileAViewShowsItDropsTheDocumentsPendingVehicleRebuilds)
+TEST_F(C3dViewTest, ResettingTheSceneWhileAViewShowsItDropsTheDocumentsPendingVehicleRebuildsAndShutsTheHostDown)
 {
     Open();
     Data().m3DNeuAufbau[5] = 1;
-    auto* const host = mScene.Host;
+    ASSERT_NE(mScene.Host, nullptr);
 
     mScene.InitDefaults();
     EXPECT_EQ(Data().m3DNeuAufbau[5], 0);
     EXPECT_EQ(mScene.View, nullptr);
+    EXPECT_EQ(mScene.Host, nullptr) << "the running host was shut down, not dropped";
 
     // Without a view there is no document to reach: its requests stay.
     Data().m3DNeuAufbau[5] = 1;
     mScene.InitDefaults();
     EXPECT_EQ(Data().m3DNeuAufbau[5], 1);
 
-    // Give the scene its links back so the view closes as usual.
+    // Give the scene its view back so the view closes as usual.
     mScene.View = mView;
-    mScene.Host = host;
 }
 
 TEST_F(C3dViewTest, TheSceneOfTheDrivingViewBecomesLiveObjectsWhenTheEngineStarts)

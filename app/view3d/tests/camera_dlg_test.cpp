@@ -96,6 +96,42 @@ TEST_F(CameraDialog, RotationsAndFieldOfViewAreBroughtIntoRange)
         });
 }
 
+// The scene camera is stored with the case: a value changed and kept marks the case changed; OK without a change,
+// or Cancel that puts the values back, leaves the case as it was.
+TEST_F(CameraDialog, OnlyAKeptChangeMarksTheCaseChanged)
+{
+    // A camera as a stored case has it: the document's place and heading agree with the scene's.
+    mData.mKameraRichtung = 30.0 * std::numbers::pi / 180.0;
+    mScene.CameraPreset = {};
+    const struct
+    {
+        const char* what;
+        const char* typed; // null: nothing typed
+        UINT closeWith;
+        bool marks;
+    } rows[] = {
+        {"OK without a change", nullptr, CCameraDlg::kOk, false},
+        {"a new height kept with OK", "4", CCameraDlg::kOk, true},
+        {"a new height taken back with Cancel", "9", IDCANCEL, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        mData.SetModifiedFlag(FALSE);
+        Run(
+            [&](CCameraDlg& d)
+            {
+                if (row.typed != nullptr)
+                {
+                    Type(&d, CCameraDlg::kZ, row.typed);
+                }
+                Click(&d, row.closeWith);
+            });
+        EXPECT_EQ(mData.IsModified() != FALSE, row.marks);
+    }
+    EXPECT_EQ(mScene.CameraZ, 4.0);
+}
+
 TEST_F(CameraDialog, SceneCameraGoesToTheDocumentAndCancelPutsTheSceneCameraBack)
 {
     const INT_PTR result = Run(

@@ -350,6 +350,42 @@ TEST_F(LightDialog, ManualAnglesActAtOnceAndCancelPutsTheLightBack)
     EXPECT_EQ(mScene.Latitude, 48.2) << "place only by OK";
 }
 
+// The sun is stored with the case: a light value changed and kept marks the case changed; OK without a change, or
+// Cancel that puts the light back, leaves the case as it was.
+TEST_F(LightDialog, OnlyAKeptChangeOfTheLightMarksTheCaseChanged)
+{
+    mScene.SunFromDate = 0;
+    // The sun marker's rotation as a stored case has it for the scene's sun.
+    mData.mSonnenRotation = (mScene.SunAzimuth + 90) * (std::numbers::pi / 180.0);
+    const struct
+    {
+        const char* what;
+        const char* intensity; // null: nothing typed
+        UINT closeWith;
+        bool marks;
+    } rows[] = {
+        {"OK without a change", nullptr, CLightDlg::kOk, false},
+        {"a new intensity kept with OK", "55", CLightDlg::kOk, true},
+        {"a new intensity taken back with Cancel", "20", IDCANCEL, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        mData.SetModifiedFlag(FALSE);
+        Run(
+            [&](CLightDlg& d)
+            {
+                if (row.intensity != nullptr)
+                {
+                    Type(&d, CLightDlg::kIntensity, row.intensity);
+                }
+                Click(&d, row.closeWith);
+            });
+        EXPECT_EQ(mData.IsModified() != FALSE, row.marks);
+    }
+    EXPECT_EQ(mScene.SunIntensity, 55);
+}
+
 TEST(Compass, IsTheFirstLiveObjectOfItsKind)
 {
     C3D_Engine scene;

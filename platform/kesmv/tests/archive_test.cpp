@@ -116,7 +116,7 @@ TEST(SceneArchive, EveryClassRoundTrips)
 
 // Every kind of scene object is stored and read back with the values its 3D counterpart is made from (3D type,
 // elevation, height, width, lighting, model file), and each kind's own 3D values (roof, terrain, area style, road
-// data, rod tilt, sign, traffic-light housing) come back too.
+// data, rod tilt, sign, traffic-light housing, street lamp light) come back too.
 TEST(SceneArchive, EveryObjectKindKeepsIts3DValues)
 {
     const CRuntimeClass* kinds[] = {
@@ -173,6 +173,14 @@ TEST(SceneArchive, EveryObjectKindKeepsIts3DValues)
     sign->SetFixedWidthHeight(1, 60, 90);
     sign->SetFixedSquare(1, 70);
     sign->SetShowPole(0);
+    auto* lamp = dynamic_cast<CBaum*>(original.GetAt(16));
+    lamp->SetLightOn(true);
+    CBaum::LampLight lampLight;
+    lampLight.range = 0.25;
+    lampLight.type = 1;
+    lampLight.direction = {30.0, -15.0, 40.0};
+    lampLight.spread = 2.5;
+    lamp->SetLampLight(lampLight);
     auto* light = dynamic_cast<CMvAmpel*>(original.GetAt(14));
     light->SetHousingSize(0.4, 0.35);
     light->SetHeightValue(1.2);
@@ -221,6 +229,12 @@ TEST(SceneArchive, EveryObjectKindKeepsIts3DValues)
     EXPECT_EQ(signBack->GetFixedWidthHeightHeight(), 90);
     EXPECT_EQ(signBack->GetFixedSquareValue(), 70);
     EXPECT_EQ(signBack->GetShowPole(), 0);
+    const auto* lampBack = dynamic_cast<const CBaum*>(loaded.GetAt(16));
+    EXPECT_TRUE(lampBack->IsLightOn());
+    EXPECT_EQ(lampBack->GetLampLight().range, 0.25);
+    EXPECT_EQ(lampBack->GetLampLight().type, 1);
+    EXPECT_EQ(lampBack->GetLampLight().direction, lampLight.direction);
+    EXPECT_EQ(lampBack->GetLampLight().spread, 2.5);
     const auto* lightBack = dynamic_cast<const CMvAmpel*>(loaded.GetAt(14));
     EXPECT_EQ(lightBack->GetHousingLength(), 0.4);
     EXPECT_EQ(lightBack->GetHousingWidth(), 0.35);

@@ -1,0 +1,300 @@
+// Every change of a stored value of the case, made as the user makes it (a drag in the scene, a command, a dialog
+// kept with OK), marks the case changed, and the value comes back when the case is saved and opened again. A view
+// setting that the case file does not hold marks nothing. One row per change on the sample case.
+#include "app/dialogs/tests/dialog_test_helpers.h"
+#include "app/dialogs/umg_neig_dlg.h"
+#include "app/ids/kes_ids.h"
+#include "app/kestrova/tests/kes_app_fixture.h"
+#include "app/view3d/brake_light_dlg.h"
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_view.h"
+#include "app/view3d/camera_dlg.h"
+#include "app/view3d/flash_light_dlg.h"
+#include "app/view3d/light_dlg.h"
+#include "app/view3d/options_dlg.h"
+#include "app/view3d/scene_anchor.h"
+#include "app/views2d/movie_dialog_ids.h"
+#include "app/views2d/movie_view.h"
+#include "app/views2d/sonder_punkt.h"
+#include "app/views2d/wz_dia_view.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/egl/egl_context.h"
+#include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/kamera_bmp_3d.h"
+#include "platform/kesmv/mv_curve.h"
+#include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/mv_object.h"
+#include "platform/kesmv/picture_files.h"
+#include "platform/mfc/controls.h"
+#include "platform/mfc/questions.h"
+#include "testing/desktop/font_caches.h"
+
+#include <cairo.h>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace
+{
+using namespace KesAppTesting;
+
+std::string Text(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+void Click(CWnd& dialog, UINT id)
+{
+    AfxUserClick(dialog.GetDlgItem(static_cast<int>(id)));
+}
+
+void Type(CWnd& dialog, UINT id, const char* text)
+{
+    DialogTesting::Type(&dialog, id, text);
+}
+
+class CaseChangesTest : public RunningAppTest
+{
+public:
+    // The rows' changes reach the program through these.
+    void Command(UINT id) { mFrame->SendMessage(WM_COMMAND, id, 0); }
+    CMovieView* Movie() { return dynamic_cast<CMovieView*>(CMainFrame::GetActiveMovieView(mFrame)); }
+    void Pump() { mApp->PumpMessages(); }
+    CView* ActiveView()
+    {
+        CMDIChildWnd* child = mFrame->MDIGetActive();
+        return child != nullptr ? child->GetActiveView() : nullptr;
+    }
+
+protected:
+    void SetUp() override
+    {
+        FcInit();
+        RunningAppTest::SetUp();
+        // The program's standard 3D packages as the installation holds them beside the program, and the picture of
+        // the 3D camera object.
+        std::filesystem::create_directory_symlink(kBin + "/Standard3D", mRoot + "/program/Standard3D");
+        const std::string pictures = mRoot + "/program/Res/2DResources";
+        std::filesystem::create_directories(pictures);
+        cairo_surface_t* camera = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 30);
+        ASSERT_TRUE(MvWritePictureFile(camera, (pictures + "/Camera.jpg").c_str()));
+        cairo_surface_destroy(camera);
+        KesCfg.mDezimalTrennzeichen = '.';
+        mPath = mRoot + "/Fall.kes";
+    }
+    CKesDoc* Open()
+    {
+        Copy(kSample, mPath);
+        CKesDoc* doc = dynamic_cast<CKesDoc*>(mApp->OpenDocumentFile(mPath.c_str()));
+        CAfxQuestions::Get().TakeRecords();
+        return doc;
+    }
+    // Opens the 3D view beside the movie; null without an EGL device.
+    C3D_View* Open3D()
+    {
+        if (!Vesk::Platform::EglContext::HasFormat(Vesk::Platform::EglFrameBufferFormat{}))
+        {
+            return nullptr;
+        }
+        Command(ID_3D_VIEW);
+        return dynamic_cast<C3D_View*>(CMainFrame::GetActive3DView(mFrame));
+    }
+    static std::string Place(CKesDoc& doc, int objId)
+    {
+        const CMvObject* object = doc.GetList(0).FindByObjId(objId);
+        return object == nullptr ? "none"
+                                 : Text(object->GetOrigin().x) + " " + Text(object->GetOrigin().y) + " " +
+                                       Text(object->GetRotation());
+    }
+    std::string mPath;
+};
+
+// A change of the case, made through the program as the user makes it; `value` reads what the change set (before
+// the save and after the case was opened again). A row that is not stored is a view setting: it marks nothing.
+struct Row
+{
+    const char* what;
+    bool needs3D;
+    std::function<void(CaseChangesTest&, CKesDoc&)> change;
+    std::function<std::string(CKesDoc&)> value;
+    bool stored = true;
+};
+
+TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
+{
+    int movedId = 0;
+    const Row rows[] = {
+        {"a scene object moved in the movie view", false,
+         [&](CaseChangesTest& t, CKesDoc&)
+         {
+             // Vehicle 1's driving line, the scene object the user drags in the sample case.
+             CMvObject* object = t.Movie()->GetFahrlinie(0);
+             ASSERT_NE(object, nullptr);
+             movedId = object->GetObjId();
+             ASSERT_TRUE(t.Movie()->MoveObject(object, MvPoint{120.0, -80.0}));
+         },
+         [&](CKesDoc& doc) { return Place(doc, movedId); }},
+        {"a scene object turned with its grip", false,
+         [&](CaseChangesTest& t, CKesDoc&)
+         {
+             CMvObject* object = t.Movie()->GetFahrlinie(0);
+             ASSERT_NE(object, nullptr);
+             movedId = object->GetObjId();
+             ASSERT_TRUE(t.Movie()->RotateObject(object, 0.35));
+         },
+         [&](CKesDoc& doc) { return Place(doc, movedId); }},
+        {"the movie view zoomed (a view setting)", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Movie()->Zoom(2.0, MvPoint{}); }, [](CKesDoc&) { return std::string(); },
+         false},
+        {"the defined point of the play bar", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CSonderPunkt* dialog = CSonderPunkt::Open(doc.GetKesData());
+             ASSERT_NE(dialog, nullptr);
+             Click(*dialog, IDC_SP_MODUS_ZEIT);
+             Type(*dialog, IDC_SP_ZEIT, "1.5");
+             Click(*dialog, IDC_SP_OK);
+             t.Pump();
+         },
+         [](CKesDoc& doc)
+         {
+             const CKesData::SonderPunkt& p = doc.GetKesData()->mSonderPunkt;
+             return Text(p.mDefiniert) + " " + Text(p.mModus) + " " + Text(p.mZeit);
+         }},
+        {"the 3D camera object put into the scene (document command)", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_3D_KAMERA); },
+         [](CKesDoc& doc)
+         {
+             int cameras = 0;
+             for (int i = 0; i < doc.GetList(0).GetCount(); ++i)
+             {
+                 cameras += doc.GetList(0).GetAt(i)->IsKindOf(RUNTIME_CLASS(C3D_KameraBmp)) ? 1 : 0;
+             }
+             return Text(doc.GetKesData()->mKameraGezeigt) + " " + Text(cameras);
+         }},
+        {"the brake lights of vehicle 1 by their dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(CBrakeLightDlg::kIDD,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, CBrakeLightDlg::kShiftX, "12");
+                                                       Click(d, CBrakeLightDlg::kOk);
+                                                   });
+             t.Movie()->Open_Bremslichter_Dlg(0);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).BrakeLightGeometry.ShiftX); }},
+        {"the turn signals of vehicle 1 by their dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(CFlashLightDlg::kIDD,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, CFlashLightDlg::kShiftY, "-7");
+                                                       Click(d, CFlashLightDlg::kOk);
+                                                   });
+             t.Movie()->Open_Blinker_Dlg(0);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).FrontSignalGeometryB.ShiftY); }},
+        {"a vehicle's curve moved in the path-time diagram", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Command(ID_WEG_ZEIT_DIAGRAMM);
+             t.Pump();
+             auto* diagram = dynamic_cast<CWZDiaView*>(t.ActiveView());
+             ASSERT_NE(diagram, nullptr);
+             ASSERT_NE(diagram->GetKurve(0), nullptr);
+             ASSERT_TRUE(diagram->MoveObject(diagram->GetKurve(0), MvPoint{10.0, 7.0}));
+         },
+         [](CKesDoc& doc)
+         { return Text(doc.GetKesData()->UPa(0).mWegOffset) + " " + Text(doc.GetKesData()->UPa(0).mZeitOffset); }},
+        {"the scene's gradient by its data dialog", false,
+         [](CaseChangesTest&, CKesDoc& doc)
+         {
+             CUmgNeigDlg::Open(doc.GetKesData());
+             CUmgNeigDlg* dialog = CUmgNeigDlg::GetInstance();
+             ASSERT_NE(dialog, nullptr);
+             Type(*dialog, IDC_NEIG_X, "3");
+             Click(*dialog, 100);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->mSteigung); }},
+        {"the 3D camera by its dialog", true,
+         [](CaseChangesTest&, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(CCameraDlg::kIDD,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, CCameraDlg::kZ, "7");
+                                                       Click(d, CCameraDlg::kOk);
+                                                   });
+             Live3DScene()->View->SendMessage(WM_COMMAND, ID_3D_CAMERA_DIALOG, 0);
+         },
+         [](CKesDoc& doc) { return Text(doc.Scene3D().CameraZ); }},
+        {"the 3D camera moved forward in the 3D view", true,
+         [](CaseChangesTest&, CKesDoc&) { Live3DScene()->View->SendMessage(WM_COMMAND, ID_3D_MOVE_FORWARD, 0); },
+         [](CKesDoc& doc) {
+             return Text(doc.Scene3D().CameraX) + " " + Text(doc.Scene3D().CameraY) + " " + Text(doc.Scene3D().CameraZ);
+         }},
+        {"the sun by the light dialog", true,
+         [](CaseChangesTest&, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(CLightDlg::kIDD,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, CLightDlg::kIntensity, "55");
+                                                       Click(d, CLightDlg::kOk);
+                                                   });
+             Live3DScene()->View->SendMessage(WM_COMMAND, ID_3D_LIGHT_DIALOG, 0);
+         },
+         [](CKesDoc& doc) { return Text(doc.Scene3D().SunIntensity); }},
+        {"the 3D options by their dialog", true,
+         [](CaseChangesTest&, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(COptionsDlg::kIDD,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, COptionsDlg::kAmbient, "35");
+                                                       Click(d, COptionsDlg::kOk);
+                                                   });
+             Live3DScene()->View->SendMessage(WM_COMMAND, ID_3D_OPTIONS_DIALOG, 0);
+         },
+         [](CKesDoc& doc) { return Text(doc.Scene3D().AmbientBrightness); }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        CKesDoc* doc = Open();
+        ASSERT_NE(doc, nullptr);
+        if (row.needs3D && Open3D() == nullptr)
+        {
+            mApp->CloseAllDocuments(FALSE);
+            continue;
+        }
+        DiscardChanges();
+        const std::string before = row.value(*doc);
+        row.change(*this, *doc);
+        mApp->PumpMessages();
+        const std::string after = row.value(*doc);
+        const bool marked = doc->IsModified() || doc->GetKesData()->IsModified();
+        EXPECT_EQ(marked, row.stored) << "the case is marked changed exactly when the change is stored";
+        if (row.stored)
+        {
+            EXPECT_NE(after, before) << "the change changed the value";
+        }
+        // Saved, closed and opened again, the case holds what the change made (a view setting what it held).
+        doc->SetModifiedFlag(TRUE);
+        Command(ID_FILE_SAVE);
+        EXPECT_FALSE(doc->GetKesData()->IsModified()) << "saved";
+        mApp->CloseAllDocuments(FALSE);
+        auto* reopened = dynamic_cast<CKesDoc*>(mApp->OpenDocumentFile(mPath.c_str()));
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(row.value(*reopened), after);
+        mApp->CloseAllDocuments(FALSE);
+        TestSupport::ResetQuestions();
+    }
+}
+} // namespace
