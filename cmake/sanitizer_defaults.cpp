@@ -15,7 +15,12 @@ extern "C" const char* __asan_default_options()
 // made inside them out of its report, so that a leak of our own still fails the program.
 // - Mesa's software rasteriser keeps a buffer of about 1 MB and a little per surface once a multisampled context has
 //   been made in the process.
+// - fontconfig keeps the patterns of the fonts that text drawing looked up (through Cairo) in its caches until FcFini,
+//   which a program does not call (the tests do, testing/desktop/font_caches.h). fontconfig is built without frame
+//   pointers, so the report's stack ends inside it and cannot tell who asked for the font: every allocation made
+//   inside fontconfig is left out.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:swrast_dri.so\n";
+    return "leak:swrast_dri.so\n"
+           "leak:libfontconfig.so\n";
 }
