@@ -87,6 +87,9 @@ class KesAppTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // The program changes its current folder (into the test's folders, which go at the end); the next test
+        // starts where this one did.
+        mStartFolder = std::filesystem::current_path();
         mRoot = BaseTempFolder() + "kes_app_" + std::to_string(::getpid()) + "_" +
                 testing::UnitTest::GetInstance()->current_test_info()->name();
         for (const char* sub : {"", "/program", "/temp", "/config"})
@@ -115,6 +118,8 @@ protected:
         Log::ShutdownLogger();
         KesWin32::SetClock(nullptr);
         SetProgramFolder("");
+        std::error_code unchanged;
+        std::filesystem::current_path(mStartFolder, unchanged);
         // The test's folders go with it (KES_KEEP_PICTURES keeps them for a look at what it wrote).
         if (!::getenv("KES_KEEP_PICTURES"))
         {
@@ -170,6 +175,7 @@ protected:
         doc.Serialize(ar);
     }
     std::string mRoot;
+    std::filesystem::path mStartFolder;
     KesWin32::VirtualClock mClock{5000000};
     std::unique_ptr<CKesApp> mApp;
 };

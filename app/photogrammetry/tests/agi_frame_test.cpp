@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace AgiFrameTests
 {
@@ -33,6 +34,18 @@ class AgiFrameTest : public AgiProgram
 protected:
     void Command(UINT id) { mView->SendMessage(WM_COMMAND, id); }
     void PanelCommand(UINT id) { mPanel->SendMessage(WM_COMMAND, id); }
+
+    // A window procedure put in front of the panel's: it notes the keys that reach the panel's window.
+    static LRESULT SpyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_KEYDOWN)
+        {
+            sKeysReached.push_back(wParam);
+        }
+        return ::CallWindowProc(sPanelProc, window, message, wParam, lParam);
+    }
+    static inline WNDPROC sPanelProc = nullptr;
+    static inline std::vector<WPARAM> sKeysReached;
 };
 
 TEST_F(AgiFrameTest, OpensWithDialogBesideTheFrameAndPanelByTheDialog)
@@ -300,12 +313,20 @@ TEST_F(AgiFrameTest, PanelButtonsTurnAndZoomWithinTheLogicsLimits)
     EXPECT_TRUE(Logic()->orthographic);
     PanelCommand(IDC_AGI_PERSPEKTIVE);
     EXPECT_FALSE(Logic()->orthographic);
-    for (UINT key : {VK_RETURN, VK_ESCAPE})
+    // Return and Escape go through the program's message loop and never reach the panel's window (where a dialog's
+    // keyboard handling would close it); other keys do.
+    const HWND panel = mPanel->GetSafeHwnd();
+    sPanelProc =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtr(panel, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SpyProc)));
+    for (UINT key : {VK_RETURN, VK_ESCAPE, VK_SPACE})
     {
-        MSG msg = Message(mPanel->GetSafeHwnd(), WM_KEYDOWN, key);
-        EXPECT_TRUE(mPanel->PreTranslateMessage(&msg)) << "swallowed";
+        sKeysReached.clear();
+        ::PostMessage(panel, WM_KEYDOWN, key, 0);
+        Pump();
+        EXPECT_EQ(sKeysReached, key == VK_SPACE ? std::vector<WPARAM>{key} : std::vector<WPARAM>{}) << key;
         EXPECT_TRUE(mPanel->IsWindowVisible());
     }
+    ::SetWindowLongPtr(panel, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(sPanelProc));
     for (int i = 0; i < CAgiSteuerPaneel::kPictureButtons; ++i)
     {
         ASSERT_NE(mPanel->GetButtonBitmap(i), nullptr);

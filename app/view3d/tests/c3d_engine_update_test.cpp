@@ -1,6 +1,6 @@
 // Keeping the live 3D objects in step with their 2D objects: the actions of UpdateObject on known and unknown IDs,
 // which kinds go on to their children and which children are left to their parents, refreshing, placing every
-// object, the vehicle placement retry and handing the document data to the host logic.
+// object and handing the document data to the host logic.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/source_views.h"
@@ -205,18 +205,17 @@ TEST_F(UpdateObjectTest, PlacingEveryObjectAndRefreshingGoByKind)
     EXPECT_EQ(loose.UpdatePosVia2DObj(), 0);
 }
 
-TEST_F(UpdateObjectTest, TheRetryClearsItsFlagAndTheDocumentDataGoesToTheLogic)
+TEST_F(UpdateObjectTest, TheDocumentDataGoesToTheLogicOfItsOwnEngine)
 {
-    mEngine3D.RetryPlacement = 1;
-    EXPECT_TRUE(mEngine3D.RetryVehiclePlacement());
-    EXPECT_EQ(mEngine3D.RetryPlacement, 0);
-
     CKesData data;
     mEngine3D.PassToLogic(7, &data);
     EXPECT_EQ(Logic()->documentData, &data);
     mEngine3D.PassToLogic(0, nullptr);
     EXPECT_EQ(Logic()->documentData, nullptr);
+    // An engine without a running logic hands the data to no one: not to the logic of another engine.
     C3D_Engine withoutLogic;
     withoutLogic.PassToLogic(0, &data);
+    EXPECT_EQ(withoutLogic.Main.GetLogic(), nullptr);
+    EXPECT_EQ(Logic()->documentData, nullptr);
 }
 } // namespace

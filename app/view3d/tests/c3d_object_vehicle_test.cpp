@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -485,6 +486,35 @@ TEST_F(VehicleObjectTest, ABodyOnASlopeLeansWithTheTerrain)
     data.mGesMesh.Clear();
     body->FitVehicleToTerrain();
     EXPECT_EQ(mEngine3D.VehicleObjects[0].BodyPitch, 0.0);
+    mEngine3D.DeleteAllObjects();
+}
+
+TEST_F(VehicleObjectTest, TheRetryPlacesEveryVehicleBodyAgainAndClearsItsFlag)
+{
+    CopyVehicleModels();
+    ASSERT_TRUE(Open());
+    CKesData data;
+    SceneViews views;
+    CMvFzg* first = AddVehicle(views, data, 0, CKfzDaten::Pkw, MvPoint{0, 0}, 0.0);
+    CMvFzg* second = AddVehicle(views, data, 1, CKfzDaten::Pkw, MvPoint{1000, 0}, 0.0);
+    ASSERT_EQ(mEngine3D.CreateVehicleObjects(first), 1);
+    ASSERT_EQ(mEngine3D.CreateVehicleObjects(second), 1);
+    const std::array<C3D_Object*, 2> bodies = {mEngine3D.FindObjectFor2D(first), mEngine3D.FindObjectFor2D(second)};
+    for (const C3D_Object* body : bodies)
+    {
+        ASSERT_NE(body, nullptr);
+        EXPECT_NEAR(body->TerrainZ, 0.0, 1e-9);
+    }
+    // The ground rises to 80 cm after the bodies were placed: only a new placement fits them to it.
+    data.mGesMesh.AddTriangle({-5000, -5000, 80}, {5000, -5000, 80}, {5000, 5000, 80});
+    data.mGesMesh.AddTriangle({-5000, -5000, 80}, {5000, 5000, 80}, {-5000, 5000, 80});
+    mEngine3D.RetryPlacement = 1;
+    EXPECT_TRUE(mEngine3D.RetryVehiclePlacement());
+    EXPECT_EQ(mEngine3D.RetryPlacement, 0);
+    for (const C3D_Object* body : bodies)
+    {
+        EXPECT_NEAR(body->TerrainZ, 80.0, 1e-9) << body->Name.GetString();
+    }
     mEngine3D.DeleteAllObjects();
 }
 
