@@ -58,11 +58,11 @@ UInt32 Culler::CullByParent(const IBoundingVolume* volume, UInt32 cullerMask)
     }
     mAskingParent = true;
     UInt32 verdict = 0;
-    for (UInt32 i = 0; i < parent->GetNumberOfSubCullers() && verdict == 0; ++i)
+    for (UInt32 i = 0; i < parent->GetNumberOfSubCullers(); ++i)
     {
         if (ICuller* sub = parent->GetSubCuller(i); sub != nullptr)
         {
-            verdict = sub->Cull(volume, cullerMask);
+            verdict |= sub->Cull(volume, cullerMask);
         }
     }
     mAskingParent = false;

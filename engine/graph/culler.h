@@ -35,8 +35,8 @@ protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
     Bool DeInitSelf(IDeInitTracker* tracker) override;
-    // The parent culler's verdict for the volume (the first its sub-cullers give that is not 0), or 1 when there is
-    // no parent culler. A chain of parents that comes back to this culler ends there with 1.
+    // The parent culler's verdict for the volume (its sub-cullers' verdicts ORed, as the output pass combines them),
+    // or 1 when there is no parent culler. A chain of parents that comes back to this culler ends there with 1.
     UInt32 CullByParent(const IBoundingVolume* volume, UInt32 cullerMask);
 
 private:

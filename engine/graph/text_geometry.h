@@ -36,7 +36,8 @@ public:
     static constexpr UInt32 kFloatsPerVertex = 9;
     static constexpr UInt32 kMaxCharacters = 0x3FFF;
 
-    // The texture node into which the text of an outline or system font is rendered (text_geometry_outline_texture.h).
+    // The texture class for the text of outline and system fonts (text_geometry_outline_texture.h). The node draws
+    // bitmap fonts only and so creates none yet.
     class OutlineTexture;
 
     explicit TextGeometry(const IFactory* factory);
