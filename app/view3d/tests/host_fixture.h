@@ -8,6 +8,7 @@
 #include "app/view3d/i_view.h"
 #include "engine/core/app_base.h"
 #include "engine/core/engine/engine.h"
+#include "engine/core/i_app_configuration.h"
 #include "engine/core/i_app_state.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_loader.h"
@@ -137,6 +138,16 @@ inline std::array<UInt8, 4> PixelAt(const UInt8* data, UInt32 pitch, UInt32 x, U
 inline const std::array<UInt8, 4> kRedBgrx{0, 0, 255, 255};
 
 // Keeps the host's last capture as an RGB PNG of the given name in the test's temporary folder, to look at.
+// The engine's debug overlay shows the frame rate of the real clock in the picture's corner; tests that compare
+// pictures of different frames hide it.
+inline void HideDebugOverlay(C3D_Vesk& host)
+{
+    Vesk::IAppConfiguration* configuration =
+        static_cast<Vesk::Core::Engine*>(host.GetEngine())->GetAppConfiguration();
+    configuration->SetSystemDebugLayerShown(false);
+    configuration->SetUserDebugLayerShown(false);
+}
+
 inline void WriteCaptureToPng(C3D_Vesk& host, const std::string& name)
 {
     const UInt8* data = host.GetCaptureData();

@@ -84,6 +84,7 @@ TEST_F(RibbonRender, BlocksShowTheirOutsideWhicheverWayTheOutlineRuns)
 TEST_F(RibbonRender, FromInsideABlockOrAWallNoFaceIsSeen)
 {
     Open();
+    HostTest::HideDebugOverlay(*mScene.Host);
     mScene.CameraPreset = {};
     mScene.CameraX = 2;
     mScene.CameraY = 2;

@@ -215,6 +215,7 @@ TEST_F(ShadowRenderTest, ABoxInTheSunCastsItsShadowOnTheGroundWhileShadowsAreOn)
 {
     CopyStandardScene();
     ASSERT_TRUE(Open(320, 200));
+    HostTest::HideDebugOverlay(*mHost);
     LookAlongTheGroundFromThreeMetres();
     // The sun 35 degrees high behind the box and to its left: the shadow falls towards the cameras, to the right.
     Logic()->SetSunPosition(125, 35, 50);
