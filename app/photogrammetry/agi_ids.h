@@ -132,6 +132,8 @@ enum AgiDialogId : UINT
     IDB_AGI_PICK_C = 20137,
 };
 
-// The library's messages the import shows: no mesh could be read, a file of the export is in use.
+// The library's messages the import shows: no mesh could be read, an OBJ file was refused (with its name and the
+// reader's reason), a file of the export is in use.
 inline constexpr int kAgiMeldungNoMesh = 1978;
+inline constexpr int kAgiMeldungObjRefused = 1979;
 inline constexpr int kAgiMeldungFileInUse = 1092;

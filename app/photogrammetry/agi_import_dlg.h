@@ -13,6 +13,7 @@
 
 #include "app/photogrammetry/agi_mesh_preparation.h"
 #include "app/photogrammetry/agi_point_alignment.h"
+#include "engine/base/string.h"
 #include "platform/basilo/mdi_dialog.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/cstring.h"
@@ -158,9 +159,10 @@ private:
     ObjViewer::VeskLogic* GetLogic() const;
     void LoadMesh(const CString& path, const std::string& statusHeadline);
     // The OBJ branch of a load: the mesh of a "_laser.obj" or "_decimated.obj" as it is, any other ".obj" through
-    // the decimation; null for a path without ".obj" or an unreadable file.
+    // the decimation; null for a path without ".obj" or an unreadable file, with the reader's reason for a file
+    // it refused in reason.
     Vesk::Resource::ObjResource* ReadObj(const std::string& path, std::string& jpegName, std::string& pngName,
-                                         const CAgiMeshPreparation::StatusText& status);
+                                         const CAgiMeshPreparation::StatusText& status, Vesk::String& reason);
     void ShowMesh(Vesk::Resource::ObjResource* mesh, const std::string& path, const std::string& jpegName,
                   const std::string& pngName);
     void ReloadOlderImport();

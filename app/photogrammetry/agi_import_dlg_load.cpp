@@ -73,7 +73,8 @@ Vesk::Resource::ObjResource* WithSurface(Vesk::Resource::ObjResource* mesh)
 } // namespace
 
 Vesk::Resource::ObjResource* CAgiImportDlg::ReadObj(const std::string& path, std::string& jpegName,
-                                                    std::string& pngName, const CAgiMeshPreparation::StatusText& status)
+                                                    std::string& pngName, const CAgiMeshPreparation::StatusText& status,
+                                                    Vesk::String& reason)
 {
     if (path.find(".obj") == std::string::npos)
     {
@@ -81,15 +82,15 @@ Vesk::Resource::ObjResource* CAgiImportDlg::ReadObj(const std::string& path, std
     }
     if (path.find("_laser.obj") != std::string::npos)
     {
-        return Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(path.c_str()));
+        return Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(path.c_str()), &reason);
     }
     if (path.find("_decimated.obj") != std::string::npos)
     {
         DropDecimated(jpegName, ".jpg");
         DropDecimated(pngName, ".png");
-        return Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(path.c_str()));
+        return Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(path.c_str()), &reason);
     }
-    return mPreparation.CreateObjResource(path, status);
+    return mPreparation.CreateObjResource(path, status, &reason);
 }
 
 void CAgiImportDlg::ShowMesh(Vesk::Resource::ObjResource* mesh, const std::string& path, const std::string& jpegName,
@@ -137,6 +138,7 @@ void CAgiImportDlg::OnLoadFile()
 
     v.importFilePath = dialog.GetPathName();
     Vesk::Resource::ObjResource* mesh = nullptr;
+    Vesk::String reason; // why the reader refused the file, for the message
     const std::string extension = LowerExtension(SlashForm(v.importFilePath));
     const bool pointCloud = extension == "e57" || extension == "xyz";
     if (pointCloud)
@@ -153,7 +155,7 @@ void CAgiImportDlg::OnLoadFile()
         v.importFilePath = mPreparation.mImportFilePath.c_str();
         UpdateControls();
         status.SetText("Mesh created from point cloud. Loading...");
-        mesh = Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(SlashForm(v.importFilePath).c_str()));
+        mesh = Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(SlashForm(v.importFilePath).c_str()), &reason);
     }
     SetDlgItemText(IDC_AGI_FILE, v.importFilePath);
     CWaitCursor wait;
@@ -162,12 +164,19 @@ void CAgiImportDlg::OnLoadFile()
     std::string pngName = WithoutExtension(path) + ".png";
     if (!pointCloud)
     {
-        mesh = ReadObj(path, jpegName, pngName, statusText);
+        mesh = ReadObj(path, jpegName, pngName, statusText, reason);
     }
     mesh = WithSurface(mesh);
     if (mesh == nullptr)
     {
-        FehlerMeldung(this, kAgiMeldungNoMesh);
+        if (reason.GetLength() != 0)
+        {
+            FehlerMeldung(this, kAgiMeldungObjRefused, path.c_str(), reason.Begin());
+        }
+        else
+        {
+            FehlerMeldung(this, kAgiMeldungNoMesh);
+        }
         status.Stop();
         return;
     }
@@ -204,7 +213,8 @@ void CAgiImportDlg::ReloadOlderImport()
     }
     std::string jpegName = WithoutExtension(path) + ".jpg";
     std::string pngName = WithoutExtension(path) + ".png";
-    Vesk::Resource::ObjResource* mesh = WithSurface(ReadObj(path, jpegName, pngName, {}));
+    Vesk::String reason; // a reload that fails stays silent, as before
+    Vesk::Resource::ObjResource* mesh = WithSurface(ReadObj(path, jpegName, pngName, {}, reason));
     if (mesh == nullptr)
     {
         return;

@@ -174,7 +174,8 @@ int CAgiMeshPreparation::CountObjFaces(const std::string& file) const
     return count;
 }
 
-Vesk::Resource::ObjResource* CAgiMeshPreparation::CreateObjResource(const std::string& path, const StatusText& status)
+Vesk::Resource::ObjResource* CAgiMeshPreparation::CreateObjResource(const std::string& path, const StatusText& status,
+                                                                    Vesk::String* reason)
 {
     PLOG_VERBOSE_("CAgiImportDlg::CreateObjResource")
         << "Creating Obj from file " << path << ". mDecimateMesh: " << (mDecimateMesh ? 1 : 0);
@@ -212,7 +213,7 @@ Vesk::Resource::ObjResource* CAgiMeshPreparation::CreateObjResource(const std::s
             }
         }
     }
-    return Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(chosen.c_str()));
+    return Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(chosen.c_str()), reason);
 }
 
 bool CAgiMeshPreparation::LaunchProcess(const std::vector<std::string>& argv, const std::string& workDir,

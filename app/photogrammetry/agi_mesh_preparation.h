@@ -10,6 +10,8 @@
 // output is removed and the undecimated mesh is read instead.
 #pragma once
 
+#include "engine/base/string.h"
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -56,8 +58,10 @@ public:
     // be opened.
     int CountObjFaces(const std::string& file) const;
     // The mesh of an OBJ file (slash form), decimated first when the decimate flag is set and the file has at
-    // least as many faces as the target; null when it cannot be read.
-    Vesk::Resource::ObjResource* CreateObjResource(const std::string& path, const StatusText& status);
+    // least as many faces as the target; null when it cannot be read (with the reader's reason for a refused file in
+    // reason, when given).
+    Vesk::Resource::ObjResource* CreateObjResource(const std::string& path, const StatusText& status,
+                                                   Vesk::String* reason = nullptr);
     // Runs the program and relays its output lines; true when it ended by itself with exit code 0 and printed no
     // line beginning with "ERROR".
     bool LaunchProcess(const std::vector<std::string>& argv, const std::string& workDir, const StatusText& status);

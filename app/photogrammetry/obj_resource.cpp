@@ -1,5 +1,6 @@
 #include "app/photogrammetry/obj_resource.h"
 
+#include "engine/base/c_runtime.h"
 #include "engine/base/error_output.h"
 #include "engine/base/file_system.h"
 #include "engine/base/key_index.h"
@@ -73,15 +74,18 @@ public:
     {
     }
 
-    Bool ReadToken(const String& token, Float* vertex) const
+    // False with the reason, for the person, when the token is no corner this reader takes.
+    Bool ReadToken(const String& token, Float* vertex, String& reason) const
     {
         const Array<String> parts = SplitAtSlashes(token);
         if (parts.GetCount() < 1 || parts.GetCount() > 3)
         {
+            reason = System::PrintToString("Die Ecke '%s' hat mehr als drei Teile.", token.Begin());
             return false;
         }
         static constexpr UInt32 kSizes[3] = {3, 2, 3};
         static constexpr UInt32 kTargets[3] = {0, 3, 5};
+        static const Char* const kKinds[3] = {"Positionen", "Texturkoordinaten", "Normalen"};
         for (SInt32 p = 0; p < parts.GetCount(); ++p)
         {
             if (parts[p].GetLength() == 0)
@@ -89,14 +93,25 @@ public:
                 continue;
             }
             UInt32 number = 0;
+            if (parts[p].StartsWith("-", 1))
+            {
+                reason = System::PrintToString("Die Ecke '%s' zählt rückwärts (negativer Index); gelesen werden nur "
+                                               "positive Indizes.",
+                                               token.Begin());
+                return false;
+            }
             if (!Util::StringToUInt32(parts[p], number) || number < 1)
             {
+                reason = System::PrintToString("Die Ecke '%s' hat keinen gültigen Index.", token.Begin());
                 return false;
             }
             const Array<Float>& source = *mSources[p];
             const UInt64 entries = static_cast<UInt64>(source.GetCount()) / kSizes[p];
             if (static_cast<UInt64>(number) - 1 >= entries)
             {
+                reason = System::PrintToString("Die Ecke '%s' verweist auf Nummer %u der %s, gelesen sind davor %llu.",
+                                               token.Begin(), static_cast<unsigned>(number), kKinds[p],
+                                               static_cast<unsigned long long>(entries));
                 return false;
             }
             std::memcpy(vertex + kTargets[p], source.GetItems() + static_cast<UInt64>(number - 1) * kSizes[p],
@@ -108,6 +123,17 @@ public:
 private:
     const Array<Float>* mSources[3];
 };
+
+// The number of the line (from 1) that starts at the offset: line feeds before it, plus one.
+UInt64 LineNumber(const Char* bytes, UInt64 offset)
+{
+    UInt64 number = 1;
+    for (UInt64 i = 0; i < offset; ++i)
+    {
+        number += bytes[i] == '\n' ? 1 : 0;
+    }
+    return number;
+}
 
 void PutFloat(UInt8* chunk, UInt32 offset, Float value)
 {
@@ -125,12 +151,17 @@ ObjResource::ObjResource()
 }
 
 Bool AppendComponentEntry(Array<Float>& target, const String& line, UInt32 offset, UInt32 count, UInt32 flipMask,
-                          Bool swapAxes)
+                          Bool swapAxes, String* reason)
 {
     const SInt32 from = offset < static_cast<UInt32>(line.GetLength()) ? static_cast<SInt32>(offset) : line.GetLength();
     const Array<String> parts = SplitAtBlanks(line.Begin(), from, line.GetLength());
     if (static_cast<UInt32>(parts.GetCount()) < count)
     {
+        if (reason != nullptr)
+        {
+            *reason = System::PrintToString("%u Zahlen erwartet, %d gefunden.", static_cast<unsigned>(count),
+                                            static_cast<int>(parts.GetCount()));
+        }
         return false;
     }
     for (UInt32 i = 0; i < count; ++i)
@@ -139,6 +170,12 @@ Bool AppendComponentEntry(Array<Float>& target, const String& line, UInt32 offse
         if (!Util::StringToFloat(parts[static_cast<SInt32>(i)], value))
         {
             VESK_PRINT_ERROR("Failed to convert string '%s' to float", parts[static_cast<SInt32>(i)].Begin());
+            if (reason != nullptr)
+            {
+                *reason = System::PrintToString("'%s' ist keine Zahl, die gelesen werden kann (zu klein, zu groß "
+                                                "oder keine Dezimalzahl).",
+                                                parts[static_cast<SInt32>(i)].Begin());
+            }
             return false;
         }
         if ((flipMask >> i) & 1u)
@@ -157,7 +194,7 @@ Bool AppendComponentEntry(Array<Float>& target, const String& line, UInt32 offse
     return true;
 }
 
-ObjResource* ObjResource::CreateFromFile(const String& path)
+ObjResource* ObjResource::CreateFromFile(const String& path, String* reason)
 {
     Data file;
     if (!Util::IsFile(path) || !Util::ReadFileToData(path, file, 0))
@@ -176,6 +213,9 @@ ObjResource* ObjResource::CreateFromFile(const String& path)
     const UInt64 size = file.GetByteSize();
     UInt64 at = 0;
     const Char* failure = nullptr;
+    String why;             // the reason of a failure, for the person
+    UInt64 lineStart = 0;   // where the line being read starts
+    UInt64 skippedLine = 0; // the first line skipped for a tab behind its keyword (numbered from 1), or 0
     while (failure == nullptr)
     {
         while (at < size && bytes[at] != '\0' && IsBlank(bytes[at]))
@@ -202,25 +242,32 @@ ObjResource* ObjResource::CreateFromFile(const String& path)
             break;
         }
         const String line(bytes + at, static_cast<SInt32>(lineEnd - at));
+        lineStart = at;
         at = end + 1;
+        if (skippedLine == 0 && line.GetLength() >= 2 &&
+            (line.StartsWith("v\t", 2) || line.StartsWith("vn\t", 3) || line.StartsWith("vt\t", 3) ||
+             line.StartsWith("f\t", 2)))
+        {
+            skippedLine = LineNumber(bytes, lineStart);
+        }
 
         if (line.StartsWith("v ", 2))
         {
-            if (!AppendComponentEntry(positions, line, 2, 3, 0, true))
+            if (!AppendComponentEntry(positions, line, 2, 3, 0, true, &why))
             {
                 failure = "Failed to parse coords";
             }
         }
         else if (line.StartsWith("vn ", 3))
         {
-            if (!AppendComponentEntry(normals, line, 3, 3, 0, true))
+            if (!AppendComponentEntry(normals, line, 3, 3, 0, true, &why))
             {
                 failure = "Failed to parse normals";
             }
         }
         else if (line.StartsWith("vt ", 3))
         {
-            if (!AppendComponentEntry(texCoords, line, 3, 2, 2, false))
+            if (!AppendComponentEntry(texCoords, line, 3, 2, 2, false, &why))
             {
                 failure = "Failed to parse texcoords";
             }
@@ -238,6 +285,9 @@ ObjResource* ObjResource::CreateFromFile(const String& path)
             if (corners.GetCount() != 3)
             {
                 failure = "Failed to parse faces";
+                why = System::PrintToString("Eine Fläche braucht genau drei Ecken (nur Dreiecke werden gelesen), hier "
+                                            "sind es %d.",
+                                            static_cast<int>(corners.GetCount()));
                 break;
             }
             for (const String& token : corners)
@@ -256,7 +306,7 @@ ObjResource* ObjResource::CreateFromFile(const String& path)
                     Float* floats = mesh->mVertices.GetItems() + first;
                     std::memset(floats, 0, kStride);
                     tokens.Add(token);
-                    if (!faceReader.ReadToken(token, floats))
+                    if (!faceReader.ReadToken(token, floats, why))
                     {
                         failure = "Failed to parse faces";
                         break;
@@ -269,6 +319,17 @@ ObjResource* ObjResource::CreateFromFile(const String& path)
     if (failure != nullptr)
     {
         VESK_PRINT_ERROR("%s", failure);
+        if (reason != nullptr)
+        {
+            *reason = System::PrintToString("Zeile %llu: %s",
+                                            static_cast<unsigned long long>(LineNumber(bytes, lineStart)), why.Begin());
+            if (skippedLine != 0)
+            {
+                reason->Append(System::PrintToString(" Zeile %llu wurde übergangen: hinter ihrem Schlüsselwort steht "
+                                                     "ein Tabulator statt eines Leerzeichens.",
+                                                     static_cast<unsigned long long>(skippedLine)));
+            }
+        }
         delete mesh;
         return nullptr;
     }

@@ -27,8 +27,9 @@ public:
     static constexpr UInt32 kTexCoordOffset = 12;
     static constexpr UInt32 kNormalOffset = 20;
 
-    // A new mesh, or null: silently for a missing or unreadable file, with an engine error line for a bad line.
-    static ObjResource* CreateFromFile(const String& path);
+    // A new mesh, or null: silently for a missing or unreadable file, with an engine error line for a bad line. For a
+    // bad line, reason (when given) receives what the person is shown: the line's number and why it was refused.
+    static ObjResource* CreateFromFile(const String& path, String* reason = nullptr);
 
     ~ObjResource() override = default;
 
@@ -70,7 +71,8 @@ private:
 // Appends `count` numbers read from the line's text behind character `offset` (split at blanks and tabs, empty
 // parts skipped, parts beyond `count` ignored). Bit i of flipMask turns value i into 1 - value; swapAxes turns the
 // last three values (x, y, z) into (x, z, -y). False when fewer than `count` parts are there or one is no number
-// (then with an engine error line; the values appended before it stay).
+// (then with an engine error line; the values appended before it stay), with the reason for the person in reason
+// when it is given.
 Bool AppendComponentEntry(Array<Float>& target, const String& line, UInt32 offset, UInt32 count, UInt32 flipMask,
-                          Bool swapAxes);
+                          Bool swapAxes, String* reason = nullptr);
 } // namespace Vesk::Resource

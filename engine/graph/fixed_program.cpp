@@ -98,13 +98,12 @@ Bool FixedProgram::InitSelf(IInitTracker* tracker)
     return CreateProgramObject(tracker, String("FixedProgram"));
 }
 
-Bool FixedProgram::PrepareProgramObject(IInitTracker* tracker, Video::IObject* object)
+Bool FixedProgram::PrepareProgramObject(ITracker* tracker, Video::IObject* object)
 {
     auto* technique = dynamic_cast<Video::IFixedTechnique*>(object);
     if (technique == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "Program object takes no fixed-function settings");
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Program object takes no fixed-function settings");
         return false;
     }
     technique->SetMaterialColorEnabled(mColoring);

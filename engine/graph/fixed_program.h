@@ -36,7 +36,7 @@ public:
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
-    Bool PrepareProgramObject(IInitTracker* tracker, Video::IObject* object) override;
+    Bool PrepareProgramObject(ITracker* tracker, Video::IObject* object) override;
     Bool DeInitSelf(IDeInitTracker* tracker) override;
 
 private:

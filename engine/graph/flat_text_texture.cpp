@@ -14,6 +14,7 @@
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_font.h"
 #include "engine/resource/i_kinds.h"
+#include "engine/resource/image_limits.h"
 #include "engine/video/i_object.h"
 #include "engine/video/i_texture.h"
 
@@ -603,6 +604,15 @@ Bool FlatTextTexture::CreateVideoStream(ITracker* tracker)
     {
         VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError,
                               "Only pixel formats R8_G8_B8_A8, R8_G8_B8, L8_A8, L8 and A8 supported for outline fonts");
+        return false;
+    }
+    // The size comes from the description: a picture no texture can hold would only ask for gigabytes.
+    if (mWorkSizeX > Resource::kMaxImageSide || mWorkSizeY > Resource::kMaxImageSide)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError,
+                              "Text texture size {0} x {1} is beyond the largest texture side {2}",
+                              ResultArguments(UInt32ToArgument(mWorkSizeX), UInt32ToArgument(mWorkSizeY),
+                                              UInt32ToArgument(Resource::kMaxImageSide)));
         return false;
     }
     mStream.reset(new (std::nothrow) Util::EvictableVideoStream(mPixelFormat, mWorkSizeX, mWorkSizeY,

@@ -357,6 +357,7 @@ Bool FrameBuffer::CheckMipMaps(ITracker* tracker, ITexture* texture, const Char*
 
 Bool FrameBuffer::InitFrameBufferObject(ITracker* tracker, Video::IRenderer* renderer)
 {
+    RecordWatched();
     ITexture* color = mColor.GetNode(0);
     ITexture* depth = mDepth.GetNode(0);
     ITexture* stencil = mStencil.GetNode(0);
@@ -385,6 +386,7 @@ Bool FrameBuffer::InitFrameBufferObject(ITracker* tracker, Video::IRenderer* ren
             {
                 return false;
             }
+            mColorGeneration = color->GetTextureObjectGeneration(0, 0);
             GetTextureSize(color, mSizeX, mSizeY);
             sized = true;
             referenceType = static_cast<UInt32>(mColorObject->GetType());
@@ -404,11 +406,13 @@ Bool FrameBuffer::InitFrameBufferObject(ITracker* tracker, Video::IRenderer* ren
         {
             ITexture* mTexture;
             Video::ITexture** mObject;
+            UInt64* mGeneration;
             const Char* mKind;
             const Char* mOthers;
         };
-        const Attachment attachments[] = {{depth, &mDepthObject, "Depth", "color"},
-                                          {stencil, &mStencilObject, "Stencil", "color and/or depth"}};
+        const Attachment attachments[] = {
+            {depth, &mDepthObject, &mDepthGeneration, "Depth", "color"},
+            {stencil, &mStencilObject, &mStencilGeneration, "Stencil", "color and/or depth"}};
         for (const Attachment& attachment : attachments)
         {
             if (attachment.mTexture == nullptr)
@@ -421,6 +425,7 @@ Bool FrameBuffer::InitFrameBufferObject(ITracker* tracker, Video::IRenderer* ren
             {
                 return false;
             }
+            *attachment.mGeneration = attachment.mTexture->GetTextureObjectGeneration(0, 0);
             UInt32 sizeX = 0;
             UInt32 sizeY = 0;
             GetTextureSize(attachment.mTexture, sizeX, sizeY);
@@ -568,6 +573,9 @@ Bool FrameBuffer::DeInitFrameBufferObject(ITracker*)
     mColorObject = nullptr;
     mDepthObject = nullptr;
     mStencilObject = nullptr;
+    mColorGeneration = 0;
+    mDepthGeneration = 0;
+    mStencilGeneration = 0;
     if (mVideoFrameBuffer != nullptr)
     {
         mVideoFrameBuffer->SetColorTexture(nullptr, 0);
@@ -636,6 +644,28 @@ Bool FrameBuffer::ResumeSelf(IInitTracker* tracker)
     return ResumeVideoObject(common, this, mVideoObject, kSuspendBit, "Failed to initialize frame buffer object");
 }
 
+void FrameBuffer::GetWatchedSize(const ITexture* texture, UInt32& sizeX, UInt32& sizeY) const
+{
+    GetTextureSize(texture, sizeX, sizeY);
+    sizeX = ShiftRight(sizeX, mTargetMipLevel);
+    sizeY = ShiftRight(sizeY, mTargetMipLevel);
+}
+
+void FrameBuffer::RecordWatched()
+{
+    IGenericNodeTarget<ITexture>* const targets[] = {&mColor, &mDepth, &mStencil};
+    for (UInt32 i = 0; i < 3; ++i)
+    {
+        const ITexture* texture = targets[i]->GetNumberOfNodes() == 0 ? nullptr : targets[i]->GetNode(0);
+        Watched& watched = mWatched[i];
+        watched = Watched();
+        if (texture != nullptr)
+        {
+            GetWatchedSize(texture, watched.mSizeX, watched.mSizeY);
+        }
+    }
+}
+
 Bool FrameBuffer::ProcessOutputSelf(IProcessOutputTracker* tracker)
 {
     Node::ProcessOutputSelf(tracker);
@@ -644,14 +674,17 @@ Bool FrameBuffer::ProcessOutputSelf(IProcessOutputTracker* tracker)
         const struct
         {
             IGenericNodeTarget<ITexture>* mTarget;
-            const Video::ITexture* mAttached;
-        } attachments[] = {{&mColor, mColorObject}, {&mDepth, mDepthObject}, {&mStencil, mStencilObject}};
+            UInt64 mAttached;
+            const Watched& mWatched;
+        } attachments[] = {{&mColor, mColorGeneration, mWatched[0]},
+                           {&mDepth, mDepthGeneration, mWatched[1]},
+                           {&mStencil, mStencilGeneration, mWatched[2]}};
         for (const auto& attachment : attachments)
         {
             IGenericNodeTarget<ITexture>* target = attachment.mTarget;
             if (target->IsChanged())
             {
-                target->SetChanged(false);
+                // FinishOutput takes the change up (and clears the mark) when it resolves the new id.
                 mRebuildPending = true;
                 break;
             }
@@ -660,25 +693,24 @@ Bool FrameBuffer::ProcessOutputSelf(IProcessOutputTracker* tracker)
             {
                 continue;
             }
-            // A texture node set up again has another video texture: the one attached went with the old one.
-            if (attachment.mAttached != nullptr && texture->GetTextureObject(0, 0) != attachment.mAttached)
+            // A texture node set up again has another video texture: the one attached went with the old one. The
+            // generation tells them apart; the new object may well have the freed one's address.
+            if (attachment.mAttached != 0 && texture->GetTextureObjectGeneration(0, 0) != attachment.mAttached)
             {
                 mRebuildPending = true;
                 break;
             }
+            // Only a size other than the one the last build saw asks for another build: a texture that has no size
+            // yet, or one that cannot be attached, is tried again when its size changes, not in every frame.
             UInt32 sizeX = 0;
             UInt32 sizeY = 0;
-            GetTextureSize(texture, sizeX, sizeY);
-            sizeX = ShiftRight(sizeX, mTargetMipLevel);
-            sizeY = ShiftRight(sizeY, mTargetMipLevel);
-            sizeX = sizeX == 0 ? 1 : sizeX;
-            sizeY = sizeY == 0 ? 1 : sizeY;
-            if (sizeX != mSizeX || sizeY != mSizeY)
+            GetWatchedSize(texture, sizeX, sizeY);
+            if (sizeX != attachment.mWatched.mSizeX || sizeY != attachment.mWatched.mSizeY)
             {
                 // The new size holds from this step on: views drawn into this frame buffer in the same output
                 // pass take their rectangle from it, and the rebuild behind the pass makes the object that size.
-                mSizeX = sizeX;
-                mSizeY = sizeY;
+                mSizeX = sizeX == 0 ? 1 : sizeX;
+                mSizeY = sizeY == 0 ? 1 : sizeY;
                 mRebuildPending = true;
                 break;
             }
@@ -694,13 +726,37 @@ Bool FrameBuffer::ProcessOutputSelf(IProcessOutputTracker* tracker)
 Bool FrameBuffer::FinishOutput(IFinishOutputTracker* tracker)
 {
     Node::FinishOutput(tracker);
-    if (mRebuildPending)
+    if (!mRebuildPending)
     {
-        ITracker* common = tracker->GetTracker();
-        DeInitFrameBufferObject(common);
-        InitFrameBufferObject(common, tracker->GetProcessOutputTracker()->GetVideoRenderer());
+        return true;
     }
     mRebuildPending = false;
-    return true;
+    ITracker* common = tracker->GetTracker();
+    // A target given another id at run time is resolved now, in the namespace its id was read in at Init.
+    Bool built = true;
+    const struct
+    {
+        NodeTarget<ITexture, 0>* mTarget;
+        const Char* mKind;
+    } targets[] = {{&mColor, "color"}, {&mDepth, "depth"}, {&mStencil, "stencil"}};
+    for (const auto& entry : targets)
+    {
+        if (!entry.mTarget->IsChanged())
+        {
+            continue;
+        }
+        entry.mTarget->SetChanged(false);
+        if (!entry.mTarget->ResolveChangedId(GetNamespace(), common->GetEngineConfiguration()))
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError,
+                                  (String("Failed to resolve ") + entry.mKind + " texture \"{0}\"").Begin(),
+                                  ResultArguments(entry.mTarget->GetNodeId(0)));
+            built = false;
+        }
+    }
+    DeInitFrameBufferObject(common);
+    // A build that fails says so once: its messages reach the tracker, the step fails, and the next build comes
+    // only with the next change.
+    return InitFrameBufferObject(common, tracker->GetProcessOutputTracker()->GetVideoRenderer()) && built;
 }
 } // namespace Vesk::Graph

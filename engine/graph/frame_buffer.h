@@ -114,6 +114,10 @@ private:
     void SetDefaults();
     // The texture's size divided by the prescale factor when it uses prescale.
     void GetTextureSize(const ITexture* texture, UInt32& sizeX, UInt32& sizeY) const;
+    // What the output pass compares: that size shifted right by the target mip level (0 where the shift leaves none).
+    void GetWatchedSize(const ITexture* texture, UInt32& sizeX, UInt32& sizeY) const;
+    // Keeps the watched size of each named texture as a build sees it, whether the build succeeds or not.
+    void RecordWatched();
     // The three object checks of an attached texture; its video texture, or null after a reported failure.
     Video::ITexture* GetAttachedObject(ITracker* tracker, ITexture* texture, const Char* kind);
     Bool CheckMipMaps(ITracker* tracker, ITexture* texture, const Char* kind);
@@ -141,10 +145,21 @@ private:
     Video::ITexture* mColorObject = nullptr;
     Video::ITexture* mDepthObject = nullptr;
     Video::ITexture* mStencilObject = nullptr;
+    // The generations (ITexture::GetTextureObjectGeneration) of the attached objects, 0 where none is attached.
+    UInt64 mColorGeneration = 0;
+    UInt64 mDepthGeneration = 0;
+    UInt64 mStencilGeneration = 0;
     Input::IScreenArea* mScreenArea = nullptr;
     UInt32 mSizeX = 0;
     UInt32 mSizeY = 0;
     UInt32 mPrescaleFactor = 1;
     Bool mRebuildPending = false;
+    // The watched sizes of the colour, depth and stencil textures at the last build.
+    struct Watched
+    {
+        UInt32 mSizeX = 0;
+        UInt32 mSizeY = 0;
+    };
+    Watched mWatched[3];
 };
 } // namespace Vesk::Graph

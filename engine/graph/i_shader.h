@@ -27,6 +27,9 @@ public:
     // The video shader of the stage (VERTEX or FRAGMENT): the node's own while it has a valid one, else its fallback
     // shader's; null when neither gives the stage.
     virtual Video::IShader* GetShaderObject(IEnums::ShaderType stage) const = 0;
+    // A number that differs for every video shader a shader node makes, for the one GetShaderObject gives (0 for
+    // none): a program tells a shader node set up again by it, since a new object may reuse a freed one's address.
+    virtual UInt64 GetShaderObjectGeneration(IEnums::ShaderType stage) const = 0;
     // The resource the node was made from; null for a shader given by its source text.
     virtual const Resource::IShader* GetShaderResource() const = 0;
     virtual ~IShader() = default;

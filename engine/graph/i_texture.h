@@ -89,5 +89,8 @@ public:
     virtual UInt32 GetNumberOfTextureObjects(UInt32 detailLevel) const = 0;
     // The video texture for index 0, whatever the detail level; null for any other index.
     virtual Video::ITexture* GetTextureObject(UInt32 detailLevel, UInt32 index) const = 0;
+    // A number that differs for every video texture the node has made or taken, 0 without one: a holder of the
+    // object (a frame buffer) tells a texture set up again by it, since a new object may reuse a freed one's address.
+    virtual UInt64 GetTextureObjectGeneration(UInt32 detailLevel, UInt32 index) const = 0;
 };
 } // namespace Vesk::Graph

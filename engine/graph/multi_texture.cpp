@@ -64,6 +64,16 @@ Video::ITexture* MultiTexture::GetTextureObject(UInt32, UInt32 index) const
     return source.mMember->GetTextureObject(0, source.mIndex);
 }
 
+UInt64 MultiTexture::GetTextureObjectGeneration(UInt32, UInt32 index) const
+{
+    if (index >= static_cast<UInt32>(mObjects.GetCount()))
+    {
+        return 0;
+    }
+    const GroupObjectSource<ITexture>& source = mObjects[static_cast<SInt32>(index)];
+    return source.mMember->GetTextureObjectGeneration(0, source.mIndex);
+}
+
 Bool MultiTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiTexture>::GetAttributeInfoTable());

@@ -38,6 +38,7 @@ public:
     UInt32 GetNumberOfDetailLevels() const override { return 1; }
     UInt32 GetNumberOfTextureObjects(UInt32) const override { return static_cast<UInt32>(mObjects.GetCount()); }
     Video::ITexture* GetTextureObject(UInt32 detailLevel, UInt32 index) const override;
+    UInt64 GetTextureObjectGeneration(UInt32 detailLevel, UInt32 index) const override;
 
     IGenericResourceTarget<Resource::IImage>* GetResourceTarget() override { return nullptr; }
     const IGenericResourceTarget<Resource::IImage>* GetResourceTarget() const override { return nullptr; }

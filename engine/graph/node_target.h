@@ -65,8 +65,11 @@ protected:
     };
     static Actions ReadActions(IInitTracker* tracker)
     {
+        return ReadActions(tracker->GetTracker()->GetEngineConfiguration());
+    }
+    static Actions ReadActions(const IEngineConfiguration* configuration)
+    {
         Actions actions;
-        const IEngineConfiguration* configuration = tracker->GetTracker()->GetEngineConfiguration();
         if (configuration != nullptr)
         {
             actions.mNotFound = configuration->GetResultAction(IEnums::ResultCode::GRAPH_NODE_NOT_FOUND_ERROR);
@@ -237,6 +240,23 @@ public:
         return Base::SetChanged(true);
     }
     I* GetNode(UInt32 index) const override { return index == 0 ? mNode : nullptr; }
+
+    // Resolves an id that SetNodeId gave the initialised target, in the namespace (the holder's, as at its Init) and
+    // with the configuration's result actions; the holder calls it when it takes up the change. True when there is
+    // nothing to resolve; false when the configured action aborts.
+    Bool ResolveChangedId(INamespace* space, const IEngineConfiguration* configuration)
+    {
+        if (!Base::IsInitialized() || mNodeId.GetLength() == 0 || mNode != nullptr)
+        {
+            return true;
+        }
+        if (space == nullptr)
+        {
+            VESK_PRINT_ERROR("No current namespace");
+            return false;
+        }
+        return Base::Resolve(mNodeId, space, Base::ReadActions(configuration), mNode);
+    }
 
     // Holders that read the id from an attribute write it here.
     String& GetNodeIdField() { return mNodeId; }

@@ -125,10 +125,9 @@ Bool Program::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     }
 }
 
-Bool Program::CreateProgramObject(IInitTracker* tracker, const String& className)
+Bool Program::CreateProgramObject(ITracker* common, IPassServices* services, const String& className)
 {
-    ITracker* common = tracker->GetTracker();
-    mVideoProgram = CreateVideoObject<Video::IProgram>(tracker, this, className, mVideoObject);
+    mVideoProgram = CreateVideoObject<Video::IProgram>(services, this, className, mVideoObject);
     if (mVideoProgram == nullptr)
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create program object");
@@ -137,7 +136,7 @@ Bool Program::CreateProgramObject(IInitTracker* tracker, const String& className
     mVideoProgram->SetNumberOfTextureUnits(mNumberOfTextureUnits);
     mVideoProgram->SetNumberOfLights(mNumberOfLightUnits);
     mVideoProgram->SetNumberOfBones(mNumberOfBoneUnits);
-    if (!PrepareProgramObject(tracker, mVideoObject))
+    if (!PrepareProgramObject(common, mVideoObject))
     {
         return false;
     }
@@ -149,14 +148,14 @@ Bool Program::CreateProgramObject(IInitTracker* tracker, const String& className
     return true;
 }
 
-void Program::DestroyProgramObject(IDeInitTracker* tracker)
+void Program::DestroyProgramObject(IPassServices* services)
 {
     if (mVideoObject == nullptr)
     {
         return;
     }
     mVideoObject->DeInit();
-    if (Video::IRenderer* renderer = tracker->GetVideoRenderer(); renderer != nullptr)
+    if (Video::IRenderer* renderer = services->GetVideoRenderer(); renderer != nullptr)
     {
         renderer->DestroyObject(mVideoObject);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/graph/i_parameters.h"
+#include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node.h"
 
 namespace Vesk::Video
@@ -60,13 +61,24 @@ public:
 
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
-    // Creates the video program object of the class through the tracker's renderer, hands it the three unit counts
-    // and PrepareProgramObject's additions, and initialises it; for the program kinds' InitSelf.
-    Bool CreateProgramObject(IInitTracker* tracker, const String& className);
+    // Creates the video program object of the class through the services' renderer, hands it the three unit
+    // counts and PrepareProgramObject's additions, and initialises it; for the program kinds' InitSelf, and for a
+    // kind that builds its object again when what it was made from changed.
+    Bool CreateProgramObject(ITracker* tracker, IPassServices* services, const String& className);
+    Bool CreateProgramObject(IInitTracker* tracker, const String& className)
+    {
+        return CreateProgramObject(tracker->GetTracker(), tracker, className);
+    }
     // What a kind hands the new object before its Init; false, reported by the kind, fails the creation.
-    virtual Bool PrepareProgramObject(IInitTracker*, Video::IObject*) { return true; }
+    virtual Bool PrepareProgramObject(ITracker*, Video::IObject*) { return true; }
     // De-initialises and destroys the video program object; for the program kinds' DeInitSelf.
-    void DestroyProgramObject(IDeInitTracker* tracker);
+    void DestroyProgramObject(IPassServices* services);
+    // Lets go of the video program object without destroying it: a kind that keeps it alive a while longer.
+    void ForgetProgramObject()
+    {
+        mVideoObject = nullptr;
+        mVideoProgram = nullptr;
+    }
 
 private:
     UInt32 mNumberOfTextureUnits = 0;

@@ -225,19 +225,22 @@ protected:
                 mResources[i] = found;
                 continue;
             }
-            if (mCollection != nullptr && mCollection->GetObject(id) != nullptr)
+            // A resource of another type is judged by the wrong-interface action, as node targets judge a node
+            // without the interface.
+            const Bool wrong = mCollection != nullptr && mCollection->GetObject(id) != nullptr;
+            const IEnums::ResultAction action = wrong ? wrongType : notFound;
+            if (action != IEnums::ResultAction::IGNORE)
             {
-                if (wrongType != IEnums::ResultAction::IGNORE)
+                if (wrong)
                 {
                     VESK_PRINT_ERROR("Resource \"%s\" has wrong type", id.Begin());
                 }
+                else
+                {
+                    VESK_PRINT_ERROR("Failed to get resource \"%s\"", id.Begin());
+                }
             }
-            else if (notFound != IEnums::ResultAction::IGNORE)
-            {
-                VESK_PRINT_ERROR("Failed to get resource \"%s\"", id.Begin());
-            }
-            // The not-found action decides in both cases.
-            if (notFound == IEnums::ResultAction::ABORT)
+            if (action == IEnums::ResultAction::ABORT)
             {
                 return Fail();
             }

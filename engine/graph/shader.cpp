@@ -12,6 +12,7 @@
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_shader.h"
 
+#include <atomic>
 #include <new>
 #include <vector>
 
@@ -87,6 +88,12 @@ void AddDescriptions(const Resource::IShader* from, Video::IShader* to)
         }
     }
 }
+// The generations of the video shaders of every shader node: one counter, so that no two objects share one.
+UInt64 NextShaderGeneration()
+{
+    static std::atomic<UInt64> counter{0};
+    return ++counter;
+}
 } // namespace
 
 Shader::Shader(const IFactory* factory) : Node(factory) {}
@@ -122,10 +129,11 @@ void Shader::ResetToDefaults()
     SetDefaults();
 }
 
-Video::IShader* Shader::GetShaderObject(IEnums::ShaderType stage) const
+const Shader::Stage* Shader::FindStage(IEnums::ShaderType stage, const IShader*& foreign) const
 {
     // Fallback chains are walked here rather than by recursion, to a bounded length: fallbacks set at run time can
     // close a chain into a ring, which must end in "none", not in a call that never returns.
+    foreign = nullptr;
     const Shader* node = this;
     for (UInt32 step = 0; step < kMaxFallbackSteps; ++step)
     {
@@ -133,7 +141,7 @@ Video::IShader* Shader::GetShaderObject(IEnums::ShaderType stage) const
         {
             if (kStageTypes[i] == stage && node->mStages[i].mShader != nullptr)
             {
-                return node->mStages[i].mShader;
+                return &node->mStages[i];
             }
         }
         const IShader* fallback = node->mFallback.GetNode(0);
@@ -144,10 +152,25 @@ Video::IShader* Shader::GetShaderObject(IEnums::ShaderType stage) const
         node = dynamic_cast<const Shader*>(fallback);
         if (node == nullptr)
         {
-            return fallback->GetShaderObject(stage);
+            foreign = fallback;
+            return nullptr;
         }
     }
     return nullptr;
+}
+
+Video::IShader* Shader::GetShaderObject(IEnums::ShaderType stage) const
+{
+    const IShader* foreign = nullptr;
+    const Stage* found = FindStage(stage, foreign);
+    return found != nullptr ? found->mShader : foreign != nullptr ? foreign->GetShaderObject(stage) : nullptr;
+}
+
+UInt64 Shader::GetShaderObjectGeneration(IEnums::ShaderType stage) const
+{
+    const IShader* foreign = nullptr;
+    const Stage* found = FindStage(stage, foreign);
+    return found != nullptr ? found->mGeneration : foreign != nullptr ? foreign->GetShaderObjectGeneration(stage) : 0;
 }
 
 const Resource::IShader* Shader::GetShaderResource() const
@@ -264,6 +287,7 @@ Bool Shader::MakeStage(IInitTracker* tracker, IEnums::ShaderType stage, Stage& m
                               ResultArguments(made.mShader->GetShaderLog()));
         return false;
     }
+    made.mGeneration = NextShaderGeneration();
     return true;
 }
 
@@ -297,6 +321,7 @@ Bool Shader::InitSelf(IInitTracker* tracker)
             // The fallback shader stands in for a stage this node cannot give.
             DestroyVideoObject(tracker, mStages[i].mObject);
             mStages[i].mShader = nullptr;
+            mStages[i].mGeneration = 0;
             if (!hasFallback)
             {
                 return false;
@@ -314,6 +339,7 @@ void Shader::DestroyStages(IDeInitTracker* tracker)
     {
         DestroyVideoObject(tracker, stage.mObject);
         stage.mShader = nullptr;
+        stage.mGeneration = 0;
     }
 }
 

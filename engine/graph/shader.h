@@ -34,6 +34,7 @@ public:
     const INode* GetNodeInterface() const override { return this; }
 
     Video::IShader* GetShaderObject(IEnums::ShaderType stage) const override;
+    UInt64 GetShaderObjectGeneration(IEnums::ShaderType stage) const override;
     const Resource::IShader* GetShaderResource() const override;
 
     IEnums::ShaderType GetType() const { return mType; }
@@ -61,11 +62,16 @@ private:
     {
         Video::IObject* mObject = nullptr;
         Video::IShader* mShader = nullptr;
+        // Taken from one counter of the process when the shader is made; 0 while there is none.
+        UInt64 mGeneration = 0;
     };
 
     // Makes the stage's video shader; false, reported, when it cannot be made, initialised or compiled.
     Bool MakeStage(IInitTracker* tracker, IEnums::ShaderType stage, Stage& made);
     void DestroyStages(IDeInitTracker* tracker);
+    // The stage of this node or of the first node down the fallback chain that has it, or null; a fallback of
+    // another class than Shader is handed back in foreign instead.
+    const Stage* FindStage(IEnums::ShaderType stage, const IShader*& foreign) const;
     void SetDefaults();
 
     ResourceTarget<Resource::IShader, 0> mResource;

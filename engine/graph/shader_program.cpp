@@ -4,6 +4,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/graph/video_object_steps.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_object.h"
 #include "engine/video/i_program.h"
@@ -117,9 +118,8 @@ Bool ShaderProgram::DeserializeBaseAttribute(IDeserializeAttributeTracker* track
     }
 }
 
-Bool ShaderProgram::PrepareProgramObject(IInitTracker* tracker, Video::IObject* object)
+Bool ShaderProgram::PrepareProgramObject(ITracker* common, Video::IObject* object)
 {
-    ITracker* common = tracker->GetTracker();
     auto* technique = dynamic_cast<Video::IShaderTechnique*>(object);
     if (technique == nullptr)
     {
@@ -164,10 +164,16 @@ Bool ShaderProgram::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init fragment shader target");
         return false;
     }
+    RecordLinkedGenerations();
     if (!CreateProgramObject(tracker, String("ShaderProgram")))
     {
         return false;
     }
+    return CheckLink(common);
+}
+
+Bool ShaderProgram::CheckLink(ITracker* common)
+{
     const Video::IProgram* own = Program::GetProgramObject();
     if (!own->IsValid())
     {
@@ -186,6 +192,10 @@ Bool ShaderProgram::InitSelf(IInitTracker* tracker)
 Bool ShaderProgram::DeInitSelf(IDeInitTracker* tracker)
 {
     DestroyProgramObject(tracker);
+    DestroyVideoObject(tracker, mRetiredObject);
+    mRemakePending = false;
+    mLinkedGenerations[0] = 0;
+    mLinkedGenerations[1] = 0;
     ITracker* common = tracker->GetTracker();
     Bool done = true;
     if (!mFragmentShader.DeInit(tracker) || !mVertexShader.DeInit(tracker))
@@ -199,5 +209,87 @@ Bool ShaderProgram::DeInitSelf(IDeInitTracker* tracker)
         done = false;
     }
     return Program::DeInitSelf(tracker) && done;
+}
+UInt32 ShaderProgram::GetOutputControllerMask() const
+{
+    return Program::GetOutputControllerMask() | 0x1;
+}
+
+UInt64 ShaderProgram::GetStageGeneration(UInt32 index) const
+{
+    const IEnums::ShaderType stage = index == 0 ? IEnums::ShaderType::VERTEX : IEnums::ShaderType::FRAGMENT;
+    const IShader* shader = GetShader(stage);
+    return shader != nullptr ? shader->GetShaderObjectGeneration(stage) : 0;
+}
+
+void ShaderProgram::RecordLinkedGenerations()
+{
+    mLinkedGenerations[0] = GetStageGeneration(0);
+    mLinkedGenerations[1] = GetStageGeneration(1);
+}
+
+Bool ShaderProgram::AreStagesRemade() const
+{
+    return GetStageGeneration(0) != mLinkedGenerations[0] || GetStageGeneration(1) != mLinkedGenerations[1];
+}
+
+Bool ShaderProgram::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    Program::ProcessOutputSelf(tracker);
+    if (!mRemakePending && AreStagesRemade())
+    {
+        mRemakePending = true;
+    }
+    if (mRemakePending || mRetiredObject != nullptr)
+    {
+        tracker->AddFinishOutputNode(this);
+    }
+    return true;
+}
+
+namespace
+{
+// The services of the finish step: its renderer, for the program object made there.
+class FinishServices : public IPassServices
+{
+public:
+    explicit FinishServices(IProcessOutputTracker* tracker) : mTracker(tracker) {}
+    const IFactory* GetGraphFactory() const override { return nullptr; }
+    Input::ITouchableHandler* GetTouchableHandler() const override { return nullptr; }
+    Output::IDeviceHandler* GetOutputDeviceHandler() const override { return nullptr; }
+    Video::IRenderer* GetVideoRenderer() const override { return mTracker->GetVideoRenderer(); }
+    Audio::IRenderer* GetAudioRenderer() const override { return mTracker->GetAudioRenderer(); }
+    Physics::ISimulator* GetPhysicsSimulator() const override { return nullptr; }
+    Resource::ICollection* GetResourceCollection() const override { return mTracker->GetResourceCollection(); }
+
+private:
+    IProcessOutputTracker* mTracker;
+};
+} // namespace
+
+Bool ShaderProgram::RemakeProgramObject(IFinishOutputTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    FinishServices services(tracker->GetProcessOutputTracker());
+    DestroyVideoObject(&services, mRetiredObject);
+    mRetiredObject =
+        Program::GetProgramObject() == nullptr ? nullptr : Program::GetProgramObject()->GetObjectInterface();
+    ForgetProgramObject();
+    // A failed remake is reported once: the generations it saw are kept, so the next try waits for the next change.
+    RecordLinkedGenerations();
+    return CreateProgramObject(common, &services, String("ShaderProgram")) && CheckLink(common);
+}
+
+Bool ShaderProgram::FinishOutput(IFinishOutputTracker* tracker)
+{
+    Program::FinishOutput(tracker);
+    if (mRemakePending)
+    {
+        mRemakePending = false;
+        return RemakeProgramObject(tracker);
+    }
+    FinishServices services(tracker->GetProcessOutputTracker());
+    DestroyVideoObject(&services, mRetiredObject);
+    return true;
 }
 } // namespace Vesk::Graph

@@ -30,19 +30,38 @@ public:
     IGenericNodeTarget<IProgram>* GetFallbackNodeTarget() { return &mFallback; }
     IGenericNodeTarget<IShader>* GetVertexShaderNodeTarget() { return &mVertexShader; }
     IGenericNodeTarget<IShader>* GetFragmentShaderNodeTarget() { return &mFragmentShader; }
+    Bool FinishOutput(IFinishOutputTracker* tracker) override;
 
 protected:
+    UInt32 GetOutputControllerMask() const override;
+    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
     Bool DeInitSelf(IDeInitTracker* tracker) override;
-    Bool PrepareProgramObject(IInitTracker* tracker, Video::IObject* object) override;
+    Bool PrepareProgramObject(ITracker* tracker, Video::IObject* object) override;
 
 private:
     // The longest fallback chain followed; a longer one is taken for a ring.
     static constexpr UInt32 kMaxFallbackSteps = 64;
 
+    // True when a stage's shader node has made other video shaders than the program was linked from (it was set up
+    // again): the program object holds the destroyed ones.
+    Bool AreStagesRemade() const;
+    // The generation of the vertex (0) or fragment (1) stage's video shader now, and keeping both as linked.
+    UInt64 GetStageGeneration(UInt32 index) const;
+    void RecordLinkedGenerations();
+    // Links the stages' current video shaders into a new program object in the renderer's submission. The old object
+    // is kept until the next finish step, since the materials of this frame were handed it in its output pass.
+    Bool RemakeProgramObject(IFinishOutputTracker* tracker);
+    Bool CheckLink(ITracker* tracker);
+
     NodeTarget<IProgram, 0> mFallback;
     NodeTarget<IShader, 1> mVertexShader;
     NodeTarget<IShader, 1> mFragmentShader;
+    // The generations (IShader::GetShaderObjectGeneration) of the vertex and fragment video shaders last linked.
+    UInt64 mLinkedGenerations[2] = {0, 0};
+    // The object replaced by the last remake, destroyed in the next finish step or at DeInit.
+    Video::IObject* mRetiredObject = nullptr;
+    Bool mRemakePending = false;
 };
 } // namespace Vesk::Graph

@@ -14,6 +14,7 @@
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_texture.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -81,6 +82,12 @@ Bool ReadSwitch(UInt32& settings, UInt32 bit, IDeserializeAttributeTracker* trac
         settings = enabled ? (settings | bit) : (settings & ~bit);
     }
     return true;
+}
+// The generations of the video textures of every texture node: one counter, so that no two objects share one.
+UInt64 NextTextureGeneration()
+{
+    static std::atomic<UInt64> counter{0};
+    return ++counter;
 }
 } // namespace
 
@@ -212,6 +219,11 @@ Bool Texture::SetMaxAnisotropy(Float maxAnisotropy)
 Video::ITexture* Texture::GetTextureObject(UInt32, UInt32 index) const
 {
     return index == 0 ? mVideoTexture : nullptr;
+}
+
+UInt64 Texture::GetTextureObjectGeneration(UInt32, UInt32 index) const
+{
+    return index == 0 && mVideoTexture != nullptr ? mVideoTextureGeneration : 0;
 }
 
 UInt32 Texture::GetOutputControllerMask() const
@@ -472,6 +484,7 @@ Bool Texture::CreateTextureObject(IInitTracker* tracker)
         return false;
     }
     mOwnsVideoObject = true;
+    mVideoTextureGeneration = NextTextureGeneration();
     return true;
 }
 
@@ -488,6 +501,7 @@ void Texture::DestroyTextureObject(IPassServices* services)
     mVideoObject = nullptr;
     mVideoTexture = nullptr;
     mOwnsVideoObject = false;
+    mVideoTextureGeneration = 0;
 }
 
 void Texture::AdoptTextureObject(Video::ITexture* texture)
@@ -495,6 +509,7 @@ void Texture::AdoptTextureObject(Video::ITexture* texture)
     mVideoTexture = texture;
     mVideoObject = texture == nullptr ? nullptr : texture->GetObjectInterface();
     mOwnsVideoObject = false;
+    mVideoTextureGeneration = texture == nullptr ? 0 : NextTextureGeneration();
 }
 
 Bool Texture::SuspendTextureObject(IDeInitTracker* tracker, UInt32 suspendBits)

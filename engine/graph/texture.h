@@ -102,6 +102,7 @@ public:
     UInt32 GetNumberOfDetailLevels() const override { return 1; }
     UInt32 GetNumberOfTextureObjects(UInt32) const override { return 1; }
     Video::ITexture* GetTextureObject(UInt32 detailLevel, UInt32 index) const override;
+    UInt64 GetTextureObjectGeneration(UInt32 detailLevel, UInt32 index) const override;
 
     // The settings word (change bits and switches) and the change bits waiting for the finish-output step.
     UInt32 GetSettingsWord() const { return mSettings; }
@@ -159,6 +160,8 @@ protected:
 
     Video::IObject* mVideoObject = nullptr;
     Video::ITexture* mVideoTexture = nullptr;
+    // Taken from one counter of the process whenever mVideoTexture is made or adopted; 0 while there is none.
+    UInt64 mVideoTextureGeneration = 0;
     IEnums::PixelFormat mPixelFormat = IEnums::PixelFormat::UNDEFINED;
     UInt32 mSizeX = 0;
     UInt32 mSizeY = 0;

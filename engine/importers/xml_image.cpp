@@ -11,6 +11,7 @@
 #include "engine/imaging/video_surface.h"
 #include "engine/importers/xml_importer.h"
 #include "engine/resource/entry_path.h"
+#include "engine/resource/image_limits.h"
 #include "engine/resource/image_video_streams.h"
 
 #include <algorithm>
@@ -25,9 +26,9 @@ constexpr SInt32 kParsingError = XmlImporter::kParsingError;
 constexpr SInt32 kWarning = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_WARNING);
 constexpr IEnums::PixelFormat kRgba = IEnums::PixelFormat::R8_G8_B8_A8;
 constexpr UInt32 kComponents = 4;
-// Sizes from the description are bounded like every count a description gives: anything larger only asks for more
-// memory than a picture can have, and the allocation would end the program.
-constexpr UInt32 kMaxSize = 65536;
+// Sizes from the description, or taken from the first source, are bounded by the largest texture side: a larger
+// picture could not be shown and only asks for gigabytes.
+constexpr UInt32 kMaxSize = Resource::kMaxImageSide;
 
 Bool IsIdentifier(const String& text)
 {
@@ -293,6 +294,11 @@ Bool XmlImage::PrepareSources(MipLevel& level, UInt32 rootSizeX, UInt32 rootSize
             result.Add(kParsingError, "Output image has zero height.");
             return false;
         }
+    }
+    if (sizeX > kMaxSize || sizeY > kMaxSize)
+    {
+        result.Add(kParsingError, "Invalid image size %u x %u.", sizeX, sizeY);
+        return false;
     }
     for (SInt32 i = 0; i < sources.GetCount(); ++i)
     {

@@ -21,6 +21,9 @@ namespace
 {
 // Archives hold assets, not bulk data: a larger size prefix is a damaged or crafted file.
 constexpr UInt64 kMaxUncompressedSize = 1ull << 30;
+// Deflate codes at most 258 bytes with one match of 2 bits, so no zlib stream inflates to more than 1032 times its
+// own size: a size prefix beyond that cannot be honest, and it is refused before anything is allocated for it.
+constexpr UInt64 kMaxDeflateRatio = 1032;
 } // namespace
 
 Bool CompressData(const ConstData& in, Data& out, SInt32 level)
@@ -54,8 +57,11 @@ Bool UncompressData(const ConstData& in, Data& out)
         return false;
     }
     const UInt32 size = LoadLittleEndian32(in.GetData());
-    if (size > kMaxUncompressedSize)
+    const UInt64 compressed = in.GetByteSize() - 4;
+    if (size > kMaxUncompressedSize || size > compressed * kMaxDeflateRatio)
     {
+        VESK_PRINT_ERROR("Compressed data of %llu bytes cannot hold the %u bytes its size prefix gives",
+                         static_cast<unsigned long long>(compressed), static_cast<unsigned>(size));
         return false;
     }
     Data buffer;

@@ -50,8 +50,9 @@ public:
                            String& text);
     Bool AppendGlslVarying(IEnums::ShaderType type, IEnums::ShaderLanguage language, const Varying& varying,
                            String& text);
+    // customIndex is the TEXCOORD number of a custom attribute for shader models 2 and 3.
     static Bool AppendHlslAttribute(IEnums::ShaderType type, IEnums::ShaderLanguage language,
-                                    const Attribute& attribute, String& text);
+                                    const Attribute& attribute, UInt32 customIndex, String& text);
     static Bool AppendHlslUniform(IEnums::ShaderType type, IEnums::ShaderLanguage language, const Uniform& uniform,
                                   String& text);
     static Bool AppendHlslVarying(IEnums::ShaderType type, IEnums::ShaderLanguage language, const Varying& varying,

@@ -5,7 +5,9 @@
 #include "engine/shader/shader_builder.h"
 #include "engine/shader/shader_names.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Vesk::Util
 {
@@ -126,13 +128,53 @@ const Char* HlslAttributeType(IEnums::AttributeType type)
     return value >= 1 && value <= kAttributeTypes ? families[(value - 1) / 4][(value - 1) % 4] : "";
 }
 
-// Semantics of the predefined vertex attributes for shader models 2 and 3.
+// Semantics of the predefined vertex attributes for shader models 2 and 3; custom attributes are numbered apart.
 const Char* HlslAttributeSemantic(IEnums::AttributeItem item)
 {
-    static const Char* const names[] = {
-        "POSITION",  "NORMAL",    "BINORMAL",  "TANGENT",   "COLOR",     "TEXCOORD0",    "TEXCOORD1",   "TEXCOORD2",
-        "TEXCOORD3", "TEXCOORD4", "TEXCOORD5", "TEXCOORD6", "TEXCOORD7", "BLENDINDICES", "BLENDWEIGHT", "TEXCOORD0"};
+    static const Char* const names[] = {"POSITION",  "NORMAL",    "BINORMAL",  "TANGENT",      "COLOR",
+                                        "TEXCOORD0", "TEXCOORD1", "TEXCOORD2", "TEXCOORD3",    "TEXCOORD4",
+                                        "TEXCOORD5", "TEXCOORD6", "TEXCOORD7", "BLENDINDICES", "BLENDWEIGHT"};
     return Pick(names, Index(item));
+}
+
+// Vertex shaders of shader model 3 have 16 input registers, so no more TEXCOORD numbers than these.
+constexpr UInt32 kHlslTexCoordSemantics = 16;
+
+// The TEXCOORD numbers of the custom attributes for shader models 2 and 3, in declaration order: each takes the
+// lowest number that no predefined texture coordinate and no earlier custom attribute has, so that no two attributes
+// read the same vertex data. kHlslTexCoordSemantics where none is left.
+std::vector<UInt32> CustomTexCoordNumbers(const std::vector<std::unique_ptr<IShaderBuilder::Attribute>>& attributes)
+{
+    using I = IEnums::AttributeItem;
+    std::vector<Bool> taken(kHlslTexCoordSemantics, false);
+    for (const auto& attribute : attributes)
+    {
+        const UInt32 item = Index(attribute->item);
+        if (item >= Index(I::TEXCOORD_0) && item <= Index(I::TEXCOORD_7))
+        {
+            taken[item - Index(I::TEXCOORD_0)] = true;
+        }
+    }
+    std::vector<UInt32> numbers;
+    UInt32 next = 0;
+    for (const auto& attribute : attributes)
+    {
+        if (attribute->item != I::CUSTOM)
+        {
+            numbers.push_back(0);
+            continue;
+        }
+        while (next < kHlslTexCoordSemantics && taken[next])
+        {
+            ++next;
+        }
+        numbers.push_back(next);
+        if (next < kHlslTexCoordSemantics)
+        {
+            taken[next] = true;
+        }
+    }
+    return numbers;
 }
 
 const Char* GlslSamplerType(const IShaderBuilder::Texture& texture)
@@ -353,10 +395,29 @@ Bool ShaderBuilder::AppendGlslVarying(ShaderType type, ShaderLanguage language, 
     return true;
 }
 
-Bool ShaderBuilder::AppendHlslAttribute(ShaderType, ShaderLanguage language, const Attribute& attribute, String& text)
+Bool ShaderBuilder::AppendHlslAttribute(ShaderType, ShaderLanguage language, const Attribute& attribute,
+                                        UInt32 customIndex, String& text)
 {
     const Char* type = HlslAttributeType(attribute.type);
-    const String semantic = IsHlsl4(language) ? attribute.name : String(HlslAttributeSemantic(attribute.item));
+    String semantic;
+    if (IsHlsl4(language))
+    {
+        semantic = attribute.name;
+    }
+    else if (attribute.item != IEnums::AttributeItem::CUSTOM)
+    {
+        semantic = HlslAttributeSemantic(attribute.item);
+    }
+    else if (customIndex < kHlslTexCoordSemantics)
+    {
+        semantic = "TEXCOORD";
+        Put(semantic, customIndex);
+    }
+    else
+    {
+        VESK_PRINT_ERROR("No TEXCOORD semantic left for attribute %s", attribute.name.Begin());
+        return false;
+    }
     if (!HlslNamed(semantic.GetLength() == 0 ? "" : type, attribute.name, "Unknown attribute type",
                    "No attribute name"))
     {
@@ -501,9 +562,10 @@ Bool ShaderBuilder::BuildHlslShaderDefinitions(ShaderType type, ShaderLanguage l
         Put(text, "// Attributes\nstruct ");
         Put(text, ShaderNames::kVertexInput);
         Put(text, "\n{\n");
-        for (const auto& attribute : c.attributes)
+        const std::vector<UInt32> customIndices = CustomTexCoordNumbers(c.attributes);
+        for (size_t i = 0; i < c.attributes.size(); ++i)
         {
-            if (!AppendHlslAttribute(type, language, *attribute, text))
+            if (!AppendHlslAttribute(type, language, *c.attributes[i], customIndices[i], text))
             {
                 return false;
             }

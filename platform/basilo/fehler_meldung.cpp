@@ -50,6 +50,7 @@ constexpr Meldung kMeldungen[] = {
     {1978, kFehler,
      "Aus der gewählten Datei konnte kein 3D-Netz gelesen werden.\nEs werden .obj-Dateien sowie Punktwolken (.e57, "
      ".xyz) gelesen."},
+    {1979, kFehler, "Die Datei\n%s\nkann nicht als 3D-Netz gelesen werden.\n%s"},
 };
 
 const Meldung* Find(int number)

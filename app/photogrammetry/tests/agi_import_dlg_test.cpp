@@ -213,6 +213,17 @@ TEST_F(AgiImportDlgTest, LoadingAMeshHandsItWithItsTextureToTheLogic)
         EXPECT_EQ(Logic()->mesh, shownBefore);
     }
 
+    // A file the reader refuses is named with the reader's reason (its line and why), not the general message.
+    folder.WriteFile("quad_laser.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n");
+    Load(folder.Path("quad_laser.obj"));
+    EXPECT_EQ(mDialog->IsMeshLoaded(), 0);
+    const std::vector<std::string> refused = TestSupport::TakeMessageBoxTexts();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0], "Die Datei\n" + folder.Path("quad_laser.obj") +
+                              "\nkann nicht als 3D-Netz gelesen werden.\nZeile 5: Eine Fläche braucht genau drei "
+                              "Ecken (nur Dreiecke werden gelesen), hier sind es 4.");
+    EXPECT_EQ(Logic()->mesh, shownBefore);
+
     // A point file in capitals is still a point file: an empty one cannot be reconstructed, which only beeps (and
     // here leaves its message without the two seconds' pause).
     mDialog->GetMeshPreparation().SetPause(

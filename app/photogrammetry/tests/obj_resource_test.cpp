@@ -167,6 +167,48 @@ TEST_F(ObjResourceTest, BadLinesFailTheWholeFile)
     EXPECT_NE(printed.find("Failed to convert string 'abc' to float"), std::string::npos) << printed;
 }
 
+// What the person is told about a refused file: the line and the reason, for each kind of refusal.
+TEST_F(ObjResourceTest, ARefusedFileSaysWhichLineAndWhy)
+{
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        std::string reason;
+    };
+    const std::string three = kThree;
+    const Case cases[] = {
+        {"a quad", three + "f 1 2 3 1\n",
+         "Zeile 8: Eine Fläche braucht genau drei Ecken (nur Dreiecke werden gelesen), hier sind es 4."},
+        {"a negative index", three + "f -1 -2 -3\n",
+         "Zeile 8: Die Ecke '-1' zählt rückwärts (negativer Index); gelesen werden nur positive Indizes."},
+        {"a tab after the keyword", "v\t1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\n",
+         "Zeile 4: Die Ecke '3' verweist auf Nummer 3 der Positionen, gelesen sind davor 2. Zeile 1 wurde übergangen: "
+         "hinter ihrem Schlüsselwort steht ein Tabulator statt eines Leerzeichens."},
+        {"a number too small for a float", "v 1 2 3\nv 1e-40 0 0\n",
+         "Zeile 2: '1e-40' ist keine Zahl, die gelesen werden kann (zu klein, zu groß oder keine Dezimalzahl)."},
+        {"too few values", "\n\n# comment\nvt 0.5\n", "Zeile 4: 2 Zahlen erwartet, 1 gefunden."},
+        {"corner 0", three + "f 0 1 2\n", "Zeile 8: Die Ecke '0' hat keinen gültigen Index."},
+        {"a texture index past the list", three + "f 1/4 2/1 3/1\n",
+         "Zeile 8: Die Ecke '1/4' verweist auf Nummer 4 der Texturkoordinaten, gelesen sind davor 3."},
+        {"four parts in a token", three + "f 1/2/3/4 1 2\n", "Zeile 8: Die Ecke '1/2/3/4' hat mehr als drei Teile."},
+        {"CR LF line ends count once", "v 1 2 3\r\nv 1 2\r\n", "Zeile 2: 3 Zahlen erwartet, 2 gefunden."},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& c)
+        {
+            folder.WriteFile("mesh.obj", c.text);
+            Vesk::String reason;
+            ObjResource* mesh = nullptr;
+            TestSupport::PrintedToStderr(
+                [&] { mesh = ObjResource::CreateFromFile(Vesk::String(folder.Path("mesh.obj").c_str()), &reason); });
+            EXPECT_EQ(mesh, nullptr);
+            delete mesh;
+            EXPECT_EQ(std::string(reason.Begin()), c.reason);
+        });
+}
+
 TEST_F(ObjResourceTest, MissingFileGivesNullSilently)
 {
     const std::string printed = TestSupport::PrintedToStderr(

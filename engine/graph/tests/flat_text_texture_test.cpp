@@ -106,6 +106,14 @@ TEST_F(FlatTextTextureTest, InitRefusesWhatItCannotRender)
          {"pixelFormat", "R5_G6_B5"},
          true,
          "Only pixel formats R8_G8_B8_A8, R8_G8_B8, L8_A8, L8 and A8 supported for outline fonts"},
+        {"a size no texture holds",
+         {"sizeX", "131072", "sizeY", "131072"},
+         true,
+         "Text texture size 131072 x 131072 is beyond the largest texture side 16384"},
+        {"one side beyond the largest texture",
+         {"sizeX", "32768", "sizeY", "8"},
+         true,
+         "Text texture size 32768 x 8 is beyond the largest texture side 16384"},
     };
     for (const auto& row : cases)
     {

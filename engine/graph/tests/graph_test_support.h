@@ -5,6 +5,7 @@
 #include "engine/graph/tests/graph_environment.h"
 #include "testing/captured_output.h"
 
+#include "engine/base/enums.h"
 #include "engine/graph/i_parameters.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_tracker_result.h"
@@ -39,6 +40,42 @@ inline std::vector<std::string> Messages(const std::string& printed)
         start = end + 1;
     }
     return messages;
+}
+
+// The result actions of node and resource targets, one table for both kinds: a missing referent is judged by the
+// not-found action alone, one of the wrong kind by the wrong-interface action alone (IGNORE: silently empty; WARN:
+// printed, empty; ABORT: printed, and Init fails).
+enum class Referent
+{
+    SUITABLE,
+    MISSING,
+    WRONG_KIND,
+};
+struct ResultActionCase
+{
+    const char* what;
+    Referent referent;
+    IEnums::ResultAction notFound;
+    IEnums::ResultAction wrongInterface;
+    Bool initialised;
+    Bool printed;
+};
+inline std::vector<ResultActionCase> ResultActionCases()
+{
+    using Action = IEnums::ResultAction;
+    return {
+        {"found", Referent::SUITABLE, Action::ABORT, Action::ABORT, true, false},
+        {"missing, aborting", Referent::MISSING, Action::ABORT, Action::ABORT, false, true},
+        {"missing, aborting whatever the wrong-interface action", Referent::MISSING, Action::ABORT, Action::IGNORE,
+         false, true},
+        {"missing, warned", Referent::MISSING, Action::WARN, Action::ABORT, true, true},
+        {"missing, ignored", Referent::MISSING, Action::IGNORE, Action::ABORT, true, false},
+        {"wrong kind, aborting", Referent::WRONG_KIND, Action::WARN, Action::ABORT, false, true},
+        {"wrong kind, aborting whatever the not-found action", Referent::WRONG_KIND, Action::IGNORE, Action::ABORT,
+         false, true},
+        {"wrong kind, warned", Referent::WRONG_KIND, Action::ABORT, Action::WARN, true, true},
+        {"wrong kind, ignored", Referent::WRONG_KIND, Action::ABORT, Action::IGNORE, true, false},
+    };
 }
 
 // The texts of pass results with their arguments put in place of "{0}", "{1}" ...

@@ -92,20 +92,23 @@ TEST_F(NodeTargetTest, ReferentsAreJudgedByTheResultActions)
         Action notFound;
         Action wrongInterface;
         Bool initialised;
-        const char* printed;
+        std::string printed;
         Bool resolved;
     };
-    const std::vector<Case> cases = {
-        {"found", "garage", Action::ABORT, Action::ABORT, true, "", true},
+    std::vector<Case> cases = {
         {"found by an absolute path", "/garage", Action::ABORT, Action::ABORT, true, "", true},
-        {"not found, abort", "attic", Action::ABORT, Action::ABORT, false, "Failed to get node \"attic\"", false},
-        {"not found, warn", "attic", Action::WARN, Action::ABORT, true, "Failed to get node \"attic\"", false},
-        {"not found, ignore", "attic", Action::IGNORE, Action::ABORT, true, "", false},
-        {"wrong interface, abort", "lamp", Action::WARN, Action::ABORT, false, "Failed to get interface \"lamp\"",
-         false},
-        {"wrong interface, warn", "lamp", Action::ABORT, Action::WARN, true, "Failed to get interface \"lamp\"", false},
-        {"wrong interface, ignore", "lamp", Action::ABORT, Action::IGNORE, true, "", false},
     };
+    // The table that resource targets follow too.
+    for (const ResultActionCase& row : ResultActionCases())
+    {
+        const char* id = row.referent == Referent::SUITABLE  ? "garage"
+                         : row.referent == Referent::MISSING ? "attic"
+                                                             : "lamp";
+        const std::string message =
+            row.referent == Referent::MISSING ? "Failed to get node \"attic\"" : "Failed to get interface \"lamp\"";
+        cases.push_back({row.what, id, row.notFound, row.wrongInterface, row.initialised,
+                         row.printed ? message : std::string(), row.referent == Referent::SUITABLE});
+    }
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -116,7 +119,7 @@ TEST_F(NodeTargetTest, ReferentsAreJudgedByTheResultActions)
         holder->mSpace.SetNodeId(String(c.id), 0);
         const std::string printed = PrintedToStderr([&] { Attach(holder); });
         const std::vector<std::string> messages = Messages(printed);
-        if (*c.printed == 0)
+        if (c.printed.empty())
         {
             EXPECT_TRUE(messages.empty()) << printed;
         }

@@ -65,21 +65,18 @@ TEST_F(ResourceTargetTest, IdsResolveThroughTheCollection)
         Bool found;
         std::string printed;
     };
-    const Case cases[] = {
-        {"found", "pkg:first", Action::ABORT, Action::ABORT, true, true, ""},
-        {"missing, aborting", "pkg:none", Action::ABORT, Action::ABORT, false, false,
-         "Failed to get resource \"pkg:none\""},
-        {"missing, warned", "pkg:none", Action::WARN, Action::ABORT, true, false,
-         "Failed to get resource \"pkg:none\""},
-        {"missing, ignored", "pkg:none", Action::IGNORE, Action::ABORT, true, false, ""},
-        // The wrong-interface action decides what is printed, the not-found action whether Init fails.
-        {"wrong type, aborting", "pkg:bytes", Action::ABORT, Action::WARN, false, false,
-         "Resource \"pkg:bytes\" has wrong type"},
-        {"wrong type, warned", "pkg:bytes", Action::WARN, Action::ABORT, true, false,
-         "Resource \"pkg:bytes\" has wrong type"},
-        {"wrong type, not printed", "pkg:bytes", Action::ABORT, Action::IGNORE, false, false, ""},
-        {"wrong type, ignored", "pkg:bytes", Action::IGNORE, Action::IGNORE, true, false, ""},
-    };
+    // The table that node targets follow too.
+    std::vector<Case> cases;
+    for (const ResultActionCase& row : ResultActionCases())
+    {
+        const char* id = row.referent == Referent::SUITABLE  ? "pkg:first"
+                         : row.referent == Referent::MISSING ? "pkg:none"
+                                                             : "pkg:bytes";
+        const std::string message = row.referent == Referent::MISSING ? "Failed to get resource \"pkg:none\""
+                                                                      : "Resource \"pkg:bytes\" has wrong type";
+        cases.push_back({row.what, id, row.notFound, row.wrongInterface, row.initialised,
+                         row.referent == Referent::SUITABLE, row.printed ? message : std::string()});
+    }
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);

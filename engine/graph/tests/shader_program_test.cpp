@@ -6,6 +6,9 @@
 #include "engine/graph/tests/recording_renderer.h"
 #include "testing/case_table.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Vesk::Graph
 {
 namespace
@@ -50,6 +53,51 @@ TEST(ShaderProgramTest, AProgramLinksTheVideoShadersOfItsStages)
     environment.mRoot->DeInitGraph(scene.mGraph, false);
     EXPECT_EQ(program->GetProgramObject(), nullptr);
     EXPECT_TRUE(renderer.mLive.empty()) << "every video object went back to the renderer";
+}
+
+// A shader node set up again (the host re-initialises it) has new video shaders: the program links them into a new
+// program object in the same frame, and lets the old one, which held the destroyed shaders, go after that frame.
+TEST(ShaderProgramTest, AShaderSetUpAgainIsLinkedIntoANewProgramObject)
+{
+    RecordingRenderer renderer;
+    GraphEnvironment environment(&renderer);
+    DescribedScene scene(environment);
+    ASSERT_TRUE(scene.Build(Describe(
+        "Container", {"id", "scene"}, Describe("Shader", {"id", "vs", "type", "VERTEX", "source", "void main(){}"}),
+        Describe("Shader", {"id", "fs", "type", "FRAGMENT", "source", "void main(){ }"}),
+        Describe("ShaderProgram", {"id", "program", "vertexShaderId", "vs", "fragmentShaderId", "fs"}))));
+    ASSERT_TRUE(scene.Attach());
+    ASSERT_TRUE(environment.RunFrame());
+    auto* program = scene.Get<ShaderProgram>("program");
+    const auto programsMade = [&]
+    { return std::count(renderer.mCreated.begin(), renderer.mCreated.end(), std::string("ShaderProgram")); };
+    const auto programsLive = [&]
+    {
+        return std::count_if(renderer.mLive.begin(), renderer.mLive.end(),
+                             [](Video::IObject* object)
+                             { return dynamic_cast<RecordedShaderProgram*>(object) != nullptr; });
+    };
+    EXPECT_EQ(programsMade(), 1);
+
+    INode* vs = scene.Find("vs");
+    ASSERT_TRUE(environment.mRoot->DeInitNode(vs, false));
+    ASSERT_TRUE(environment.mRoot->InitNode(vs, false));
+    Video::IShader* current = scene.Get<IShader>("vs")->GetShaderObject(IEnums::ShaderType::VERTEX);
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(environment.RunFrame());
+    EXPECT_EQ(programsMade(), 2) << "linked again in the same frame";
+    auto* video = dynamic_cast<RecordedShaderProgram*>(program->GetProgramObject());
+    ASSERT_NE(video, nullptr);
+    EXPECT_TRUE(video->mInitialized);
+    ASSERT_EQ(video->mShaders.size(), 2u);
+    EXPECT_EQ(video->mShaders[0], current);
+    EXPECT_EQ(video->mShaders[1], scene.Get<IShader>("fs")->GetShaderObject(IEnums::ShaderType::FRAGMENT));
+
+    ASSERT_TRUE(environment.RunFrame());
+    EXPECT_EQ(programsLive(), 1) << "the replaced object is gone after the frame that could still draw with it";
+    EXPECT_EQ(programsMade(), 2) << "nothing more to link";
+    environment.mRoot->DeInitGraph(scene.mGraph, false);
+    EXPECT_TRUE(renderer.mLive.empty());
 }
 
 // "shaderId" names one node for both stages; a shader of type ALL gives both.

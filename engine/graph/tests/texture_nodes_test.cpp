@@ -16,6 +16,8 @@
 #include "engine/resource/i_image.h"
 #include "engine/video/null/tests/null_video.h"
 
+#include <algorithm>
+
 namespace Vesk::Graph
 {
 namespace
@@ -554,6 +556,65 @@ TEST_F(RecordedFrameBufferTest, ATextureInitialisedAgainIsAttachedAgainInTheSame
     ASSERT_TRUE(mEnvironment.RunFrame());
     EXPECT_EQ(video->mColor, current);
     EXPECT_EQ(video->mInits, 2);
+}
+
+// A texture without a size leaves the frame buffer without attachments, built once: it is built again when the
+// texture gets a size, not in every frame.
+TEST_F(RecordedFrameBufferTest, ATextureWithoutSizeIsAttachedWhenItGetsOne)
+{
+    DescribedScene scene(mEnvironment);
+    FrameBuffer* frameBuffer = Build(scene, "0", "0", "0");
+    ASSERT_TRUE(scene.Attach());
+    auto* video = dynamic_cast<RecordedFrameBuffer*>(frameBuffer->GetFrameBufferObject(0));
+    ASSERT_NE(video, nullptr);
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        ASSERT_TRUE(mEnvironment.RunFrame());
+    }
+    EXPECT_EQ(video->mInits, 1) << "no build per frame";
+    EXPECT_EQ(video->mColor, nullptr);
+    scene.Get<ITexture>("color")->SetSize(64, 32);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(video->mInits, 2);
+    EXPECT_EQ(video->mColor, scene.Get<ITexture>("color")->GetTextureObject(0, 0));
+    EXPECT_EQ(frameBuffer->GetSizeX(), 64u);
+}
+
+// A colour target named anew at run time is resolved and attached in the same frame; one that names no texture fails
+// the frame once with a message, and is not tried again in every frame.
+TEST_F(RecordedFrameBufferTest, AColourTargetNamedAnewIsAttachedOrFailsOnce)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"},
+                                     Describe("FrameBufferTexture", {"id", "color", "sizeX", "64", "sizeY", "32"}),
+                                     Describe("FrameBufferTexture", {"id", "wide", "sizeX", "128", "sizeY", "64"}),
+                                     Describe("FrameBuffer", {"id", "target", "colorTextureId", "color"}))));
+    ASSERT_TRUE(scene.Attach());
+    auto* frameBuffer = scene.Get<FrameBuffer>("target");
+    auto* video = dynamic_cast<RecordedFrameBuffer*>(frameBuffer->GetFrameBufferObject(0));
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+
+    ASSERT_TRUE(frameBuffer->GetColorTextureTarget()->SetNodeId(String("wide"), 0));
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(video->mColor, scene.Get<ITexture>("wide")->GetTextureObject(0, 0));
+    EXPECT_EQ(frameBuffer->GetSizeX(), 128u);
+    EXPECT_EQ(frameBuffer->GetSizeY(), 64u);
+    EXPECT_EQ(video->mInits, 2);
+
+    ASSERT_TRUE(frameBuffer->GetColorTextureTarget()->SetNodeId(String("missing"), 0));
+    Bool finished = true;
+    const std::string printed = PrintedToStderr([&] { finished = mEnvironment.RunFrame(); });
+    EXPECT_FALSE(finished) << "the failed build fails the frame";
+    EXPECT_NE(printed.find("Failed to get node \"missing\""), std::string::npos) << printed;
+    const std::vector<std::string> results = ResultTexts(mEnvironment.mFinishOutput->GetTracker()->GetResults());
+    EXPECT_NE(std::find(results.begin(), results.end(), "Failed to resolve color texture \"missing\""), results.end());
+    const int inits = video->mInits;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        EXPECT_EQ(PrintedToStderr([&] { EXPECT_TRUE(mEnvironment.RunFrame()); }), "") << "said once";
+    }
+    EXPECT_EQ(video->mInits, inits);
 }
 
 // A view drawn into a frame buffer whose texture grew takes the new size in the same step: its items are drawn

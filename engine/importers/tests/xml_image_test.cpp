@@ -269,8 +269,20 @@ TEST(XmlImage, FailuresAreReported)
          R"(<MipLevel index="0">)" + a + red + "</MipLevel>",
          {"Invalid image size 4 x 65537."},
          R"( sizeX="4" sizeY="65537")"},
+        {"a square of 16 GiB",
+         R"(<MipLevel index="0">)" + a + red + "</MipLevel>",
+         {"Invalid image size 65536 x 65536."},
+         R"( sizeX="65536" sizeY="65536")"},
+        {"one side a pixel beyond the largest texture",
+         R"(<MipLevel index="0">)" + a + red + "</MipLevel>",
+         {"Invalid image size 16385 x 4."},
+         R"( sizeX="16385" sizeY="4")"},
+        {"a size taken from a source wider than the largest texture",
+         R"(<MipLevel index="0"><Source id="a" imageFileName="wide.png"/>)" + red + "</MipLevel>",
+         {"Invalid image size 16385 x 1.", "Failed to prepare source surfaces."}},
     };
     Composer composer;
+    composer.folder.WriteFile("pictures/wide.png", PngText(PNG_COLOR_TYPE_RGBA, 16385, 1, Pattern(16385, 1, 0)));
     TestSupport::ForEachCase(
         cases,
         [&](const Case& c)

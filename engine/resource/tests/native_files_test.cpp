@@ -502,6 +502,42 @@ TEST(Archive, DamagedPayloadsSizesAndRequests)
               std::string::npos);
 }
 
+// A size prefix is believed only as far as deflate can go (1032 bytes out per byte in): the most compressible data
+// still inflates, and a prefix beyond that is refused with a message before anything is allocated for it.
+TEST(Archive, ASizePrefixIsBoundedByWhatDeflateCanProduce)
+{
+    const std::vector<UInt8> zeros(4u << 20, 0);
+    Data packed;
+    ASSERT_TRUE(Util::CompressData(ConstData(zeros.data(), zeros.size()), packed, 9));
+    Data inflated;
+    ASSERT_TRUE(Util::UncompressData(packed, inflated)) << "zeros at the best level stay within the ratio";
+    EXPECT_EQ(inflated.GetByteSize(), zeros.size());
+
+    const UInt64 compressed = packed.GetByteSize() - 4;
+    const struct
+    {
+        const char* what;
+        UInt64 prefix;
+    } cases[] = {
+        {"one byte beyond the ratio", compressed * 1032 + 1},
+        {"a gigabyte from a few kilobytes", 1u << 30},
+        {"the largest prefix", 0xFFFFFFFFu},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        Data lying = packed;
+        Util::StoreLittleEndian32(lying.GetData(), static_cast<UInt32>(row.prefix));
+        Data out;
+        const std::string printed =
+            TestSupport::PrintedToStderr([&] { EXPECT_FALSE(Util::UncompressData(lying, out)); });
+        EXPECT_NE(printed.find("cannot hold the " + std::to_string(row.prefix) + " bytes its size prefix gives"),
+                  std::string::npos)
+            << printed;
+        EXPECT_EQ(out.GetByteSize(), 0u);
+    }
+}
+
 TEST(Dictionary, HandBuiltTextChunks)
 {
     Engine engine;
