@@ -5,9 +5,10 @@
 // built-in packages and the packages given, runs N frames (default 120) at a fixed 60 frames a second, first with the
 // logic on its own thread and then on the main thread, and writes for each run a screenshot ("screenshot_<mode>.png")
 // and the statistics text
-// ("statistics_<mode>.txt") into the output folder (default: the current folder). Prints what it loaded and how
-// long the frames took. Returns 1 when the engine could not start, a run failed, a package given did not load or a
-// file could not be written.
+// ("statistics_<mode>.txt") into the output folder (default: the current folder). Both screenshots show the output
+// of logic step N: the run with the logic on its own thread, whose frames draw the step before, takes N + 1 frames.
+// Prints what it loaded and how long the frames took. Returns 1 when the engine could not start, a run failed, a
+// package given did not load or a file could not be written.
 #include "engine/base/built_in_packages.h"
 #include "engine/base/error_output.h"
 #include "engine/core/app_base.h"
@@ -171,13 +172,16 @@ Bool Run(const Options& options, IEnums::RunLoopMode mode, const char* name)
                         package->IsLoaded() ? "loaded" : (package->HasLoadingFailed() ? "failed" : "not loaded"));
         }
     }
+    // With the logic on its own thread a frame draws what the step before it built (the first frame draws
+    // nothing), so that run takes one frame more: the last frame of either run draws the output of step N.
+    const unsigned long runFrames = options.frames + (mode == IEnums::RunLoopMode::INTERLEAVED ? 1 : 0);
     unsigned long frames = 0;
     if (good)
     {
-        appConfiguration->SetFixedFrames(60, static_cast<UInt32>(options.frames));
-        for (; frames < options.frames && good; ++frames)
+        appConfiguration->SetFixedFrames(60, static_cast<UInt32>(runFrames));
+        for (; frames < runFrames && good; ++frames)
         {
-            if (frames + 1 == options.frames)
+            if (frames + 1 == runFrames)
             {
                 engine->GetScreenshotControl()->RequestScreenshot();
             }

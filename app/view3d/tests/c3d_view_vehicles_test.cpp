@@ -161,12 +161,13 @@ TEST_F(C3dViewVehiclesTest, TheCarShowsItsColourAndItsBrakeLights)
     ASSERT_TRUE(Capture());
     HostTest::WriteCaptureToPng(*mScene.Host, "c3d_view_car_side.png");
     // The side away from the sun in the car's colour under the ambient light; the model's own tyres where the wheel
-    // items are; the glow of the brake light at the rear (right).
+    // items are, a neutral dark grey with no highlight (they face away from the sun); the glow of the brake light
+    // at the rear (right).
     HostTest::ExpectCapturePixels(*mScene.Host, {
                                                     {"body behind the front wheel", 240, 371, 19, 43, 101},
                                                     {"body in the middle", 450, 370, 19, 43, 101},
-                                                    {"front tyre", 300, 418, 14, 12, 12},
-                                                    {"rear tyre", 555, 418, 14, 12, 12},
+                                                    {"front tyre", 300, 418, 6, 6, 8},
+                                                    {"rear tyre", 555, 418, 6, 6, 8},
                                                     {"brake light glow", 614, 368, 255, 26, 26},
                                                     {"cabin glass", 400, 315, 0, 0, 0},
                                                     {"ground", 100, 500, 129, 144, 110},

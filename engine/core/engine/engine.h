@@ -25,7 +25,9 @@
 #include "engine/core/i_graph_root_host.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace Vesk
 {
@@ -204,6 +206,9 @@ public:
     void WaitForLogicEvent();
     void SignalLogicEvent();
     void WaitForConfigChangedOutput();
+    // Before a logic step: waits while the render thread draws the frame of the previous step, so that the step
+    // writes the cameras, lights and constants only once that frame no longer reads them.
+    void WaitForFrameDrawn();
     void RegisterLoaderThread();
     void UnregisterLoaderThread();
     Bool PostLoaderTerminated();
@@ -249,6 +254,8 @@ private:
     Bool BeginFrameInterleaved();
     // Signals the logic event for this frame's logic step and notes that EndFrame waits for it.
     void WakeLogic();
+    // Marks the time in which the render thread draws a frame while the logic thread runs the next step.
+    void SetDrawing(Bool drawing);
     Bool BeginFrameSequential();
     Bool EndFrameInterleaved();
     Bool EndFrameSequential();
@@ -311,6 +318,10 @@ private:
     Util::MessageDispatch mDispatch;
     System::Event mLogicEvent;
     System::Event mConfigEvent;
+    // Set while the render thread draws a frame in "INTERLEAVED" mode (SetDrawing, WaitForFrameDrawn).
+    std::mutex mDrawingLock;
+    std::condition_variable mDrawingEnded;
+    Bool mDrawing = false;
     IPlatformConfiguration* mPlatformConfiguration = nullptr;
     IEngineConfiguration* mEngineConfiguration = nullptr;
     IAppConfiguration* mAppConfiguration = nullptr;

@@ -22,6 +22,7 @@
 #include "engine/resource/i_package.h"
 #include "engine/video/i_renderer.h"
 
+#include <mutex>
 #include <string>
 
 namespace Vesk::Core
@@ -220,14 +221,37 @@ Bool Engine::BeginFrameInterleaved()
     }
     const Bool manualSuspend = mRoot->IsManualSuspendRequested();
     mRoot->ClearManualSuspendRequest();
+    // The logic thread is woken for the next step now, but the step, whose controllers and output pass write the
+    // cameras, lights and constants that the frame's items use, begins once the frame has been drawn.
+    SetDrawing(true);
     WakeLogic();
-    return StartRendering(manualSuspend);
+    const Bool rendering = StartRendering(manualSuspend);
+    SetDrawing(false);
+    return rendering;
 }
 
 void Engine::WakeLogic()
 {
     mLogicStepWoken = true;
     mLogicEvent.Signal();
+}
+
+void Engine::SetDrawing(Bool drawing)
+{
+    {
+        const std::lock_guard<std::mutex> hold(mDrawingLock);
+        mDrawing = drawing;
+    }
+    if (!drawing)
+    {
+        mDrawingEnded.notify_all();
+    }
+}
+
+void Engine::WaitForFrameDrawn()
+{
+    std::unique_lock<std::mutex> hold(mDrawingLock);
+    mDrawingEnded.wait(hold, [this] { return !mDrawing; });
 }
 
 Bool Engine::BeginFrameSequential()

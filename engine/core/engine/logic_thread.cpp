@@ -219,6 +219,9 @@ void LogicThread::MovePointer() const
 
 Bool LogicThread::ProcessLoop(Bool inputFirst)
 {
+    // The ticks' controllers and the output pass write the cameras, lights and material colours that the frame
+    // being drawn reads: the step begins once that frame has been drawn.
+    mEngine->WaitForFrameDrawn();
     ++mStepCount;
     const UInt32 ticks = mEngine->GetProcessInputTracker()->GetNumberOfTicks();
     const Bool ticked = RunTicks(ticks, inputFirst);
