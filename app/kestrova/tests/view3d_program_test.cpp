@@ -16,6 +16,8 @@
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
 #include "engine/base/data.h"
+#include "engine/core/engine/engine.h"
+#include "engine/core/i_app_configuration.h"
 #include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/image_file_functions.h"
 #include "platform/basilo/kes_cfg.h"
@@ -95,6 +97,13 @@ protected:
     // serial-picture export writes it (PNG): `name`0.jpg and `name`.png in the test's folder.
     void ExportPictures(const std::string& name)
     {
+        // The engine's debug overlay shows the frame rate of the real clock in the picture's corner: the pictures
+        // compared here (with and without a car) hide it, so that only the car tells them apart.
+        Vesk::IAppConfiguration* configuration =
+            static_cast<Vesk::Core::Engine*>(Get3DScene()->Host->GetEngine())->GetAppConfiguration();
+        configuration->SetSystemDebugLayerShown(false);
+        configuration->SetUserDebugLayerShown(false);
+        Update3DView();
         CAfxQuestions::Get().PushFileAnswer((mRoot + "/" + name + ".jpg").c_str());
         Command(ID_SAVE_3D_PICTURE);
         ASSERT_TRUE(View3DPictureExport().SavePicture(View(), (mRoot + "/" + name + ".png").c_str()));

@@ -150,7 +150,9 @@ TEST(DrawOrderChild, TwoBlendedQuadsOverEachOther)
     const char* output = std::getenv(kOutputVariable);
     if (output == nullptr)
     {
-        GTEST_SKIP() << "run by DrawOrder.TheSamePictureInFreshProcessesWhateverTheAddresses";
+        // Only a child process of DrawOrder.TheSamePictureInFreshProcessesWhateverTheAddresses draws; in the test
+        // binary's own run there is nothing to do (a skip would count as a missing part under ./test).
+        return;
     }
     const Bool higherFirst = std::string(std::getenv(kHigherFirstVariable)) == "1";
     GlEs20Context gl;
