@@ -142,8 +142,7 @@ inline const std::array<UInt8, 4> kRedBgrx{0, 0, 255, 255};
 // pictures of different frames hide it.
 inline void HideDebugOverlay(C3D_Vesk& host)
 {
-    Vesk::IAppConfiguration* configuration =
-        static_cast<Vesk::Core::Engine*>(host.GetEngine())->GetAppConfiguration();
+    Vesk::IAppConfiguration* configuration = static_cast<Vesk::Core::Engine*>(host.GetEngine())->GetAppConfiguration();
     configuration->SetSystemDebugLayerShown(false);
     configuration->SetUserDebugLayerShown(false);
 }
