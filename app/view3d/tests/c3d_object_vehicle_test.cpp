@@ -598,7 +598,7 @@ TEST_F(VehicleObjectTest, TheSceneShowsCarsTrailersAndAMotorcycleWhereTheTwoDSce
                                               {"the car's side", 300, 195, 181, 34, 32},
                                               {"the car trailer's box", 125, 178, 181, 34, 32},
                                               {"the wheel under the car trailer", 130, 212, 15, 14, 14},
-                                              {"a wheel of the motorcycle", 90, 275, 15, 15, 15},
+                                              {"a wheel of the motorcycle", 78, 272, 15, 15, 15},
                                               {"ground in front", 40, 280, 92, 103, 79},
                                           });
     mEngine3D.DeleteAllObjects();
