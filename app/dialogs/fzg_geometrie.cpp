@@ -567,7 +567,7 @@ void CFzgGeometrie::OnValueChanged(int changed, LPARAM flag)
     if (std::fabs(mKfz.mLeerMasse) < 1e-9)
     {
         const CString number = CString(std::to_string(mFzg + 1).c_str());
-        FehlerMeldung(this, 1873, number);
+        FehlerMeldung(this, kMeldungKeineLeermasse, number);
     }
     if (id >= IDC_GEO_SCHWERPUNKT_BELADEN && id <= IDC_GEO_SCHWERPUNKT_BELADEN + 2)
         mKfz.mSchwerpunktGesetzt = 1;
@@ -981,7 +981,7 @@ void CFzgGeometrie::TakeImport(const CKfzDaten& before)
     if (mKfz.mLeerMasse != before.mLeerMasse)
         mKfz.mEesMasse = mKfz.mLeerMasse;
     if (std::fabs(mKfz.mLeerMasse) < 1e-9)
-        FehlerMeldung(this, 1873, CString(std::to_string(n + 1).c_str()));
+        FehlerMeldung(this, kMeldungKeineLeermasse, CString(std::to_string(n + 1).c_str()));
     mKfz.mSchwerpunktGesetzt = 0;
     mKfz.mDrehpunktAbstand = mKfz.mRadstand;
     std::fill(std::begin(mKfz.mTragfaehigkeit), std::end(mKfz.mTragfaehigkeit), mKfz.DefaultTragfaehigkeit());

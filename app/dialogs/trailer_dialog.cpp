@@ -44,7 +44,7 @@ template <class Daten> void CTrailerDialog<Daten>::OnDatabase(int kind)
     if (mSpiegel.mLeerMasse != emptyMass)
         mSpiegel.mEesMasse = mSpiegel.mLeerMasse;
     if (std::fabs(mSpiegel.mLeerMasse) < 1e-9)
-        FehlerMeldung(nullptr, 1873, VehicleNumber(mFzg));
+        FehlerMeldung(nullptr, kMeldungKeineLeermasse, VehicleNumber(mFzg));
     Record() = mSpiegel;
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), GetSafeHwnd(), 0);

@@ -8,6 +8,8 @@
 
 // The file named in the text could not be written (a folder that does not exist, no right to write there).
 inline constexpr int kMeldungDateiNichtGeschrieben = 1004;
+// The vehicle named in the text has no empty mass.
+inline constexpr int kMeldungKeineLeermasse = 1873;
 
 // Returns the answer: IDYES 6, IDNO 7, IDCANCEL 2 (IDOK 1 for messages with an OK button only).
 int FehlerMeldung(HWND hWnd, int number, const char* text1 = nullptr, const char* text2 = nullptr);

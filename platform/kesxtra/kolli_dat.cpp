@@ -592,7 +592,7 @@ bool CKolliDat::DatBerechnung()
         if (m_pDaten != nullptr && !m_pDaten->KfzDat(i).IsHindernis() && !(m_pDaten->KfzDat(i).GesMasse() > 0.0))
         {
             if (!m_bSilent)
-                FehlerMeldung(nullptr, 1873, CString(std::to_string(i + 1).c_str()));
+                FehlerMeldung(nullptr, kMeldungKeineLeermasse, CString(std::to_string(i + 1).c_str()));
             return false;
         }
     }
