@@ -54,6 +54,9 @@ public:
 // Fills vehicle n with one phase of constant speed (km/h) over `duration` seconds from data time 0, shifted on the
 // document's time axis by `offset`, and a straight path line along x through the origin, long enough for it.
 void GiveStraightRun(CKesData& data, int n, double kmh, double duration, double offset = 0.0);
+// A straight run of 36 km/h over 3 s (vehicle 1) and 54 km/h over 2 s shifted 0.5 s below zero (vehicle 2): the
+// movie runs from 3 s down to -0.5 s.
+void GiveTwoStraightRuns(CKesData& data);
 
 class MovieProgram : public testing::Test
 {

@@ -16,19 +16,13 @@ namespace
 {
 using namespace MovieTest;
 
-void MovieFrameCommandsScene(CKesData& data)
-{
-    GiveStraightRun(data, 0, 36.0, 3.0);
-    GiveStraightRun(data, 1, 54.0, 2.0, -0.5);
-}
-
 class MovieFrameCommands : public MovieProgram
 {
 protected:
     void SetUp() override
     {
         MovieProgram::SetUp();
-        Open(MovieFrameCommandsScene);
+        Open(GiveTwoStraightRuns);
     }
     void Command(UINT id)
     {

@@ -14,21 +14,13 @@ namespace
 {
 using namespace MovieTest;
 
-// A straight run of 36 km/h over 3 s (vehicle 1) and 54 km/h over 2 s shifted 0.5 s below zero (vehicle 2): the
-// movie runs from 3 s down to -0.5 s.
-void TwoVehicles(CKesData& data)
-{
-    GiveStraightRun(data, 0, 36.0, 3.0);
-    GiveStraightRun(data, 1, 54.0, 2.0, -0.5);
-}
-
 class MoviePlay : public MovieProgram
 {
 protected:
     void SetUp() override
     {
         MovieProgram::SetUp();
-        Open(TwoVehicles);
+        Open(GiveTwoStraightRuns);
     }
     int SliderMax() { return mFrame->GetSlider()->GetRangeMax(); }
 

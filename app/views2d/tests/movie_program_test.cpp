@@ -73,6 +73,12 @@ void GiveStraightRun(CKesData& data, int n, double kmh, double duration, double 
     data.UPa(n).mZeitOffset = offset;
 }
 
+void GiveTwoStraightRuns(CKesData& data)
+{
+    GiveStraightRun(data, 0, 36.0, 3.0);
+    GiveStraightRun(data, 1, 54.0, 2.0, -0.5);
+}
+
 void MovieProgram::SetUp()
 {
     ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
@@ -290,12 +296,7 @@ TEST_F(MovieProgram, ObjectsDeletedFromTheSceneLeaveTheViewsSlots)
 
 TEST_F(MovieProgram, TimeRangeFollowsTheVehiclesAndAlwaysHoldsZero)
 {
-    Open(
-        [](CKesData& data)
-        {
-            GiveStraightRun(data, 0, 36.0, 3.0);
-            GiveStraightRun(data, 1, 54.0, 2.0, -0.5);
-        });
+    Open(GiveTwoStraightRuns);
     EXPECT_DOUBLE_EQ(Data().m_Koord.GetStartTime(), 3.0);
     EXPECT_DOUBLE_EQ(Data().m_Koord.GetEndTime(), -0.5);
     mView->ComputeTimeRange();
