@@ -1,9 +1,12 @@
 #include "platform/mfc/controls.h"
 
 #include "platform/mfc/scroll_limits.h"
+#include "platform/mfc/window_render.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
 #include <strings.h>
 #include <unordered_map>
 
@@ -41,6 +44,7 @@ struct ControlState
     int selStart = 0;
     int selEnd = 0;
     bool modified = false;
+    bool mouseSelecting = false; // the left button went down in the field and is still held
     // combo box
     std::vector<std::pair<CString, DWORD_PTR>> items;
     int curSel = CB_ERR;
@@ -221,20 +225,519 @@ LRESULT ButtonProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
     }
 }
 
+// --- Edit fields -------------------------------------------------------------------------------------------------
+// The text is UTF-8 and the positions are byte offsets that always sit on a character's first byte. The anchor is
+// where a selection started and the caret where it ends (the caret is drawn there).
+
+CString OwnText(HWND hWnd)
+{
+    const int n = ::GetWindowTextLengthA(hWnd);
+    std::vector<char> buffer(static_cast<size_t>(n) + 1);
+    ::GetWindowTextA(hWnd, buffer.data(), n + 1);
+    return CString(buffer.data());
+}
+
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The nearest character start at or before pos.
+int CharStart(const CString& text, int pos)
+{
+    pos = std::clamp(pos, 0, text.GetLength());
+    while (pos > 0 && pos < text.GetLength() && IsContinuationByte(text[pos]))
+    {
+        --pos;
+    }
+    return pos;
+}
+
+int NextChar(const CString& text, int pos)
+{
+    const int n = text.GetLength();
+    if (pos >= n)
+    {
+        return n;
+    }
+    ++pos;
+    while (pos < n && IsContinuationByte(text[pos]))
+    {
+        ++pos;
+    }
+    return pos;
+}
+
+int PrevChar(const CString& text, int pos)
+{
+    if (pos <= 0)
+    {
+        return 0;
+    }
+    --pos;
+    while (pos > 0 && IsContinuationByte(text[pos]))
+    {
+        --pos;
+    }
+    return pos;
+}
+
+// Letters, digits and every non-ASCII character belong to words; blanks and ASCII punctuation part them.
+bool IsWordByte(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x80 || std::isalnum(u) || c == '_';
+}
+
+// Ctrl+Right: past the rest of this word and the blanks after it.
+int NextWord(const CString& text, int pos)
+{
+    const int n = text.GetLength();
+    if (pos < n && IsWordByte(text[pos]))
+    {
+        while (pos < n && IsWordByte(text[pos]))
+        {
+            ++pos;
+        }
+    }
+    else if (pos < n && text[pos] != ' ')
+    {
+        pos = NextChar(text, pos);
+    }
+    while (pos < n && text[pos] == ' ')
+    {
+        ++pos;
+    }
+    return pos;
+}
+
+// Ctrl+Left: back over blanks to the start of the word before.
+int PrevWord(const CString& text, int pos)
+{
+    while (pos > 0 && text[pos - 1] == ' ')
+    {
+        --pos;
+    }
+    if (pos > 0 && IsWordByte(text[pos - 1]))
+    {
+        while (pos > 0 && IsWordByte(text[pos - 1]))
+        {
+            --pos;
+        }
+        return pos;
+    }
+    return PrevChar(text, pos);
+}
+
+// The character code as UTF-8; empty for codes no character has.
+CString EncodeUtf8(WPARAM code)
+{
+    std::string out;
+    if (code < 0x80)
+    {
+        out += static_cast<char>(code);
+    }
+    else if (code < 0x800)
+    {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    else if (code < 0x10000)
+    {
+        if (code >= 0xD800 && code <= 0xDFFF)
+        {
+            return CString();
+        }
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    else if (code < 0x110000)
+    {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return CString(out.c_str());
+}
+
+DWORD StyleOf(HWND hWnd)
+{
+    return static_cast<DWORD>(::GetWindowLongA(hWnd, GWL_STYLE));
+}
+
+bool KeyDown(int key)
+{
+    return ::GetKeyState(key) < 0;
+}
+
+void SetEditSel(ControlState& s, HWND hWnd, int anchor, int caret)
+{
+    if (s.selStart != anchor || s.selEnd != caret)
+    {
+        s.selStart = anchor;
+        s.selEnd = caret;
+        ::InvalidateRect(hWnd, nullptr, FALSE);
+    }
+}
+
+// Puts text in place of the selection, as typing or pasting does. The limit counts bytes (the stored fields behind
+// the dialogs are sized in bytes): what does not fit is left off at a character's start, and when nothing fits the
+// field beeps. Read-only fields and fields that take only digits refuse what they cannot take.
+bool ReplaceSelection(ControlState& s, HWND hWnd, CString insert, bool byUser)
+{
+    const DWORD style = StyleOf(hWnd);
+    if (byUser && (style & ES_READONLY))
+    {
+        ::MessageBeep(0);
+        return false;
+    }
+    if (!(style & ES_MULTILINE))
+    {
+        // A one-line field takes what comes before the first line break.
+        const int lineBreak = insert.FindOneOf("\r\n");
+        if (lineBreak >= 0)
+        {
+            insert = insert.Left(lineBreak);
+        }
+    }
+    if (byUser && (style & ES_NUMBER))
+    {
+        for (int i = 0; i < insert.GetLength(); ++i)
+        {
+            if (insert[i] < '0' || insert[i] > '9')
+            {
+                ::MessageBeep(0);
+                return false;
+            }
+        }
+    }
+    const CString text = OwnText(hWnd);
+    const int n = text.GetLength();
+    const int from = std::clamp(std::min(s.selStart, s.selEnd), 0, n);
+    const int to = std::clamp(std::max(s.selStart, s.selEnd), 0, n);
+    if (byUser)
+    {
+        const int room = static_cast<int>(s.limit ? s.limit : 30000) - (n - (to - from));
+        if (insert.GetLength() > room)
+        {
+            insert = insert.Left(CharStart(insert, std::max(room, 0)));
+            if (insert.IsEmpty())
+            {
+                ::MessageBeep(0);
+                return false;
+            }
+        }
+    }
+    if (insert.IsEmpty() && from == to)
+    {
+        return false;
+    }
+    const CString next = text.Left(from) + insert + text.Mid(to);
+    SetOwnText(hWnd, next);
+    s.selStart = s.selEnd = from + insert.GetLength();
+    s.modified = true;
+    ::InvalidateRect(hWnd, nullptr, FALSE);
+    Notify(hWnd, EN_UPDATE);
+    Notify(hWnd, EN_CHANGE);
+    return true;
+}
+
+CString SelectedText(const ControlState& s, HWND hWnd)
+{
+    const CString text = OwnText(hWnd);
+    const int from = std::clamp(std::min(s.selStart, s.selEnd), 0, text.GetLength());
+    const int to = std::clamp(std::max(s.selStart, s.selEnd), 0, text.GetLength());
+    return text.Mid(from, to - from);
+}
+
+void CopyToClipboard(HWND hWnd, const CString& text)
+{
+    if (text.IsEmpty() || !::OpenClipboard(hWnd))
+    {
+        return;
+    }
+    ::EmptyClipboard();
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(text.GetLength()) + 1);
+    if (memory)
+    {
+        std::memcpy(::GlobalLock(memory), text.GetString(), static_cast<size_t>(text.GetLength()) + 1);
+        ::GlobalUnlock(memory);
+        if (!::SetClipboardData(CF_TEXT, memory))
+        {
+            ::GlobalFree(memory);
+        }
+    }
+    ::CloseClipboard();
+}
+
+CString ClipboardText(HWND hWnd)
+{
+    CString text;
+    if (!::OpenClipboard(hWnd))
+    {
+        return text;
+    }
+    if (HANDLE data = ::GetClipboardData(CF_TEXT))
+    {
+        const auto* chars = static_cast<const char*>(::GlobalLock(data));
+        if (chars)
+        {
+            // The block may be larger than its text and need not end in a zero.
+            text = CString(std::string(chars, strnlen(chars, ::GlobalSize(data))).c_str());
+        }
+        ::GlobalUnlock(data);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+// The clipboard keys; a password field gives none of its text away.
+void EditClipboard(ControlState& s, HWND hWnd, UINT msg)
+{
+    const bool password = (StyleOf(hWnd) & ES_PASSWORD) != 0;
+    if ((msg == WM_COPY || msg == WM_CUT) && !password)
+    {
+        CopyToClipboard(hWnd, SelectedText(s, hWnd));
+    }
+    if (msg == WM_CUT && !password && s.selStart != s.selEnd)
+    {
+        ReplaceSelection(s, hWnd, CString(), true);
+    }
+    else if (msg == WM_PASTE)
+    {
+        const CString text = ClipboardText(hWnd);
+        if (!text.IsEmpty())
+        {
+            ReplaceSelection(s, hWnd, text, true);
+        }
+    }
+}
+
+LRESULT EditKeyDown(ControlState& s, HWND hWnd, WPARAM key)
+{
+    const CString text = OwnText(hWnd);
+    const int n = text.GetLength();
+    const bool shift = KeyDown(VK_SHIFT);
+    const bool control = KeyDown(VK_CONTROL);
+    const int caret = std::clamp(s.selEnd, 0, n);
+    const int anchor = std::clamp(s.selStart, 0, n);
+    auto moveTo = [&](int pos) { SetEditSel(s, hWnd, shift ? anchor : pos, pos); };
+    switch (key)
+    {
+    case VK_LEFT:
+        if (!shift && anchor != caret)
+        {
+            moveTo(std::min(anchor, caret)); // a selection collapses to its start
+        }
+        else
+        {
+            moveTo(control ? PrevWord(text, caret) : PrevChar(text, caret));
+        }
+        return 0;
+    case VK_RIGHT:
+        if (!shift && anchor != caret)
+        {
+            moveTo(std::max(anchor, caret));
+        }
+        else
+        {
+            moveTo(control ? NextWord(text, caret) : NextChar(text, caret));
+        }
+        return 0;
+    case VK_HOME:
+        moveTo(0);
+        return 0;
+    case VK_END:
+        moveTo(n);
+        return 0;
+    case VK_DELETE:
+        if (shift)
+        {
+            EditClipboard(s, hWnd, WM_CUT);
+        }
+        else if (anchor == caret)
+        {
+            if (caret < n && !(StyleOf(hWnd) & ES_READONLY))
+            {
+                s.selStart = caret;
+                s.selEnd = NextChar(text, caret);
+                ReplaceSelection(s, hWnd, CString(), true);
+            }
+        }
+        else
+        {
+            ReplaceSelection(s, hWnd, CString(), true);
+        }
+        return 0;
+    case VK_INSERT:
+        if (shift)
+        {
+            EditClipboard(s, hWnd, WM_PASTE);
+        }
+        else if (control)
+        {
+            EditClipboard(s, hWnd, WM_COPY);
+        }
+        return 0;
+    default:
+        break;
+    }
+    if (control && !KeyDown(VK_MENU))
+    {
+        switch (key)
+        {
+        case 'A':
+            SetEditSel(s, hWnd, 0, n);
+            break;
+        case 'C':
+            EditClipboard(s, hWnd, WM_COPY);
+            break;
+        case 'X':
+            EditClipboard(s, hWnd, WM_CUT);
+            break;
+        case 'V':
+            EditClipboard(s, hWnd, WM_PASTE);
+            break;
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+LRESULT EditChar(ControlState& s, HWND hWnd, WPARAM code)
+{
+    if (code == VK_BACK)
+    {
+        const CString text = OwnText(hWnd);
+        if (s.selStart == s.selEnd)
+        {
+            const int caret = std::clamp(s.selEnd, 0, text.GetLength());
+            if (caret == 0 || (StyleOf(hWnd) & ES_READONLY))
+            {
+                return 0;
+            }
+            s.selStart = PrevChar(text, caret);
+            s.selEnd = caret;
+        }
+        ReplaceSelection(s, hWnd, CString(), true);
+        return 0;
+    }
+    // Control characters (Enter, Tab, Escape and the Ctrl combinations) are keys, not text; with Ctrl held (and not
+    // Alt, which with Ctrl is AltGr) a letter is a command the key-down message carried.
+    if (code < 0x20 || code == 0x7F || (KeyDown(VK_CONTROL) && !KeyDown(VK_MENU)))
+    {
+        return 0;
+    }
+    const CString ch = EncodeUtf8(code);
+    if (!ch.IsEmpty())
+    {
+        ReplaceSelection(s, hWnd, ch, true);
+    }
+    return 0;
+}
+
+// The word (or run of blanks or the single mark) at pos, for a double click.
+void SelectWordAt(ControlState& s, HWND hWnd, int pos)
+{
+    const CString text = OwnText(hWnd);
+    const int n = text.GetLength();
+    pos = CharStart(text, pos);
+    if (pos >= n && pos > 0)
+    {
+        pos = PrevChar(text, pos);
+    }
+    if (n == 0)
+    {
+        return;
+    }
+    auto sameKind = [&](int i)
+    {
+        return IsWordByte(text[i]) == IsWordByte(text[pos]) && (text[i] == ' ') == (text[pos] == ' ') &&
+               (IsWordByte(text[pos]) || text[pos] == ' ' || i == pos);
+    };
+    int from = pos;
+    while (from > 0 && sameKind(PrevChar(text, from)))
+    {
+        from = PrevChar(text, from);
+    }
+    int to = NextChar(text, pos);
+    while (to < n && sameKind(to))
+    {
+        to = NextChar(text, to);
+    }
+    SetEditSel(s, hWnd, from, to);
+}
+
 LRESULT EditProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg)
     {
+    case WM_GETDLGCODE:
+        return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL |
+               ((StyleOf(hWnd) & ES_MULTILINE) ? DLGC_WANTALLKEYS : 0);
     case WM_SETFOCUS:
+        ::InvalidateRect(hWnd, nullptr, FALSE);
         Notify(hWnd, EN_SETFOCUS);
         return ::DefWindowProcA(hWnd, msg, wParam, lParam);
     case WM_KILLFOCUS:
+        s.mouseSelecting = false;
+        ::InvalidateRect(hWnd, nullptr, FALSE);
         Notify(hWnd, EN_KILLFOCUS);
         return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    case WM_KEYDOWN:
+        return EditKeyDown(s, hWnd, wParam);
+    case WM_CHAR:
+        return EditChar(s, hWnd, wParam);
+    case WM_COPY:
+    case WM_CUT:
+    case WM_PASTE:
+        EditClipboard(s, hWnd, msg);
+        return 0;
+    case WM_CLEAR:
+        if (s.selStart != s.selEnd)
+        {
+            ReplaceSelection(s, hWnd, CString(), true);
+        }
+        return 0;
+    case WM_LBUTTONDOWN:
+    {
+        if (::GetFocus() != hWnd)
+        {
+            ::SetFocus(hWnd);
+        }
+        const int pos = AfxEditCharFromPoint(hWnd, GET_X_LPARAM(lParam));
+        SetEditSel(s, hWnd, (wParam & MK_SHIFT) ? s.selStart : pos, pos);
+        s.mouseSelecting = true;
+        ::SetCapture(hWnd);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (s.mouseSelecting && ::GetCapture() == hWnd)
+        {
+            SetEditSel(s, hWnd, s.selStart, AfxEditCharFromPoint(hWnd, GET_X_LPARAM(lParam)));
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (s.mouseSelecting)
+        {
+            s.mouseSelecting = false;
+            if (::GetCapture() == hWnd)
+            {
+                ::ReleaseCapture();
+            }
+        }
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        SelectWordAt(s, hWnd, AfxEditCharFromPoint(hWnd, GET_X_LPARAM(lParam)));
+        return 0;
     case WM_SETTEXT:
     {
         LRESULT r = ::DefWindowProcA(hWnd, msg, wParam, lParam);
         s.selStart = s.selEnd = 0;
+        ::InvalidateRect(hWnd, nullptr, FALSE);
         Notify(hWnd, EN_UPDATE);
         Notify(hWnd, EN_CHANGE);
         return r;
@@ -245,41 +748,53 @@ LRESULT EditProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPa
     case EM_GETLIMITTEXT:
         return s.limit ? s.limit : 30000;
     case EM_SETSEL:
-        s.selStart = static_cast<int>(wParam);
-        s.selEnd = static_cast<int>(lParam);
+    {
+        // -1 as the start takes the selection away (the caret stays); an end of -1 or past the text is its end.
+        const CString text = OwnText(hWnd);
+        const int n = text.GetLength();
+        const auto start = static_cast<int>(wParam);
+        const auto end = static_cast<int>(lParam);
+        if (start == -1)
+        {
+            SetEditSel(s, hWnd, s.selEnd, s.selEnd);
+            return 0;
+        }
+        SetEditSel(s, hWnd, CharStart(text, start < 0 ? n : start), CharStart(text, end < 0 ? n : end));
         return 0;
+    }
     case EM_GETSEL:
+    {
+        const int from = std::min(s.selStart, s.selEnd);
+        const int to = std::max(s.selStart, s.selEnd);
         if (wParam)
         {
-            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(s.selStart);
+            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(from);
         }
         if (lParam)
         {
-            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(s.selEnd);
+            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(to);
         }
-        return MAKELRESULT(s.selStart, s.selEnd);
+        return MAKELRESULT(from, to);
+    }
     case EM_REPLACESEL:
     {
-        CString text;
-        int n = ::GetWindowTextLengthA(hWnd);
-        std::vector<char> buffer(static_cast<size_t>(n) + 1);
-        ::GetWindowTextA(hWnd, buffer.data(), n + 1);
-        text = buffer.data();
-        int from = std::clamp(std::min(s.selStart, s.selEnd), 0, n);
-        int to = s.selEnd < 0 ? n : std::clamp(std::max(s.selStart, s.selEnd), 0, n);
-        CString next = text.Left(from) + reinterpret_cast<const char*>(lParam) + text.Mid(to);
-        ::SendMessageA(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(next.GetString()));
-        s.selStart = s.selEnd = from + static_cast<int>(std::strlen(reinterpret_cast<const char*>(lParam)));
-        s.modified = true;
+        const char* insert = reinterpret_cast<const char*>(lParam);
+        if (!ReplaceSelection(s, hWnd, CString(insert ? insert : ""), false))
+        {
+            s.modified = true;
+        }
         return 0;
     }
     case EM_SETREADONLY:
     {
-        DWORD style = static_cast<DWORD>(::GetWindowLongA(hWnd, GWL_STYLE));
+        DWORD style = StyleOf(hWnd);
         style = wParam ? (style | ES_READONLY) : (style & ~static_cast<DWORD>(ES_READONLY));
         ::SetWindowLongA(hWnd, GWL_STYLE, static_cast<LONG>(style));
+        ::InvalidateRect(hWnd, nullptr, FALSE);
         return TRUE;
     }
+    case EM_GETCARETINDEX:
+        return s.selEnd;
     case EM_GETMODIFY:
         return s.modified;
     case EM_SETMODIFY:
@@ -625,7 +1140,7 @@ void AfxRegisterControlClasses()
     for (const Entry& e : entries)
     {
         WNDCLASSA wc{};
-        wc.style = CS_GLOBALCLASS;
+        wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
         wc.lpfnWndProc = e.proc;
         wc.lpszClassName = e.name;
         ::RegisterClassA(&wc);
@@ -643,7 +1158,7 @@ void AfxUserType(CWnd* pControl, LPCTSTR lpszText)
     auto limit = static_cast<int>(pControl->SendMessage(EM_GETLIMITTEXT));
     if (limit > 0 && text.GetLength() > limit)
     {
-        text = text.Left(limit);
+        text = text.Left(CharStart(text, limit)); // never half a character
     }
     pControl->SetWindowText(text);
     pControl->SendMessage(EM_SETMODIFY, TRUE);

@@ -50,6 +50,8 @@
 #define EM_SETLIMITTEXT EM_LIMITTEXT
 #define EM_SETREADONLY 0x00CF
 #define EM_GETLIMITTEXT 0x00D5
+// The caret's position (the end of the selection the user moved last).
+#define EM_GETCARETINDEX 0x1512
 #define ES_LEFT 0x0000L
 #define ES_MULTILINE 0x0004L
 #define ES_PASSWORD 0x0020L
@@ -114,6 +116,19 @@
 #define SBM_GETSCROLLINFO 0x00EA
 #define SBS_HORZ 0x0000L
 #define SBS_VERT 0x0001L
+
+// WM_GETDLGCODE: what keys a control takes itself rather than leave to its dialog's navigation.
+#define DLGC_WANTARROWS 0x0001
+#define DLGC_WANTTAB 0x0002
+#define DLGC_WANTALLKEYS 0x0004
+#define DLGC_WANTMESSAGE 0x0004
+#define DLGC_HASSETSEL 0x0008
+#define DLGC_DEFPUSHBUTTON 0x0010
+#define DLGC_UNDEFPUSHBUTTON 0x0020
+#define DLGC_RADIOBUTTON 0x0040
+#define DLGC_WANTCHARS 0x0080
+#define DLGC_STATIC 0x0100
+#define DLGC_BUTTON 0x2000
 
 #define WC_BUTTON "Button"
 #define WC_EDIT "Edit"
