@@ -38,6 +38,8 @@ struct ControlState
     // button
     int check = 0;
     bool pushed = false;
+    bool mouseDown = false; // pressed by the left button, which is still held
+    bool keyDown = false;   // pressed by the space bar, which is still held
     HBITMAP bitmap = nullptr;
     // edit
     UINT limit = 0;
@@ -48,6 +50,10 @@ struct ControlState
     // combo box
     std::vector<std::pair<CString, DWORD_PTR>> items;
     int curSel = CB_ERR;
+    bool dropped = false; // the list is open
+    HWND list = nullptr;  // the open list's popup window
+    int hot = CB_ERR;     // the item highlighted in the open list
+    int listTop = 0;      // the first item the open list shows
     // ranges: slider, spin, scroll bar
     int rangeMin = 0;
     int rangeMax = 100;
@@ -56,6 +62,8 @@ struct ControlState
     int line = 1;
     HWND buddy = nullptr;
 };
+
+constexpr const char* kComboListClass = "ComboLBox";
 
 std::unordered_map<HWND, ControlState>& States()
 {
@@ -128,6 +136,7 @@ void ClearRadioGroup(HWND hWnd)
             (::GetWindowLongA(*it, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
         {
             found->second.check = BST_UNCHECKED;
+            ::InvalidateRect(*it, nullptr, FALSE);
         }
     }
 }
@@ -170,6 +179,40 @@ int FindItem(const ControlState& s, int startAfter, const char* text, bool exact
     return CB_ERR;
 }
 
+void SetPushed(ControlState& s, HWND hWnd, bool pushed)
+{
+    if (s.pushed != pushed)
+    {
+        s.pushed = pushed;
+        ::InvalidateRect(hWnd, nullptr, FALSE);
+    }
+}
+
+// What a click does: an automatic check box or radio button changes its check first; the parent hears BN_CLICKED.
+void ClickButton(ControlState& s, HWND hWnd)
+{
+    if (!::IsWindowEnabled(hWnd))
+    {
+        return;
+    }
+    LONG type = ::GetWindowLongA(hWnd, GWL_STYLE) & BS_TYPEMASK;
+    if (type == BS_AUTOCHECKBOX)
+    {
+        s.check = s.check ? BST_UNCHECKED : BST_CHECKED;
+    }
+    else if (type == BS_AUTO3STATE)
+    {
+        s.check = (s.check + 1) % 3;
+    }
+    else if (type == BS_AUTORADIOBUTTON)
+    {
+        ClearRadioGroup(hWnd);
+        s.check = BST_CHECKED;
+    }
+    ::InvalidateRect(hWnd, nullptr, FALSE);
+    Notify(hWnd, BN_CLICKED);
+}
+
 LRESULT ButtonProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg)
@@ -178,6 +221,7 @@ LRESULT ButtonProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
         return s.check;
     case BM_SETCHECK:
         s.check = static_cast<int>(wParam);
+        ::InvalidateRect(hWnd, nullptr, FALSE);
         return 0;
     case BM_GETSTATE:
         return s.check | (s.pushed ? BST_PUSHED : 0);
@@ -198,28 +242,99 @@ LRESULT ButtonProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
     case BM_GETIMAGE:
         return reinterpret_cast<LRESULT>(s.bitmap);
     case BM_CLICK:
-    {
-        if (!::IsWindowEnabled(hWnd))
+        ClickButton(s, hWnd);
+        return 0;
+    case WM_GETDLGCODE:
+        switch (::GetWindowLongA(hWnd, GWL_STYLE) & BS_TYPEMASK)
+        {
+        case BS_DEFPUSHBUTTON:
+            return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+        case BS_PUSHBUTTON:
+        case BS_OWNERDRAW:
+            return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+            return DLGC_BUTTON | DLGC_RADIOBUTTON;
+        case BS_GROUPBOX:
+            return DLGC_STATIC;
+        default:
+            return DLGC_BUTTON;
+        }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        // Pressed while the mouse is held over it; the click comes when the button is released over it.
+        if (!::IsWindowEnabled(hWnd) || (::GetWindowLongA(hWnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
         {
             return 0;
         }
-        LONG type = ::GetWindowLongA(hWnd, GWL_STYLE) & BS_TYPEMASK;
-        if (type == BS_AUTOCHECKBOX)
+        if (::GetFocus() != hWnd)
         {
-            s.check = s.check ? BST_UNCHECKED : BST_CHECKED;
+            ::SetFocus(hWnd);
         }
-        else if (type == BS_AUTO3STATE)
+        s.mouseDown = true;
+        SetPushed(s, hWnd, true);
+        ::SetCapture(hWnd);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (s.mouseDown && ::GetCapture() == hWnd)
         {
-            s.check = (s.check + 1) % 3;
+            RECT client{};
+            ::GetClientRect(hWnd, &client);
+            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            SetPushed(s, hWnd, ::PtInRect(&client, at) != FALSE);
         }
-        else if (type == BS_AUTORADIOBUTTON)
+        return 0;
+    case WM_LBUTTONUP:
+    {
+        if (!s.mouseDown)
         {
-            ClearRadioGroup(hWnd);
-            s.check = BST_CHECKED;
+            return 0;
         }
-        Notify(hWnd, BN_CLICKED);
+        s.mouseDown = false;
+        const bool inside = s.pushed;
+        SetPushed(s, hWnd, false);
+        if (::GetCapture() == hWnd)
+        {
+            ::ReleaseCapture();
+        }
+        if (inside)
+        {
+            ClickButton(s, hWnd);
+        }
         return 0;
     }
+    case WM_KEYDOWN:
+        if (wParam == VK_SPACE && ::IsWindowEnabled(hWnd))
+        {
+            s.keyDown = true;
+            SetPushed(s, hWnd, true);
+        }
+        return 0;
+    case WM_KEYUP:
+        if (wParam == VK_SPACE && s.keyDown)
+        {
+            s.keyDown = false;
+            SetPushed(s, hWnd, false);
+            ClickButton(s, hWnd);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        ::InvalidateRect(hWnd, nullptr, FALSE);
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    case WM_KILLFOCUS:
+        // A press that loses the focus ends without a click.
+        s.keyDown = false;
+        s.mouseDown = false;
+        SetPushed(s, hWnd, false);
+        ::InvalidateRect(hWnd, nullptr, FALSE);
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != hWnd)
+        {
+            s.mouseDown = false;
+            SetPushed(s, hWnd, s.keyDown);
+        }
+        return 0;
     default:
         return ::DefWindowProcA(hWnd, msg, wParam, lParam);
     }
@@ -805,6 +920,278 @@ LRESULT EditProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPa
     }
 }
 
+// --- Combo boxes ---------------------------------------------------------------------------------------------------
+// A drop-down list combo box shows its selection; its list opens as a popup window under it (owned by the combo's
+// top-level window, not activated, the mouse captured by it) and closes on a choice, on Escape, on a click outside or
+// when the combo box loses the focus. While the list is open the keys move its highlighted item.
+
+void SelectComboItem(ControlState& s, HWND hWnd, int index, bool notify)
+{
+    const int count = static_cast<int>(s.items.size());
+    if (count == 0)
+    {
+        return;
+    }
+    index = std::clamp(index, 0, count - 1);
+    if (index == s.curSel)
+    {
+        return;
+    }
+    s.curSel = index;
+    SetOwnText(hWnd, s.items[static_cast<size_t>(index)].first);
+    ::InvalidateRect(hWnd, nullptr, FALSE);
+    if (notify)
+    {
+        Notify(hWnd, CBN_SELCHANGE);
+    }
+}
+
+// The item a key moves to from `from` (-1: none yet); `from` itself when the key moves nothing.
+int ComboTarget(const ControlState& s, int from, WPARAM key)
+{
+    const int count = static_cast<int>(s.items.size());
+    const int page = std::max(1, std::min(count, kAfxComboListItems) - 1);
+    switch (key)
+    {
+    case VK_UP:
+    case VK_LEFT:
+        return from < 0 ? 0 : from - 1;
+    case VK_DOWN:
+    case VK_RIGHT:
+        return from + 1;
+    case VK_HOME:
+        return 0;
+    case VK_END:
+        return count - 1;
+    case VK_PRIOR:
+        return from - page;
+    case VK_NEXT:
+        return from < 0 ? page : from + page;
+    default:
+        return from;
+    }
+}
+
+// The next item after `from` whose text starts with the typed character, without regard to case, wrapping round.
+int ComboItemByLetter(const ControlState& s, int from, WPARAM code)
+{
+    const CString prefix = EncodeUtf8(code);
+    const int count = static_cast<int>(s.items.size());
+    if (prefix.IsEmpty() || count == 0)
+    {
+        return CB_ERR;
+    }
+    return FindItem(s, from, prefix, false);
+}
+
+void InvalidateComboList(const ControlState& s)
+{
+    if (s.list)
+    {
+        ::InvalidateRect(s.list, nullptr, FALSE);
+    }
+}
+
+void SetComboHot(ControlState& s, int index)
+{
+    const int count = static_cast<int>(s.items.size());
+    if (count == 0)
+    {
+        return;
+    }
+    index = std::clamp(index, 0, count - 1);
+    if (index != s.hot)
+    {
+        s.hot = index;
+        // The list shows kAfxComboListItems items from listTop on and scrolls to keep the highlight in view.
+        if (s.hot < s.listTop)
+        {
+            s.listTop = s.hot;
+        }
+        else if (s.hot >= s.listTop + kAfxComboListItems)
+        {
+            s.listTop = s.hot - kAfxComboListItems + 1;
+        }
+        InvalidateComboList(s);
+    }
+}
+
+void CloseComboList(ControlState& s, HWND hWnd, bool choose)
+{
+    if (!s.dropped)
+    {
+        return;
+    }
+    s.dropped = false;
+    HWND list = s.list;
+    s.list = nullptr;
+    if (list)
+    {
+        if (::GetCapture() == list)
+        {
+            ::ReleaseCapture();
+        }
+        ::DestroyWindow(list);
+    }
+    ::InvalidateRect(hWnd, nullptr, FALSE);
+    if (choose)
+    {
+        const bool changed = s.hot >= 0 && s.hot != s.curSel;
+        if (changed)
+        {
+            s.curSel = s.hot;
+            SetOwnText(hWnd, s.items[static_cast<size_t>(s.hot)].first);
+        }
+        Notify(hWnd, CBN_SELENDOK);
+        Notify(hWnd, CBN_CLOSEUP);
+        if (changed)
+        {
+            Notify(hWnd, CBN_SELCHANGE);
+        }
+    }
+    else
+    {
+        Notify(hWnd, CBN_SELENDCANCEL);
+        Notify(hWnd, CBN_CLOSEUP);
+    }
+}
+
+void OpenComboList(ControlState& s, HWND hWnd)
+{
+    if (s.dropped || !::IsWindowEnabled(hWnd))
+    {
+        return;
+    }
+    Notify(hWnd, CBN_DROPDOWN); // the parent may fill the list now
+    if (!::IsWindow(hWnd))
+    {
+        return;
+    }
+    RECT r{};
+    ::GetWindowRect(hWnd, &r);
+    const int shown = std::clamp(static_cast<int>(s.items.size()), 1, kAfxComboListItems);
+    const int top = r.top + std::min<int>(r.bottom - r.top, kAfxClosedComboHeight);
+    HWND root = ::GetAncestor(hWnd, GA_ROOT);
+    HWND list = ::CreateWindowExA(0, kComboListClass, "", WS_POPUP | WS_BORDER, r.left, top, r.right - r.left,
+                                  shown * kAfxComboItemHeight + 2, root, nullptr, nullptr, nullptr);
+    if (!list)
+    {
+        return;
+    }
+    ::SetWindowLongPtrA(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(hWnd));
+    s.list = list;
+    s.dropped = true;
+    s.hot = CB_ERR;
+    s.listTop = 0;
+    SetComboHot(s, s.curSel < 0 ? 0 : s.curSel);
+    if (s.curSel < 0)
+    {
+        s.hot = CB_ERR; // nothing chosen yet: nothing highlighted
+    }
+    ::ShowWindow(list, SW_SHOWNOACTIVATE);
+    ::SetCapture(list);
+    ::InvalidateRect(hWnd, nullptr, FALSE);
+}
+
+LRESULT ComboKeyDown(ControlState& s, HWND hWnd, UINT msg, WPARAM key)
+{
+    const bool alt = msg == WM_SYSKEYDOWN || KeyDown(VK_MENU);
+    if (key == VK_F4 || (alt && (key == VK_DOWN || key == VK_UP)))
+    {
+        if (s.dropped)
+        {
+            CloseComboList(s, hWnd, true);
+        }
+        else
+        {
+            OpenComboList(s, hWnd);
+        }
+        return 0;
+    }
+    if (s.dropped)
+    {
+        if (key == VK_RETURN || key == VK_TAB)
+        {
+            CloseComboList(s, hWnd, true);
+        }
+        else if (key == VK_ESCAPE)
+        {
+            CloseComboList(s, hWnd, false);
+        }
+        else
+        {
+            SetComboHot(s, ComboTarget(s, s.hot, key));
+        }
+        return 0;
+    }
+    const int target = ComboTarget(s, s.curSel, key);
+    if (target != s.curSel)
+    {
+        SelectComboItem(s, hWnd, target, true);
+    }
+    return 0;
+}
+
+// The drop-down list's window: it shows the items (the window pictures draw them) and takes the mouse while open.
+LRESULT CALLBACK ComboListProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const auto combo = reinterpret_cast<HWND>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
+    auto it = combo ? States().find(combo) : States().end();
+    if (it == States().end() || it->second.list != hWnd)
+    {
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    }
+    ControlState& s = it->second;
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    RECT client{};
+    ::GetClientRect(hWnd, &client);
+    const bool inside = ::PtInRect(&client, at) != FALSE;
+    const int item = s.listTop + (at.y - 1) / kAfxComboItemHeight;
+    switch (msg)
+    {
+    case LB_GETCURSEL:
+        return s.hot;
+    case LB_GETTOPINDEX:
+        return s.listTop;
+    case WM_MOUSEWHEEL:
+    {
+        const int last = std::max(0, static_cast<int>(s.items.size()) - kAfxComboListItems);
+        const int step = GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? -1 : 1;
+        s.listTop = std::clamp(s.listTop + step, 0, last);
+        InvalidateComboList(s);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (inside)
+        {
+            SetComboHot(s, item);
+        }
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (!inside)
+        {
+            CloseComboList(s, combo, false); // a click outside closes the list and changes nothing
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (inside && item < static_cast<int>(s.items.size()))
+        {
+            SetComboHot(s, item);
+            CloseComboList(s, combo, true);
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != hWnd && s.dropped)
+        {
+            CloseComboList(s, combo, false);
+        }
+        return 0;
+    default:
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    }
+}
+
 LRESULT ComboProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     int count = static_cast<int>(s.items.size());
@@ -885,6 +1272,77 @@ LRESULT ComboProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lP
     case CB_LIMITTEXT:
         s.limit = static_cast<UINT>(wParam);
         return TRUE;
+    case CB_SHOWDROPDOWN:
+        if (wParam)
+        {
+            OpenComboList(s, hWnd);
+        }
+        else
+        {
+            CloseComboList(s, hWnd, false);
+        }
+        return TRUE;
+    case CB_GETDROPPEDSTATE:
+        return s.dropped;
+    case WM_GETDLGCODE:
+        // The arrows and letters choose items; while the list is open Enter and Escape are the list's.
+        return DLGC_WANTARROWS | DLGC_WANTCHARS | (s.dropped ? DLGC_WANTALLKEYS : 0);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (::GetFocus() != hWnd)
+        {
+            ::SetFocus(hWnd);
+        }
+        if (s.dropped)
+        {
+            CloseComboList(s, hWnd, false);
+        }
+        else
+        {
+            OpenComboList(s, hWnd);
+        }
+        return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (msg == WM_SYSKEYDOWN && wParam != VK_DOWN && wParam != VK_UP)
+        {
+            return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+        }
+        return ComboKeyDown(s, hWnd, msg, wParam);
+    case WM_CHAR:
+    {
+        const int found = ComboItemByLetter(s, s.dropped ? s.hot : s.curSel, wParam);
+        if (found != CB_ERR)
+        {
+            if (s.dropped)
+            {
+                SetComboHot(s, found);
+            }
+            else
+            {
+                SelectComboItem(s, hWnd, found, true);
+            }
+        }
+        return 0;
+    }
+    case WM_SETFOCUS:
+        ::InvalidateRect(hWnd, nullptr, FALSE);
+        Notify(hWnd, CBN_SETFOCUS);
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    case WM_KILLFOCUS:
+        CloseComboList(s, hWnd, false);
+        ::InvalidateRect(hWnd, nullptr, FALSE);
+        Notify(hWnd, CBN_KILLFOCUS);
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    case WM_DESTROY:
+        if (s.list)
+        {
+            HWND list = s.list;
+            s.list = nullptr;
+            s.dropped = false;
+            ::DestroyWindow(list);
+        }
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
     default:
         return ::DefWindowProcA(hWnd, msg, wParam, lParam);
     }
@@ -1137,6 +1595,11 @@ void AfxRegisterControlClasses()
         {WC_SCROLLBAR, KindProc<Kind::ScrollBar>}, {TRACKBAR_CLASS, KindProc<Kind::Slider>},
         {UPDOWN_CLASS, KindProc<Kind::Spin>},      {TOOLTIPS_CLASS, KindProc<Kind::Static>},
     };
+    WNDCLASSA list{};
+    list.style = CS_GLOBALCLASS;
+    list.lpfnWndProc = ComboListProc;
+    list.lpszClassName = kComboListClass;
+    ::RegisterClassA(&list);
     for (const Entry& e : entries)
     {
         WNDCLASSA wc{};

@@ -74,7 +74,13 @@
 #define CB_SETCURSEL 0x014E
 #define CB_GETITEMDATA 0x0150
 #define CB_SETITEMDATA 0x0151
+#define CB_SHOWDROPDOWN 0x014F
+#define CB_GETDROPPEDSTATE 0x0157
 #define CB_FINDSTRINGEXACT 0x0158
+// The item highlighted in a combo box's open list (asked of the list's window).
+#define LB_GETCURSEL 0x0188
+// The first item the open list shows.
+#define LB_GETTOPINDEX 0x018E
 #define CBS_SIMPLE 0x0001L
 #define CBS_DROPDOWN 0x0002L
 #define CBS_DROPDOWNLIST 0x0003L
@@ -139,6 +145,12 @@
 #define UPDOWN_CLASS "msctls_updown32"
 // The tool tip windows that control bars show (a popup with a text).
 #define TOOLTIPS_CLASS "tooltips_class32"
+
+// How the pictures and the mouse lay out a combo box: the height of its closed field, of one item of its open list,
+// and how many items the open list shows at most (it scrolls no further).
+constexpr int kAfxClosedComboHeight = 22;
+constexpr int kAfxComboItemHeight = 18;
+constexpr int kAfxComboListItems = 8;
 
 // Registers the control window classes (done on first use by every control and dialog).
 void AfxRegisterControlClasses();

@@ -21,7 +21,6 @@ namespace
 {
 constexpr int kCaptionHeight = 24;
 constexpr int kTabHeight = 24;
-constexpr LONG kClosedComboHeight = 22;
 constexpr double kFontSize = 12.0;
 constexpr double kEditPad = 4; // the space between an edit field's edge and its text
 
@@ -393,7 +392,7 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
     else if (kind == "ComboBox")
     {
         // A closed combo box shows its selection field only; its window height includes the drop-down list.
-        const double box = static_cast<double>(std::min(r.bottom - r.top, kClosedComboHeight));
+        const double box = static_cast<double>(std::min(r.bottom - r.top, static_cast<LONG>(kAfxClosedComboHeight)));
         Box(cr, x, y, w, box, kWhite, kEdge);
         char buffer[512] = {};
         const LRESULT selected = ::SendMessageA(h, CB_GETCURSEL, 0, 0);
@@ -439,6 +438,33 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
     {
         Box(cr, x, y, w, hgt, kFace, kEdge);
     }
+}
+
+// A combo box's open list: its items from the first shown one, the highlighted one in the highlight colours.
+void DrawComboList(cairo_t* cr, HWND list, double width, double height)
+{
+    const auto combo = reinterpret_cast<HWND>(::GetWindowLongPtrA(list, GWLP_USERDATA));
+    Box(cr, 0, 0, width, height, kWhite, kText);
+    cairo_save(cr);
+    SelectControlFont(cr, combo);
+    const auto count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    const auto top = static_cast<int>(::SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    const auto hot = static_cast<int>(::SendMessageA(list, LB_GETCURSEL, 0, 0));
+    for (int i = top; i < count && i < top + kAfxComboListItems; ++i)
+    {
+        const double y = 1 + (i - top) * kAfxComboItemHeight;
+        if (i == hot)
+        {
+            cairo_rectangle(cr, 1, y, width - 2, kAfxComboItemHeight);
+            SetColor(cr, kHighlight);
+            cairo_fill(cr);
+        }
+        const auto length = static_cast<int>(::SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0));
+        std::vector<char> text(static_cast<size_t>(std::max(length, 0)) + 1);
+        ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        Text(cr, text.data(), 4, y + (kAfxComboItemHeight - 15) / 2.0, width - 8, i == hot ? kWhite : kText, false);
+    }
+    cairo_restore(cr);
 }
 
 // Draws the visible children of `parent`, depth first, at their places relative to `origin`'s client area.
@@ -594,6 +620,10 @@ cairo_surface_t* AfxRenderWindow(CWnd* pWnd, bool withCaption)
         AfxDrawOwnPixels(h, cr, 0, captionHeight + tabHeight);
     }
     DrawChildren(cr, h, h, captionHeight + tabHeight);
+    if (ClassOf(h) == "ComboLBox")
+    {
+        DrawComboList(cr, h, width, height);
+    }
     for (HWND tip : tips)
     {
         RECT r{};

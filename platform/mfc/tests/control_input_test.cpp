@@ -324,3 +324,214 @@ TEST_F(ControlInput, EditFieldPictureShowsCaretAndSelection)
     mParent.SetFocus();
     EXPECT_EQ(pixel(20, 14), kWhite);
 }
+
+TEST_F(ControlInput, ButtonsClickByMouseAndSpaceBar)
+{
+    struct Case
+    {
+        const char* what;
+        DWORD style;
+        std::function<void(CButton&)> act;
+        int clicks; // BN_CLICKED heard by the parent
+        int check;  // the check afterwards
+    };
+    auto click = [](CButton& b) { AfxUserClickAt(&b, CPoint(5, 5)); };
+    auto space = [](CButton& b)
+    {
+        b.SetFocus();
+        AfxUserPressKey(VK_SPACE);
+    };
+    const Case cases[] = {
+        {"a push button clicks on release", BS_PUSHBUTTON, click, 1, BST_UNCHECKED},
+        {"the space bar clicks a push button", BS_PUSHBUTTON, space, 1, BST_UNCHECKED},
+        {"a press released outside is no click", BS_PUSHBUTTON,
+         [](CButton& b) { AfxUserDrag(&b, CPoint(5, 5), CPoint(300, 300)); }, 0, BST_UNCHECKED},
+        {"a check box checks", BS_AUTOCHECKBOX, click, 1, BST_CHECKED},
+        {"a check box clicked twice unchecks", BS_AUTOCHECKBOX,
+         [&](CButton& b)
+         {
+             click(b);
+             space(b);
+         },
+         2, BST_UNCHECKED},
+        {"a three-state box goes checked, indeterminate, unchecked", BS_AUTO3STATE,
+         [&](CButton& b)
+         {
+             click(b);
+             click(b);
+         },
+         2, BST_INDETERMINATE},
+        {"a plain check box leaves its check to the program", BS_CHECKBOX, click, 1, BST_UNCHECKED},
+        {"a disabled button takes no click", BS_AUTOCHECKBOX,
+         [&](CButton& b)
+         {
+             b.EnableWindow(FALSE);
+             click(b);
+             AfxUserPressKey(VK_SPACE);
+         },
+         0, BST_UNCHECKED},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& c)
+        {
+            CButton button;
+            ASSERT_TRUE(button.Create("&Go", WS_VISIBLE | WS_TABSTOP | c.style, CRect(10, 10, 110, 34), &mParent, 200));
+            mParent.notes.clear();
+            c.act(button);
+            EXPECT_EQ(mParent.CodesOf(200), std::vector<UINT>(c.clicks, BN_CLICKED));
+            EXPECT_EQ(button.GetCheck(), c.check);
+            EXPECT_EQ(button.GetState() & BST_PUSHED, 0u);
+            EXPECT_EQ(::GetCapture(), nullptr);
+            button.DestroyWindow();
+        });
+}
+
+TEST_F(ControlInput, RadioButtonsOfAGroupCheckOneAtATime)
+{
+    CButton a, b, c, other;
+    ASSERT_TRUE(a.Create("A", WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, CRect(10, 10, 90, 30), &mParent, 301));
+    ASSERT_TRUE(b.Create("B", WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(10, 40, 90, 60), &mParent, 302));
+    ASSERT_TRUE(c.Create("C", WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(10, 70, 90, 90), &mParent, 303));
+    ASSERT_TRUE(other.Create("X", WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, CRect(10, 100, 90, 120), &mParent, 304));
+    other.SetCheck(BST_CHECKED);
+    AfxUserClickAt(&a, CPoint(3, 3));
+    AfxUserClickAt(&c, CPoint(3, 3));
+    EXPECT_EQ((std::vector<int>{a.GetCheck(), b.GetCheck(), c.GetCheck(), other.GetCheck()}),
+              (std::vector<int>{BST_UNCHECKED, BST_UNCHECKED, BST_CHECKED, BST_CHECKED}));
+    EXPECT_EQ(mParent.CodesOf(303), std::vector<UINT>{BN_CLICKED});
+    EXPECT_EQ(CWnd::GetFocus(), &c);
+}
+
+TEST_F(ControlInput, ClosedComboBoxSelectsByKeys)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 160, 200), &mParent, 400));
+    for (const char* item : {"Auto", "Bus", "Fahrrad", "Fußgänger", "Lkw", "Motorrad", "Pkw", "Quad", "Roller",
+                             "Straßenbahn", "Traktor", "Zug"})
+    {
+        combo.AddString(item);
+    }
+    struct Case
+    {
+        const char* what;
+        Step step;
+        int selected;
+        bool changed; // CBN_SELCHANGE heard
+    };
+    const Case cases[] = {
+        {"down from nothing takes the first item", {VK_DOWN, 0}, 0, true},
+        {"down moves on", {VK_DOWN, 0}, 1, true},
+        {"up moves back", {VK_UP, 0}, 0, true},
+        {"up at the first item stays", {VK_UP, 0}, 0, false},
+        {"end takes the last item", {VK_END, 0}, 11, true},
+        {"page up moves by the list's page", {VK_PRIOR, 0}, 4, true},
+        {"home takes the first", {VK_HOME, 0}, 0, true},
+        {"page down moves by a page", {VK_NEXT, 0}, 7, true},
+        {"a letter takes the next item starting with it", Step("f"), 2, true},
+        {"the same letter again the one after", Step("F"), 3, true},
+        {"and wraps round", Step("f"), 2, true},
+        {"a letter no item starts with changes nothing", Step("x"), 2, false},
+    };
+    combo.SetFocus();
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 mParent.notes.clear();
+                                 Perform({c.step});
+                                 EXPECT_EQ(combo.GetCurSel(), c.selected);
+                                 EXPECT_EQ(mParent.CodesOf(400),
+                                           c.changed ? std::vector<UINT>{CBN_SELCHANGE} : std::vector<UINT>{});
+                             });
+    CString text;
+    combo.GetWindowText(text);
+    EXPECT_EQ(text, "Fahrrad");
+}
+
+TEST_F(ControlInput, DropDownListOpensAsPopupAndClosesOnChoiceOrEscape)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 160, 200), &mParent, 400));
+    for (const char* item : {"Pkw", "Lkw", "Bus"})
+    {
+        combo.AddString(item);
+    }
+    combo.SetCurSel(0);
+    auto openList = [&]
+    {
+        RECT r{};
+        combo.GetWindowRect(&r);
+        POINT below{r.left + 5, r.top + kAfxClosedComboHeight + 5};
+        HWND list = ::WindowFromPoint(below);
+        return list != combo.m_hWnd && list != mParent.m_hWnd ? list : nullptr;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        int selected;
+        std::vector<UINT> notes;
+    };
+    const Case cases[] = {
+        {"a click opens the list", [&] { AfxUserClickAt(&combo, CPoint(20, 10)); }, 0, {CBN_SETFOCUS, CBN_DROPDOWN}},
+        {"a click on its third item chooses it and closes the list",
+         [&]
+         {
+             CWnd* list = CWnd::FromHandle(openList());
+             ASSERT_NE(list, nullptr);
+             AfxUserClickAt(list, CPoint(20, 1 + 2 * kAfxComboItemHeight + 5));
+         },
+         2,
+         {CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}},
+        {"alt+down opens it again, up moves the highlight, escape closes it and keeps the choice",
+         [&]
+         {
+             AfxUserPressKey(VK_DOWN, AFX_KEY_ALT);
+             AfxUserPressKey(VK_UP);
+             AfxUserPressKey(VK_ESCAPE);
+         },
+         2,
+         {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}},
+        {"F4 opens, down and Enter choose",
+         [&]
+         {
+             AfxUserPressKey(VK_F4);
+             AfxUserPressKey(VK_HOME);
+             AfxUserPressKey(VK_RETURN);
+         },
+         0,
+         {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}},
+        {"a click outside the open list closes it without a choice",
+         [&]
+         {
+             AfxUserPressKey(VK_F4);
+             AfxUserPressKey(VK_END);
+             AfxUserClickAt(&mParent, CPoint(280, 180));
+         },
+         0,
+         {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 mParent.notes.clear();
+                                 c.act();
+                                 EXPECT_EQ(combo.GetCurSel(), c.selected);
+                                 EXPECT_EQ(mParent.CodesOf(400), c.notes);
+                             });
+    EXPECT_EQ(openList(), nullptr);
+    // The open list is a popup of its own whose picture shows the items, the highlighted one in the highlight colour.
+    AfxUserPressKey(VK_F4);
+    HWND list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(combo.SendMessage(CB_GETDROPPEDSTATE));
+    cairo_surface_t* picture = AfxRenderWindow(CWnd::FromHandle(list), false);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_height(picture), 3 * kAfxComboItemHeight + 2);
+    EXPECT_EQ(TestSupport::SurfacePixel(picture, 2, 3), RGB(0, 120, 215));                         // Pkw, chosen
+    EXPECT_EQ(TestSupport::SurfacePixel(picture, 2, 3 + kAfxComboItemHeight), RGB(255, 255, 255)); // Lkw
+    cairo_surface_destroy(picture);
+    AfxRenderWindowToPng(CWnd::FromHandle(list), (testing::TempDir() + "combo_list.png").c_str());
+    combo.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(list));
+}
