@@ -1,6 +1,10 @@
 #include "app/shell/kes_id_names.h"
 
+#include "app/collision/kolli_view.h"
 #include "app/ids/kes_ids.h"
+#include "app/report/report_creator_dlg.h"
+#include "app/views2d/movie_frame.h"
+#include "platform/basilo/weg_zeit_daten_dlg.h"
 #include "platform/mfc/afx_ids.h"
 
 // The name as written and the number it stands for; a misspelt name does not compile.
@@ -212,6 +216,33 @@ const std::map<std::string, unsigned>& KesCommandNames()
         KES_NAMED(ID_DIA_ZEIT_GESCHW),
         KES_NAMED(ID_DIA_EINSTELLUNGEN),
         KES_NAMED(ID_DIA_SCHLIESSEN),
+        // The movie frame's play bar and the collision view's own commands.
+        KES_NAMED(IDC_PLAY_BEGINN),
+        KES_NAMED(IDC_PLAY_PLAY),
+        KES_NAMED(ID_KOLLI_AUSLAUF),
+        KES_NAMED(ID_KOLLI_STROBOS),
+        // Controls of the dialogs, for the script's steps that name a control.
+        KES_NAMED(IDOK),
+        KES_NAMED(IDCANCEL),
+        KES_NAMED(IDC_GEO_NAME),
+        KES_NAMED(IDC_GEO_ART),
+        KES_NAMED(IDC_GEO_LAENGE),
+        KES_NAMED(IDC_GEO_BREITE),
+        KES_NAMED(IDC_RADSTAND),
+        KES_NAMED(IDC_GEO_LEERMASSE),
+        KES_NAMED(IDC_WZ_ART),
+        KES_NAMED(IDC_WZ_V0),
+        KES_NAMED(IDC_WZ_A),
+        KES_NAMED(IDC_WZ_DAUER),
+        KES_NAMED(IDC_WZ_START_ZEIT),
+        KES_NAMED(IDC_WZ_START_WEG),
+        KES_NAMED(IDC_REP_WZ_RECHNUNG),
+        KES_NAMED(IDC_REP_WZ_TABELLE),
+        KES_NAMED(IDC_REP_KOLLISION),
+        KES_NAMED(IDC_REP_AUSLAUF),
+        KES_NAMED(IDC_REP_FAHRZEUG),
+        KES_NAMED(IDC_REP_FZG_COMBO),
+        KES_NAMED(IDC_REP_ZEITSCHRITT),
     };
     return names;
 }

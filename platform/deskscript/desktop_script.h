@@ -17,6 +17,33 @@
 //   keydown <key>, keyup <key> a key goes down or up: ctrl, rctrl (the right Ctrl), space, or a virtual key
 //                              number from 1 to 254
 //   quit               the person closes the main window
+// Steps to the active window: they go to the active dialog (or popup) when one is open, else to the main window.
+//   type <text>                the characters of the text (UTF-8; one WM_CHAR each, with the character's code
+//                              point) go to the window with the keyboard focus in the active window, or to the active
+//                              window itself; a text in double quotes is typed as it stands between them (blanks at
+//                              its ends, or a first word that would name a control)
+//   type <id> <text>           the person puts the focus into control <id> of the active window, selects what it
+//                              holds and types the text over it (an empty text "" deletes it)
+//   key <keys>                 keys pressed one after the other and let go, each with the modifiers joined to it by
+//                              '+': `key Ctrl+S`, `key Tab`, `key Shift+Tab`, `key Enter`, `key Alt+F`, `key F10`.
+//                              Keys: A-Z, 0-9, F1-F12, Tab, Enter, Escape, Space, Backspace, Delete, Insert, Home,
+//                              End, PageUp, PageDown, Left, Right, Up, Down; modifiers: Ctrl, Shift, Alt. They go as
+//                              posted WM_KEYDOWN/WM_KEYUP (WM_SYSKEYDOWN/WM_SYSKEYUP with Alt, and for F10) to the
+//                              window with the focus in the active window, so that the program's accelerators and
+//                              the dialog's own keys (Tab, Enter, Escape) see them as they see a person's
+//   click <x> <y>              a left click (the pointer moves there, the button goes down and up) at the client
+//                              point of the active window, taken by the window under the point
+//   click <id>                 a left click in the middle of control <id> of the active window
+//   choose <id> <item text>    in combo box <id> of the active window the person picks the item of that text, with
+//                              the keys a person uses in a closed list (Home, then Down to the item)
+// Control ids are numbers or the names the program gave the script (those of its commands and dialog controls).
+// Controls are looked for among all windows inside the active window (pages of a property sheet, bars of a frame);
+// an unknown id, a control that is not there, is disabled or did not take the choice fails the run with a line naming
+// the step (kScriptFailed). Input goes as the messages a person's input gives, never by setting a control's text.
+// Modal dialogs: while a step runs, a modal dialog (or property sheet) that it opens takes the script's next steps in
+// its own loop, one by one, until it ends; the steps after it then go on outside it. When the steps run out inside a
+// dialog, the dialog ends as cancelled, and a `quit` step there is left to the main window once the dialog has ended
+// (the dialog ends as cancelled). Message boxes and file and folder dialogs take the answers queued before them.
 // While the program runs a long operation inside a command (a loop that pumps its messages and reads the clock),
 // the person goes on with the next steps at every turn of that loop, and a `busy` step (or the end of the script)
 // lets kBusyTurnMs pass per turn until the operation ends; the step after `busy` follows it.
@@ -30,9 +57,11 @@
 #include "platform/win32/win_timer.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CDialog;
 class CWinApp;
 
 namespace KesDesktop
@@ -55,18 +84,35 @@ public:
         Wheel,
         KeyDown,
         KeyUp,
+        Type,
+        Key,
+        Click,
+        Choose,
         Quit,
+    };
+    // A key of a `key` step with the modifiers held while it is pressed.
+    struct KeyStroke
+    {
+        unsigned key = 0;
+        bool control = false;
+        bool shift = false;
+        bool alt = false;
     };
     struct Step
     {
-        Op op;
+        Op op = Op::Quit;
         long long number = 0; // command id, message box answer, milliseconds, button, wheel notches or virtual key
-        std::string text;     // path of a file or folder answer
+        std::string text;     // path of a file or folder answer, text typed, item chosen
         int line = 0;
         int x = 0; // client point of a pointer step
         int y = 0;
         int scanCode = 0; // of a key step, with the flag of the keys right of the main block
         bool extended = false;
+        // Of the steps to a control of the active window (type, click, choose): its id; -1 for none.
+        long long control = -1;
+        std::string controlName; // the id as the script wrote it
+        std::vector<KeyStroke> keys;
+        std::string source; // the line as written, for messages
     };
 
     // The environment variable that names the script file.
@@ -103,6 +149,21 @@ private:
     bool ParseCommand(const std::string& text, long long& id) const;
     void Point(CWinApp& app, const Step& step);
     void Key(CWinApp& app, const Step& step);
+    // A step that could not be done: the reason on stderr, naming the step; the run fails at its end.
+    void Fail(const Step& step, const std::string& why);
+    // The messages the step left: in the modal loop's way inside a dialog, else the application's.
+    void Pump(CWinApp& app);
+    void TypeText(CWinApp& app, const Step& step);
+    void PressKeys(CWinApp& app, const Step& step);
+    void ClickAt(CWinApp& app, const Step& step);
+    void Choose(CWinApp& app, const Step& step);
+    HWND FindStepControl(const Step& step);
+
+    // A step as the person takes it: a modal dialog it opens runs the next steps (see the header comment).
+    void Take(CWinApp& app, const Step& step);
+    void Arm();
+    void Disarm();
+    void RunInDialog(CDialog& dialog);
 
     std::vector<Step> mSteps;
     size_t mNext = 0;
@@ -114,6 +175,11 @@ private:
     bool mControlDown = false;
     const CommandNames* mCommandNames = nullptr;
     KesWin32::VirtualClock mClock{1000000};
+    // A dialog script of ours waits in the question queue for the next modal dialog; it checks that the script is
+    // still alive when a dialog takes it.
+    bool mArmed = false;
+    int mDialogDepth = 0; // modal dialogs whose loop runs steps
+    std::shared_ptr<CDesktopScript*> mAlive = std::make_shared<CDesktopScript*>(this);
 };
 
 // The script named by KES_DESKTOP_SCRIPT, run on the application with the program's command names; -1 when no

@@ -26,6 +26,8 @@ public:
     void SetDefID(UINT nID) { mDefID = nID; }
     DWORD GetDefID() const { return mDefID; }
     BOOL IsModal() const { return mModal; }
+    // True while the dialog's modal loop runs and nothing has ended it yet.
+    BOOL ContinueModal() const { return mModal && mContinueModal; }
     UINT GetTemplateID() const { return m_nIDHelp; }
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

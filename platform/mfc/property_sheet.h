@@ -38,6 +38,8 @@ public:
     CPropertyPage* GetPage(int nPage) const;
     CPropertyPage* GetActivePage() const;
     int GetActiveIndex() const { return mActive; }
+    // True while the sheet's modal loop runs and nothing has ended it yet.
+    BOOL ContinueModal() const { return mContinueModal; }
     int GetPageIndex(CPropertyPage* pPage) const;
     // Deactivates the current page (which may refuse) and activates the given one.
     BOOL SetActivePage(int nPage);

@@ -39,5 +39,10 @@ TEST(KesIdNames, NamesStandForTheirNumbers)
     EXPECT_EQ(names.at("ID_OPEN_BACKUP"), ID_OPEN_BACKUP);
     EXPECT_EQ(names.at("ID_WZ_DATEN_1"), 2120u);
     EXPECT_EQ(names.count("ID_INDICATOR_CAPS"), 0u) << "status bar panes are no commands";
+    // The commands of the movie frame's play bar and of the collision view, which the run command's script sends.
+    EXPECT_EQ(names.at("IDC_PLAY_BEGINN"), 16521u);
+    EXPECT_EQ(names.at("IDC_PLAY_PLAY"), 16525u);
+    EXPECT_EQ(names.at("ID_KOLLI_AUSLAUF"), 2433u);
+    EXPECT_EQ(names.at("ID_KOLLI_STROBOS"), 2435u);
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,12 @@ namespace
 constexpr UINT kCmdAsk = 4001;
 constexpr UINT kCmdOpen = 4002;
 constexpr UINT kCmdBusy = 4003;
+constexpr UINT kCmdDialog = 4004;
+constexpr UINT kDialogId = 4100;
+constexpr UINT kIdName = 1001;
+constexpr UINT kIdMass = 1002;
+constexpr UINT kIdKind = 1003;
+constexpr UINT kIdLocked = 1004;
 
 std::vector<std::string>& Events()
 {
@@ -44,6 +51,157 @@ BEGIN_MESSAGE_MAP(CScriptedPad, CWnd)
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
+
+// Controls that answer a person's input the way the standard controls do, so that the steps can be shown to reach
+// them as messages: the edit field takes characters (code points, kept as UTF-8) over its selection and Delete, the
+// button clicks when the mouse button goes up on it, the combo box moves its selection with Home and Down. Every
+// key that goes down is logged with the modifiers held.
+class CAnsweringEdit : public CEdit
+{
+public:
+    void OnChar(UINT ch, UINT, UINT)
+    {
+        // Control characters (Tab, Enter) and characters while Ctrl is held are no text.
+        if (ch < 0x20 || ::GetKeyState(VK_CONTROL) < 0)
+        {
+            return;
+        }
+        std::string utf8;
+        if (ch < 0x80)
+        {
+            utf8 = static_cast<char>(ch);
+        }
+        else if (ch < 0x800)
+        {
+            utf8 = {static_cast<char>(0xC0 | (ch >> 6)), static_cast<char>(0x80 | (ch & 0x3F))};
+        }
+        else
+        {
+            utf8 = {static_cast<char>(0xE0 | (ch >> 12)), static_cast<char>(0x80 | ((ch >> 6) & 0x3F)),
+                    static_cast<char>(0x80 | (ch & 0x3F))};
+        }
+        SendMessage(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(utf8.c_str()));
+    }
+    void OnKeyDown(UINT key, UINT, UINT flags)
+    {
+        if (key == VK_DELETE)
+        {
+            SendMessage(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(""));
+        }
+        Events().push_back("edit " + std::to_string(GetDlgCtrlID()) + " key " + std::to_string(key) +
+                           (::GetKeyState(VK_CONTROL) < 0 ? " ctrl" : "") +
+                           (::GetKeyState(VK_SHIFT) < 0 ? " shift" : "") + ((flags & 0x2000) != 0 ? " alt" : ""));
+    }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CAnsweringEdit, CEdit)
+ON_WM_CHAR()
+ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+class CAnsweringButton : public CButton
+{
+public:
+    void OnLButtonUp(UINT, CPoint point)
+    {
+        CRect client;
+        GetClientRect(&client);
+        if (client.PtInRect(point))
+        {
+            SendMessage(BM_CLICK);
+        }
+    }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CAnsweringButton, CButton)
+ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+class CAnsweringCombo : public CComboBox
+{
+public:
+    void OnKeyDown(UINT key, UINT, UINT)
+    {
+        SetCurSel(key == VK_HOME ? 0 : key == VK_DOWN ? GetCurSel() + 1 : GetCurSel());
+    }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CAnsweringCombo, CComboBox)
+ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+// A data dialog: a name, a mass that must be a number (else a message and the dialog stays open), a kind from a list
+// and a field the person cannot change.
+class CScriptedDialog : public CDialog
+{
+public:
+    CScriptedDialog() : CDialog(kDialogId) {}
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        mName.SubclassDlgItem(kIdName, this);
+        mMass.SubclassDlgItem(kIdMass, this);
+        mKind.SubclassDlgItem(kIdKind, this);
+        mOk.SubclassDlgItem(IDOK, this);
+        for (const char* kind : {"Pkw", "Lkw", "Lkw mit Anhänger"})
+        {
+            mKind.AddString(kind);
+        }
+        GetDlgItem(kIdLocked)->EnableWindow(FALSE);
+        mName.SetFocus();
+        return FALSE;
+    }
+    void OnOK() override
+    {
+        CString name;
+        CString mass;
+        CString kind;
+        mName.GetWindowText(name);
+        mMass.GetWindowText(mass);
+        mKind.GetWindowText(kind);
+        char* end = nullptr;
+        std::strtod(mass, &end);
+        if (mass.IsEmpty() || *end != '\0')
+        {
+            AfxMessageBox(("Keine Zahl: " + std::string(mass.GetString())).c_str(), MB_OK);
+            mMass.SetFocus();
+            return;
+        }
+        Events().push_back("ok " + std::string(name.GetString()) + "|" + mass.GetString() + "|" + kind.GetString());
+        EndDialog(IDOK);
+    }
+
+private:
+    CAnsweringEdit mName;
+    CAnsweringEdit mMass;
+    CAnsweringCombo mKind;
+    CAnsweringButton mOk;
+};
+
+void SetDialogTemplate()
+{
+    AfxDlgTemplate dialog;
+    dialog.strCaption = "Fahrzeug";
+    dialog.rect = CRect(0, 0, 200, 150);
+    dialog.items = {
+        {kIdName, WC_EDIT, WS_TABSTOP, "", CRect(10, 10, 90, 30)},
+        {kIdMass, WC_EDIT, WS_TABSTOP, "", CRect(10, 40, 90, 60)},
+        {kIdKind, WC_COMBOBOX, CBS_DROPDOWNLIST | WS_TABSTOP, "", CRect(10, 70, 90, 90)},
+        {kIdLocked, WC_EDIT, WS_TABSTOP, "", CRect(100, 10, 190, 30)},
+        {IDOK, WC_BUTTON, BS_DEFPUSHBUTTON, "OK", CRect(100, 120, 140, 140)},
+        {IDCANCEL, WC_BUTTON, BS_PUSHBUTTON, "Abbrechen", CRect(150, 120, 190, 140)},
+    };
+    AfxSetDialogTemplate(kDialogId, dialog);
+}
 
 class CScriptedMain : public CFrameWnd
 {
@@ -76,6 +234,11 @@ public:
             KesWin32::BusyTurn();
         }
         Events().push_back("busy " + std::to_string(::GetTickCount() - start) + " ms");
+    }
+    void OnDialog()
+    {
+        CScriptedDialog dialog;
+        Events().push_back("dialog " + std::to_string(dialog.DoModal()));
     }
     void OnClose()
     {
@@ -125,6 +288,7 @@ ON_WM_KEYUP()
 ON_COMMAND(kCmdAsk, &CScriptedMain::OnAsk)
 ON_COMMAND(kCmdOpen, &CScriptedMain::OnOpen)
 ON_COMMAND(kCmdBusy, &CScriptedMain::OnBusy)
+ON_COMMAND(kCmdDialog, &CScriptedMain::OnDialog)
 END_MESSAGE_MAP()
 
 class CScriptedApp : public CWinApp
@@ -317,6 +481,159 @@ TEST(DesktopScript, ThePersonActsWhileTheProgramIsBusy)
     CScriptedApp app;
     EXPECT_EQ(script.Run(app), 0);
     const std::vector<std::string> expected = {"start 6", "busy 2020 ms", "asked 7", "close", "exit"};
+    EXPECT_EQ(Events(), expected);
+}
+TEST(DesktopScript, ReadsTheStepsToTheActiveWindow)
+{
+    const CDesktopScript::CommandNames names = {{"IDOK", IDOK}, {"IDC_MASS", kIdMass}};
+    CDesktopScript script;
+    script.SetCommandNames(&names);
+    std::string error;
+    ASSERT_TRUE(script.Parse("type Hallo Welt\ntype \"12 34\"\ntype 1500\ntype IDC_MASS 1 200,5 kg\n"
+                             "type 1001 \" Straße \"\ntype IDC_MASS \"\"\n"
+                             "key Ctrl+S tab Shift+Alt+F1 enter\nclick 10 20\nclick IDOK\nclick 1003\n"
+                             "choose 1003 Lkw mit Anhänger\n",
+                             &error))
+        << error;
+    const auto& steps = script.GetSteps();
+    ASSERT_EQ(steps.size(), 11u);
+    using Op = CDesktopScript::Op;
+    const struct
+    {
+        Op op;
+        long long control;
+        const char* text;
+    } expected[] = {
+        {Op::Type, -1, "Hallo Welt"},
+        {Op::Type, -1, "12 34"},
+        {Op::Type, -1, "1500"},
+        {Op::Type, kIdMass, "1 200,5 kg"},
+        {Op::Type, 1001, " Straße "},
+        {Op::Type, kIdMass, ""},
+        {Op::Key, -1, ""},
+        {Op::Click, -1, ""},
+        {Op::Click, IDOK, ""},
+        {Op::Click, 1003, ""},
+        {Op::Choose, 1003, "Lkw mit Anhänger"},
+    };
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        EXPECT_EQ(steps[i].op, expected[i].op) << i;
+        EXPECT_EQ(steps[i].control, expected[i].control) << i;
+        EXPECT_EQ(steps[i].text, expected[i].text) << i;
+    }
+    ASSERT_EQ(steps[6].keys.size(), 4u);
+    EXPECT_EQ(steps[6].keys[0].key, static_cast<unsigned>('S'));
+    EXPECT_TRUE(steps[6].keys[0].control && !steps[6].keys[0].shift && !steps[6].keys[0].alt);
+    EXPECT_EQ(steps[6].keys[1].key, static_cast<unsigned>(VK_TAB));
+    EXPECT_EQ(steps[6].keys[2].key, static_cast<unsigned>(VK_F1));
+    EXPECT_TRUE(!steps[6].keys[2].control && steps[6].keys[2].shift && steps[6].keys[2].alt);
+    EXPECT_EQ(steps[6].keys[3].key, static_cast<unsigned>(VK_RETURN));
+    EXPECT_EQ(steps[7].x, 10);
+    EXPECT_EQ(steps[7].y, 20);
+
+    const struct
+    {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"type\n", "line 1: 'type' needs a text (UTF-8), or a control and a text"},
+        {"type \"\"\n", "line 1: 'type' needs a text (UTF-8), or a control and a text"},
+        {"type \xC3(\n", "line 1: 'type' needs a text (UTF-8), or a control and a text"},
+        {"type IDC_NAME Otto\n", "line 1: unknown control 'IDC_NAME'"},
+        {"key\n", "line 1: 'key' needs keys such as Tab, Enter or Ctrl+S"},
+        {"key Tab Hyper+S\n", "line 1: unknown key 'Hyper+S'"},
+        {"key Ctrl+\n", "line 1: unknown key 'Ctrl+'"},
+        {"key F13\n", "line 1: unknown key 'F13'"},
+        {"click\n", "line 1: 'click' needs a client point or a control"},
+        {"click 5 6 7\n", "line 1: 'click' needs a client point or a control"},
+        {"click 40000 6\n", "line 1: 'click' needs a client point or a control"},
+        {"click IDCANCEL\n", "line 1: unknown control 'IDCANCEL'"},
+        {"click 70000\n", "line 1: unknown control '70000'"},
+        {"choose 1003\n", "line 1: 'choose' needs a control and the text of an item"},
+        {"choose IDC_KIND Pkw\n", "line 1: unknown control 'IDC_KIND'"},
+    };
+    for (const auto& c : bad)
+    {
+        EXPECT_FALSE(script.Parse(c.text, &error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+// The person fills in a modal dialog: a refused value gives the dialog's message and the dialog stays open; the
+// corrected value closes it with OK; the steps after it go to the main window again.
+TEST(DesktopScript, AModalDialogTakesTheStepsUntilItEnds)
+{
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
+    SetDialogTemplate();
+    Events().clear();
+    CAfxQuestions::Get().TakeRecords();
+    const CDesktopScript::CommandNames names = {{"IDOK", IDOK}, {"IDC_MASS", kIdMass}};
+    CDesktopScript script;
+    script.SetCommandNames(&names);
+    std::string error;
+    ASSERT_TRUE(script.Parse("answer yes\ncommand 4004\n"
+                             "type Stra\xC3\x9F\x65\ntype IDC_MASS 1,5t\nchoose 1003 Lkw mit Anhänger\n"
+                             "answer ok\nclick IDOK\n"
+                             "type IDC_MASS 14\ntype 50\nkey Ctrl+S Shift+Tab Alt+F\n"
+                             "click 120 130\n"
+                             "answer no\ncommand 4001\n",
+                             &error))
+        << error;
+    CScriptedApp app;
+    EXPECT_EQ(script.Run(app), 0);
+    const std::vector<std::string> expected = {
+        "start 6",
+        "edit 1002 key 17 ctrl",
+        "edit 1002 key 83 ctrl",
+        "edit 1002 key 16 shift",
+        "edit 1002 key 9 shift",
+        "ok Straße|1450|Lkw mit Anhänger",
+        "dialog 1",
+        "asked 7",
+        "close",
+        "exit",
+    };
+    EXPECT_EQ(Events(), expected);
+    std::vector<std::string> boxes;
+    for (const auto& record : CAfxQuestions::Get().TakeRecords())
+    {
+        if (record.kind == CAfxQuestions::MessageBox)
+        {
+            boxes.push_back(record.text + " -> " + record.answer);
+        }
+    }
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].find("Keine Zahl: 1,5t"), std::string::npos) << boxes[1];
+}
+
+// Steps that cannot be done name themselves and fail the run; the dialog whose steps run out ends as cancelled, and a
+// `quit` in it is left to the main window.
+TEST(DesktopScript, StepsToMissingOrDisabledControlsFailTheRunNamingTheStep)
+{
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
+    SetDialogTemplate();
+    Events().clear();
+    CDesktopScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("answer yes\ncommand 4004\nclick 1099\ntype 1004 x\nchoose 1001 Pkw\n"
+                             "choose 1003 Bus\nquit\n",
+                             &error))
+        << error;
+    CScriptedApp app;
+    int code = 0;
+    const std::string printed = TestSupport::PrintedToStderr([&] { code = script.Run(app); });
+    EXPECT_EQ(code, CDesktopScript::kScriptFailed);
+    for (const char* line : {
+             "desktop script line 3 (click 1099): no control 1099 in the active window \"Fahrzeug\"\n",
+             "desktop script line 4 (type 1004 x): control 1004 is disabled\n",
+             "desktop script line 5 (choose 1001 Pkw): control 1001 is no combo box\n",
+             "desktop script line 6 (choose 1003 Bus): combo box 1003 has no item \"Bus\"\n",
+         })
+    {
+        EXPECT_NE(printed.find(line), std::string::npos) << line << printed;
+    }
+    const std::vector<std::string> expected = {"start 6", "dialog 2", "close", "exit"};
     EXPECT_EQ(Events(), expected);
 }
 } // namespace
