@@ -9,6 +9,8 @@
 #include "engine/base/string.h"
 #include "engine/base/types.h"
 
+#include <span>
+
 namespace Vesk::Core
 {
 template <class Record, UInt32 Count> class BuiltInClassTable
@@ -39,6 +41,8 @@ public:
     const char* GetName(UInt32 index) const { return index < Count ? mNames[index] : nullptr; }
     // Null while the class has not landed, and for an index not below the count.
     const Record* GetRecord(UInt32 index) const { return index < Count ? mSlots[index] : nullptr; }
+    // Every slot in table order, the empty ones null.
+    std::span<const Record* const> GetRecords() const { return mSlots; }
 
 private:
     const char* const (&mNames)[Count];

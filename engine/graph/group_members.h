@@ -32,6 +32,31 @@ inline Bool CheckGroupSlot(ITracker* tracker, const INode* group, const Char* si
     return false;
 }
 
+// Reports a unit above the group's maximum for the group node under the caller's signature; false when it is.
+inline Bool CheckGroupUnit(ITracker* tracker, const INode* group, const Char* signature, UInt32 unit, UInt32 maxUnit)
+{
+    if (unit <= maxUnit)
+    {
+        return true;
+    }
+    AddResult(tracker, group, nullptr, ITrackerResult::kError, signature, __LINE__,
+              "Unit index {0} out of range (max. {1})",
+              ResultArguments(UInt32ToArgument(unit), UInt32ToArgument(maxUnit)));
+    return false;
+}
+
+// Reports the failed InitSelf of the group's base class for the group node under the caller's signature; passes
+// the base's result on.
+inline Bool CheckGroupBaseInit(Bool baseReady, ITracker* tracker, const INode* group, const Char* signature)
+{
+    if (!baseReady)
+    {
+        AddResult(tracker, group, nullptr, ITrackerResult::kError, signature, __LINE__,
+                  "InitSelf() of superclass failed");
+    }
+    return baseReady;
+}
+
 // Where an object that a group answers comes from: the member and the object's index there. The group asks the
 // member for the object each time it is asked: a member set up again (the host re-initialises it) makes its objects
 // anew and destroys the old ones, and the group may be read before its own next step.
@@ -62,6 +87,19 @@ public:
         }
         return known && DeserializeNodeTargetIdAt(mTarget, 0, tracker);
     }
+    // A group's reading of a plain attribute: the list's two, the group's slot or unit (index; null for a group
+    // without one), else what `other` (the group's base class) reads.
+    template <class Index, class Other>
+    Bool Deserialize(UInt32 attributeId, IDeserializeAttributeTracker* tracker, Index* index, Other other)
+    {
+        if (index != nullptr && attributeId == kGroupSlotAttribute)
+        {
+            return DeserializeValue(*index, tracker);
+        }
+        Bool known = false;
+        const Bool read = Deserialize(attributeId, tracker, known);
+        return known ? read : other();
+    }
     // The indexed form of the single id, known when the tracker's parent attribute in the group class's table is
     // that id: the attribute's name is the entry number. False for an entry beyond the maximum.
     Bool DeserializeIndexed(const AttributeInfoTable* table, IDeserializeAttributeTracker* tracker, Bool& known)
@@ -74,10 +112,28 @@ public:
         }
         return DeserializeNodeTargetIdAt(mTarget, index, tracker);
     }
+    // A group's reading of an indexed attribute: the list's, else what `other` (the group's base class) reads.
+    template <class Other>
+    Bool DeserializeIndexed(const AttributeInfoTable* table, IDeserializeAttributeTracker* tracker, Other other)
+    {
+        Bool known = false;
+        const Bool read = DeserializeIndexed(table, tracker, known);
+        return known ? read : other();
+    }
     // Initialises the list; when that fails, reports failure for the group node under the caller's signature.
     Bool Init(IInitTracker* tracker, const INode* group, const Char* signature, const Char* failure)
     {
         if (mTarget.Init(tracker))
+        {
+            return true;
+        }
+        AddResult(tracker->GetTracker(), group, nullptr, ITrackerResult::kError, signature, __LINE__, failure);
+        return false;
+    }
+    // De-initialises the list; when that fails, reports failure for the group node under the caller's signature.
+    Bool DeInit(IDeInitTracker* tracker, const INode* group, const Char* signature, const Char* failure)
+    {
+        if (mTarget.DeInit(tracker))
         {
             return true;
         }

@@ -16,11 +16,6 @@
 
 namespace Vesk::Graph
 {
-namespace
-{
-constexpr UInt32 SLOT = kGroupSlotAttribute;
-} // namespace
-
 // ---- MultiCuller
 
 MultiCuller::MultiCuller(const IFactory* factory) : Node(factory) {}
@@ -43,42 +38,28 @@ void MultiCuller::ResetToDefaults()
 
 Bool MultiCuller::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    Bool known = false;
-    const Bool read = mMembers.Deserialize(
-        tracker->GetAttributeId(ClassRecord<ClassId::MultiCuller>::GetAttributeInfoTable()), tracker, known);
-    return known ? read : Node::DeserializeBaseAttribute(tracker);
+    return mMembers.Deserialize(tracker->GetAttributeId(ClassRecord<ClassId::MultiCuller>::GetAttributeInfoTable()),
+                                tracker, static_cast<SInt32*>(nullptr),
+                                [&] { return Node::DeserializeBaseAttribute(tracker); });
 }
 
 Bool MultiCuller::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    Bool known = false;
-    const Bool read =
-        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiCuller>::GetAttributeInfoTable(), tracker, known);
-    return known ? read : Node::DeserializeIndexedAttribute(tracker);
+    return mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiCuller>::GetAttributeInfoTable(), tracker,
+                                       [&] { return Node::DeserializeIndexedAttribute(tracker); });
 }
 
 Bool MultiCuller::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub culler target"))
-    {
-        return false;
-    }
-    return true;
+    ITracker* common = tracker->GetTracker();
+    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
+           mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub culler target");
 }
 
 Bool MultiCuller::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (!mMembers.GetTarget().DeInit(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub culler target");
-        return false;
-    }
-    return Node::DeInitSelf(tracker);
+    return mMembers.DeInit(tracker, this, __PRETTY_FUNCTION__, "Failed to de-init sub culler target") &&
+           Node::DeInitSelf(tracker);
 }
 
 // ---- MultiParameters
@@ -120,56 +101,29 @@ Video::IObject* MultiParameters::GetParametersObject(UInt32 selector, UInt32 ind
 
 Bool MultiParameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiParameters>::GetAttributeInfoTable());
-    if (id == SLOT)
-    {
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mSlot, true);
-        }
-        return true;
-    }
-    Bool known = false;
-    const Bool read = mMembers.Deserialize(id, tracker, known);
-    return known ? read : Node::DeserializeBaseAttribute(tracker);
+    return mMembers.Deserialize(tracker->GetAttributeId(ClassRecord<ClassId::MultiParameters>::GetAttributeInfoTable()),
+                                tracker, &mSlot, [&] { return Node::DeserializeBaseAttribute(tracker); });
 }
 
 Bool MultiParameters::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    Bool known = false;
-    const Bool read =
-        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiParameters>::GetAttributeInfoTable(), tracker, known);
-    return known ? read : Node::DeserializeIndexedAttribute(tracker);
+    return mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiParameters>::GetAttributeInfoTable(), tracker,
+                                       [&] { return Node::DeserializeIndexedAttribute(tracker); });
 }
 
 Bool MultiParameters::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (!CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot))
-    {
-        return false;
-    }
-    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub parameters target"))
-    {
-        return false;
-    }
-    return true;
+    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
+           CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) &&
+           mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub parameters target");
 }
 
 Bool MultiParameters::DeInitSelf(IDeInitTracker* tracker)
 {
     mSaved = nullptr;
-    if (!mMembers.GetTarget().DeInit(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub parameters target");
-        return false;
-    }
-    return Node::DeInitSelf(tracker);
+    return mMembers.DeInit(tracker, this, __PRETTY_FUNCTION__, "Failed to de-init sub parameters target") &&
+           Node::DeInitSelf(tracker);
 }
 
 Bool MultiParameters::ProcessOutputSelf(IProcessOutputTracker* tracker)

@@ -113,53 +113,31 @@ void MultiCamera::ClearCameraObjects()
 
 Bool MultiCamera::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiCamera>::GetAttributeInfoTable());
-    if (id == kGroupSlotAttribute)
-    {
-        return DeserializeValue(mSlot, tracker);
-    }
-    Bool known = false;
-    const Bool read = mMembers.Deserialize(id, tracker, known);
-    return known ? read : Node::DeserializeBaseAttribute(tracker);
+    return mMembers.Deserialize(tracker->GetAttributeId(ClassRecord<ClassId::MultiCamera>::GetAttributeInfoTable()),
+                                tracker, &mSlot, [&] { return Node::DeserializeBaseAttribute(tracker); });
 }
 
 Bool MultiCamera::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    Bool known = false;
-    const Bool read =
-        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiCamera>::GetAttributeInfoTable(), tracker, known);
-    return known ? read : Node::DeserializeIndexedAttribute(tracker);
+    return mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiCamera>::GetAttributeInfoTable(), tracker,
+                                       [&] { return Node::DeserializeIndexedAttribute(tracker); });
 }
 
 Bool MultiCamera::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (!CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot))
-    {
-        return false;
-    }
-    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub camera target"))
-    {
-        return false;
-    }
-    return UpdateCameraObjects();
+    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
+           CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) &&
+           mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub camera target") &&
+           UpdateCameraObjects();
 }
 
 Bool MultiCamera::DeInitSelf(IDeInitTracker* tracker)
 {
     ClearCameraObjects();
     mSaved = nullptr;
-    if (!mMembers.GetTarget().DeInit(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub camera target");
-        return false;
-    }
-    return Node::DeInitSelf(tracker);
+    return mMembers.DeInit(tracker, this, __PRETTY_FUNCTION__, "Failed to de-init sub camera target") &&
+           Node::DeInitSelf(tracker);
 }
 
 void MultiCamera::BindScope(IViewTracker* tracker)

@@ -93,55 +93,30 @@ void MultiLight::ClearLightObjects()
 
 Bool MultiLight::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiLight>::GetAttributeInfoTable());
-    if (id == kGroupSlotAttribute)
-    {
-        return DeserializeValue(mUnit, tracker);
-    }
-    Bool known = false;
-    const Bool read = mMembers.Deserialize(id, tracker, known);
-    return known ? read : Node::DeserializeBaseAttribute(tracker);
+    return mMembers.Deserialize(tracker->GetAttributeId(ClassRecord<ClassId::MultiLight>::GetAttributeInfoTable()),
+                                tracker, &mUnit, [&] { return Node::DeserializeBaseAttribute(tracker); });
 }
 
 Bool MultiLight::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    Bool known = false;
-    const Bool read =
-        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiLight>::GetAttributeInfoTable(), tracker, known);
-    return known ? read : Node::DeserializeIndexedAttribute(tracker);
+    return mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiLight>::GetAttributeInfoTable(), tracker,
+                                       [&] { return Node::DeserializeIndexedAttribute(tracker); });
 }
 
 Bool MultiLight::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (mUnit > kMaxUnit)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Unit index {0} out of range (max. {1})",
-                              ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
-        return false;
-    }
-    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub light target"))
-    {
-        return false;
-    }
-    return UpdateLightObjects();
+    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
+           CheckGroupUnit(common, this, __PRETTY_FUNCTION__, mUnit, kMaxUnit) &&
+           mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub light target") && UpdateLightObjects();
 }
 
 Bool MultiLight::DeInitSelf(IDeInitTracker* tracker)
 {
     ClearLightObjects();
     mSaved = nullptr;
-    if (!mMembers.GetTarget().DeInit(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub light target");
-        return false;
-    }
-    return Node::DeInitSelf(tracker);
+    return mMembers.DeInit(tracker, this, __PRETTY_FUNCTION__, "Failed to de-init sub light target") &&
+           Node::DeInitSelf(tracker);
 }
 
 Bool MultiLight::SetTransform(const Math::Matrix<Float>& transform)

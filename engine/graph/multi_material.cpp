@@ -139,37 +139,22 @@ void MultiMaterial::RecordObjects()
 
 Bool MultiMaterial::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiMaterial>::GetAttributeInfoTable());
-    if (id == kGroupSlotAttribute)
-    {
-        return DeserializeValue(mSlot, tracker);
-    }
-    Bool known = false;
-    const Bool read = mMembers.Deserialize(id, tracker, known);
-    return known ? read : Node::DeserializeBaseAttribute(tracker);
+    return mMembers.Deserialize(tracker->GetAttributeId(ClassRecord<ClassId::MultiMaterial>::GetAttributeInfoTable()),
+                                tracker, &mSlot, [&] { return Node::DeserializeBaseAttribute(tracker); });
 }
 
 Bool MultiMaterial::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    Bool known = false;
-    const Bool read =
-        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiMaterial>::GetAttributeInfoTable(), tracker, known);
-    return known ? read : Node::DeserializeIndexedAttribute(tracker);
+    return mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiMaterial>::GetAttributeInfoTable(), tracker,
+                                       [&] { return Node::DeserializeIndexedAttribute(tracker); });
 }
 
 Bool MultiMaterial::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (!CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot))
-    {
-        return false;
-    }
-    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub material target"))
+    if (!CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) ||
+        !CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) ||
+        !mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub material target"))
     {
         return false;
     }
@@ -181,12 +166,8 @@ Bool MultiMaterial::DeInitSelf(IDeInitTracker* tracker)
 {
     mObjects.Clear();
     mSaved = nullptr;
-    if (!mMembers.GetTarget().DeInit(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub material target");
-        return false;
-    }
-    return Node::DeInitSelf(tracker);
+    return mMembers.DeInit(tracker, this, __PRETTY_FUNCTION__, "Failed to de-init sub material target") &&
+           Node::DeInitSelf(tracker);
 }
 
 Bool MultiMaterial::ProcessOutputSelf(IProcessOutputTracker* tracker)

@@ -77,46 +77,26 @@ UInt64 MultiTexture::GetTextureObjectGeneration(UInt32, UInt32 index) const
 Bool MultiTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiTexture>::GetAttributeInfoTable());
-    if (id == kGroupSlotAttribute)
-    {
-        return DeserializeValue(mSlot, tracker);
-    }
     if (id == UNIT)
     {
         return DeserializeValue(mUnit, tracker);
     }
-    Bool known = false;
-    const Bool read = mMembers.Deserialize(id, tracker, known);
-    return known ? read : Node::DeserializeBaseAttribute(tracker);
+    return mMembers.Deserialize(id, tracker, &mSlot, [&] { return Node::DeserializeBaseAttribute(tracker); });
 }
 
 Bool MultiTexture::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    Bool known = false;
-    const Bool read =
-        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiTexture>::GetAttributeInfoTable(), tracker, known);
-    return known ? read : Node::DeserializeIndexedAttribute(tracker);
+    return mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiTexture>::GetAttributeInfoTable(), tracker,
+                                       [&] { return Node::DeserializeIndexedAttribute(tracker); });
 }
 
 Bool MultiTexture::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (!CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot))
-    {
-        return false;
-    }
-    if (mUnit > kMaxUnit)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Unit index {0} out of range (max. {1})",
-                              ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
-        return false;
-    }
-    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub texture target"))
+    if (!CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) ||
+        !CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) ||
+        !CheckGroupUnit(common, this, __PRETTY_FUNCTION__, mUnit, kMaxUnit) ||
+        !mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub texture target"))
     {
         return false;
     }
@@ -136,12 +116,8 @@ Bool MultiTexture::DeInitSelf(IDeInitTracker* tracker)
 {
     mObjects.Clear();
     mSaved = nullptr;
-    if (!mMembers.GetTarget().DeInit(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub texture target");
-        return false;
-    }
-    return Node::DeInitSelf(tracker);
+    return mMembers.DeInit(tracker, this, __PRETTY_FUNCTION__, "Failed to de-init sub texture target") &&
+           Node::DeInitSelf(tracker);
 }
 
 Bool MultiTexture::ProcessOutputSelf(IProcessOutputTracker* tracker)

@@ -51,54 +51,29 @@ Bool MultiTimeline::SkipNextTimeStep()
 
 Bool MultiTimeline::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiTimeline>::GetAttributeInfoTable());
-    if (id == kGroupSlotAttribute)
-    {
-        return DeserializeValue(mUnit, tracker);
-    }
-    Bool known = false;
-    const Bool read = mMembers.Deserialize(id, tracker, known);
-    return known ? read : Node::DeserializeBaseAttribute(tracker);
+    return mMembers.Deserialize(tracker->GetAttributeId(ClassRecord<ClassId::MultiTimeline>::GetAttributeInfoTable()),
+                                tracker, &mUnit, [&] { return Node::DeserializeBaseAttribute(tracker); });
 }
 
 Bool MultiTimeline::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    Bool known = false;
-    const Bool read =
-        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiTimeline>::GetAttributeInfoTable(), tracker, known);
-    return known ? read : Node::DeserializeIndexedAttribute(tracker);
+    return mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiTimeline>::GetAttributeInfoTable(), tracker,
+                                       [&] { return Node::DeserializeIndexedAttribute(tracker); });
 }
 
 Bool MultiTimeline::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (mUnit > kMaxUnit)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Unit index {0} out of range (max. {1})",
-                              ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
-        return false;
-    }
-    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub timeline target"))
-    {
-        return false;
-    }
-    return true;
+    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
+           CheckGroupUnit(common, this, __PRETTY_FUNCTION__, mUnit, kMaxUnit) &&
+           mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub timeline target");
 }
 
 Bool MultiTimeline::DeInitSelf(IDeInitTracker* tracker)
 {
     mSaved = nullptr;
-    if (!mMembers.GetTarget().DeInit(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub timeline target");
-        return false;
-    }
-    return Node::DeInitSelf(tracker);
+    return mMembers.DeInit(tracker, this, __PRETTY_FUNCTION__, "Failed to de-init sub timeline target") &&
+           Node::DeInitSelf(tracker);
 }
 
 Bool MultiTimeline::ProcessLogicSelf(IProcessLogicTracker* tracker)

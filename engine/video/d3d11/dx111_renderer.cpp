@@ -1,7 +1,6 @@
 #include "engine/video/d3d11/dx111_renderer.h"
 
 #include "engine/base/i_feature_set.h"
-#include "engine/core/built_in_class_table.h"
 #include "engine/core/i_video_interface.h"
 #include "engine/video/core/direct3d_features.h"
 #include "engine/video/d3d11/dx111_camera.h"
@@ -28,7 +27,7 @@
 
 namespace Vesk::Video::Dx111
 {
-const Char* const Renderer::kObjectClassNames[kNumberOfObjectClasses] = {
+const Char* const Renderer::ObjectClassNames[NumberOfObjectClasses] = {
     "Vesk::Video::Dx111::Bone",        "Vesk::Video::Dx111::Camera",       "Vesk::Video::Dx111::ConstantBuffer",
     "Vesk::Video::Dx111::Constants",   "Vesk::Video::Dx111::FixedProgram", "Vesk::Video::Dx111::FrameBuffer",
     "Vesk::Video::Dx111::IndexBuffer", "Vesk::Video::Dx111::Indices",      "Vesk::Video::Dx111::Light",
@@ -38,38 +37,13 @@ const Char* const Renderer::kObjectClassNames[kNumberOfObjectClasses] = {
 
 namespace
 {
-using ObjectClassTable = Core::BuiltInClassTable<IRendererRegistry::ObjectClassInfo, Renderer::kNumberOfObjectClasses>;
-
-// The classes of the list that this back end has; the others stay absent from the registry.
-const ObjectClassTable& GetObjectClassTable()
+const ObjectClassTable<Renderer::NumberOfObjectClasses>& GetObjectClassTable()
 {
-    static const ObjectClassTable table = []
-    {
-        ObjectClassTable built(Renderer::kObjectClassNames);
-        built.Bind(Bone::GetStaticClassInfo());
-        built.Bind(Camera::GetStaticClassInfo());
-        built.Bind(ConstantBuffer::GetStaticClassInfo());
-        built.Bind(Constants::GetStaticClassInfo());
-        built.Bind(FixedProgram::GetStaticClassInfo());
-        built.Bind(FrameBuffer::GetStaticClassInfo());
-        built.Bind(IndexBuffer::GetStaticClassInfo());
-        built.Bind(Indices::GetStaticClassInfo());
-        built.Bind(Light::GetStaticClassInfo());
-        built.Bind(Material::GetStaticClassInfo());
-        built.Bind(Shader::GetStaticClassInfo());
-        built.Bind(ShaderProgram::GetStaticClassInfo());
-        built.Bind(Texture::GetStaticClassInfo());
-        built.Bind(VertexBuffer::GetStaticClassInfo());
-        built.Bind(Vertices::GetStaticClassInfo());
-        built.Bind(View::GetStaticClassInfo());
-        return built;
-    }();
+    static const auto table =
+        BindObjectClasses<Bone, Camera, ConstantBuffer, Constants, FixedProgram, FrameBuffer, IndexBuffer, Indices,
+                          Light, Material, Shader, ShaderProgram, Texture, VertexBuffer, Vertices, View>(
+            Renderer::ObjectClassNames);
     return table;
-}
-
-IRenderer* CreateRenderer()
-{
-    return new Renderer();
 }
 } // namespace
 
@@ -78,23 +52,6 @@ Renderer::Renderer() : mDescriptors(kFixedProgramShaders) {}
 Renderer::~Renderer()
 {
     delete mState;
-}
-
-const Renderer::ClassInfo& Renderer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::Renderer", &CreateRenderer,
-                                  &Video::Renderer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const Renderer::ClassInfo& Renderer::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
-
-Bool Renderer::BindBuiltInClass()
-{
-    return Factory::BindBuiltInClass(GetStaticClassInfo());
 }
 
 IEnums::ShaderLanguage Renderer::GetShaderLanguage(UInt32 index) const
@@ -114,27 +71,13 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
     }
     delete mState;
     mState = new State(videoInterface);
-    const ObjectClassTable& classes = GetObjectClassTable();
-    for (UInt32 i = 0; i < kNumberOfObjectClasses; ++i)
-    {
-        if (const IRendererRegistry::ObjectClassInfo* record = classes.GetRecord(i))
-        {
-            RegisterObjectClass(*record);
-        }
-    }
+    RegisterObjectClasses(*this, GetObjectClassTable().GetRecords(), ObjectClassStep::Register);
     return true;
 }
 
 Bool Renderer::DeInit()
 {
-    const ObjectClassTable& classes = GetObjectClassTable();
-    for (UInt32 i = 0; i < kNumberOfObjectClasses; ++i)
-    {
-        if (const IRendererRegistry::ObjectClassInfo* record = classes.GetRecord(i))
-        {
-            UnregisterObjectClass(*record);
-        }
-    }
+    RegisterObjectClasses(*this, GetObjectClassTable().GetRecords(), ObjectClassStep::Unregister);
     delete mState;
     mState = nullptr;
     return Video::Renderer::DeInit();

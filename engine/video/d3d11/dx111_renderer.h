@@ -14,7 +14,7 @@
 #include "engine/base/data.h"
 #include "engine/base/map.h"
 #include "engine/base/matrix.h"
-#include "engine/core/video_factory.h"
+#include "engine/video/core/back_end_renderer.h"
 #include "engine/video/core/item_applier.h"
 #include "engine/video/core/renderer.h"
 #include "engine/video/d3d11/dx111_state.h"
@@ -54,24 +54,21 @@ struct ShaderDescriptor
     UInt32 mNumberOfInputs;
 };
 
-class Renderer final : public Video::Renderer
+class Renderer final : public BackEndRenderer<Renderer, Video::Renderer>
 {
 public:
     // The object classes in registration order.
-    static constexpr UInt32 kNumberOfObjectClasses = 16;
-    static const Char* const kObjectClassNames[kNumberOfObjectClasses];
+    static constexpr UInt32 NumberOfObjectClasses = 16;
+    static const Char* const ObjectClassNames[NumberOfObjectClasses];
     static constexpr UInt32 kNumberOfRasterizerStates = 16;
     static constexpr UInt32 kNumberOfFixedProgramBranches = 32;
     static constexpr UInt32 kNumberOfBoneMatrices = 64;
 
+    // The record's name; its base is "Vesk::Video::Renderer".
+    static constexpr const Char* kClassName = "Vesk::Video::Dx111::Renderer";
+
     Renderer();
     ~Renderer() override;
-
-    // Record "Vesk::Video::Dx111::Renderer", base "Vesk::Video::Renderer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    // Makes the class one of the video factory's built-in classes; true when its slot holds it.
-    static Bool BindBuiltInClass();
 
     IEnums::VideoApi GetVideoApi() const override { return IEnums::VideoApi::DX111; }
     UInt32 GetNumberOfShaderLanguages() const override { return 4; }

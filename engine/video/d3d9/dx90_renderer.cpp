@@ -1,7 +1,6 @@
 #include "engine/video/d3d9/dx90_renderer.h"
 
 #include "engine/base/i_feature_set.h"
-#include "engine/core/built_in_class_table.h"
 #include "engine/core/i_video_interface.h"
 #include "engine/video/core/direct3d_features.h"
 #include "engine/video/d3d9/dx90_camera.h"
@@ -39,37 +38,13 @@ const Char* const Renderer::ObjectClassNames[NumberOfObjectClasses] = {
 
 namespace
 {
-using ObjectClassTable = Core::BuiltInClassTable<IRendererRegistry::ObjectClassInfo, Renderer::NumberOfObjectClasses>;
-
-const ObjectClassTable& GetObjectClassTable()
+const ObjectClassTable<Renderer::NumberOfObjectClasses>& GetObjectClassTable()
 {
-    static const ObjectClassTable table = []
-    {
-        ObjectClassTable built(Renderer::ObjectClassNames);
-        built.Bind(Bone::GetStaticClassInfo());
-        built.Bind(Camera::GetStaticClassInfo());
-        built.Bind(ConstantBuffer::GetStaticClassInfo());
-        built.Bind(Constants::GetStaticClassInfo());
-        built.Bind(FixedProgram::GetStaticClassInfo());
-        built.Bind(FrameBuffer::GetStaticClassInfo());
-        built.Bind(IndexBuffer::GetStaticClassInfo());
-        built.Bind(Indices::GetStaticClassInfo());
-        built.Bind(Light::GetStaticClassInfo());
-        built.Bind(Material::GetStaticClassInfo());
-        built.Bind(Shader::GetStaticClassInfo());
-        built.Bind(ShaderProgram::GetStaticClassInfo());
-        built.Bind(Texture::GetStaticClassInfo());
-        built.Bind(VertexBuffer::GetStaticClassInfo());
-        built.Bind(Vertices::GetStaticClassInfo());
-        built.Bind(View::GetStaticClassInfo());
-        return built;
-    }();
+    static const auto table =
+        BindObjectClasses<Bone, Camera, ConstantBuffer, Constants, FixedProgram, FrameBuffer, IndexBuffer, Indices,
+                          Light, Material, Shader, ShaderProgram, Texture, VertexBuffer, Vertices, View>(
+            Renderer::ObjectClassNames);
     return table;
-}
-
-IRenderer* CreateRenderer()
-{
-    return new Renderer();
 }
 
 using F = IEnums::Feature;
@@ -78,33 +53,6 @@ using F = IEnums::Feature;
 Renderer::~Renderer()
 {
     delete mState;
-}
-
-const Renderer::ClassInfo& Renderer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::Renderer", &CreateRenderer,
-                                  &Video::Renderer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const Renderer::ClassInfo& Renderer::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
-
-Bool Renderer::BindBuiltInClass()
-{
-    return Factory::BindBuiltInClass(GetStaticClassInfo());
-}
-
-Bool Renderer::RegisterRendererClass(IFactoryRegistry& registry)
-{
-    return registry.RegisterClass(GetStaticClassInfo());
-}
-
-Bool Renderer::UnregisterRendererClass(IFactoryRegistry& registry)
-{
-    return registry.UnregisterClass(GetStaticClassInfo());
 }
 
 IEnums::ShaderLanguage Renderer::GetShaderLanguage(UInt32 index) const
@@ -124,27 +72,13 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
     }
     delete mState;
     mState = new State(videoInterface, this);
-    const ObjectClassTable& classes = GetObjectClassTable();
-    for (UInt32 i = 0; i < NumberOfObjectClasses; ++i)
-    {
-        if (const IRendererRegistry::ObjectClassInfo* record = classes.GetRecord(i))
-        {
-            RegisterObjectClass(*record);
-        }
-    }
+    RegisterObjectClasses(*this, GetObjectClassTable().GetRecords(), ObjectClassStep::Register);
     return true;
 }
 
 Bool Renderer::DeInit()
 {
-    const ObjectClassTable& classes = GetObjectClassTable();
-    for (UInt32 i = 0; i < NumberOfObjectClasses; ++i)
-    {
-        if (const IRendererRegistry::ObjectClassInfo* record = classes.GetRecord(i))
-        {
-            UnregisterObjectClass(*record);
-        }
-    }
+    RegisterObjectClasses(*this, GetObjectClassTable().GetRecords(), ObjectClassStep::Unregister);
     delete mState;
     mState = nullptr;
     return Video::Renderer::DeInit();

@@ -9,7 +9,7 @@
 // GetDevice, because the host may reset or replace it between frames. Presenting is the host's.
 #pragma once
 
-#include "engine/core/video_factory.h"
+#include "engine/video/core/back_end_renderer.h"
 #include "engine/video/core/item_applier.h"
 #include "engine/video/core/renderer.h"
 #include "engine/video/d3d9/dx90_state.h"
@@ -19,23 +19,18 @@ struct D3DCAPS9;
 
 namespace Vesk::Video::Dx90
 {
-class Renderer final : public Video::Renderer
+class Renderer final : public BackEndRenderer<Renderer, Video::Renderer>
 {
 public:
     // The object classes in registration order.
     static constexpr UInt32 NumberOfObjectClasses = 16;
     static const Char* const ObjectClassNames[NumberOfObjectClasses];
 
+    // The record's name; its base is "Vesk::Video::Renderer".
+    static constexpr const Char* kClassName = "Vesk::Video::Dx90::Renderer";
+
     Renderer() = default;
     ~Renderer() override;
-
-    // Record "Vesk::Video::Dx90::Renderer", base "Vesk::Video::Renderer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    // Makes the class one of the video factory's built-in classes; true when its slot holds it.
-    static Bool BindBuiltInClass();
-    static Bool RegisterRendererClass(IFactoryRegistry& registry);
-    static Bool UnregisterRendererClass(IFactoryRegistry& registry);
 
     IEnums::VideoApi GetVideoApi() const override { return IEnums::VideoApi::DX90; }
     UInt32 GetNumberOfShaderLanguages() const override { return 4; }

@@ -43,11 +43,6 @@ using F = IEnums::Feature;
 
 namespace
 {
-IRenderer* CreateRenderer()
-{
-    return new Renderer();
-}
-
 // Features first .. last marked with one answer.
 struct FeatureRun
 {
@@ -61,33 +56,6 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() = default;
 
-const Renderer::ClassInfo& Renderer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::Renderer", &CreateRenderer,
-                                  &Video::Renderer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const Renderer::ClassInfo& Renderer::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
-
-Bool Renderer::BindBuiltInClass()
-{
-    return Factory::BindBuiltInClass(GetStaticClassInfo());
-}
-
-Bool Renderer::RegisterRendererClass(IFactoryRegistry& registry)
-{
-    return registry.RegisterClass(GetStaticClassInfo());
-}
-
-Bool Renderer::UnregisterRendererClass(IFactoryRegistry& registry)
-{
-    return registry.UnregisterClass(GetStaticClassInfo());
-}
-
 IEnums::ShaderLanguage Renderer::GetShaderLanguage(UInt32 index) const
 {
     return index == 0 ? IEnums::ShaderLanguage::GLSL_ES_120 : IEnums::ShaderLanguage::UNDEFINED;
@@ -100,9 +68,9 @@ Video::State* Renderer::GetState()
 
 // ---- life cycle
 
-void Renderer::GetObjectClasses(const ObjectClassInfo* (&classes)[kNumberOfObjectClasses]) const
+void Renderer::GetObjectClasses(const ObjectClassInfo* (&classes)[NumberOfObjectClasses]) const
 {
-    const ObjectClassInfo* list[kNumberOfObjectClasses] = {
+    const ObjectClassInfo* list[NumberOfObjectClasses] = {
         &Bone::GetStaticClassInfo(),        &Camera::GetStaticClassInfo(),       &ConstantBuffer::GetStaticClassInfo(),
         &Constants::GetStaticClassInfo(),   &FixedProgram::GetStaticClassInfo(), &FrameBuffer::GetStaticClassInfo(),
         &IndexBuffer::GetStaticClassInfo(), &Indices::GetStaticClassInfo(),      &Light::GetStaticClassInfo(),
@@ -129,24 +97,18 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
     }
     mEngine = engine;
     CreateOwnedObjects(videoInterface);
-    const ObjectClassInfo* classes[kNumberOfObjectClasses] = {};
+    const ObjectClassInfo* classes[NumberOfObjectClasses] = {};
     GetObjectClasses(classes);
-    for (const ObjectClassInfo* record : classes)
-    {
-        RegisterObjectClass(*record);
-    }
+    RegisterObjectClasses(*this, classes, ObjectClassStep::Register);
     return true;
 }
 
 Bool Renderer::DeInit()
 {
     DeleteBatchedObjects();
-    const ObjectClassInfo* classes[kNumberOfObjectClasses] = {};
+    const ObjectClassInfo* classes[NumberOfObjectClasses] = {};
     GetObjectClasses(classes);
-    for (const ObjectClassInfo* record : classes)
-    {
-        UnregisterObjectClass(*record);
-    }
+    RegisterObjectClasses(*this, classes, ObjectClassStep::Unregister);
     mState.reset();
     mValidator.reset();
     mColorConverter.reset();
@@ -572,41 +534,6 @@ FixedProgramBranch* Renderer::GetFixedProgramBranch(UInt32 key) const
 
 namespace Vesk::Video::GlEs30
 {
-namespace
-{
-IRenderer* CreateRenderer()
-{
-    return new Renderer();
-}
-} // namespace
-
-const Renderer::ClassInfo& Renderer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs30::Renderer", &CreateRenderer,
-                                  &GlEs20::Renderer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const Renderer::ClassInfo& Renderer::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
-
-Bool Renderer::BindBuiltInClass()
-{
-    return Factory::BindBuiltInClass(GetStaticClassInfo());
-}
-
-Bool Renderer::RegisterRendererClass(IFactoryRegistry& registry)
-{
-    return registry.RegisterClass(GetStaticClassInfo());
-}
-
-Bool Renderer::UnregisterRendererClass(IFactoryRegistry& registry)
-{
-    return registry.UnregisterClass(GetStaticClassInfo());
-}
-
 IEnums::ShaderLanguage Renderer::GetShaderLanguage(UInt32 index) const
 {
     switch (index)
@@ -620,7 +547,7 @@ IEnums::ShaderLanguage Renderer::GetShaderLanguage(UInt32 index) const
     }
 }
 
-void Renderer::GetObjectClasses(const ObjectClassInfo* (&classes)[kNumberOfObjectClasses]) const
+void Renderer::GetObjectClasses(const ObjectClassInfo* (&classes)[NumberOfObjectClasses]) const
 {
     GlEs20::Renderer::GetObjectClasses(classes);
     classes[4] = &FixedProgram::GetStaticClassInfo();

@@ -12,7 +12,7 @@
 // must exist before Start.
 #pragma once
 
-#include "engine/core/video_factory.h"
+#include "engine/video/core/back_end_renderer.h"
 #include "engine/video/core/item_applier.h"
 #include "engine/video/core/renderer.h"
 #include "engine/video/gl/gl_api.h"
@@ -38,23 +38,18 @@ class State;
 class TextureToucher;
 class Validator;
 
-class Renderer : public Video::Renderer, public IRendererServices
+class Renderer : public BackEndRenderer<Renderer, Video::Renderer>, public IRendererServices
 {
 public:
-    static constexpr UInt32 kNumberOfObjectClasses = 16;
+    static constexpr UInt32 NumberOfObjectClasses = 16;
     static constexpr UInt32 kMaxFixedProgramBranches = 32;
+
+    // The record's name; its base is "Vesk::Video::Renderer".
+    static constexpr const Char* kClassName = "Vesk::Video::GlEs20::Renderer";
 
     Renderer();
     // Reports the renderbuffers still in use; deletes no GL object.
     ~Renderer() override;
-
-    // Record "Vesk::Video::GlEs20::Renderer", base "Vesk::Video::Renderer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    // Makes the class one of the video factory's built-in classes.
-    static Bool BindBuiltInClass();
-    static Bool RegisterRendererClass(IFactoryRegistry& registry);
-    static Bool UnregisterRendererClass(IFactoryRegistry& registry);
 
     IEnums::VideoApi GetVideoApi() const override { return IEnums::VideoApi::GLES20; }
     UInt32 GetNumberOfShaderLanguages() const override { return 1; }
@@ -126,7 +121,7 @@ public:
 
 protected:
     // The records of the classes Init registers, in order.
-    virtual void GetObjectClasses(const ObjectClassInfo* (&classes)[kNumberOfObjectClasses]) const;
+    virtual void GetObjectClasses(const ObjectClassInfo* (&classes)[NumberOfObjectClasses]) const;
     // The owned objects of this flavour.
     virtual void CreateOwnedObjects(IVideoInterface* videoInterface);
     void DeclareFeatures();
@@ -160,17 +155,13 @@ private:
 
 namespace Vesk::Video::GlEs30
 {
-class Renderer : public GlEs20::Renderer
+class Renderer : public BackEndRenderer<Renderer, GlEs20::Renderer>
 {
 public:
-    Renderer() = default;
+    // The record's name; its base is "Vesk::Video::GlEs20::Renderer".
+    static constexpr const Char* kClassName = "Vesk::Video::GlEs30::Renderer";
 
-    // Record "Vesk::Video::GlEs30::Renderer", base "Vesk::Video::GlEs20::Renderer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    static Bool BindBuiltInClass();
-    static Bool RegisterRendererClass(IFactoryRegistry& registry);
-    static Bool UnregisterRendererClass(IFactoryRegistry& registry);
+    Renderer() = default;
 
     IEnums::VideoApi GetVideoApi() const override { return IEnums::VideoApi::GLES30; }
     UInt32 GetNumberOfShaderLanguages() const override { return 2; }
@@ -184,7 +175,7 @@ public:
     GLuint GetDefaultVertexArray() const { return mDefaultVertexArray; }
 
 protected:
-    void GetObjectClasses(const ObjectClassInfo* (&classes)[kNumberOfObjectClasses]) const override;
+    void GetObjectClasses(const ObjectClassInfo* (&classes)[NumberOfObjectClasses]) const override;
     void CreateOwnedObjects(IVideoInterface* videoInterface) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "engine/video/null/renderer.h"
 
-#include "engine/core/built_in_class_table.h"
 #include "engine/video/null/objects.h"
 
 namespace Vesk::Video::Dummy
@@ -14,63 +13,14 @@ const Char* const Renderer::ObjectClassNames[NumberOfObjectClasses] = {
 
 namespace
 {
-using ObjectClassTable = Core::BuiltInClassTable<IRendererRegistry::ObjectClassInfo, Renderer::NumberOfObjectClasses>;
-
-const ObjectClassTable& GetObjectClassTable()
+const ObjectClassTable<Renderer::NumberOfObjectClasses>& GetObjectClassTable()
 {
-    static const ObjectClassTable table = []
-    {
-        ObjectClassTable built(Renderer::ObjectClassNames);
-        built.Bind(Camera::GetStaticClassInfo());
-        built.Bind(ConstantBuffer::GetStaticClassInfo());
-        built.Bind(Constants::GetStaticClassInfo());
-        built.Bind(FixedProgram::GetStaticClassInfo());
-        built.Bind(FrameBuffer::GetStaticClassInfo());
-        built.Bind(IndexBuffer::GetStaticClassInfo());
-        built.Bind(Indices::GetStaticClassInfo());
-        built.Bind(Light::GetStaticClassInfo());
-        built.Bind(Material::GetStaticClassInfo());
-        built.Bind(Texture::GetStaticClassInfo());
-        built.Bind(VertexBuffer::GetStaticClassInfo());
-        built.Bind(Vertices::GetStaticClassInfo());
-        built.Bind(View::GetStaticClassInfo());
-        return built;
-    }();
+    static const auto table =
+        BindObjectClasses<Camera, ConstantBuffer, Constants, FixedProgram, FrameBuffer, IndexBuffer, Indices, Light,
+                          Material, Texture, VertexBuffer, Vertices, View>(Renderer::ObjectClassNames);
     return table;
 }
-
-IRenderer* CreateRenderer()
-{
-    return new Renderer();
-}
 } // namespace
-
-const Renderer::ClassInfo& Renderer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dummy::Renderer", &CreateRenderer,
-                                  &Video::Renderer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const Renderer::ClassInfo& Renderer::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
-
-Bool Renderer::BindBuiltInClass()
-{
-    return Factory::BindBuiltInClass(GetStaticClassInfo());
-}
-
-Bool Renderer::RegisterRendererClass(IFactoryRegistry& registry)
-{
-    return registry.RegisterClass(GetStaticClassInfo());
-}
-
-Bool Renderer::UnregisterRendererClass(IFactoryRegistry& registry)
-{
-    return registry.UnregisterClass(GetStaticClassInfo());
-}
 
 Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatureSet* featureSet,
                     IVideoInterface* videoInterface, UInt32 width, UInt32 height)
@@ -79,27 +29,13 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
     {
         return false;
     }
-    const ObjectClassTable& classes = GetObjectClassTable();
-    for (UInt32 i = 0; i < NumberOfObjectClasses; ++i)
-    {
-        if (const IRendererRegistry::ObjectClassInfo* record = classes.GetRecord(i))
-        {
-            RegisterObjectClass(*record);
-        }
-    }
+    RegisterObjectClasses(*this, GetObjectClassTable().GetRecords(), ObjectClassStep::Register);
     return true;
 }
 
 Bool Renderer::DeInit()
 {
-    const ObjectClassTable& classes = GetObjectClassTable();
-    for (UInt32 i = 0; i < NumberOfObjectClasses; ++i)
-    {
-        if (const IRendererRegistry::ObjectClassInfo* record = classes.GetRecord(i))
-        {
-            UnregisterObjectClass(*record);
-        }
-    }
+    RegisterObjectClasses(*this, GetObjectClassTable().GetRecords(), ObjectClassStep::Unregister);
     return Video::Renderer::DeInit();
 }
 

@@ -7,28 +7,22 @@
 // away at each EndSubmission, so memory stays the same over any number of frames.
 #pragma once
 
-#include "engine/core/video_factory.h"
+#include "engine/video/core/back_end_renderer.h"
 #include "engine/video/core/renderer.h"
 
 namespace Vesk::Video::Dummy
 {
-class Renderer final : public Video::Renderer
+class Renderer final : public BackEndRenderer<Renderer, Video::Renderer>
 {
 public:
     // The object classes in registration order.
     static constexpr UInt32 NumberOfObjectClasses = 13;
     static const Char* const ObjectClassNames[NumberOfObjectClasses];
 
-    Renderer() = default;
+    // The record's name; its base is "Vesk::Video::Renderer".
+    static constexpr const Char* kClassName = "Vesk::Video::Dummy::Renderer";
 
-    // Record "Vesk::Video::Dummy::Renderer", base "Vesk::Video::Renderer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    // Makes the class one of the video factory's built-in classes; true when its slot holds it.
-    static Bool BindBuiltInClass();
-    // Hand the class record to a video renderer registry's register and unregister operations.
-    static Bool RegisterRendererClass(IFactoryRegistry& registry);
-    static Bool UnregisterRendererClass(IFactoryRegistry& registry);
+    Renderer() = default;
 
     IEnums::VideoApi GetVideoApi() const override { return IEnums::VideoApi::DUMMY; }
     UInt32 GetNumberOfShaderLanguages() const override { return 0; }
