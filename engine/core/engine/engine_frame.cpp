@@ -144,6 +144,10 @@ Bool Engine::RenderOutput(Bool lockLogicState)
     if (!mRoot->Unlock())
     {
         VESK_PRINT_ERROR("Failed to unlock root");
+        if (lockLogicState)
+        {
+            UnlockLogicState();
+        }
         return false;
     }
     if (lockLogicState && !UnlockLogicState())

@@ -1,5 +1,6 @@
 #include "engine/physics/graph/body_pair.h"
 
+#include "engine/base/assert.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/tracker_result.h"
 
@@ -107,5 +108,11 @@ const Math::Vector<Float>& BodyPair::GetPosition(UInt32 side) const
 {
     static const Math::Vector<Float> origin(0.0f, 0.0f, 0.0f, 1.0f);
     return side < kSides ? positions[side] : origin;
+}
+
+Bool BodyPair::GetInfluence(UInt32 side) const
+{
+    VESK_ASSERT(side < kSides);
+    return side < kSides && influences[side];
 }
 } // namespace Vesk::Graph

@@ -39,6 +39,8 @@ struct BodyPair
     // False when a side's body node has no physics body (it is not initialised).
     Bool HasBodies() const;
     const Math::Vector<Float>& GetPosition(UInt32 side) const;
+    // Side 0 or 1 (asserted); false for any other side where assertions are off.
+    Bool GetInfluence(UInt32 side) const;
 
     NodeArrayTarget<IBody, 0, 2, 2> target;
     Math::Vector<Float> positions[kSides] = {{0.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f}};

@@ -25,6 +25,7 @@ public:
     virtual Bool SetBodyPosition(UInt32 side, const Math::Vector<Float>& position) = 0;
     virtual const Math::Vector<Float>& GetBodyPosition(UInt32 side) const = 0;
     virtual Bool SetBodyInfluence(UInt32 side, Bool influence) = 0;
+    // Side 0 or 1.
     virtual Bool GetBodyInfluence(UInt32 side) const = 0;
     virtual Bool SetSpringConstant(Float value) = 0;
     virtual Float GetSpringConstant() const = 0;

@@ -37,7 +37,7 @@ public:
     Bool SetBodyPosition(UInt32 index, const Math::Vector<Float>& position) override;
     const Math::Vector<Float>& GetBodyPosition(UInt32 index) const override { return mBodies.GetPosition(index); }
     Bool SetBodyInfluence(UInt32 index, Bool influence) override;
-    Bool GetBodyInfluence(UInt32 index) const override { return mBodies.influences[index & 1]; }
+    Bool GetBodyInfluence(UInt32 index) const override { return mBodies.GetInfluence(index); }
     Bool SetSpringConstant(Float springConstant) override;
     Float GetSpringConstant() const override { return mSpringConstant; }
     Bool SetDampingConstant(Float dampingConstant) override;

@@ -35,7 +35,7 @@ public:
     Bool SetBodyPosition(UInt32 side, const Math::Vector<Float>& position) override;
     const Math::Vector<Float>& GetBodyPosition(UInt32 side) const override { return mBodies.GetPosition(side); }
     Bool SetBodyInfluence(UInt32 side, Bool influence) override;
-    Bool GetBodyInfluence(UInt32 side) const override { return mBodies.influences[side & 1]; }
+    Bool GetBodyInfluence(UInt32 side) const override { return mBodies.GetInfluence(side); }
     Bool SetSpringConstant(Float value) override;
     Float GetSpringConstant() const override { return mSpringConstant; }
     Bool SetDampingConstant(Float value) override;

@@ -6,6 +6,7 @@
 #include "engine/core/engine/loader.h"
 #include "engine/core/engine/logic_thread.h"
 #include "engine/core/engine/tests/engine_fixture.h"
+#include "engine/core/graph_finish_trackers.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/graph_service_tracker.h"
 #include "engine/core/i_graph_root.h"
@@ -370,6 +371,66 @@ TEST_P(FrameTest, AStopWhoseRenderContextIsRefusedStillStopsEverything)
     EXPECT_EQ(mApp.mCalls, (std::vector<std::string>{"Init", "DeInit"}));
     video.mRefuse = false;
     EXPECT_TRUE(mEngine->DeInit());
+}
+
+// A finish-output tracker that, once armed, lets go of the graph root's lock while the output pass runs under it,
+// as a node that unlocks the root once too often would: the engine's own unlock after the pass then fails.
+class RootReleasingFinishOutputTracker final : public GraphFinishOutputTracker
+{
+public:
+    RootReleasingFinishOutputTracker(Engine* engine, const IAppConfiguration* appConfiguration)
+        : GraphFinishOutputTracker(engine->GetClock(), appConfiguration, engine->GetProcessOutputTracker(),
+                                   engine->GetVideoRenderer(), engine->GetFinishOutputTracker()->GetAudioRenderer()),
+          mEngine(engine)
+    {
+    }
+    Graph::IProcessOutputTracker* GetProcessOutputTracker() override
+    {
+        if (mArmed.exchange(false))
+        {
+            mEngine->GetGraphRoot()->Unlock();
+        }
+        return GraphFinishOutputTracker::GetProcessOutputTracker();
+    }
+
+    Engine* mEngine;
+    std::atomic<Bool> mArmed{false};
+};
+
+// A frame whose output pass cannot give the graph root back fails, and still releases the logic state it took
+// for the pass: the logic thread can take it again and the frames after it run.
+TEST_P(FrameTest, AFrameThatCannotUnlockTheRootReleasesTheLogicState)
+{
+    ASSERT_TRUE(InitEngine());
+    RootReleasingFinishOutputTracker tracker(mEngine, mAppConfiguration);
+    ASSERT_TRUE(tracker.Init());
+    ASSERT_TRUE(mEngine->SetFinishOutputTracker(&tracker));
+    ASSERT_TRUE(mEngine->Start());
+    ASSERT_TRUE(RunFrame());
+    ASSERT_TRUE(RunFrame());
+    tracker.mArmed = true;
+    mClock.AdvanceSeconds(1.0 / 60.0);
+    Bool held = false;
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            EXPECT_FALSE(mEngine->BeginFrame());
+            held = mEngine->HoldsLogicState();
+            if (held)
+            {
+                // Let go here, so that a failure of this test does not leave the logic thread waiting forever.
+                mEngine->UnlockLogicState();
+            }
+            mEngine->EndFrame();
+        });
+    EXPECT_NE(printed.find("Failed to unlock root"), std::string::npos) << printed;
+    EXPECT_FALSE(held) << "the failed frame kept the logic state";
+    EXPECT_TRUE(RunFrame());
+    EXPECT_TRUE(RunFrame());
+    ASSERT_TRUE(mEngine->Stop());
+    ASSERT_TRUE(mEngine->SetFinishOutputTracker(nullptr));
+    ASSERT_TRUE(mEngine->DeInit());
+    EXPECT_TRUE(tracker.DeInit());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLogicModes, FrameTest,

@@ -220,5 +220,31 @@ TEST_F(JointSpringSceneTest, SettersRefusedOrStoredAsTheInterfacesSay)
     EXPECT_FALSE(joint->GetBodyInfluence(1));
     EXPECT_FALSE(graph.Get<ISpring>("spring")->SetBodyPosition(2, Math::Vector<Float>(0.0f, 0.0f, 0.0f, 1.0f)));
 }
+
+// Each connector has two sides; asking for the influence of a third is a programmer's error, caught where it
+// happens in the dev build, and answered "no influence" (as the setter refuses it) in a release build.
+TEST_F(JointSpringSceneTest, TheInfluenceOfASideBeyondTheSecondIsAProgrammersError)
+{
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(graph.Build(Describe("Transform", {"id", "world"}, Describe("Body", {"id", "bob"}),
+                                     Describe("BallJoint", {"id", "joint", "body1Id", "bob", "body1Influence", "0"}),
+                                     Describe("Spring", {"id", "spring", "body1Id", "bob", "body1Influence", "0"}))));
+    IJoint* joint = graph.Get<IJoint>("joint");
+    ISpring* spring = graph.Get<ISpring>("spring");
+    ASSERT_NE(joint, nullptr);
+    ASSERT_NE(spring, nullptr);
+    EXPECT_FALSE(joint->GetBodyInfluence(0));
+    EXPECT_TRUE(joint->GetBodyInfluence(1));
+    EXPECT_FALSE(spring->GetBodyInfluence(0));
+    EXPECT_TRUE(spring->GetBodyInfluence(1));
+#ifdef NDEBUG
+    EXPECT_FALSE(joint->GetBodyInfluence(2));
+    EXPECT_FALSE(spring->GetBodyInfluence(3));
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(joint->GetBodyInfluence(2), "assertion failed: side < kSides");
+    EXPECT_DEATH(spring->GetBodyInfluence(3), "assertion failed: side < kSides");
+#endif
+}
 } // namespace
 } // namespace Vesk::Graph
