@@ -2,6 +2,8 @@
 // kept with OK), marks the case changed, and the value comes back when the case is saved and opened again. A view
 // setting that the case file does not hold marks nothing. One row per change on the sample case.
 #include "app/dialogs/tests/dialog_test_helpers.h"
+#include "app/collision/kolli_frame.h"
+#include "app/collision/kolli_view.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
@@ -13,16 +15,21 @@
 #include "app/view3d/light_dlg.h"
 #include "app/view3d/options_dlg.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/views2d/darst_tool_bar.h"
+#include "app/views2d/fix_pt_select_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
+#include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/sonder_punkt.h"
 #include "app/views2d/wz_dia_view.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/egl/egl_context.h"
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/kamera_bmp_3d.h"
 #include "platform/kesmv/mv_curve.h"
+#include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_object.h"
 #include "platform/kesmv/picture_files.h"
@@ -64,6 +71,25 @@ public:
     void Command(UINT id) { mFrame->SendMessage(WM_COMMAND, id, 0); }
     CMovieView* Movie() { return dynamic_cast<CMovieView*>(CMainFrame::GetActiveMovieView(mFrame)); }
     void Pump() { mApp->PumpMessages(); }
+    // Gives vehicle n's path line a bend and moves it, so that a change that straightens or copies it shows.
+    void BendLine(int n)
+    {
+        CFahrlinie* line = Movie()->GetFahrlinie(n);
+        ASSERT_NE(line, nullptr);
+        CPath bent;
+        bent.MoveTo(-2000, -1000);
+        bent.LineTo(-2000, 0);
+        bent.LineTo(0, 0);
+        line->SetPath(bent);
+        line->SetOrigin(MvPoint{30.0, 40.0});
+        line->ReBuild();
+    }
+    CKolliView* Collision()
+    {
+        Command(ID_KOLLI_DIA);
+        Pump();
+        return dynamic_cast<CKolliView*>(CMainFrame::GetActiveKolliView(mFrame));
+    }
     CView* ActiveView()
     {
         CMDIChildWnd* child = mFrame->MDIGetActive();
@@ -110,6 +136,26 @@ protected:
                                  : Text(object->GetOrigin().x) + " " + Text(object->GetOrigin().y) + " " +
                                        Text(object->GetRotation());
     }
+    // The path line of vehicle n as the case's scene holds it.
+    static CFahrlinie* Line(CKesDoc& doc, int n)
+    {
+        return dynamic_cast<CFahrlinie*>(doc.GetList(0).FindByObjId(1800 + n));
+    }
+    static std::string LineText(CKesDoc& doc, int n)
+    {
+        const CFahrlinie* line = Line(doc, n);
+        if (line == nullptr)
+        {
+            return "none";
+        }
+        std::string text = Text(line->GetFixOrt()) + " at " + Text(line->GetOrigin().x) + " " +
+                           Text(line->GetOrigin().y) + ":";
+        for (int i = 0; i < line->GetPath().GetNodeCount(); ++i)
+        {
+            text += " " + Text(line->GetPath().GetNode(i).x) + " " + Text(line->GetPath().GetNode(i).y);
+        }
+        return text;
+    }
     std::string mPath;
 };
 
@@ -122,11 +168,14 @@ struct Row
     std::function<void(CaseChangesTest&, CKesDoc&)> change;
     std::function<std::string(CKesDoc&)> value;
     bool stored = true;
+    // What the row needs before the change (the case's mark is cleared after it).
+    std::function<void(CaseChangesTest&, CKesDoc&)> prepare = nullptr;
 };
 
 TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
 {
     int movedId = 0;
+    int courseVehicle = 0;
     const Row rows[] = {
         {"a scene object moved in the movie view", false,
          [&](CaseChangesTest& t, CKesDoc&)
@@ -222,6 +271,159 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              Click(*dialog, 100);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->mSteigung); }},
+        // The movie view's commands.
+        {"vehicle 1 switched off in the movie view", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_FZG_EIN_AUS_FIRST); },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->UPa(0).mEin); }},
+        {"the curves moved to the time origin", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_KURVEN_NULLPUNKT); },
+         [](CKesDoc& doc)
+         {
+             const CUBEParameter& upa = doc.GetKesData()->UPa(0);
+             return Text(upa.mZeitOffset) + " " + Text(upa.mWegOffset);
+         },
+         true,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CMovieFrame* frame = t.Movie()->GetMovieFrame();
+             ASSERT_NE(frame, nullptr);
+             frame->GotoSliderPos(IDC_PLAY_NULLPUNKT, frame->TimeToSliderPos(1.0), 1);
+         }},
+        {"the vehicles copied where they stand (F3)", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_FIXIEREN); },
+         [](CKesDoc& doc) { return Text(doc.GetList(0).GetCount()); }},
+        {"a path line's fix location by the libraries' message", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Movie()->SendMessage(UM_FAHRLINIE_FIXORT, 0, 2); },
+         [](CKesDoc& doc) { return LineText(doc, 0); }},
+        {"a path line's fix location by its dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Movie()->Select(t.Movie()->GetFahrlinie(0), 0);
+             CAfxQuestions::Get().PushDialogScript(IDD_FIX_PT_SELECT,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, IDC_FPS_ORT2);
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_FAHRLINIE_FIX_PT_SELECT);
+         },
+         [](CKesDoc& doc) { return LineText(doc, 0); }},
+        {"a path line's form reset", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Movie()->Select(t.Movie()->GetFahrlinie(0), 0);
+             CAfxQuestions::Get().PushMessageBoxAnswer(IDYES);
+             t.Command(ID_FAHRLINIE_FORM_RESET);
+         },
+         [](CKesDoc& doc) { return LineText(doc, 0); }, true, [](CaseChangesTest& t, CKesDoc&) { t.BendLine(0); }},
+        {"a path line copied onto another by the libraries' message", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Movie()->SendMessage(UM_FAHRLINIE_KOPIEREN, 0, (1 << 16) | 0); },
+         [](CKesDoc& doc) { return LineText(doc, 1) + " " + Text(doc.GetKesData()->UPa(1).mFixOrt); }, true,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             t.BendLine(0);
+             doc.GetKesData()->UPa(0).mFixOrt = 2.0;
+         }},
+        {"the movie moved to the end on the play bar (a view setting)", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_ENDE, 0); },
+         [](CKesDoc&) { return std::string(); }, false},
+        // The path-time diagram's commands.
+        {"vehicle 1 switched off in the path-time diagram", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Command(ID_WEG_ZEIT_DIAGRAMM);
+             t.Pump();
+             ASSERT_NE(dynamic_cast<CWZDiaView*>(t.ActiveView()), nullptr);
+             t.Command(ID_FZG_EIN_AUS_FIRST);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->UPa(0).mEin); }},
+        {"the curves moved to the time origin in the path-time diagram", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Command(ID_WEG_ZEIT_DIAGRAMM);
+             t.Pump();
+             ASSERT_NE(dynamic_cast<CWZDiaView*>(t.ActiveView()), nullptr);
+             t.Command(ID_KURVEN_NULLPUNKT);
+         },
+         [](CKesDoc& doc)
+         {
+             const CUBEParameter& upa = doc.GetKesData()->UPa(0);
+             return Text(upa.mZeitOffset) + " " + Text(upa.mWegOffset);
+         },
+         true,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CMovieFrame* frame = t.Movie()->GetMovieFrame();
+             ASSERT_NE(frame, nullptr);
+             frame->GotoSliderPos(IDC_PLAY_NULLPUNKT, frame->TimeToSliderPos(1.0), 1);
+         }},
+        // The collision view's commands and drags.
+        {"vehicle 1 taken out of the collision on its play bar", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST, 0);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->UPa(0).mEin); }},
+        {"skid marks switched in the collision view", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_RUTSCHSPUREN, 0);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->m_bKolliSpuren); }},
+        {"a vehicle dragged to its start in the collision view", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             view->ResetSimulation();
+             ASSERT_NE(view->GetFzg(0), nullptr);
+             ASSERT_TRUE(view->MoveObject(view->GetFzg(0), MvPoint{50.0, -30.0}));
+         },
+         [](CKesDoc& doc)
+         {
+             const CKesData& data = *doc.GetKesData();
+             return Text(data.mSimuBasis[CKesData::SimuX][0]) + " " + Text(data.mSimuBasis[CKesData::SimuY][0]);
+         }},
+        {"course tracking switched on in the collision view", false,
+         [&](CaseChangesTest& t, CKesDoc&)
+         {
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             // The first vehicle that takes part in the collision, selected.
+             courseVehicle = 0;
+             while (courseVehicle < CKolliView::kFzg && !view->Select(view->GetFzg(courseVehicle), 0))
+             {
+                 ++courseVehicle;
+             }
+             ASSERT_LT(courseVehicle, CKolliView::kFzg);
+             view->SendMessage(WM_COMMAND, ID_KOLLI_KURS_EIN, 0);
+         },
+         [&](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(courseVehicle).mKursverfolgung); }, true,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             // Before the collision the bodies are dragged, not selected: the run goes to its end.
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_ENDE, 0);
+         }},
+        {"the run-out exported into the path-time data", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_EXPORT, 0);
+         },
+         [](CKesDoc& doc)
+         {
+             const CKesData& data = *doc.GetKesData();
+             std::string text;
+             for (int n = 0; n < 2; ++n)
+             {
+                 text += Text(data.UPa(n).mZeitOffset) + " " + Text(data.UPa(n).mWegOffset) + " " +
+                         Text(data.UPa(n).mStartZeitGegeben) + ";";
+             }
+             return text;
+         }},
         {"the 3D camera by its dialog", true,
          [](CaseChangesTest&, CKesDoc&)
          {
@@ -273,6 +475,11 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {
             mApp->CloseAllDocuments(FALSE);
             continue;
+        }
+        if (row.prepare)
+        {
+            row.prepare(*this, *doc);
+            mApp->PumpMessages();
         }
         DiscardChanges();
         const std::string before = row.value(*doc);
