@@ -1,9 +1,9 @@
 // Every change of a stored value of the case, made as the user makes it (a drag in the scene, a command, a dialog
 // kept with OK), marks the case changed, and the value comes back when the case is saved and opened again. A view
 // setting that the case file does not hold marks nothing. One row per change on the sample case.
-#include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/collision/kolli_frame.h"
 #include "app/collision/kolli_view.h"
+#include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
@@ -148,8 +148,8 @@ protected:
         {
             return "none";
         }
-        std::string text = Text(line->GetFixOrt()) + " at " + Text(line->GetOrigin().x) + " " +
-                           Text(line->GetOrigin().y) + ":";
+        std::string text =
+            Text(line->GetFixOrt()) + " at " + Text(line->GetOrigin().x) + " " + Text(line->GetOrigin().y) + ":";
         for (int i = 0; i < line->GetPath().GetNodeCount(); ++i)
         {
             text += " " + Text(line->GetPath().GetNode(i).x) + " " + Text(line->GetPath().GetNode(i).y);
