@@ -34,14 +34,19 @@
 #include "platform/kesmv/mv_object.h"
 #include "platform/kesmv/picture_files.h"
 #include "platform/mfc/controls.h"
+#include "platform/mfc/mem_file.h"
 #include "platform/mfc/questions.h"
 #include "testing/desktop/font_caches.h"
 
+#include <array>
 #include <cairo.h>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -505,3 +510,95 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
     }
 }
 } // namespace
+
+// What the case file holds of each part of the document (the document data, each scene list, the 3D scene), as the
+// save writes it.
+std::vector<std::pair<std::string, std::vector<BYTE>>> StoredParts(CKesDoc& doc)
+{
+    std::vector<std::pair<std::string, std::vector<BYTE>>> parts;
+    const auto store = [&](const std::string& name, const std::function<void(CArchive&)>& write)
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            write(ar);
+            ar.Close();
+        }
+        parts.emplace_back(name, file.Detach());
+    };
+    store("document data", [&](CArchive& ar) { doc.GetKesData()->Serialize(ar); });
+    for (int i = 0; i < CKesDoc::kLists; ++i)
+    {
+        store("scene list " + std::to_string(i), [&](CArchive& ar) { doc.GetList(i).Serialize(ar); });
+    }
+    store("3D scene", [&](CArchive& ar) { doc.Scene3D().Serialize(ar); });
+    return parts;
+}
+
+// Opening the 3D view on a case shows what the case holds and leaves the case unchanged. Two stored values are working
+// mirrors that the view refreshes whenever it builds its camera and vehicles: the document's copy of the 3D camera
+// (position and heading, written from the scene's camera on every camera refresh) and each vehicle record's "model
+// still to be fitted" switch (cleared once the vehicle's body is fitted). Neither carries anything the case does not
+// already hold, so the view does not mark the case for them; everything else the file holds (camera, sun, lights,
+// options, the scene objects' 3D values) stays exactly as it was read.
+TEST_F(CaseChangesTest, OpeningThe3DViewChangesNothingStored)
+{
+    CKesDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    DiscardChanges();
+    const auto before = StoredParts(*doc);
+    CKesData& data = *doc->GetKesData();
+    const double camera[] = {data.mKameraOffsetX, data.mKameraOffsetY, data.mKameraRichtung};
+    std::array<int, C3D_Engine::kVehicles> active{};
+    for (int n = 0; n < C3D_Engine::kVehicles; ++n)
+    {
+        active[n] = doc->Scene3D().VehicleRecords[n].Active;
+    }
+    if (Open3D() == nullptr)
+    {
+        GTEST_SKIP() << "no EGL device";
+    }
+    Pump();
+    EXPECT_FALSE(doc->IsModified() || data.IsModified()) << "opening the 3D view is no change of the case";
+    // The mirror of the camera is the scene's stored camera in the document's units.
+    const C3D_Engine& scene = doc->Scene3D();
+    EXPECT_NEAR(data.mKameraOffsetX, scene.CameraX * 100.0, 1e-9);
+    EXPECT_NEAR(data.mKameraOffsetY, scene.CameraY * 100.0, 1e-9);
+    EXPECT_NEAR(data.mKameraRichtung, scene.CameraRotZ * std::numbers::pi / 180.0, 1e-9);
+    // With the two mirrors as they were read, the case holds to the byte what it held before.
+    const double shownCamera[] = {data.mKameraOffsetX, data.mKameraOffsetY, data.mKameraRichtung};
+    std::array<int, C3D_Engine::kVehicles> shownActive{};
+    data.mKameraOffsetX = camera[0];
+    data.mKameraOffsetY = camera[1];
+    data.mKameraRichtung = camera[2];
+    for (int n = 0; n < C3D_Engine::kVehicles; ++n)
+    {
+        shownActive[n] = doc->Scene3D().VehicleRecords[n].Active;
+        doc->Scene3D().VehicleRecords[n].Active = active[n];
+    }
+    const auto after = StoredParts(*doc);
+    data.mKameraOffsetX = shownCamera[0];
+    data.mKameraOffsetY = shownCamera[1];
+    data.mKameraRichtung = shownCamera[2];
+    for (int n = 0; n < C3D_Engine::kVehicles; ++n)
+    {
+        doc->Scene3D().VehicleRecords[n].Active = shownActive[n];
+    }
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+    {
+        EXPECT_TRUE(after[i].second == before[i].second) << before[i].first << " changed by opening the 3D view";
+    }
+    // Closed without saving and opened again, the 3D view shows the same camera.
+    const double shown[] = {scene.CameraX, scene.CameraY, scene.CameraZ, scene.CameraRotZ};
+    mApp->CloseAllDocuments(FALSE);
+    doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(Open3D(), nullptr);
+    Pump();
+    const C3D_Engine& again = doc->Scene3D();
+    EXPECT_EQ((std::array{again.CameraX, again.CameraY, again.CameraZ, again.CameraRotZ}),
+              (std::array{shown[0], shown[1], shown[2], shown[3]}));
+    DiscardChanges();
+    mApp->CloseAllDocuments(FALSE);
+}
