@@ -4,6 +4,12 @@
 #include "app/collision/kolli_frame.h"
 #include "app/collision/kolli_view.h"
 #include "app/dialogs/tests/dialog_test_helpers.h"
+#include "app/dialogs/dimension_dlg.h"
+#include "app/dialogs/fdyn_dat_dlg.h"
+#include "app/dialogs/fzg_geometrie.h"
+#include "app/dialogs/sicht_lin_dlg.h"
+#include "app/dialogs/simu_bas_dlg.h"
+#include "app/dialogs/simu_dat_dlg.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
@@ -429,6 +435,82 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              }
              return text;
          }},
+        // The data dialogs, each kept with OK.
+        {"vehicle 1's length by the vehicle dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Type(*dialog, IDC_GEO_LAENGE, "4.9");
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mLaenge); }},
+        {"vehicle 1's tyres by the tyre dialog of the vehicle dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_REIFEN_BREITE, "225");
+                                                       d.EndDialog(IDOK);
+                                                   });
+             Click(*dialog, IDC_GEO_REIFEN);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mReifenBreite[0]); }},
+        {"vehicle 1's drag coefficient by the driving-dynamics dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             CAfxQuestions::Get().PushDialogScript(IDD_FAHRDYNAMIK,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_FDYN_CW, "0.28");
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, 107);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mCw); }},
+        {"vehicle 1's steering phases by the simulation data dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CSimuDatDlg* dialog = CSimuDatDlg::Open(0, doc.GetKesData());
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Type(*dialog, IDC_SIMU_ANSTIEG + 3, "0.7");
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mAnstiegsdauer[3]); }},
+        {"vehicle 1's start course by the simulation basics dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CSimuBasDlg::Open(0, doc.GetKesData());
+             CSimuBasDlg* dialog = CSimuBasDlg::GetInstance();
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Type(*dialog, IDC_SIMUBAS_ERSTER + CKesData::SimuKurs, "45");
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->mSimuBasis[CKesData::SimuKurs][0]); }},
+        {"a sight line by the sight-lines dialog of the movie view", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(IDD_SICHTLINIEN,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, CSichtLinDlg::BoxId(1, 0));
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_MV_SICHTLINIEN);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->mSichtlinien[1][0]); }},
         {"the 3D camera by its dialog", true,
          [](CaseChangesTest&, CKesDoc&)
          {
