@@ -21,6 +21,7 @@
 #include "app/view3d/light_dlg.h"
 #include "app/view3d/options_dlg.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/views2d/ampeln_dlg.h"
 #include "app/views2d/darst_tool_bar.h"
 #include "app/views2d/fix_pt_select_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
@@ -38,6 +39,8 @@
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_object.h"
+#include "platform/kesmv/mv_poly.h"
+#include "platform/kesmv/mv_sensor.h"
 #include "platform/kesmv/picture_files.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/mem_file.h"
@@ -100,6 +103,12 @@ public:
         Command(ID_KOLLI_DIA);
         Pump();
         return dynamic_cast<CKolliView*>(CMainFrame::GetActiveKolliView(mFrame));
+    }
+    CWZDiaView* Diagram()
+    {
+        Command(ID_WEG_ZEIT_DIAGRAMM);
+        Pump();
+        return dynamic_cast<CWZDiaView*>(ActiveView());
     }
     CView* ActiveView()
     {
@@ -368,6 +377,37 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              ASSERT_NE(frame, nullptr);
              frame->GotoSliderPos(IDC_PLAY_NULLPUNKT, frame->TimeToSliderPos(1.0), 1);
          }},
+        {"a traffic light shown by the path-time diagram's traffic-lights dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Diagram(), nullptr);
+             CAfxQuestions::Get().PushDialogScript(IDD_AMPELN,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, CAmpelnDlg::BoxId(2));
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_MV_AMPELN);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->mAmpelSchalter[2]); }},
+        {"vehicle 1's curve placed by the curve positioning dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Diagram(), nullptr);
+             CAfxQuestions::Get().PushDialogScript(IDD_START_WERTE,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, IDC_SW_WERTE);
+                                                       Type(d, IDC_SW_ZEIT, "2.5");
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_KURVEN_POSITIONIERUNG);
+         },
+         [](CKesDoc& doc)
+         {
+             const CUBEParameter& upa = doc.GetKesData()->UPa(0);
+             return Text(upa.mZeitOffset) + " " + Text(upa.mWegOffset);
+         }},
         // The collision view's commands and drags.
         {"vehicle 1 taken out of the collision on its play bar", false,
          [](CaseChangesTest& t, CKesDoc&)
@@ -418,6 +458,69 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              ASSERT_NE(t.Collision(), nullptr);
              t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_ENDE, 0);
          }},
+        {"a course line moved in the collision view", false,
+         [&](CaseChangesTest& t, CKesDoc&)
+         {
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             ASSERT_NE(view->GetKurs(courseVehicle), nullptr);
+             ASSERT_TRUE(view->MoveObject(view->GetKurs(courseVehicle), MvPoint{40.0, 20.0}));
+         },
+         [&](CKesDoc& doc)
+         {
+             const CKesData& data = *doc.GetKesData();
+             return Text(data.mSimuBasis[CKesData::SimuX][courseVehicle]) + " " +
+                    Text(data.mSimuBasis[CKesData::SimuY][courseVehicle]);
+         },
+         true,
+         [&](CaseChangesTest& t, CKesDoc&)
+         {
+             // Course tracking on for the first vehicle of the collision gives it its course line.
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             view->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_ENDE, 0);
+             courseVehicle = 0;
+             while (courseVehicle < CKolliView::kFzg && !view->Select(view->GetFzg(courseVehicle), 0))
+             {
+                 ++courseVehicle;
+             }
+             ASSERT_LT(courseVehicle, CKolliView::kFzg);
+             view->SendMessage(WM_COMMAND, ID_KOLLI_KURS_EIN, 0);
+             view->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_BEGINN, 0);
+         }},
+        {"a sensor arrow moved in the collision view", false,
+         [&](CaseChangesTest& t, CKesDoc&)
+         {
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             courseVehicle = 0;
+             while (courseVehicle < CKolliView::kFzg &&
+                    (view->GetSensor(courseVehicle) == nullptr || !view->GetSensor(courseVehicle)->IsVisible()))
+             {
+                 ++courseVehicle;
+             }
+             ASSERT_LT(courseVehicle, CKolliView::kFzg);
+             ASSERT_TRUE(view->MoveObject(view->GetSensor(courseVehicle), MvPoint{-20.0, 10.0}));
+         },
+         [&](CKesDoc& doc)
+         {
+             const CKfzDaten& kfz = doc.GetKesData()->KfzDat(courseVehicle);
+             return Text(kfz.mSensor[0]) + " " + Text(kfz.mSensor[1]);
+         }},
+        {"the collision tangent lengthened (a view setting)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_TANGENTE_GROESSER, 0);
+         },
+         [](CKesDoc&) { return std::string(); }, false},
+        {"the impulse vectors hidden (a view setting)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_IMPULSE, 0);
+         },
+         [](CKesDoc&) { return std::string(); }, false},
         {"the run-out exported into the path-time data", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
