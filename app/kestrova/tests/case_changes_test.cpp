@@ -32,6 +32,7 @@
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/weg_zeit_daten_dlg.h"
 #include "platform/egl/egl_context.h"
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/kamera_bmp_3d.h"
@@ -66,6 +67,19 @@ std::string Text(double value)
     char text[64];
     std::snprintf(text, sizeof text, "%.9g", value);
     return text;
+}
+
+// The bytes the case file holds of a stored record, as text.
+template <class Record> std::string Stored(Record& record)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        record.Serialize(ar);
+        ar.Close();
+    }
+    const std::vector<BYTE> bytes = file.Detach();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void Click(CWnd& dialog, UINT id)
@@ -538,6 +552,25 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              }
              return text;
          }},
+        // The document's commands on the path-time data.
+        {"the working time reset", false, [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_ARBEITSZEIT_RESET); },
+         [](CKesDoc& doc) { return Text(static_cast<double>(doc.GetKesData()->mArbeitszeit)); }, true,
+         [](CaseChangesTest&, CKesDoc& doc) { doc.GetKesData()->mArbeitszeit = 7200000; }},
+        {"the vehicles' times adjusted to one start", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_ZEITANPASSUNG); },
+         [](CKesDoc& doc) { return Stored(doc.GetKesData()->WZDat(0)) + Stored(doc.GetKesData()->WZDat(1)); }, true,
+         [](CaseChangesTest&, CKesDoc& doc) { doc.GetKesData()->UPa(1).mZeitOffset += 0.7; }},
+        {"vehicle 1's phases by the path-time data mask", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             t.Command(ID_WZ_DATEN_1);
+             t.Pump();
+             CWegZeitDatenDlg* mask = CWegZeitDatenDlg::Find(doc.GetKesData(), 0);
+             ASSERT_NE(mask, nullptr);
+             Type(*mask, IDC_WZ_V0, "40");
+             mask->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+         },
+         [](CKesDoc& doc) { return Stored(doc.GetKesData()->WZDat(0)); }},
         // The data dialogs, each kept with OK.
         {"vehicle 1's length by the vehicle dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
