@@ -731,6 +731,8 @@ void CKolliView::OnKursEin()
         m_bKursNeu[i] = false;
         m_pKolliDat->m_bKursverfolgung[i] = true;
         m_pDaten->KfzDat(i).mKursverfolgung = 1;
+        // The vehicle data's course-tracking switch is stored with the document.
+        m_pDaten->SetModifiedFlag(TRUE);
         BuildCourseLine(i);
     }
     Redraw();

@@ -420,6 +420,8 @@ LRESULT CMovieView::OnFahrlinieKopieren(WPARAM, LPARAM lParam)
     line->SetTransf(m_pFahrlinie[s]->GetTransf());
     line->ReBuild();
     line->OnTimeChanged(this);
+    // The destination's path, placement and driving order are stored with the document.
+    data->SetModifiedFlag(TRUE);
     return 0;
 }
 
@@ -431,6 +433,11 @@ LRESULT CMovieView::OnFahrlinieFixOrt(WPARAM wParam, LPARAM lParam)
         return 0;
     }
     m_pFahrlinie[n]->SetFixOrt(lParam >= 0 && lParam <= 2 ? static_cast<int>(lParam) : 0);
+    // The path line's fix location is stored with the document.
+    if (CKesData* data = GetKesData())
+    {
+        data->SetModifiedFlag(TRUE);
+    }
     m_pFahrlinie[n]->ReBuild();
     Redraw();
     return 0;

@@ -1,6 +1,14 @@
 // Every change of a stored value of the case, made as the user makes it (a drag in the scene, a command, a dialog
 // kept with OK), marks the case changed, and the value comes back when the case is saved and opened again. A view
 // setting that the case file does not hold marks nothing. One row per change on the sample case.
+#include "app/collision/kolli_frame.h"
+#include "app/collision/kolli_view.h"
+#include "app/dialogs/dimension_dlg.h"
+#include "app/dialogs/fdyn_dat_dlg.h"
+#include "app/dialogs/fzg_geometrie.h"
+#include "app/dialogs/sicht_lin_dlg.h"
+#include "app/dialogs/simu_bas_dlg.h"
+#include "app/dialogs/simu_dat_dlg.h"
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/ids/kes_ids.h"
@@ -13,28 +21,42 @@
 #include "app/view3d/light_dlg.h"
 #include "app/view3d/options_dlg.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/views2d/ampeln_dlg.h"
+#include "app/views2d/darst_tool_bar.h"
+#include "app/views2d/fix_pt_select_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
+#include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/sonder_punkt.h"
 #include "app/views2d/wz_dia_view.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/basilo/weg_zeit_daten_dlg.h"
 #include "platform/egl/egl_context.h"
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/kamera_bmp_3d.h"
 #include "platform/kesmv/mv_curve.h"
+#include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_object.h"
+#include "platform/kesmv/mv_poly.h"
+#include "platform/kesmv/mv_sensor.h"
 #include "platform/kesmv/picture_files.h"
 #include "platform/mfc/controls.h"
+#include "platform/mfc/mem_file.h"
 #include "platform/mfc/questions.h"
 #include "testing/desktop/font_caches.h"
 
+#include <array>
 #include <cairo.h>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -45,6 +67,19 @@ std::string Text(double value)
     char text[64];
     std::snprintf(text, sizeof text, "%.9g", value);
     return text;
+}
+
+// The bytes the case file holds of a stored record, as text.
+template <class Record> std::string Stored(Record& record)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        record.Serialize(ar);
+        ar.Close();
+    }
+    const std::vector<BYTE> bytes = file.Detach();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void Click(CWnd& dialog, UINT id)
@@ -64,6 +99,31 @@ public:
     void Command(UINT id) { mFrame->SendMessage(WM_COMMAND, id, 0); }
     CMovieView* Movie() { return dynamic_cast<CMovieView*>(CMainFrame::GetActiveMovieView(mFrame)); }
     void Pump() { mApp->PumpMessages(); }
+    // Gives vehicle n's path line a bend and moves it, so that a change that straightens or copies it shows.
+    void BendLine(int n)
+    {
+        CFahrlinie* line = Movie()->GetFahrlinie(n);
+        ASSERT_NE(line, nullptr);
+        CPath bent;
+        bent.MoveTo(-2000, -1000);
+        bent.LineTo(-2000, 0);
+        bent.LineTo(0, 0);
+        line->SetPath(bent);
+        line->SetOrigin(MvPoint{30.0, 40.0});
+        line->ReBuild();
+    }
+    CKolliView* Collision()
+    {
+        Command(ID_KOLLI_DIA);
+        Pump();
+        return dynamic_cast<CKolliView*>(CMainFrame::GetActiveKolliView(mFrame));
+    }
+    CWZDiaView* Diagram()
+    {
+        Command(ID_WEG_ZEIT_DIAGRAMM);
+        Pump();
+        return dynamic_cast<CWZDiaView*>(ActiveView());
+    }
     CView* ActiveView()
     {
         CMDIChildWnd* child = mFrame->MDIGetActive();
@@ -110,6 +170,26 @@ protected:
                                  : Text(object->GetOrigin().x) + " " + Text(object->GetOrigin().y) + " " +
                                        Text(object->GetRotation());
     }
+    // The path line of vehicle n as the case's scene holds it.
+    static CFahrlinie* Line(CKesDoc& doc, int n)
+    {
+        return dynamic_cast<CFahrlinie*>(doc.GetList(0).FindByObjId(1800 + n));
+    }
+    static std::string LineText(CKesDoc& doc, int n)
+    {
+        const CFahrlinie* line = Line(doc, n);
+        if (line == nullptr)
+        {
+            return "none";
+        }
+        std::string text =
+            Text(line->GetFixOrt()) + " at " + Text(line->GetOrigin().x) + " " + Text(line->GetOrigin().y) + ":";
+        for (int i = 0; i < line->GetPath().GetNodeCount(); ++i)
+        {
+            text += " " + Text(line->GetPath().GetNode(i).x) + " " + Text(line->GetPath().GetNode(i).y);
+        }
+        return text;
+    }
     std::string mPath;
 };
 
@@ -122,11 +202,14 @@ struct Row
     std::function<void(CaseChangesTest&, CKesDoc&)> change;
     std::function<std::string(CKesDoc&)> value;
     bool stored = true;
+    // What the row needs before the change (the case's mark is cleared after it).
+    std::function<void(CaseChangesTest&, CKesDoc&)> prepare = nullptr;
 };
 
 TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
 {
     int movedId = 0;
+    int courseVehicle = 0;
     const Row rows[] = {
         {"a scene object moved in the movie view", false,
          [&](CaseChangesTest& t, CKesDoc&)
@@ -222,6 +305,348 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              Click(*dialog, 100);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->mSteigung); }},
+        // The movie view's commands.
+        {"vehicle 1 switched off in the movie view", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_FZG_EIN_AUS_FIRST); },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->UPa(0).mEin); }},
+        {"the curves moved to the time origin", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_KURVEN_NULLPUNKT); },
+         [](CKesDoc& doc)
+         {
+             const CUBEParameter& upa = doc.GetKesData()->UPa(0);
+             return Text(upa.mZeitOffset) + " " + Text(upa.mWegOffset);
+         },
+         true,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CMovieFrame* frame = t.Movie()->GetMovieFrame();
+             ASSERT_NE(frame, nullptr);
+             frame->GotoSliderPos(IDC_PLAY_NULLPUNKT, frame->TimeToSliderPos(1.0), 1);
+         }},
+        {"the vehicles copied where they stand (F3)", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_FIXIEREN); },
+         [](CKesDoc& doc) { return Text(doc.GetList(0).GetCount()); }},
+        {"a path line's fix location by the libraries' message", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Movie()->SendMessage(UM_FAHRLINIE_FIXORT, 0, 2); },
+         [](CKesDoc& doc) { return LineText(doc, 0); }},
+        {"a path line's fix location by its dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Movie()->Select(t.Movie()->GetFahrlinie(0), 0);
+             CAfxQuestions::Get().PushDialogScript(IDD_FIX_PT_SELECT,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, IDC_FPS_ORT2);
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_FAHRLINIE_FIX_PT_SELECT);
+         },
+         [](CKesDoc& doc) { return LineText(doc, 0); }},
+        {"a path line's form reset", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Movie()->Select(t.Movie()->GetFahrlinie(0), 0);
+             CAfxQuestions::Get().PushMessageBoxAnswer(IDYES);
+             t.Command(ID_FAHRLINIE_FORM_RESET);
+         },
+         [](CKesDoc& doc) { return LineText(doc, 0); }, true, [](CaseChangesTest& t, CKesDoc&) { t.BendLine(0); }},
+        {"a path line copied onto another by the libraries' message", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Movie()->SendMessage(UM_FAHRLINIE_KOPIEREN, 0, (1 << 16) | 0); },
+         [](CKesDoc& doc) { return LineText(doc, 1) + " " + Text(doc.GetKesData()->UPa(1).mFixOrt); }, true,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             t.BendLine(0);
+             doc.GetKesData()->UPa(0).mFixOrt = 2.0;
+         }},
+        {"the movie moved to the end on the play bar (a view setting)", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_ENDE, 0); },
+         [](CKesDoc&) { return std::string(); }, false},
+        // The path-time diagram's commands.
+        {"vehicle 1 switched off in the path-time diagram", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Command(ID_WEG_ZEIT_DIAGRAMM);
+             t.Pump();
+             ASSERT_NE(dynamic_cast<CWZDiaView*>(t.ActiveView()), nullptr);
+             t.Command(ID_FZG_EIN_AUS_FIRST);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->UPa(0).mEin); }},
+        {"the curves moved to the time origin in the path-time diagram", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Command(ID_WEG_ZEIT_DIAGRAMM);
+             t.Pump();
+             ASSERT_NE(dynamic_cast<CWZDiaView*>(t.ActiveView()), nullptr);
+             t.Command(ID_KURVEN_NULLPUNKT);
+         },
+         [](CKesDoc& doc)
+         {
+             const CUBEParameter& upa = doc.GetKesData()->UPa(0);
+             return Text(upa.mZeitOffset) + " " + Text(upa.mWegOffset);
+         },
+         true,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CMovieFrame* frame = t.Movie()->GetMovieFrame();
+             ASSERT_NE(frame, nullptr);
+             frame->GotoSliderPos(IDC_PLAY_NULLPUNKT, frame->TimeToSliderPos(1.0), 1);
+         }},
+        {"a traffic light shown by the path-time diagram's traffic-lights dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Diagram(), nullptr);
+             CAfxQuestions::Get().PushDialogScript(IDD_AMPELN,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, CAmpelnDlg::BoxId(2));
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_MV_AMPELN);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->mAmpelSchalter[2]); }},
+        {"vehicle 1's curve placed by the curve positioning dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Diagram(), nullptr);
+             CAfxQuestions::Get().PushDialogScript(IDD_START_WERTE,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, IDC_SW_WERTE);
+                                                       Type(d, IDC_SW_ZEIT, "2.5");
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_KURVEN_POSITIONIERUNG);
+         },
+         [](CKesDoc& doc)
+         {
+             const CUBEParameter& upa = doc.GetKesData()->UPa(0);
+             return Text(upa.mZeitOffset) + " " + Text(upa.mWegOffset);
+         }},
+        // The collision view's commands and drags.
+        {"vehicle 1 taken out of the collision on its play bar", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST, 0);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->UPa(0).mEin); }},
+        {"skid marks switched in the collision view", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_RUTSCHSPUREN, 0);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->m_bKolliSpuren); }},
+        {"a vehicle dragged to its start in the collision view", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             view->ResetSimulation();
+             ASSERT_NE(view->GetFzg(0), nullptr);
+             ASSERT_TRUE(view->MoveObject(view->GetFzg(0), MvPoint{50.0, -30.0}));
+         },
+         [](CKesDoc& doc)
+         {
+             const CKesData& data = *doc.GetKesData();
+             return Text(data.mSimuBasis[CKesData::SimuX][0]) + " " + Text(data.mSimuBasis[CKesData::SimuY][0]);
+         }},
+        {"course tracking switched on in the collision view", false,
+         [&](CaseChangesTest& t, CKesDoc&)
+         {
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             // The first vehicle that takes part in the collision, selected.
+             courseVehicle = 0;
+             while (courseVehicle < CKolliView::kFzg && !view->Select(view->GetFzg(courseVehicle), 0))
+             {
+                 ++courseVehicle;
+             }
+             ASSERT_LT(courseVehicle, CKolliView::kFzg);
+             view->SendMessage(WM_COMMAND, ID_KOLLI_KURS_EIN, 0);
+         },
+         [&](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(courseVehicle).mKursverfolgung); }, true,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             // Before the collision the bodies are dragged, not selected: the run goes to its end.
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_ENDE, 0);
+         }},
+        {"a course line moved in the collision view", false,
+         [&](CaseChangesTest& t, CKesDoc&)
+         {
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             ASSERT_NE(view->GetKurs(courseVehicle), nullptr);
+             ASSERT_TRUE(view->MoveObject(view->GetKurs(courseVehicle), MvPoint{40.0, 20.0}));
+         },
+         [&](CKesDoc& doc)
+         {
+             const CKesData& data = *doc.GetKesData();
+             return Text(data.mSimuBasis[CKesData::SimuX][courseVehicle]) + " " +
+                    Text(data.mSimuBasis[CKesData::SimuY][courseVehicle]);
+         },
+         true,
+         [&](CaseChangesTest& t, CKesDoc&)
+         {
+             // Course tracking on for the first vehicle of the collision gives it its course line.
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             view->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_ENDE, 0);
+             courseVehicle = 0;
+             while (courseVehicle < CKolliView::kFzg && !view->Select(view->GetFzg(courseVehicle), 0))
+             {
+                 ++courseVehicle;
+             }
+             ASSERT_LT(courseVehicle, CKolliView::kFzg);
+             view->SendMessage(WM_COMMAND, ID_KOLLI_KURS_EIN, 0);
+             view->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_BEGINN, 0);
+         }},
+        {"a sensor arrow moved in the collision view", false,
+         [&](CaseChangesTest& t, CKesDoc&)
+         {
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             courseVehicle = 0;
+             while (courseVehicle < CKolliView::kFzg &&
+                    (view->GetSensor(courseVehicle) == nullptr || !view->GetSensor(courseVehicle)->IsVisible()))
+             {
+                 ++courseVehicle;
+             }
+             ASSERT_LT(courseVehicle, CKolliView::kFzg);
+             ASSERT_TRUE(view->MoveObject(view->GetSensor(courseVehicle), MvPoint{-20.0, 10.0}));
+         },
+         [&](CKesDoc& doc)
+         {
+             const CKfzDaten& kfz = doc.GetKesData()->KfzDat(courseVehicle);
+             return Text(kfz.mSensor[0]) + " " + Text(kfz.mSensor[1]);
+         }},
+        {"the collision tangent lengthened (a view setting)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_TANGENTE_GROESSER, 0);
+         },
+         [](CKesDoc&) { return std::string(); }, false},
+        {"the impulse vectors hidden (a view setting)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_IMPULSE, 0);
+         },
+         [](CKesDoc&) { return std::string(); }, false},
+        {"the run-out exported into the path-time data", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_EXPORT, 0);
+         },
+         [](CKesDoc& doc)
+         {
+             const CKesData& data = *doc.GetKesData();
+             std::string text;
+             for (int n = 0; n < 2; ++n)
+             {
+                 text += Text(data.UPa(n).mZeitOffset) + " " + Text(data.UPa(n).mWegOffset) + " " +
+                         Text(data.UPa(n).mStartZeitGegeben) + ";";
+             }
+             return text;
+         }},
+        // The document's commands on the path-time data.
+        {"the working time reset", false, [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_ARBEITSZEIT_RESET); },
+         [](CKesDoc& doc) { return Text(static_cast<double>(doc.GetKesData()->mArbeitszeit)); }, true,
+         [](CaseChangesTest&, CKesDoc& doc) { doc.GetKesData()->mArbeitszeit = 7200000; }},
+        {"the vehicles' times adjusted to one start", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_ZEITANPASSUNG); },
+         [](CKesDoc& doc) { return Stored(doc.GetKesData()->WZDat(0)) + Stored(doc.GetKesData()->WZDat(1)); }, true,
+         [](CaseChangesTest&, CKesDoc& doc) { doc.GetKesData()->UPa(1).mZeitOffset += 0.7; }},
+        {"vehicle 1's phases by the path-time data mask", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             t.Command(ID_WZ_DATEN_1);
+             t.Pump();
+             CWegZeitDatenDlg* mask = CWegZeitDatenDlg::Find(doc.GetKesData(), 0);
+             ASSERT_NE(mask, nullptr);
+             Type(*mask, IDC_WZ_V0, "40");
+             mask->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+         },
+         [](CKesDoc& doc) { return Stored(doc.GetKesData()->WZDat(0)); }},
+        // The data dialogs, each kept with OK.
+        {"vehicle 1's length by the vehicle dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Type(*dialog, IDC_GEO_LAENGE, "4.9");
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mLaenge); }},
+        {"vehicle 1's tyres by the tyre dialog of the vehicle dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_REIFEN_BREITE, "225");
+                                                       d.EndDialog(IDOK);
+                                                   });
+             Click(*dialog, IDC_GEO_REIFEN);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mReifenBreite[0]); }},
+        {"vehicle 1's drag coefficient by the driving-dynamics dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             CAfxQuestions::Get().PushDialogScript(IDD_FAHRDYNAMIK,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_FDYN_CW, "0.28");
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, 107);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mCw); }},
+        {"vehicle 1's steering phases by the simulation data dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CSimuDatDlg* dialog = CSimuDatDlg::Open(0, doc.GetKesData());
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Type(*dialog, IDC_SIMU_ANSTIEG + 3, "0.7");
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mAnstiegsdauer[3]); }},
+        {"vehicle 1's start course by the simulation basics dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CSimuBasDlg::Open(0, doc.GetKesData());
+             CSimuBasDlg* dialog = CSimuBasDlg::GetInstance();
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Type(*dialog, IDC_SIMUBAS_ERSTER + CKesData::SimuKurs, "45");
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->mSimuBasis[CKesData::SimuKurs][0]); }},
+        {"a sight line by the sight-lines dialog of the movie view", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(IDD_SICHTLINIEN,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, CSichtLinDlg::BoxId(1, 0));
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_MV_SICHTLINIEN);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->mSichtlinien[1][0]); }},
         {"the 3D camera by its dialog", true,
          [](CaseChangesTest&, CKesDoc&)
          {
@@ -274,6 +699,11 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
             mApp->CloseAllDocuments(FALSE);
             continue;
         }
+        if (row.prepare)
+        {
+            row.prepare(*this, *doc);
+            mApp->PumpMessages();
+        }
         DiscardChanges();
         const std::string before = row.value(*doc);
         row.change(*this, *doc);
@@ -298,3 +728,95 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
     }
 }
 } // namespace
+
+// What the case file holds of each part of the document (the document data, each scene list, the 3D scene), as the
+// save writes it.
+std::vector<std::pair<std::string, std::vector<BYTE>>> StoredParts(CKesDoc& doc)
+{
+    std::vector<std::pair<std::string, std::vector<BYTE>>> parts;
+    const auto store = [&](const std::string& name, const std::function<void(CArchive&)>& write)
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            write(ar);
+            ar.Close();
+        }
+        parts.emplace_back(name, file.Detach());
+    };
+    store("document data", [&](CArchive& ar) { doc.GetKesData()->Serialize(ar); });
+    for (int i = 0; i < CKesDoc::kLists; ++i)
+    {
+        store("scene list " + std::to_string(i), [&](CArchive& ar) { doc.GetList(i).Serialize(ar); });
+    }
+    store("3D scene", [&](CArchive& ar) { doc.Scene3D().Serialize(ar); });
+    return parts;
+}
+
+// Opening the 3D view on a case shows what the case holds and leaves the case unchanged. Two stored values are working
+// mirrors that the view refreshes whenever it builds its camera and vehicles: the document's copy of the 3D camera
+// (position and heading, written from the scene's camera on every camera refresh) and each vehicle record's "model
+// still to be fitted" switch (cleared once the vehicle's body is fitted). Neither carries anything the case does not
+// already hold, so the view does not mark the case for them; everything else the file holds (camera, sun, lights,
+// options, the scene objects' 3D values) stays exactly as it was read.
+TEST_F(CaseChangesTest, OpeningThe3DViewChangesNothingStored)
+{
+    CKesDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    DiscardChanges();
+    const auto before = StoredParts(*doc);
+    CKesData& data = *doc->GetKesData();
+    const double camera[] = {data.mKameraOffsetX, data.mKameraOffsetY, data.mKameraRichtung};
+    std::array<int, C3D_Engine::kVehicles> active{};
+    for (int n = 0; n < C3D_Engine::kVehicles; ++n)
+    {
+        active[n] = doc->Scene3D().VehicleRecords[n].Active;
+    }
+    if (Open3D() == nullptr)
+    {
+        GTEST_SKIP() << "no EGL device";
+    }
+    Pump();
+    EXPECT_FALSE(doc->IsModified() || data.IsModified()) << "opening the 3D view is no change of the case";
+    // The mirror of the camera is the scene's stored camera in the document's units.
+    const C3D_Engine& scene = doc->Scene3D();
+    EXPECT_NEAR(data.mKameraOffsetX, scene.CameraX * 100.0, 1e-9);
+    EXPECT_NEAR(data.mKameraOffsetY, scene.CameraY * 100.0, 1e-9);
+    EXPECT_NEAR(data.mKameraRichtung, scene.CameraRotZ * std::numbers::pi / 180.0, 1e-9);
+    // With the two mirrors as they were read, the case holds to the byte what it held before.
+    const double shownCamera[] = {data.mKameraOffsetX, data.mKameraOffsetY, data.mKameraRichtung};
+    std::array<int, C3D_Engine::kVehicles> shownActive{};
+    data.mKameraOffsetX = camera[0];
+    data.mKameraOffsetY = camera[1];
+    data.mKameraRichtung = camera[2];
+    for (int n = 0; n < C3D_Engine::kVehicles; ++n)
+    {
+        shownActive[n] = doc->Scene3D().VehicleRecords[n].Active;
+        doc->Scene3D().VehicleRecords[n].Active = active[n];
+    }
+    const auto after = StoredParts(*doc);
+    data.mKameraOffsetX = shownCamera[0];
+    data.mKameraOffsetY = shownCamera[1];
+    data.mKameraRichtung = shownCamera[2];
+    for (int n = 0; n < C3D_Engine::kVehicles; ++n)
+    {
+        doc->Scene3D().VehicleRecords[n].Active = shownActive[n];
+    }
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+    {
+        EXPECT_TRUE(after[i].second == before[i].second) << before[i].first << " changed by opening the 3D view";
+    }
+    // Closed without saving and opened again, the 3D view shows the same camera.
+    const double shown[] = {scene.CameraX, scene.CameraY, scene.CameraZ, scene.CameraRotZ};
+    mApp->CloseAllDocuments(FALSE);
+    doc = Open();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(Open3D(), nullptr);
+    Pump();
+    const C3D_Engine& again = doc->Scene3D();
+    EXPECT_EQ((std::array{again.CameraX, again.CameraY, again.CameraZ, again.CameraRotZ}),
+              (std::array{shown[0], shown[1], shown[2], shown[3]}));
+    DiscardChanges();
+    mApp->CloseAllDocuments(FALSE);
+}
