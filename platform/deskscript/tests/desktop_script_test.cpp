@@ -160,6 +160,19 @@ public:
         mName.SetFocus();
         return FALSE;
     }
+    // The name asks once, when the focus first leaves it, whether it is right, and takes the focus back (as the
+    // data dialogs do after a question about a value).
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == kIdName && HIWORD(wParam) == EN_KILLFOCUS && !mAsked && ContinueModal())
+        {
+            mAsked = true;
+            Events().push_back("name asked " + std::to_string(AfxMessageBox("Name richtig?", MB_YESNO)));
+            mName.SetFocus();
+            return TRUE;
+        }
+        return CDialog::OnCommand(wParam, lParam);
+    }
     void OnOK() override
     {
         CString name;
@@ -185,6 +198,7 @@ private:
     CAnsweringEdit mMass;
     CAnsweringCombo mKind;
     CAnsweringButton mOk;
+    bool mAsked = false;
 };
 
 void SetDialogTemplate()
@@ -573,7 +587,7 @@ TEST(DesktopScript, AModalDialogTakesTheStepsUntilItEnds)
     script.SetCommandNames(&names);
     std::string error;
     ASSERT_TRUE(script.Parse("answer yes\ncommand 4004\n"
-                             "type Stra\xC3\x9F\x65\ntype IDC_MASS 1,5t\nchoose 1003 Lkw mit Anhänger\n"
+                             "type Stra\xC3\x9F\x65\nanswer yes\ntype IDC_MASS 1,5t\nchoose 1003 Lkw mit Anhänger\n"
                              "answer ok\nclick IDOK\n"
                              "type IDC_MASS 14\ntype 50\nkey Ctrl+S Shift+Tab Alt+F\n"
                              "click 120 130\n"
@@ -584,6 +598,7 @@ TEST(DesktopScript, AModalDialogTakesTheStepsUntilItEnds)
     EXPECT_EQ(script.Run(app), 0);
     const std::vector<std::string> expected = {
         "start 6",
+        "name asked 6",
         "edit 1002 key 17 ctrl",
         "edit 1002 key 83 ctrl",
         "edit 1002 key 16 shift",
@@ -603,8 +618,9 @@ TEST(DesktopScript, AModalDialogTakesTheStepsUntilItEnds)
             boxes.push_back(record.text + " -> " + record.answer);
         }
     }
-    ASSERT_GE(boxes.size(), 2u);
-    EXPECT_NE(boxes[1].find("Keine Zahl: 1,5t"), std::string::npos) << boxes[1];
+    const std::vector<std::string> expectedBoxes = {"Sicherung laden? -> 6", "Name richtig? -> 6",
+                                                    "Keine Zahl: 1,5t -> 1", "Weiter? -> 7"};
+    EXPECT_EQ(boxes, expectedBoxes);
 }
 
 // Steps that cannot be done name themselves and fail the run; the dialog whose steps run out ends as cancelled, and a
