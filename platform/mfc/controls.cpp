@@ -1565,6 +1565,9 @@ LRESULT CALLBACK ControlProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, 
         return SpinProc(s, hWnd, msg, wParam, lParam);
     case Kind::ScrollBar:
         return ScrollBarProc(s, hWnd, msg, wParam, lParam);
+    case Kind::Static:
+        // A label takes no focus; its mnemonic leads to the control after it.
+        return msg == WM_GETDLGCODE ? DLGC_STATIC : ::DefWindowProcA(hWnd, msg, wParam, lParam);
     default:
         return ::DefWindowProcA(hWnd, msg, wParam, lParam);
     }

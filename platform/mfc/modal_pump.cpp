@@ -1,11 +1,26 @@
 #include "platform/mfc/modal_pump.h"
 
+namespace
+{
+AfxModalWait gWait = nullptr;
+void* gWaitContext = nullptr;
+} // namespace
+
+void AfxSetModalWait(AfxModalWait wait, void* context)
+{
+    gWait = wait;
+    gWaitContext = context;
+}
+
 ModalPumpResult PumpModalMessage(CWinApp* app)
 {
     MSG msg{};
-    if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    while (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
     {
-        return ModalPumpResult::QueueEmpty;
+        if (!gWait || !gWait(gWaitContext))
+        {
+            return ModalPumpResult::QueueEmpty;
+        }
     }
     if (msg.message == WM_QUIT)
     {
