@@ -69,10 +69,10 @@ TEST_F(NewCaseScriptTest, ACaseMadeThroughTheDialogsOpensAgainWithEveryValue)
                               // A text where the mass goes is not taken; a negative mass is held at 0, which the
                               // dialog reports; then the mass as it should be.
                               "type IDC_GEO_LEERMASSE schwer\n"
-                              "click IDC_GEO_NAME\n"
+                              "key Tab\n"
                               "answer ok\n"
                               "type IDC_GEO_LEERMASSE -200\n"
-                              "click IDC_GEO_NAME\n"
+                              "key Tab\n"
                               "type IDC_GEO_LEERMASSE 5800\n"
                               "click 100\n"
                               // Vehicle 2.
@@ -99,7 +99,7 @@ TEST_F(NewCaseScriptTest, ACaseMadeThroughTheDialogsOpensAgainWithEveryValue)
                               "type IDC_WZ_ART 1\n"
                               "type IDC_WZ_V0 30\n"
                               "type IDC_WZ_DAUER 3\n"
-                              "click IDOK\n"
+                              "key Enter\n"
                               // The movie played to its end, the collision view with its calculation.
                               "command ID_MOVIE\n"
                               "command IDC_PLAY_BEGINN\n"

@@ -602,7 +602,7 @@ TEST(DesktopScript, AModalDialogTakesTheStepsUntilItEnds)
         "edit 1002 key 17 ctrl",
         "edit 1002 key 83 ctrl",
         "edit 1002 key 16 shift",
-        "edit 1002 key 9 shift",
+        // Shift+Tab is the dialog's own key (it moves the focus): the field does not see it.
         "ok Straße|1450|Lkw mit Anhänger",
         "dialog 1",
         "asked 7",
