@@ -19,6 +19,8 @@ constexpr UINT kCmdAsk = 4001;
 constexpr UINT kCmdOpen = 4002;
 constexpr UINT kCmdBusy = 4003;
 constexpr UINT kCmdDialog = 4004;
+constexpr UINT kCmdSheet = 4005;
+constexpr UINT kPageId = 4101;
 constexpr UINT kDialogId = 4100;
 constexpr UINT kIdName = 1001;
 constexpr UINT kIdMass = 1002;
@@ -217,6 +219,29 @@ void SetDialogTemplate()
     AfxSetDialogTemplate(kDialogId, dialog);
 }
 
+// A settings page whose name the sheet's OK applies.
+class CScriptedPage : public CPropertyPage
+{
+public:
+    CScriptedPage() : CPropertyPage(kPageId) {}
+    BOOL OnApply() override
+    {
+        CString name;
+        GetDlgItemText(kIdName, name);
+        Events().push_back("applied " + std::string(name.GetString()));
+        return CPropertyPage::OnApply();
+    }
+};
+
+void SetPageTemplate()
+{
+    AfxDlgTemplate page;
+    page.dwStyle = WS_CHILD;
+    page.strCaption = "Allgemein";
+    page.items = {{kIdName, WC_EDIT, WS_TABSTOP, "", CRect(10, 10, 100, 30)}};
+    AfxSetDialogTemplate(kPageId, page);
+}
+
 class CScriptedMain : public CFrameWnd
 {
 public:
@@ -253,6 +278,13 @@ public:
     {
         CScriptedDialog dialog;
         Events().push_back("dialog " + std::to_string(dialog.DoModal()));
+    }
+    void OnSheet()
+    {
+        CPropertySheet sheet("Einstellungen", this);
+        CScriptedPage page;
+        sheet.AddPage(&page);
+        Events().push_back("sheet " + std::to_string(sheet.DoModal()));
     }
     void OnClose()
     {
@@ -303,6 +335,7 @@ ON_COMMAND(kCmdAsk, &CScriptedMain::OnAsk)
 ON_COMMAND(kCmdOpen, &CScriptedMain::OnOpen)
 ON_COMMAND(kCmdBusy, &CScriptedMain::OnBusy)
 ON_COMMAND(kCmdDialog, &CScriptedMain::OnDialog)
+ON_COMMAND(kCmdSheet, &CScriptedMain::OnSheet)
 END_MESSAGE_MAP()
 
 class CScriptedApp : public CWinApp
@@ -650,6 +683,22 @@ TEST(DesktopScript, StepsToMissingOrDisabledControlsFailTheRunNamingTheStep)
         EXPECT_NE(printed.find(line), std::string::npos) << line << printed;
     }
     const std::vector<std::string> expected = {"start 6", "dialog 2", "close", "exit"};
+    EXPECT_EQ(Events(), expected);
+}
+// A property sheet runs the steps on its pages and buttons until its OK ends it.
+TEST(DesktopScript, APropertySheetTakesTheStepsUntilItEnds)
+{
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
+    SetPageTemplate();
+    Events().clear();
+    CDesktopScript script;
+    std::string error;
+    ASSERT_TRUE(
+        script.Parse("answer yes\ncommand 4005\ntype 1001 Kanzlei Ost\nclick 1\nanswer no\ncommand 4001\n", &error))
+        << error;
+    CScriptedApp app;
+    EXPECT_EQ(script.Run(app), 0);
+    const std::vector<std::string> expected = {"start 6", "applied Kanzlei Ost", "sheet 1", "asked 7", "close", "exit"};
     EXPECT_EQ(Events(), expected);
 }
 } // namespace
