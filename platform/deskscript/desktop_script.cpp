@@ -818,12 +818,28 @@ void CDesktopScript::TypeText(CWinApp& app, const Step& step)
             return;
         }
         // The focus goes into the field, which then holds what it had selected, as when the person tabs to it.
-        ::SetFocus(target);
+        // The field the focus leaves may take it back (a question about its value, then the focus returns to it):
+        // the person then puts the focus into the field once more.
+        auto focused = [target] { return ::GetFocus() == target || ::IsChild(target, ::GetFocus()); };
+        for (int attempt = 0; attempt < 2 && !focused(); ++attempt)
+        {
+            ::SetFocus(target);
+            Pump(app);
+            if (!::IsWindow(target))
+            {
+                Fail(step, "control " + step.controlName + " went away");
+                return;
+            }
+        }
+        if (!focused())
+        {
+            Fail(step, "control " + step.controlName + " does not keep the focus");
+            return;
+        }
         if (ClassName(target) == WC_EDIT)
         {
             ::SendMessageA(target, EM_SETSEL, 0, -1);
         }
-        target = ::GetFocus() ? ::GetFocus() : target;
     }
     else
     {

@@ -21,9 +21,13 @@
 //   type <text>                the characters of the text (UTF-8; one WM_CHAR each, with the character's code
 //                              point) go to the window with the keyboard focus in the active window, or to the active
 //                              window itself; a text in double quotes is typed as it stands between them (blanks at
-//                              its ends, or a first word that would name a control)
-//   type <id> <text>           the person puts the focus into control <id> of the active window, selects what it
-//                              holds and types the text over it (an empty text "" deletes it)
+//                              its ends, or a first word that would name a control). Unquoted, a first word that is a
+//                              number or a control name with more text after it makes the step `type <id> <text>`,
+//                              and a first word beginning with "ID" that names no control is an error
+//   type <id> <text>           the person puts the focus into control <id> of the active window (once more when the
+//                              field it leaves takes it back, as a data dialog does after a question about a value),
+//                              selects what it holds and types the text over it (an empty text "" deletes it); the
+//                              field the focus leaves reads its value as it does when a person leaves it
 //   key <keys>                 keys pressed one after the other and let go, each with the modifiers joined to it by
 //                              '+': `key Ctrl+S`, `key Tab`, `key Shift+Tab`, `key Enter`, `key Alt+F`, `key F10`.
 //                              Keys: A-Z, 0-9, F1-F12, Tab, Enter, Escape, Space, Backspace, Delete, Insert, Home,
@@ -38,12 +42,15 @@
 //                              the keys a person uses in a closed list (Home, then Down to the item)
 // Control ids are numbers or the names the program gave the script (those of its commands and dialog controls).
 // Controls are looked for among all windows inside the active window (pages of a property sheet, bars of a frame);
-// an unknown id, a control that is not there, is disabled or did not take the choice fails the run with a line naming
-// the step (kScriptFailed). Input goes as the messages a person's input gives, never by setting a control's text.
+// an unknown id, a control that is not there, is disabled, does not keep the focus or did not take the choice fails
+// the run with a line naming the step (kScriptFailed). Input goes as the messages a person's input gives, never by
+// setting a control's text.
 // Modal dialogs: while a step runs, a modal dialog (or property sheet) that it opens takes the script's next steps in
 // its own loop, one by one, until it ends; the steps after it then go on outside it. When the steps run out inside a
 // dialog, the dialog ends as cancelled, and a `quit` step there is left to the main window once the dialog has ended
 // (the dialog ends as cancelled). Message boxes and file and folder dialogs take the answers queued before them.
+// `command` steps go to the main window also while a dialog is open. A dialog that the program opens while it starts
+// (before the first step) takes no steps and ends as it did before.
 // While the program runs a long operation inside a command (a loop that pumps its messages and reads the clock),
 // the person goes on with the next steps at every turn of that loop, and a `busy` step (or the end of the script)
 // lets kBusyTurnMs pass per turn until the operation ends; the step after `busy` follows it.

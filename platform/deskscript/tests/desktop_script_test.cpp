@@ -19,6 +19,8 @@ constexpr UINT kCmdAsk = 4001;
 constexpr UINT kCmdOpen = 4002;
 constexpr UINT kCmdBusy = 4003;
 constexpr UINT kCmdDialog = 4004;
+constexpr UINT kCmdSheet = 4005;
+constexpr UINT kPageId = 4101;
 constexpr UINT kDialogId = 4100;
 constexpr UINT kIdName = 1001;
 constexpr UINT kIdMass = 1002;
@@ -160,6 +162,19 @@ public:
         mName.SetFocus();
         return FALSE;
     }
+    // The name asks once, when the focus first leaves it, whether it is right, and takes the focus back (as the
+    // data dialogs do after a question about a value).
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == kIdName && HIWORD(wParam) == EN_KILLFOCUS && !mAsked && ContinueModal())
+        {
+            mAsked = true;
+            Events().push_back("name asked " + std::to_string(AfxMessageBox("Name richtig?", MB_YESNO)));
+            mName.SetFocus();
+            return TRUE;
+        }
+        return CDialog::OnCommand(wParam, lParam);
+    }
     void OnOK() override
     {
         CString name;
@@ -185,6 +200,7 @@ private:
     CAnsweringEdit mMass;
     CAnsweringCombo mKind;
     CAnsweringButton mOk;
+    bool mAsked = false;
 };
 
 void SetDialogTemplate()
@@ -201,6 +217,29 @@ void SetDialogTemplate()
         {IDCANCEL, WC_BUTTON, BS_PUSHBUTTON, "Abbrechen", CRect(150, 120, 190, 140)},
     };
     AfxSetDialogTemplate(kDialogId, dialog);
+}
+
+// A settings page whose name the sheet's OK applies.
+class CScriptedPage : public CPropertyPage
+{
+public:
+    CScriptedPage() : CPropertyPage(kPageId) {}
+    BOOL OnApply() override
+    {
+        CString name;
+        GetDlgItemText(kIdName, name);
+        Events().push_back("applied " + std::string(name.GetString()));
+        return CPropertyPage::OnApply();
+    }
+};
+
+void SetPageTemplate()
+{
+    AfxDlgTemplate page;
+    page.dwStyle = WS_CHILD;
+    page.strCaption = "Allgemein";
+    page.items = {{kIdName, WC_EDIT, WS_TABSTOP, "", CRect(10, 10, 100, 30)}};
+    AfxSetDialogTemplate(kPageId, page);
 }
 
 class CScriptedMain : public CFrameWnd
@@ -239,6 +278,13 @@ public:
     {
         CScriptedDialog dialog;
         Events().push_back("dialog " + std::to_string(dialog.DoModal()));
+    }
+    void OnSheet()
+    {
+        CPropertySheet sheet("Einstellungen", this);
+        CScriptedPage page;
+        sheet.AddPage(&page);
+        Events().push_back("sheet " + std::to_string(sheet.DoModal()));
     }
     void OnClose()
     {
@@ -289,6 +335,7 @@ ON_COMMAND(kCmdAsk, &CScriptedMain::OnAsk)
 ON_COMMAND(kCmdOpen, &CScriptedMain::OnOpen)
 ON_COMMAND(kCmdBusy, &CScriptedMain::OnBusy)
 ON_COMMAND(kCmdDialog, &CScriptedMain::OnDialog)
+ON_COMMAND(kCmdSheet, &CScriptedMain::OnSheet)
 END_MESSAGE_MAP()
 
 class CScriptedApp : public CWinApp
@@ -573,7 +620,7 @@ TEST(DesktopScript, AModalDialogTakesTheStepsUntilItEnds)
     script.SetCommandNames(&names);
     std::string error;
     ASSERT_TRUE(script.Parse("answer yes\ncommand 4004\n"
-                             "type Stra\xC3\x9F\x65\ntype IDC_MASS 1,5t\nchoose 1003 Lkw mit Anhänger\n"
+                             "type Stra\xC3\x9F\x65\nanswer yes\ntype IDC_MASS 1,5t\nchoose 1003 Lkw mit Anhänger\n"
                              "answer ok\nclick IDOK\n"
                              "type IDC_MASS 14\ntype 50\nkey Ctrl+S Shift+Tab Alt+F\n"
                              "click 120 130\n"
@@ -584,10 +631,11 @@ TEST(DesktopScript, AModalDialogTakesTheStepsUntilItEnds)
     EXPECT_EQ(script.Run(app), 0);
     const std::vector<std::string> expected = {
         "start 6",
+        "name asked 6",
         "edit 1002 key 17 ctrl",
         "edit 1002 key 83 ctrl",
         "edit 1002 key 16 shift",
-        "edit 1002 key 9 shift",
+        // Shift+Tab is the dialog's own key (it moves the focus): the field does not see it.
         "ok Straße|1450|Lkw mit Anhänger",
         "dialog 1",
         "asked 7",
@@ -603,8 +651,9 @@ TEST(DesktopScript, AModalDialogTakesTheStepsUntilItEnds)
             boxes.push_back(record.text + " -> " + record.answer);
         }
     }
-    ASSERT_GE(boxes.size(), 2u);
-    EXPECT_NE(boxes[1].find("Keine Zahl: 1,5t"), std::string::npos) << boxes[1];
+    const std::vector<std::string> expectedBoxes = {"Sicherung laden? -> 6", "Name richtig? -> 6",
+                                                    "Keine Zahl: 1,5t -> 1", "Weiter? -> 7"};
+    EXPECT_EQ(boxes, expectedBoxes);
 }
 
 // Steps that cannot be done name themselves and fail the run; the dialog whose steps run out ends as cancelled, and a
@@ -634,6 +683,22 @@ TEST(DesktopScript, StepsToMissingOrDisabledControlsFailTheRunNamingTheStep)
         EXPECT_NE(printed.find(line), std::string::npos) << line << printed;
     }
     const std::vector<std::string> expected = {"start 6", "dialog 2", "close", "exit"};
+    EXPECT_EQ(Events(), expected);
+}
+// A property sheet runs the steps on its pages and buttons until its OK ends it.
+TEST(DesktopScript, APropertySheetTakesTheStepsUntilItEnds)
+{
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
+    SetPageTemplate();
+    Events().clear();
+    CDesktopScript script;
+    std::string error;
+    ASSERT_TRUE(
+        script.Parse("answer yes\ncommand 4005\ntype 1001 Kanzlei Ost\nclick 1\nanswer no\ncommand 4001\n", &error))
+        << error;
+    CScriptedApp app;
+    EXPECT_EQ(script.Run(app), 0);
+    const std::vector<std::string> expected = {"start 6", "applied Kanzlei Ost", "sheet 1", "asked 7", "close", "exit"};
     EXPECT_EQ(Events(), expected);
 }
 } // namespace
