@@ -335,62 +335,62 @@ void CFzgGeometrie::ShowKindControls()
     UINT picture = 203;
     switch (mKfz.mFzgArt)
     {
-    case 0:
-    case 24:
+    case CKfzDaten::Pkw:
+    case CKfzDaten::Seniorenmobil:
         carLike();
         break;
-    case 9:
+    case CKfzDaten::Traktor:
         picture = 219;
         carLike();
         break;
-    case 18:
+    case CKfzDaten::Gabelstapler:
         picture = 221;
         carLike();
         hideRange(IDC_GEO_HINTEN_LINKS, IDC_GEO_HINTEN_RECHTS);
         break;
-    case 1:
-    case 2:
-    case 3:
-    case 10:
-    case 11:
-    case 15:
+    case CKfzDaten::Lkw:
+    case CKfzDaten::LkwZug:
+    case CKfzDaten::Sattelschlepper:
+    case CKfzDaten::Nutzfahrzeug:
+    case CKfzDaten::Sonderfahrzeug:
+    case CKfzDaten::Fahrzeug:
         picture = 215;
         hideRange(IDC_GEO_HINTEN_LINKS, IDC_GEO_HINTEN_RECHTS);
         break;
-    case 8:
-    case 12:
-    case 16:
-    case 20:
-    case 21:
+    case CKfzDaten::Bus:
+    case CKfzDaten::Strassenbahn:
+    case CKfzDaten::Gelenkbus:
+    case CKfzDaten::DoppelGelenkBus:
+    case CKfzDaten::DoppelGelenkTram:
         picture = 220;
         hideRange(IDC_GEO_HINTEN_LINKS, IDC_GEO_HINTEN_RECHTS);
         break;
-    case 13:
+    case CKfzDaten::Kleinbus:
         picture = 215;
         break;
-    case 5:
-    case 6:
-    case 23:
+    case CKfzDaten::Fahrrad:
+    case CKfzDaten::Motorroller:
+    case CKfzDaten::RollerScooter:
         picture = 217;
         twoWheeler(false);
         break;
-    case 7:
+    case CKfzDaten::Motorrad:
         picture = 217;
         twoWheeler(true);
         break;
-    case 14:
-    case 17:
-    case 19:
+    case CKfzDaten::FestesHindernis:
+    case CKfzDaten::Baum:
+    case CKfzDaten::Leitplanke:
         picture = 218;
         obstacle();
         break;
-    case 4:
+    case CKfzDaten::Fussgaenger:
         picture = 216;
         obstacle();
         for (UINT id = IDC_GEO_FUSSGAENGER; id <= IDC_GEO_FUSSGAENGER + 2; ++id)
             Show(id, true);
         break;
-    case 22:
+    case CKfzDaten::Tier:
         picture = 222;
         obstacle();
         for (UINT id = IDC_GEO_TIER; id <= IDC_GEO_TIER + 3; ++id)
@@ -423,7 +423,7 @@ void CFzgGeometrie::OnUpdateDialog()
     Item(kKindCombo, CB_SETCURSEL, static_cast<WPARAM>(mKfz.mFzgArt));
     // Pedestrians, obstacles and animals have no axles to check.
     const int kind = mKfz.mFzgArt;
-    if (kind != 4 && kind != 14 && kind != 17 && kind != 19 && kind != 22)
+    if (kind != CKfzDaten::Fussgaenger && kind != CKfzDaten::Tier && !mKfz.IsHindernis())
     {
         if (!(mKfz.mSchwerpunktAbstand > 0.0))
             FehlerMeldung(this, 1108);

@@ -511,7 +511,7 @@ Bool ObjResource::CreateBinary(Data& out) const
     Util::IffData::WriteUInt32(indices, IndexBufferChunk::kIndexType, static_cast<UInt32>(GetIndexType(0)));
     Util::IffData::WriteUInt32(indices, IndexBufferChunk::kPrimitiveType, static_cast<UInt32>(GetPrimitiveType(0)));
     Util::IffData::WriteUInt32(indices, IndexBufferChunk::kIndices, indexCount);
-    Util::IffData::WriteUInt32(indices, IndexBufferChunk::kIndices + 4, IndexBufferChunk::kData);
+    Util::IffData::WriteUInt32(indices, IndexBufferChunk::kDataOffset, IndexBufferChunk::kData);
     if (indexCount != 0)
     {
         std::memcpy(Util::IffData::GetChunkData(indices) + IndexBufferChunk::kData, mIndices.GetItems(),
@@ -520,10 +520,10 @@ Bool ObjResource::CreateBinary(Data& out) const
     iff.AddChunk(indices);
 
     Util::IffData::WriteUInt32(vertices, VertexBufferChunk::kMode, GetVertexBufferMode(0));
-    Util::IffData::WriteUInt32(vertices, VertexBufferChunk::kValue + 4, 8);
+    Util::IffData::WriteUInt32(vertices, VertexBufferChunk::kUnread, VertexBufferChunk::kUnreadValue);
     Util::IffData::WriteUInt32(vertices, VertexBufferChunk::kVertices, vertexCount);
     Util::IffData::WriteUInt32(vertices, VertexBufferChunk::kStride, kStride);
-    Util::IffData::WriteUInt32(vertices, VertexBufferChunk::kStride + 4, VertexBufferChunk::kData);
+    Util::IffData::WriteUInt32(vertices, VertexBufferChunk::kDataOffset, VertexBufferChunk::kData);
     if (vertexCount != 0)
     {
         std::memcpy(Util::IffData::GetChunkData(vertices) + VertexBufferChunk::kData, mVertices.GetItems(),

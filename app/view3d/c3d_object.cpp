@@ -61,8 +61,6 @@ constexpr int kStaticHint = 3;
 // Walking figures: man, woman, boy; dog, cat, horse, deer.
 constexpr int kFirstPersonHint = 4;
 constexpr int kFirstAnimalHint = 17;
-constexpr int kPedestrianKind = 4;
-constexpr int kAnimalKind = 22;
 // The folder of the models that come with their own wheels, in UTF-8.
 const char* const kWheeledFolder = "MIT R\xC3\x84"
                                    "DER";
@@ -115,11 +113,11 @@ int RoadUserHint(const CMvObject* object2D)
         return kVehicleHint;
     }
     const CKfzDaten& kfz = data->KfzDat(vehicle->GetFzgNr());
-    if (kfz.mFzgArt == kPedestrianKind && kfz.mFussgaengerOption >= 0 && kfz.mFussgaengerOption <= 2)
+    if (kfz.mFzgArt == CKfzDaten::Fussgaenger && kfz.mFussgaengerOption >= 0 && kfz.mFussgaengerOption <= 2)
     {
         return kFirstPersonHint + kfz.mFussgaengerOption;
     }
-    if (kfz.mFzgArt == kAnimalKind && kfz.mTierOption >= 0 && kfz.mTierOption <= 3)
+    if (kfz.mFzgArt == CKfzDaten::Tier && kfz.mTierOption >= 0 && kfz.mTierOption <= 3)
     {
         return kFirstAnimalHint + kfz.mTierOption;
     }

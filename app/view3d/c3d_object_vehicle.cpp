@@ -27,17 +27,10 @@
 namespace
 {
 constexpr int kShadowFlags = 0x840000;
-constexpr int kPedestrian = 4;
-constexpr int kAnimal = 22;
 // Models whose names end alike in this many characters are the same model.
 constexpr std::size_t kSameModelTail = 11;
 // How far up the 2D parents a trailer looks for its vehicle.
 constexpr int kMaxTrain = 64;
-
-bool IsTwoWheeler(int kind)
-{
-    return kind == 5 || kind == 6 || kind == 7 || kind == 23;
-}
 
 double SizeRatio(double size, double native)
 {
@@ -138,7 +131,7 @@ int C3D_Object::CreateVehicleBody(CMvFzg* vehicle)
         return 0;
     }
     Item->flags = Engine->DrawShadows == 1 ? kShadowFlags : 0;
-    if (kind != kPedestrian && kind != 14 && kind != 17 && kind != 19 && kind != kAnimal)
+    if (kind != CKfzDaten::Fussgaenger && kind != CKfzDaten::Tier && !kfz->IsHindernis())
     {
         BuildVehicleWheels();
     }
@@ -230,7 +223,7 @@ int C3D_Object::PlaceVehicleBody(int fitToTerrain)
     }
     VehicleObjectState& state = Engine->VehicleObjects[static_cast<std::size_t>(vehicle->GetFzgNr())];
     const int kind = kfz->mFzgArt;
-    const bool figure = kind == kPedestrian || kind == kAnimal;
+    const bool figure = kind == CKfzDaten::Fussgaenger || kind == CKfzDaten::Tier;
     const std::array<double, 3> low = Item->boundsMin;
     const std::array<double, 3> high = Item->boundsMax;
     const double extentZ = high[2] - low[2];
@@ -246,11 +239,11 @@ int C3D_Object::PlaceVehicleBody(int fitToTerrain)
     }
     const CString standard = C3D_Engine::DefaultModelPath(kind, kfz->mFussgaengerOption, kfz->mTierOption);
     const bool fitted = Item->modelVariant != 0 || SameTail(kfz->mModellDatei, standard);
-    if (!fitted && kind == 5)
+    if (!fitted && kind == CKfzDaten::Fahrrad)
     {
         SizeX = kfz->mLaenge2;
     }
-    else if (!fitted && kind == 7)
+    else if (!fitted && kind == CKfzDaten::Motorrad)
     {
         SizeX -= 0.05;
     }
@@ -379,7 +372,7 @@ int C3D_Object::PlaceVehicleBody(int fitToTerrain)
             break;
         }
     }
-    if (fitted && contoured && IsTwoWheeler(kind))
+    if (fitted && contoured && kfz->IsZweirad())
     {
         Pos[2] = contour.Offset[2] + elevation * 100.0;
     }

@@ -36,11 +36,6 @@ constexpr double kPlainTyreWidth = 0.2;
 constexpr int kVehiclePasses = 15;
 constexpr int kTrailerPasses = 4;
 
-bool IsTwoWheeler(int kind)
-{
-    return kind == 5 || kind == 6 || kind == 7 || kind == 23;
-}
-
 bool IsTrailerKind(int kind)
 {
     return kind >= C3D_Object::kCarTrailerKind && kind <= C3D_Object::kDrawbarKind;
@@ -205,7 +200,7 @@ int C3D_Object::BuildVehicleWheels()
     }
     const int kind = kfz->mFzgArt;
     SizeZ = kfz->mHoehe;
-    SizeX = kind == 5 ? kfz->mLaenge2 : kfz->mLaenge;
+    SizeX = kind == CKfzDaten::Fahrrad ? kfz->mLaenge2 : kfz->mLaenge;
     SizeY = kfz->mBreite;
     const int level = Item != nullptr ? Item->modelVariant : 0;
     if (Item != nullptr)
@@ -220,7 +215,7 @@ int C3D_Object::BuildVehicleWheels()
         BodyOffset[2] = -(low[2] + high[2]) / 2.0 * SizeRatio(SizeZ, NativeSizeZ);
     }
     std::vector<int> slots;
-    if (IsTwoWheeler(kind))
+    if (kfz->IsZweirad())
     {
         slots = kfz->mSpurHinten > 0.01 ? std::vector<int>{0, 2, 3}
                 : level == 0            ? std::vector<int>{0, 2}
@@ -254,11 +249,11 @@ int C3D_Object::BuildVehicleWheels()
             Item->wheels[static_cast<std::size_t>(slot)] = wheel->Item;
             Item->modelWheelsVisible = true;
         }
-        const bool front = slot == 0 || slot == 1 || (IsTwoWheeler(kind) && slot == 10);
+        const bool front = slot == 0 || slot == 1 || (kfz->IsZweirad() && slot == 10);
         const bool rear = slot == 2 || slot == 3 || slot == 11;
         double d = front ? kfz->mRadRadiusVorn : rear ? kfz->mRadRadiusHinten : thirdRadius;
         double w = front ? kfz->mRadBreiteVorn : rear ? kfz->mRadBreiteHinten : thirdWidth;
-        if (IsTwoWheeler(kind) && !front && !rear)
+        if (kfz->IsZweirad() && !front && !rear)
         {
             d = kPlainTyre;
             w = kPlainTyreWidth;
@@ -274,7 +269,9 @@ int C3D_Object::BuildVehicleWheels()
         {
             w *= 0.95;
         }
-        const bool carWheel = (kind == 0 || kind == 10 || kind == 11 || kind == 15) && level == 0;
+        const bool carWheel = (kind == CKfzDaten::Pkw || kind == CKfzDaten::Nutzfahrzeug ||
+                               kind == CKfzDaten::Sonderfahrzeug || kind == CKfzDaten::Fahrzeug) &&
+                              level == 0;
         const double divisor = carWheel ? 0.75 : 1.0;
         wheel->SizeX = wheel->SizeZ = 2.0 * d;
         wheel->SizeY = w / divisor;
@@ -285,11 +282,11 @@ int C3D_Object::BuildVehicleWheels()
         {
             wheel->Pos[1] += inward * -wheel->SizeY * 50.0;
         }
-        if (kind == 8 && level == 0)
+        if (kind == CKfzDaten::Bus && level == 0)
         {
             wheel->Pos[0] -= 30.0;
         }
-        if (kind == 0)
+        if (kind == CKfzDaten::Pkw)
         {
             wheel->Pos[1] += inward * 100.0 * (1.0 - divisor) * 0.5 * w;
         }
@@ -299,7 +296,7 @@ int C3D_Object::BuildVehicleWheels()
         {
             const bool right = slot % 2 == 1;
             wheel->Item->turned = (level == 0 ? !right : right) ? 1 : 0;
-            if (IsTwoWheeler(kind) && level != 0)
+            if (kfz->IsZweirad() && level != 0)
             {
                 wheel->Item->turned = 0;
             }
@@ -520,7 +517,7 @@ void C3D_Object::FitVehicleToTerrain()
         return;
     }
     const int kind = kfz->mFzgArt;
-    if (kind == 4 || kind == 16 || kind == 22)
+    if (kind == CKfzDaten::Fussgaenger || kind == CKfzDaten::Gelenkbus || kind == CKfzDaten::Tier)
     {
         return;
     }
@@ -572,7 +569,7 @@ void C3D_Object::FitVehicleToTerrain()
     }
     TerrainZ = (heights[0] + heights[1] + heights[2] + heights[3]) / 4.0;
     state.BodyPitch = pitch / kRadiansPerDegree;
-    if (!IsTwoWheeler(kind))
+    if (!kfz->IsZweirad())
     {
         state.BodyRoll = -roll / kRadiansPerDegree;
     }

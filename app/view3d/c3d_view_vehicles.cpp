@@ -363,7 +363,7 @@ void C3D_View::CreateVehicleItem(int n)
         if (!scene->VehicleModelPath[v].IsEmpty())
         {
             scene->VehicleModelPath[v] =
-                LocateVehicleModel(scene->VehicleModelPath[v], c.ReportedPath, kind != 14 && kind != 17 && kind != 19);
+                LocateVehicleModel(scene->VehicleModelPath[v], c.ReportedPath, !kfz.IsHindernis());
             path = scene->VehicleModelPath[v];
         }
         else

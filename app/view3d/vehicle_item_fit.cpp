@@ -1,5 +1,7 @@
 #include "app/view3d/vehicle_item_fit.h"
 
+#include "platform/basilo/kfz_daten.h"
+
 #include <cstring>
 
 namespace
@@ -16,15 +18,21 @@ struct KindModels
 
 // Kinds not listed show the plain wheel.
 constexpr KindModels kWheelModels[] = {
-    {{0, -1, -1, -1, -1}, "\\RadPKW.mdl", "Rad.mdl"},
-    {{1, 2, 3, -1, -1}, "\\RadLkw.mdl", "RadLkw.mdl"},
-    {{5, -1, -1, -1, -1}, "\\RadFahrrad.mdl", "RadFahrrad.mdl"},
-    {{6, 23, 24, -1, -1}, "\\Vespa_Reifen.mdl", "Vespa_Reifen.mdl"},
-    {{7, -1, -1, -1, -1}, "\\RadMotorrad.mdl", "RadMotorrad.mdl"},
-    {{8, 13, 16, 20, -1}, "\\RadBus.mdl", "RadBus.mdl"},
-    {{9, -1, -1, -1, -1}, "\\RadTraktor.mdl", "RadTraktor.mdl"},
-    {{10, 11, 15, -1, -1}, "\\RadPKW.mdl", "Rad.mdl"},
-    {{12, 21, -1, -1, -1}, "\\RadStrassenbahn.mdl", "RadStrassenbahn.mdl"},
+    {{CKfzDaten::Pkw, -1, -1, -1, -1}, "\\RadPKW.mdl", "Rad.mdl"},
+    {{CKfzDaten::Lkw, CKfzDaten::LkwZug, CKfzDaten::Sattelschlepper, -1, -1}, "\\RadLkw.mdl", "RadLkw.mdl"},
+    {{CKfzDaten::Fahrrad, -1, -1, -1, -1}, "\\RadFahrrad.mdl", "RadFahrrad.mdl"},
+    {{CKfzDaten::Motorroller, CKfzDaten::RollerScooter, CKfzDaten::Seniorenmobil, -1, -1},
+     "\\Vespa_Reifen.mdl",
+     "Vespa_Reifen.mdl"},
+    {{CKfzDaten::Motorrad, -1, -1, -1, -1}, "\\RadMotorrad.mdl", "RadMotorrad.mdl"},
+    {{CKfzDaten::Bus, CKfzDaten::Kleinbus, CKfzDaten::Gelenkbus, CKfzDaten::DoppelGelenkBus, -1},
+     "\\RadBus.mdl",
+     "RadBus.mdl"},
+    {{CKfzDaten::Traktor, -1, -1, -1, -1}, "\\RadTraktor.mdl", "RadTraktor.mdl"},
+    {{CKfzDaten::Nutzfahrzeug, CKfzDaten::Sonderfahrzeug, CKfzDaten::Fahrzeug, -1, -1}, "\\RadPKW.mdl", "Rad.mdl"},
+    {{CKfzDaten::Strassenbahn, CKfzDaten::DoppelGelenkTram, -1, -1, -1},
+     "\\RadStrassenbahn.mdl",
+     "RadStrassenbahn.mdl"},
 };
 constexpr KindModels kPlainWheel = {{-1, -1, -1, -1, -1}, "\\Rad.mdl", "Rad.mdl"};
 
@@ -50,7 +58,7 @@ std::string Standard3D(const char* name)
 
 bool IsTwoWheelerWithModelWheels(int kind)
 {
-    return kind == 6 || kind == 7 || kind == 23;
+    return kind == CKfzDaten::Motorroller || kind == CKfzDaten::Motorrad || kind == CKfzDaten::RollerScooter;
 }
 
 // The width the model adds beside the vehicle's own width (metres).
@@ -83,14 +91,14 @@ void AdjustForKind(const BodyFitInput& in, VehicleBodyFit& fit, BodyFitResult& r
     const double highZ = in.boundsMax[2];
     switch (in.kind)
     {
-    case 8:
+    case CKfzDaten::Bus:
         if (!variant)
         {
             fit.offset[0] += 20;
             fit.offset[2] -= 10;
         }
         break;
-    case 5:
+    case CKfzDaten::Fahrrad:
         result.driverVisible = variant ? 1 : 0;
         if (!variant)
         {
@@ -99,15 +107,15 @@ void AdjustForKind(const BodyFitInput& in, VehicleBodyFit& fit, BodyFitResult& r
             fit.offset[2] -= TwoWheelerDrop(in, 23, 175);
         }
         break;
-    case 23:
+    case CKfzDaten::RollerScooter:
         if (variant)
         {
             result.driverVisible = 1;
             break;
         }
         [[fallthrough]];
-    case 6:
-    case 7:
+    case CKfzDaten::Motorroller:
+    case CKfzDaten::Motorrad:
         result.driverVisible = variant ? 1 : 0;
         if (variant)
         {
@@ -116,19 +124,19 @@ void AdjustForKind(const BodyFitInput& in, VehicleBodyFit& fit, BodyFitResult& r
         }
         else
         {
-            const bool motorcycle = in.kind == 7;
+            const bool motorcycle = in.kind == CKfzDaten::Motorrad;
             fit.scale[0] *= 1.06;
             fit.offset[0] -= motorcycle ? 5 : 3;
             fit.offset[2] -= TwoWheelerDrop(in, motorcycle ? 30 : 20, 165);
         }
         break;
-    case 24:
+    case CKfzDaten::Seniorenmobil:
         result.driverVisible = variant ? 1 : 0;
         break;
-    case 14:
+    case CKfzDaten::FestesHindernis:
         fit.offset[2] = in.height * 50.0 - (lowZ + highZ) / 2.0 * fit.scale[2] / 100.0;
         break;
-    case 19:
+    case CKfzDaten::Leitplanke:
         fit.headingOffset = 0;
         break;
     default:
@@ -162,48 +170,48 @@ std::string DefaultModelFile(int vehicleKind, int personKind, int animalKind)
     static const char* const kAnimals[] = {"dog", "cat", "horse", "deer"};
     switch (vehicleKind)
     {
-    case 0:
-    case 15:
+    case CKfzDaten::Pkw:
+    case CKfzDaten::Fahrzeug:
         return Standard3D("PKW");
-    case 1:
-    case 2:
+    case CKfzDaten::Lkw:
+    case CKfzDaten::LkwZug:
         return Standard3D("LKW");
-    case 3:
+    case CKfzDaten::Sattelschlepper:
         return Standard3D("ZUGM");
-    case 4:
+    case CKfzDaten::Fussgaenger:
         return personKind >= 0 && personKind < 3 ? Standard3D(kPersons[personKind]) : std::string();
-    case 5:
+    case CKfzDaten::Fahrrad:
         return Standard3D("Fahrrad_Male");
-    case 6:
+    case CKfzDaten::Motorroller:
         return Standard3D("MOFA");
-    case 7:
+    case CKfzDaten::Motorrad:
         return Standard3D("MOTORRAD");
-    case 8:
+    case CKfzDaten::Bus:
         return Standard3D("BUS");
-    case 9:
+    case CKfzDaten::Traktor:
         return Standard3D("TRAKTOR");
-    case 12:
+    case CKfzDaten::Strassenbahn:
         return Standard3D("Strassenbahn");
-    case 13:
+    case CKfzDaten::Kleinbus:
         return Standard3D("KLEINBUS");
-    case 14:
+    case CKfzDaten::FestesHindernis:
         return "\\Standard3D/Cube.mdl";
-    case 16:
-    case 20:
+    case CKfzDaten::Gelenkbus:
+    case CKfzDaten::DoppelGelenkBus:
         return Standard3D("Gelenkbus_Vorne");
-    case 17:
+    case CKfzDaten::Baum:
         return "\\Standard3D/Zylinder.mdl";
-    case 18:
+    case CKfzDaten::Gabelstapler:
         return Standard3D("Gabelstapler");
-    case 19:
+    case CKfzDaten::Leitplanke:
         return Standard3D("Leitplanke");
-    case 21:
+    case CKfzDaten::DoppelGelenkTram:
         return Standard3D("Strassenbahn_Vorne");
-    case 22:
+    case CKfzDaten::Tier:
         return animalKind >= 0 && animalKind < 4 ? Standard3D(kAnimals[animalKind]) : std::string();
-    case 23:
+    case CKfzDaten::RollerScooter:
         return Standard3D("SCOOTER");
-    case 24:
+    case CKfzDaten::Seniorenmobil:
         return Standard3D("SENIOR");
     default:
         return std::string();
@@ -214,13 +222,13 @@ int DefaultBodyItemKind(int vehicleKind, int personKind, int animalKind)
 {
     switch (vehicleKind)
     {
-    case 4:
+    case CKfzDaten::Fussgaenger:
         return personKind >= 0 && personKind < 3 ? 4 + personKind : 4;
-    case 14:
-    case 17:
-    case 19:
+    case CKfzDaten::FestesHindernis:
+    case CKfzDaten::Baum:
+    case CKfzDaten::Leitplanke:
         return 3;
-    case 22:
+    case CKfzDaten::Tier:
         return animalKind >= 0 && animalKind < 4 ? 17 + animalKind : 17;
     default:
         return 1;
@@ -242,18 +250,18 @@ std::string DefaultTrailerModel(int vehicleKind, int which, bool tandemTrailer, 
     const bool first = which == 1;
     switch (vehicleKind)
     {
-    case 21:
+    case CKfzDaten::DoppelGelenkTram:
         return Standard3D(first ? "Strassenbahn_Mitte" : "Strassenbahn_Hinten");
-    case 20:
+    case CKfzDaten::DoppelGelenkBus:
         return Standard3D(first ? "Gelenkbus_Mitte" : "Gelenkbus_Hinten");
-    case 16:
+    case CKfzDaten::Gelenkbus:
         if (first)
         {
             return Standard3D("Gelenkbus_Hinten");
         }
         break;
-    case 1:
-    case 2:
+    case CKfzDaten::Lkw:
+    case CKfzDaten::LkwZug:
         return Standard3D("Zughaenger");
     default:
         break;
@@ -269,25 +277,25 @@ const char* ObjectWheelModel(int vehicleKind)
 {
     switch (vehicleKind)
     {
-    case 0:
-    case 10:
-    case 11:
-    case 15:
+    case CKfzDaten::Pkw:
+    case CKfzDaten::Nutzfahrzeug:
+    case CKfzDaten::Sonderfahrzeug:
+    case CKfzDaten::Fahrzeug:
         return "\\RadPKW.mdl";
-    case 1:
-    case 2:
-    case 3:
+    case CKfzDaten::Lkw:
+    case CKfzDaten::LkwZug:
+    case CKfzDaten::Sattelschlepper:
         return "\\RadLkw.mdl";
-    case 5:
+    case CKfzDaten::Fahrrad:
         return "\\RadFahrrad.mdl";
-    case 6:
-    case 23:
-    case 24:
+    case CKfzDaten::Motorroller:
+    case CKfzDaten::RollerScooter:
+    case CKfzDaten::Seniorenmobil:
         return "\\Vespa_Reifen.mdl";
-    case 7:
+    case CKfzDaten::Motorrad:
         return "\\RadMotorrad.mdl";
-    case 12:
-    case 21:
+    case CKfzDaten::Strassenbahn:
+    case CKfzDaten::DoppelGelenkTram:
         return "\\RadStrassenbahn.mdl";
     default:
         return "\\Rad.mdl";
@@ -300,13 +308,13 @@ const char* ObjectTrailerModel(int vehicleKind, bool semiTrailer, bool carTraile
     {
         switch (vehicleKind)
         {
-        case 21:
+        case CKfzDaten::DoppelGelenkTram:
             return "\\Standard3D/Strassenbahn_Mitte.veskpkg";
-        case 2:
+        case CKfzDaten::LkwZug:
             return "\\Standard3D/Zughaenger.veskpkg";
-        case 20:
+        case CKfzDaten::DoppelGelenkBus:
             return "\\Standard3D/Gelenkbus_Mitte.veskpkg";
-        case 16:
+        case CKfzDaten::Gelenkbus:
             return "\\Standard3D/Gelenkbus_Hinten.veskpkg";
         default:
             return "\\Standard3D/Sattelauflieger.veskpkg";
@@ -314,7 +322,8 @@ const char* ObjectTrailerModel(int vehicleKind, bool semiTrailer, bool carTraile
     }
     if (carTrailer)
     {
-        return vehicleKind == 2 ? "\\Standard3D/Zughaenger.veskpkg" : "\\Standard3D/pkw_anhaenger.veskpkg";
+        return vehicleKind == CKfzDaten::LkwZug ? "\\Standard3D/Zughaenger.veskpkg"
+                                                : "\\Standard3D/pkw_anhaenger.veskpkg";
     }
     return tandemTrailer ? "\\Standard3D/Tandemanhaenger.veskpkg" : "";
 }
@@ -337,12 +346,12 @@ bool ToConvertedModelPackage(std::string& modelFile)
 
 BodyFitResult FitVehicleBody(BodyFitInput& in, VehicleBodyFit& fit)
 {
-    if (in.kind == 5 && in.modelVariant == 0)
+    if (in.kind == CKfzDaten::Fahrrad && in.modelVariant == 0)
     {
         in.length = in.wheelbase;
         in.overhang = 0;
     }
-    else if (in.kind == 7 && in.modelVariant == 0)
+    else if (in.kind == CKfzDaten::Motorrad && in.modelVariant == 0)
     {
         in.length -= 0.05;
         in.overhang -= 0.05;
@@ -431,7 +440,7 @@ void FitTrailerBody(const TrailerFitInput& in, VehicleBodyFit& trailer, VehicleB
     const std::array<double, 3> ext = {max[0] - min[0], max[1] - min[1], max[2] - min[2]};
     const double cx = -(min[0] + max[0]) / 2.0;
     const double radius = in.rearRadius == 0.0 ? in.frontRadius : (in.frontRadius + in.rearRadius) / 2.0;
-    if (in.vehicleKind == 16 || in.vehicleKind == 20)
+    if (in.vehicleKind == CKfzDaten::Gelenkbus || in.vehicleKind == CKfzDaten::DoppelGelenkBus)
     {
         trailer.scale[2] = in.vehicleFit.scale[2] / 100.0;
         trailer.offset[2] = in.vehicleFit.offset[2];

@@ -37,8 +37,13 @@ struct VertexBufferChunk
     static constexpr UInt32 kMode = 4;
     static constexpr UInt32 kGroup = 8;
     static constexpr UInt32 kValue = 12;
+    // Written as kUnreadValue; the reader passes over it.
+    static constexpr UInt32 kUnread = 16;
+    static constexpr UInt32 kUnreadValue = 8;
     static constexpr UInt32 kVertices = 20;
     static constexpr UInt32 kStride = 24;
+    // Written as kData; the reader takes the vertex data at kData whatever it says.
+    static constexpr UInt32 kDataOffset = 28;
     static constexpr UInt32 kData = 32;
 };
 
@@ -62,6 +67,8 @@ struct IndexBufferChunk
     static constexpr UInt32 kIndexType = 52;
     static constexpr UInt32 kPrimitiveType = 56;
     static constexpr UInt32 kIndices = 60;
+    // Written as kData; the reader takes the index data at kData whatever it says.
+    static constexpr UInt32 kDataOffset = 64;
     static constexpr UInt32 kData = 68;
 };
 

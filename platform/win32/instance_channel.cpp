@@ -355,20 +355,20 @@ void InstanceChannel::Serve(int connection, const std::string& className)
     {
         // A title is asked for when the flag bit in wParam is set; an empty title is a title too.
         const HWND found = FindLocal(className, name, request.wParam == 0);
-        reply.status = found != nullptr ? 0 : 1;
+        reply.status = found != nullptr ? RemoteReply::kDone : RemoteReply::kNoSuchWindow;
         reply.hwnd = reinterpret_cast<UINT_PTR>(found);
         WriteExact(connection, &reply, sizeof(reply));
         return;
     }
     if (!IsAddressable(hwnd))
     {
-        reply.status = 1;
+        reply.status = RemoteReply::kNoSuchWindow;
         WriteExact(connection, &reply, sizeof(reply));
         return;
     }
     const auto wParam = static_cast<WPARAM>(request.wParam);
     const auto lParam = static_cast<LPARAM>(request.lParam);
-    reply.status = 0;
+    reply.status = RemoteReply::kDone;
     switch (op)
     {
     case RemoteOp::IsWindow:
@@ -378,7 +378,7 @@ void InstanceChannel::Serve(int connection, const std::string& className)
     case RemoteOp::Post:
         if (!IsRemoteSafeMessage(request.msg))
         {
-            reply.status = 2;
+            reply.status = RemoteReply::kRefused;
             break;
         }
         reply.result = op == RemoteOp::Send ? SendMessageA(hwnd, request.msg, wParam, lParam)
@@ -387,7 +387,7 @@ void InstanceChannel::Serve(int connection, const std::string& className)
     case RemoteOp::Show:
         if (request.msg > SW_SHOWDEFAULT)
         {
-            reply.status = 2;
+            reply.status = RemoteReply::kRefused;
             break;
         }
         reply.result = ShowWindow(hwnd, static_cast<int>(request.msg));
@@ -405,7 +405,7 @@ void InstanceChannel::Serve(int connection, const std::string& className)
         reply.hwnd = reinterpret_cast<UINT_PTR>(GetLastActivePopup(hwnd));
         break;
     default:
-        reply.status = 2;
+        reply.status = RemoteReply::kRefused;
         break;
     }
     WriteExact(connection, &reply, sizeof(reply));
@@ -472,7 +472,7 @@ HWND InstanceChannel::FindRemote(const std::string& className, const char* windo
                           windowName != nullptr ? 1u : 0u,
                           0};
     RemoteReply reply{};
-    if (!Exchange(path, request, name, &reply) || reply.status != 0 || reply.hwnd == 0)
+    if (!Exchange(path, request, name, &reply) || reply.status != RemoteReply::kDone || reply.hwnd == 0)
     {
         return nullptr;
     }
@@ -496,7 +496,7 @@ bool InstanceChannel::Call(HWND proxy, RemoteOp op, UINT msg, WPARAM wParam, LPA
     RemoteRequest request{kMagic, kVersion, static_cast<std::uint16_t>(op),     target.remote,
                           msg,    0,        static_cast<std::uint64_t>(wParam), static_cast<std::int64_t>(lParam)};
     RemoteReply reply{};
-    if (!Exchange(target.path, request, std::string(), &reply) || reply.status != 0)
+    if (!Exchange(target.path, request, std::string(), &reply) || reply.status != RemoteReply::kDone)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return false;

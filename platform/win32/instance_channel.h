@@ -47,8 +47,13 @@ struct RemoteRequest
 
 struct RemoteReply
 {
+    // The values of status.
+    static constexpr std::uint32_t kDone = 0;
+    static constexpr std::uint32_t kNoSuchWindow = 1;
+    static constexpr std::uint32_t kRefused = 2;
+
     std::uint32_t magic;
-    std::uint32_t status; // 0 done, 1 no such window, 2 refused request
+    std::uint32_t status;
     std::int64_t result;
     std::uint64_t hwnd;
 };

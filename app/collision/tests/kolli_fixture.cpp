@@ -3,10 +3,8 @@
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
-#include "platform/win32/win_timer.h"
 
-#include "testing/temporary_folder.h"
-#include <cstdlib>
+#include "testing/desktop/view_program.h"
 
 namespace KolliTest
 {
@@ -14,11 +12,6 @@ namespace
 {
 std::function<void(CKesData&)>* gSetup = nullptr;
 constexpr UINT kTurnMs = 40;
-
-void TurnHook(void* context)
-{
-    static_cast<TestSupport::ScopedDesktopClock*>(context)->Advance(kTurnMs);
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(CKolliDoc, CDocument)
@@ -96,18 +89,9 @@ void GiveSideImpact(CKesData& data)
 
 void KolliProgram::SetUp()
 {
-    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
-    AfxSetStringLoader(
-        [](UINT id, CString& text) -> BOOL
-        {
-            if (id != IDR_KOLLISION)
-            {
-                return FALSE;
-            }
-            text = "Kollision-Frame\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten";
-            return TRUE;
-        });
-    KesWin32::SetBusyTurnHook(&TurnHook, &mClock);
+    TestSupport::UseProgramSettings(IDR_KOLLISION,
+                                    "Kollision-Frame\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten");
+    TestSupport::TurnClockWhileBusy(&mClock, kTurnMs);
     mApp = std::make_unique<CKolliApp>();
     ASSERT_TRUE(mApp->InitInstance());
 }
@@ -115,11 +99,8 @@ void KolliProgram::SetUp()
 void KolliProgram::Open(std::function<void(CKesData&)> setup)
 {
     gSetup = &setup;
-    mApp->OnFileNew();
-    mApp->PumpMessages();
+    mFrame = DYNAMIC_DOWNCAST(CKolliFrame, TestSupport::OpenNewDocument(*mApp));
     gSetup = nullptr;
-    auto* main = static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd);
-    mFrame = DYNAMIC_DOWNCAST(CKolliFrame, main->MDIGetActive());
     ASSERT_NE(mFrame, nullptr);
     mFrame->MoveWindow(0, 0, 800, 600);
     mApp->PumpMessages();
@@ -130,17 +111,9 @@ void KolliProgram::Open(std::function<void(CKesData&)> setup)
 
 void KolliProgram::TearDown()
 {
-    if (mDoc)
-    {
-        mDoc->SetModifiedFlag(FALSE);
-    }
-    if (mApp && mApp->m_pMainWnd)
-    {
-        mApp->m_pMainWnd->SendMessage(WM_CLOSE);
-        mApp->PumpMessages();
-    }
+    TestSupport::CloseProgram(mApp.get(), mDoc);
     mApp.reset();
-    KesWin32::SetBusyTurnHook(nullptr, nullptr);
+    TestSupport::TurnClockWhileBusy(nullptr, 0);
     View3D::SetObserver(nullptr);
 }
 } // namespace KolliTest

@@ -8,8 +8,7 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/egl/egl_context.h"
 
-#include "testing/temporary_folder.h"
-#include <cstdlib>
+#include "testing/desktop/view_program.h"
 
 namespace ViewTest
 {
@@ -60,9 +59,7 @@ BOOL CScriptedViewApp::InitInstance()
     {
         return FALSE;
     }
-    OnFileNew();
-    PumpMessages();
-    auto* frame = static_cast<CMDIFrameWnd*>(m_pMainWnd)->MDIGetActive();
+    CMDIChildWnd* frame = TestSupport::OpenNewDocument(*this);
     if (frame == nullptr)
     {
         return FALSE;
@@ -84,17 +81,7 @@ void ViewProgram::SetUp()
     {
         GTEST_SKIP() << "No EGL device; the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
     }
-    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
-    AfxSetStringLoader(
-        [](UINT id, CString& text) -> BOOL
-        {
-            if (id != IDR_3D)
-            {
-                return FALSE;
-            }
-            text = "3D-Frame\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten";
-            return TRUE;
-        });
+    TestSupport::UseProgramSettings(IDR_3D, "3D-Frame\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten");
     SetProgramFolder(CString(StandardProgramFolder().c_str()));
     Set3DScene(&mScene);
     mApp = std::make_unique<CViewApp>();
@@ -104,11 +91,8 @@ void ViewProgram::SetUp()
 void ViewProgram::Open(std::function<void(CKesData&)> setup)
 {
     gSetup = &setup;
-    mApp->OnFileNew();
-    mApp->PumpMessages();
+    mFrame = DYNAMIC_DOWNCAST(C3D_Frame, TestSupport::OpenNewDocument(*mApp));
     gSetup = nullptr;
-    auto* main = static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd);
-    mFrame = DYNAMIC_DOWNCAST(C3D_Frame, main->MDIGetActive());
     ASSERT_NE(mFrame, nullptr);
     // The frame is taller by its tool bar, so that the view keeps the size the tests' pictures are taken at.
     CRect tools;
@@ -154,15 +138,7 @@ bool ViewProgram::Capture()
 
 void ViewProgram::TearDown()
 {
-    if (mDoc)
-    {
-        mDoc->SetModifiedFlag(FALSE);
-    }
-    if (mApp && mApp->m_pMainWnd)
-    {
-        mApp->m_pMainWnd->SendMessage(WM_CLOSE);
-        mApp->PumpMessages();
-    }
+    TestSupport::CloseProgram(mApp.get(), mDoc);
     mApp.reset();
     Set3DScene(nullptr);
     SetProgramFolder(CString());

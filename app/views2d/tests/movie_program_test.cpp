@@ -13,7 +13,7 @@
 #include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/kesmv/mv_wheel.h"
 
-#include "testing/temporary_folder.h"
+#include "testing/desktop/view_program.h"
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -23,11 +23,6 @@ namespace MovieTest
 namespace
 {
 std::function<void(CKesData&)>* gSetup = nullptr;
-
-void TurnHook(void* context)
-{
-    static_cast<TestSupport::ScopedDesktopClock*>(context)->Advance(kTurnMs);
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(CMovieDoc, CDocument)
@@ -81,22 +76,12 @@ void GiveTwoStraightRuns(CKesData& data)
 
 void MovieProgram::SetUp()
 {
-    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
-    AfxSetStringLoader(
-        [](UINT id, CString& text) -> BOOL
-        {
-            if (id != IDR_MOVIE_FRAME)
-            {
-                return FALSE;
-            }
-            text = "Movie\nKesvol\nKestrova\n\n\nKestro.Gutachte\nKesvol Gutachten";
-            return TRUE;
-        });
+    TestSupport::UseProgramSettings(IDR_MOVIE_FRAME, "Movie\nKesvol\nKestrova\n\n\nKestro.Gutachte\nKesvol Gutachten");
     KesCfg.mAutoRepeat = false;
     KesCfg.mStopinNull = false;
     KesCfg.mTimeScale1 = 1.0;
     KesCfg.mTimeScale2 = 1.0;
-    KesWin32::SetBusyTurnHook(&TurnHook, &mClock);
+    TestSupport::TurnClockWhileBusy(&mClock, kTurnMs);
     mApp = std::make_unique<CMovieApp>();
     ASSERT_TRUE(mApp->InitInstance());
 }
@@ -104,11 +89,8 @@ void MovieProgram::SetUp()
 void MovieProgram::OpenDocument()
 {
     gSetup = &mSetup;
-    mApp->OnFileNew();
-    mApp->PumpMessages();
+    mFrame = DYNAMIC_DOWNCAST(CMovieFrame, TestSupport::OpenNewDocument(*mApp));
     gSetup = nullptr;
-    auto* main = static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd);
-    mFrame = DYNAMIC_DOWNCAST(CMovieFrame, main->MDIGetActive());
     ASSERT_NE(mFrame, nullptr);
     mFrame->MoveWindow(0, 0, 800, 600);
     mApp->PumpMessages();
@@ -119,17 +101,9 @@ void MovieProgram::OpenDocument()
 
 void MovieProgram::TearDown()
 {
-    if (mDoc)
-    {
-        mDoc->SetModifiedFlag(FALSE);
-    }
-    if (mApp && mApp->m_pMainWnd)
-    {
-        mApp->m_pMainWnd->SendMessage(WM_CLOSE);
-        mApp->PumpMessages();
-    }
+    TestSupport::CloseProgram(mApp.get(), mDoc);
     mApp.reset();
-    KesWin32::SetBusyTurnHook(nullptr, nullptr);
+    TestSupport::TurnClockWhileBusy(nullptr, 0);
     View3D::SetObserver(nullptr);
 }
 } // namespace MovieTest

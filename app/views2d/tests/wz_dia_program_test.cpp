@@ -30,6 +30,7 @@
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
 #include "testing/desktop/questions.h"
+#include "testing/desktop/view_program.h"
 #include <cairo.h>
 
 #include <gtest/gtest.h>
@@ -121,17 +122,8 @@ class DiaProgram : public testing::Test
 protected:
     void SetUp() override
     {
-        ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
-        AfxSetStringLoader(
-            [](UINT id, CString& text) -> BOOL
-            {
-                if (id != IDR_WEG_ZEIT_DIAGRAMM)
-                {
-                    return FALSE;
-                }
-                text = "Diagramm\nKesvol\nKestrova\n\n\nKestro.Gutachte\nKesvol Gutachten";
-                return TRUE;
-            });
+        TestSupport::UseProgramSettings(IDR_WEG_ZEIT_DIAGRAMM,
+                                        "Diagramm\nKesvol\nKestrova\n\n\nKestro.Gutachte\nKesvol Gutachten");
         KesCfg.mIcongroesseGross = false;
         KesCfg.mIcongroesseMittel = true;
         KesCfg.mIcongroesseKlein = false;
@@ -150,15 +142,7 @@ protected:
     }
     void TearDown() override
     {
-        if (mDoc)
-        {
-            mDoc->SetModifiedFlag(FALSE);
-        }
-        if (mApp && mApp->m_pMainWnd)
-        {
-            mApp->m_pMainWnd->SendMessage(WM_CLOSE);
-            mApp->PumpMessages();
-        }
+        TestSupport::CloseProgram(mApp.get(), mDoc);
         mApp.reset();
     }
 

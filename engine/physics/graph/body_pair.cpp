@@ -33,6 +33,27 @@ Bool BodyPair::DeserializeId(UInt32 side, IDeserializeAttributeTracker* tracker)
     return true;
 }
 
+Bool BodyPair::DeserializeAttribute(UInt32 attributeId, UInt32 first, IDeserializeAttributeTracker* tracker,
+                                    Bool& known)
+{
+    known = attributeId >= first && attributeId - first < kSides * kAttributesPerSide;
+    if (!known)
+    {
+        return false;
+    }
+    const UInt32 side = (attributeId - first) / kAttributesPerSide;
+    const UInt32 field = (attributeId - first) % kAttributesPerSide;
+    if (field == 0)
+    {
+        return DeserializeId(side, tracker);
+    }
+    if (field == kAttributesPerSide - 1)
+    {
+        return DeserializeValue(influences[side], tracker);
+    }
+    return DeserializeValue(Component(positions[side], field - 1), tracker);
+}
+
 Bool BodyPair::Init(IInitTracker* tracker, const INode* node, const Char* signature)
 {
     if (!target.Init(tracker))

@@ -25,10 +25,16 @@ inline Float& Component(Math::Vector<Float>& vector, UInt32 index)
 struct BodyPair
 {
     static constexpr UInt32 kSides = 2;
+    // A connector's table holds, from its first body attribute on, for body 1 and then body 2: the id, the anchor's
+    // x, y and z, and the influence flag.
+    static constexpr UInt32 kAttributesPerSide = 5;
 
     void Reset();
     // Reads the id of one side; the target grows to hold it.
     Bool DeserializeId(UInt32 side, IDeserializeAttributeTracker* tracker);
+    // Reads the attribute when it is one of the body attributes that start at `first` in the connector's table;
+    // known tells whether it was.
+    Bool DeserializeAttribute(UInt32 attributeId, UInt32 first, IDeserializeAttributeTracker* tracker, Bool& known);
     // Initialises the target and takes each named side's body node and its physics body; reports its failures for
     // the node.
     Bool Init(IInitTracker* tracker, const INode* node, const Char* signature);

@@ -89,24 +89,12 @@ Bool Spring::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         return DeserializeValue(mAffectForce, tracker);
     case AFFECT_TORQUE:
         return DeserializeValue(mAffectTorque, tracker);
-    case BODY1_ID:
-        return mBodies.DeserializeId(0, tracker);
-    case BODY2_ID:
-        return mBodies.DeserializeId(1, tracker);
-    case BODY1_POS_X:
-    case BODY1_POS_Y:
-    case BODY1_POS_Z:
-        return DeserializeValue(Component(mBodies.positions[0], id - BODY1_POS_X), tracker);
-    case BODY2_POS_X:
-    case BODY2_POS_Y:
-    case BODY2_POS_Z:
-        return DeserializeValue(Component(mBodies.positions[1], id - BODY2_POS_X), tracker);
-    case BODY1_INFLUENCE:
-        return DeserializeValue(mBodies.influences[0], tracker);
-    case BODY2_INFLUENCE:
-        return DeserializeValue(mBodies.influences[1], tracker);
     default:
-        return Transform::DeserializeBaseAttribute(tracker);
+    {
+        Bool known = false;
+        const Bool read = mBodies.DeserializeAttribute(id, BODY1_ID, tracker, known);
+        return known ? read : Transform::DeserializeBaseAttribute(tracker);
+    }
     }
 }
 

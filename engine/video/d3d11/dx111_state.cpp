@@ -18,10 +18,7 @@ RendererContext::RendererContext(IRenderer* renderer)
 
 void State::Reset()
 {
-    Video::State::Reset();
-    mFrameBufferTarget = false;
-    mViewportPixelWidth = 0;
-    mViewportPixelHeight = 0;
+    Direct3DState::Reset();
     mEmptyCamera = false;
     mEmptyView = false;
     mCurrentRenderTargetView = nullptr;

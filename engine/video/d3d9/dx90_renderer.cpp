@@ -240,28 +240,13 @@ void Renderer::SetViewport(UInt32 x, UInt32 y, UInt32 width, UInt32 height)
     {
         mDevice->SetViewport(&viewport);
     }
-    mState->mViewportWords[0] = x;
-    mState->mViewportWords[1] = y;
-    mState->mViewportWords[2] = width;
-    mState->mViewportWords[3] = height;
-    mState->mViewportPixelWidth = width;
-    mState->mViewportPixelHeight = height;
-    mState->SetViewportSize(width, height);
+    mState->SetViewport(x, y, width, height);
 }
 
 void Renderer::ApplyLightStage(LightStageItem* item)
 {
     const State::Rect& camera = mState->mCameraRect;
-    if (item != nullptr && item->mKeyLight != nullptr)
-    {
-        // In the pixels of the target drawn into: a frame buffer's size differs from the display's.
-        mState->SetLightRect(item->mKeyLight->GetScreenBounds(mState->mCurrentCamera), mState->mViewportPixelWidth,
-                             mState->mViewportPixelHeight);
-    }
-    else
-    {
-        mState->mLightRectValid = false;
-    }
+    mState->SetKeyLight(item != nullptr ? item->mKeyLight : nullptr);
     if (mDevice == nullptr)
     {
         return;

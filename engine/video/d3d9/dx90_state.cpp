@@ -27,15 +27,14 @@ IDirect3DDevice9* RendererContext::GetDevice()
 
 namespace Vesk::Video::Dx90
 {
-State::State(IVideoInterface* videoInterface, Renderer* renderer) : Video::State(videoInterface), mRenderer(renderer) {}
+State::State(IVideoInterface* videoInterface, Renderer* renderer) : Direct3DState(videoInterface), mRenderer(renderer)
+{
+}
 
 void State::Reset()
 {
-    Video::State::Reset();
-    mFrameBufferTarget = false;
+    Direct3DState::Reset();
     mClockwiseFrontFaces = false;
-    mViewportPixelWidth = 0;
-    mViewportPixelHeight = 0;
     if (IDirect3DDevice9* device = mRenderer != nullptr ? mRenderer->GetDevice() : nullptr)
     {
         device->SetRenderState(D3DRS_SLOPESCALEDEPTHBIAS, 0);

@@ -1,7 +1,7 @@
-// Vesk::Video::Dx90::State: the Direct3D 9 renderer's cache of what is bound on the device: the base State and the
-// few values that only the Direct3D 9 objects share (the current camera's matrices, whether a frame buffer object is
-// the target, the winding of front faces, the viewport size in pixels). Vesk::Video::Dx90::View applies a view's
-// rectangle as the device scissor rectangle.
+// Vesk::Video::Dx90::State: the Direct3D 9 renderer's cache of what is bound on the device: the Direct3D State (with
+// it whether a frame buffer object is the target and the viewport in pixels) and the few values that only the
+// Direct3D 9 objects share (the current camera's matrices, the winding of front faces). Vesk::Video::Dx90::View
+// applies a view's rectangle as the device scissor rectangle.
 //
 // Rectangles of the engine are in pixels with the origin at the bottom left; with the viewport height H they become
 // Direct3D's {left, H - top, right, H - bottom}.
@@ -9,7 +9,7 @@
 
 #include "engine/base/matrix.h"
 #include "engine/base/vector.h"
-#include "engine/video/core/state.h"
+#include "engine/video/core/direct3d_state.h"
 #include "engine/video/core/view.h"
 #include "engine/video/d3d9/renderer_context.h"
 
@@ -19,12 +19,13 @@ namespace Vesk::Video::Dx90
 {
 class Renderer;
 
-class State final : public Video::State
+class State final : public Direct3DState
 {
 public:
     State(IVideoInterface* videoInterface, Renderer* renderer);
 
-    // The base Reset, then the Direct3D 9 fields, and both depth biases of the device back to 0.
+    // The Direct3D Reset, then the winding, and both depth biases of the device back to 0; a camera or view of zero
+    // area stays known.
     void Reset() override;
     void ResetTextureUnits() override;
 
@@ -36,12 +37,7 @@ public:
     Math::Matrix<Float> mCachedProjectionMatrix;
     Math::Matrix<Float> mCachedViewProjectionMatrix;
     Math::Vector<Float> mCachedCameraPosition{0.0f, 0.0f, 0.0f, 1.0f};
-    Bool mFrameBufferTarget = false;
     Bool mClockwiseFrontFaces = false;
-    UInt32 mViewportPixelWidth = 0;
-    UInt32 mViewportPixelHeight = 0;
-    Bool mEmptyCamera = false;
-    Bool mEmptyView = false;
     Renderer* mRenderer;
 };
 

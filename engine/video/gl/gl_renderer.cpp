@@ -43,11 +43,17 @@ using F = IEnums::Feature;
 
 namespace
 {
-// Features first .. last marked with one answer.
+// One feature, or the features from first to last in the order of the enum, marked with one answer.
 struct FeatureRun
 {
-    UInt32 mFirst;
-    UInt32 mLast;
+    constexpr FeatureRun(IEnums::Feature feature, Bool supported) : FeatureRun(feature, feature, supported) {}
+    constexpr FeatureRun(IEnums::Feature first, IEnums::Feature last, Bool supported)
+        : mFirst(first), mLast(last), mSupported(supported)
+    {
+    }
+
+    IEnums::Feature mFirst;
+    IEnums::Feature mLast;
     Bool mSupported;
 };
 } // namespace
@@ -153,110 +159,113 @@ void Renderer::DeclareFeatures()
     const Bool astcFull = IsAstcFullSupported();
     const Bool s3tc = IsDxtSupported() || IsS3tcSupported();
     const FeatureRun runs[] = {
-        {259, 261, true},
-        {513, 513, true},
-        {515, 515, IsElementIndexUInt32Supported()},
-        {769, 769, IsLimitedNonPowerOfTwoSupported()},
-        {1025, 1025, IsLimitedNonPowerOfTwoSupported()},
-        {770, 770, IsFullNonPowerOfTwoSupported()},
-        {1026, 1026, IsFullNonPowerOfTwoSupported()},
-        {771, 771, true},
-        {774, 774, true},
-        {1027, 1027, true},
-        {1030, 1030, true},
-        {1037, 1037, true},
-        {772, 772, depthTexture},
-        {1028, 1028, depthTexture},
-        {773, 773, depthTexture && packed},
-        {1029, 1029, depthTexture && packed},
-        {1574, 1575, depthTexture && packed},
-        {775, 775, depthCubeMap},
-        {1031, 1031, depthCubeMap},
-        {776, 776, depthCubeMap && packed},
-        {1032, 1032, depthCubeMap && packed},
-        {783, 783, textureArray},
-        {1042, 1042, textureArray},
-        {784, 784, textureArray && depthTexture},
-        {1043, 1043, textureArray && depthTexture},
-        {785, 785, textureArray && depthTexture && packed},
-        {1044, 1044, textureArray && depthTexture && packed},
-        {786, 786, cubeMapArray},
-        {1045, 1045, cubeMapArray},
-        {787, 788, cubeMapArray && depthCubeMap},
-        {1046, 1047, cubeMapArray && depthCubeMap},
-        {780, 780, IsAnisotropicFilteringSupported()},
-        {781, 781, IsHalfFloatLinearFilterSupported()},
-        {782, 782, IsFloatLinearFilterSupported()},
-        {1036, 1036, IsFramebufferMipMapSupported()},
-        {1281, 1281, IsPvrtcSupported()},
-        {1582, 1585, IsPvrtcSupported()},
-        {1586, 1589, IsPvrtcSrgbSupported()},
-        {1282, 1282, IsEtc1Supported()},
-        {1590, 1590, IsEtc1Supported()},
-        {1537, 1539, true},
-        {1542, 1544, true},
-        {1548, 1549, true},
-        {1540, 1541, rg},
-        {2562, 2563, rg},
-        {1545, 1545, bgra},
-        {1546, 1546, IsAbgrSupported()},
-        {1547, 1547, IsAbgrSupported() && bgra},
-        {1550, 1553, false},
-        {1554, 1555, IsSrgbTextureSupported()},
-        {1556, 1558, IsHalfFloatTextureSupported()},
-        {1561, 1562, IsHalfFloatTextureSupported()},
-        {1559, 1560, IsHalfFloatTextureSupported() && rg},
-        {1563, 1565, IsFloatTextureSupported()},
-        {1568, 1569, IsFloatTextureSupported()},
-        {1566, 1567, IsFloatTextureSupported() && rg},
-        {1570, 1570, IsPackedFloatSupported() || IsPackedFloatTextureFormatSupported()},
-        {1571, 1571, depthTexture && IsDepthBufferD16Supported()},
-        {1572, 1572, depthTexture && IsDepthBufferD32Supported()},
-        {1573, 1573, false},
-        {1576, 1576, false},
-        {1591, 1600, false},
-        {1601, 1628, IsAstcLdrSupported() || astcFull},
-        {1629, 1642, IsAstcHdrSupported() || astcFull},
-        {1643, 1643, IsBc1Supported() || IsDxt1Supported() || s3tc},
-        {1645, 1645, IsBc1Supported() || IsDxt1Supported() || s3tc},
-        {1647, 1647, IsBc2Supported() || s3tc},
-        {1649, 1649, IsBc3Supported() || s3tc},
-        {1644, 1644, IsSrgbS3tcSupported()},
-        {1646, 1646, IsSrgbS3tcSupported()},
-        {1648, 1648, IsSrgbS3tcSupported()},
-        {1650, 1650, IsSrgbS3tcSupported()},
-        {1651, 1652, IsRgtcSupported()},
-        {1653, 1656, IsBptcSupported()},
-        {2561, 2561, true},
-        {2565, 2565, true},
-        {2567, 2568, true},
-        {2564, 2564, IsRgb8Rgba8ColorBufferSupported()},
-        {2566, 2566, IsRgb8Rgba8ColorBufferSupported()},
-        {2569, 2570, false},
-        {2571, 2572, IsSrgbFramebufferSupported()},
-        {2573, 2574, IsHalfFloatColorBufferSupported() && rg},
-        {2575, 2576, IsHalfFloatColorBufferSupported()},
-        {2577, 2578, IsFloatColorBufferSupported() && rg},
-        {2579, 2580, IsFloatColorBufferSupported()},
-        {2581, 2581, IsPackedFloatColorBufferSupported()},
-        {1793, 1793, IsDepthBufferSupported()},
-        {1794, 1794, IsDepthBufferD16Supported()},
-        {1795, 1795, IsDepthBufferD24Supported()},
-        {1796, 1796, IsDepthBufferD32Supported()},
-        {1797, 1797, false},
-        {1799, 1799, false},
-        {2052, 2052, false},
-        {1798, 1798, packed},
-        {2051, 2051, packed},
-        {2049, 2049, IsStencilBufferSupported()},
-        {2050, 2050, IsStencilBufferS8Supported()},
-        {2305, 2306, true},
-        {2310, 2310, GetMaxVertexTextureUnits() != 0},
-        {2311, 2311, IsShaderTextureLodSupported()},
+        {F::SEPARATE_BLEND_FUNCTION, F::STREAM_FORMAT_YUV, true},
+        {F::INDEX_BUFFER_FORMAT_UINT8, true},
+        {F::INDEX_BUFFER_FORMAT_UINT32, IsElementIndexUInt32Supported()},
+        {F::LIMITED_NON_POWER_OF_TWO_TEXTURES, IsLimitedNonPowerOfTwoSupported()},
+        {F::LIMITED_NON_POWER_OF_TWO_FRAMEBUFFERS, IsLimitedNonPowerOfTwoSupported()},
+        {F::FULL_NON_POWER_OF_TWO_TEXTURES, IsFullNonPowerOfTwoSupported()},
+        {F::FULL_NON_POWER_OF_TWO_FRAMEBUFFERS, IsFullNonPowerOfTwoSupported()},
+        {F::FLAT_COLOR_TEXTURES, true},
+        {F::CUBE_MAP_COLOR_TEXTURES, true},
+        {F::FRAMEBUFFER_FLAT_COLOR_TEXTURES, true},
+        {F::FRAMEBUFFER_CUBE_MAP_COLOR_TEXTURES, true},
+        {F::MAX_FRAMEBUFFER_COLOR_TEXTURE_COUNT_1, true},
+        {F::FLAT_DEPTH_TEXTURES, depthTexture},
+        {F::FRAMEBUFFER_FLAT_DEPTH_TEXTURES, depthTexture},
+        {F::FLAT_STENCIL_TEXTURES, depthTexture && packed},
+        {F::FRAMEBUFFER_FLAT_STENCIL_TEXTURES, depthTexture && packed},
+        {F::PIXEL_FORMAT_S8, F::PIXEL_FORMAT_D24_S8, depthTexture && packed},
+        {F::CUBE_MAP_DEPTH_TEXTURES, depthCubeMap},
+        {F::FRAMEBUFFER_CUBE_MAP_DEPTH_TEXTURES, depthCubeMap},
+        {F::CUBE_MAP_STENCIL_TEXTURES, depthCubeMap && packed},
+        {F::FRAMEBUFFER_CUBE_MAP_STENCIL_TEXTURES, depthCubeMap && packed},
+        {F::FLAT_ARRAY_COLOR_TEXTURES, textureArray},
+        {F::FRAMEBUFFER_FLAT_ARRAY_COLOR_TEXTURES, textureArray},
+        {F::FLAT_ARRAY_DEPTH_TEXTURES, textureArray && depthTexture},
+        {F::FRAMEBUFFER_FLAT_ARRAY_DEPTH_TEXTURES, textureArray && depthTexture},
+        {F::FLAT_ARRAY_STENCIL_TEXTURES, textureArray && depthTexture && packed},
+        {F::FRAMEBUFFER_FLAT_ARRAY_STENCIL_TEXTURES, textureArray && depthTexture && packed},
+        {F::CUBE_MAP_ARRAY_COLOR_TEXTURES, cubeMapArray},
+        {F::FRAMEBUFFER_CUBE_MAP_ARRAY_COLOR_TEXTURES, cubeMapArray},
+        {F::CUBE_MAP_ARRAY_DEPTH_TEXTURES, F::CUBE_MAP_ARRAY_STENCIL_TEXTURES, cubeMapArray && depthCubeMap},
+        {F::FRAMEBUFFER_CUBE_MAP_ARRAY_DEPTH_TEXTURES, F::FRAMEBUFFER_CUBE_MAP_ARRAY_STENCIL_TEXTURES,
+         cubeMapArray && depthCubeMap},
+        {F::TEXTURE_FILTER_ANISOTROPIC, IsAnisotropicFilteringSupported()},
+        {F::TEXTURE_FILTER_HALF_FLOAT_LINEAR, IsHalfFloatLinearFilterSupported()},
+        {F::TEXTURE_FILTER_FLOAT_LINEAR, IsFloatLinearFilterSupported()},
+        {F::FRAMEBUFFER_MIP_MAPS, IsFramebufferMipMapSupported()},
+        {F::TEXTURE_COMPRESSION_PVRTC, IsPvrtcSupported()},
+        {F::PIXEL_FORMAT_PVRTC_RGB_4BPPV1, F::PIXEL_FORMAT_PVRTC_RGBA_2BPPV1, IsPvrtcSupported()},
+        {F::PIXEL_FORMAT_PVRTC_SRGB_4BPPV1, F::PIXEL_FORMAT_PVRTC_SRGBA_2BPPV1, IsPvrtcSrgbSupported()},
+        {F::TEXTURE_COMPRESSION_ETC1, IsEtc1Supported()},
+        {F::PIXEL_FORMAT_ETC1_RGB_4BPP, IsEtc1Supported()},
+        {F::PIXEL_FORMAT_L8, F::PIXEL_FORMAT_L8_A8, true},
+        {F::PIXEL_FORMAT_R8_G8_B8, F::PIXEL_FORMAT_R8_G8_B8_A8, true},
+        {F::PIXEL_FORMAT_R5_G5_B5_A1, F::PIXEL_FORMAT_R4_G4_B4_A4, true},
+        {F::PIXEL_FORMAT_R8, F::PIXEL_FORMAT_R8_G8, rg},
+        {F::COLOR_BUFFER_FORMAT_R8, F::COLOR_BUFFER_FORMAT_R8_G8, rg},
+        {F::PIXEL_FORMAT_B8_G8_R8_A8, bgra},
+        {F::PIXEL_FORMAT_A8_B8_G8_R8, IsAbgrSupported()},
+        {F::PIXEL_FORMAT_A8_R8_G8_B8, IsAbgrSupported() && bgra},
+        {F::PIXEL_FORMAT_SL8, F::PIXEL_FORMAT_SR8_SG8, false},
+        {F::PIXEL_FORMAT_SR8_SG8_SB8, F::PIXEL_FORMAT_SR8_SG8_SB8_A8, IsSrgbTextureSupported()},
+        {F::PIXEL_FORMAT_LF16, F::PIXEL_FORMAT_LF16_AF16, IsHalfFloatTextureSupported()},
+        {F::PIXEL_FORMAT_RF16_GF16_BF16, F::PIXEL_FORMAT_RF16_GF16_BF16_AF16, IsHalfFloatTextureSupported()},
+        {F::PIXEL_FORMAT_RF16, F::PIXEL_FORMAT_RF16_GF16, IsHalfFloatTextureSupported() && rg},
+        {F::PIXEL_FORMAT_LF32, F::PIXEL_FORMAT_LF32_AF32, IsFloatTextureSupported()},
+        {F::PIXEL_FORMAT_RF32_GF32_BF32, F::PIXEL_FORMAT_RF32_GF32_BF32_AF32, IsFloatTextureSupported()},
+        {F::PIXEL_FORMAT_RF32, F::PIXEL_FORMAT_RF32_GF32, IsFloatTextureSupported() && rg},
+        {F::PIXEL_FORMAT_RF11_GF11_BF10, IsPackedFloatSupported() || IsPackedFloatTextureFormatSupported()},
+        {F::PIXEL_FORMAT_D16, depthTexture && IsDepthBufferD16Supported()},
+        {F::PIXEL_FORMAT_D32, depthTexture && IsDepthBufferD32Supported()},
+        {F::PIXEL_FORMAT_DF32, false},
+        {F::PIXEL_FORMAT_DF32_S8, false},
+        {F::PIXEL_FORMAT_ETC2_R11_4BPP, F::PIXEL_FORMAT_ETC2_SRGB8_ALPHA8_8BPP, false},
+        {F::PIXEL_FORMAT_ASTC_RGBA_4X4, F::PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_12X12, IsAstcLdrSupported() || astcFull},
+        {F::PIXEL_FORMAT_ASTC_HDR_RGBA_4X4, F::PIXEL_FORMAT_ASTC_HDR_RGBA_12X12, IsAstcHdrSupported() || astcFull},
+        {F::PIXEL_FORMAT_BC1_RGB_4BPP, IsBc1Supported() || IsDxt1Supported() || s3tc},
+        {F::PIXEL_FORMAT_BC1_RGBA_4BPP, IsBc1Supported() || IsDxt1Supported() || s3tc},
+        {F::PIXEL_FORMAT_BC2_RGBA_8BPP, IsBc2Supported() || s3tc},
+        {F::PIXEL_FORMAT_BC3_RGBA_8BPP, IsBc3Supported() || s3tc},
+        {F::PIXEL_FORMAT_BC1_SRGB_4BPP, IsSrgbS3tcSupported()},
+        {F::PIXEL_FORMAT_BC1_SRGBA_4BPP, IsSrgbS3tcSupported()},
+        {F::PIXEL_FORMAT_BC2_SRGBA_8BPP, IsSrgbS3tcSupported()},
+        {F::PIXEL_FORMAT_BC3_SRGBA_8BPP, IsSrgbS3tcSupported()},
+        {F::PIXEL_FORMAT_BC4_R_4BPP, F::PIXEL_FORMAT_BC5_RG_8BPP, IsRgtcSupported()},
+        {F::PIXEL_FORMAT_BC6_RGB_SF_8BPP, F::PIXEL_FORMAT_BC7_SRGBA_8BPP, IsBptcSupported()},
+        {F::COLOR_BUFFER_FORMAT_GENERIC, true},
+        {F::COLOR_BUFFER_FORMAT_R5_G6_B5, true},
+        {F::COLOR_BUFFER_FORMAT_R5_G5_B5_A1, F::COLOR_BUFFER_FORMAT_R4_G4_B4_A4, true},
+        {F::COLOR_BUFFER_FORMAT_R8_G8_B8, IsRgb8Rgba8ColorBufferSupported()},
+        {F::COLOR_BUFFER_FORMAT_R8_G8_B8_A8, IsRgb8Rgba8ColorBufferSupported()},
+        {F::COLOR_BUFFER_FORMAT_SR8, F::COLOR_BUFFER_FORMAT_SR8_SG8, false},
+        {F::COLOR_BUFFER_FORMAT_SR8_SG8_SB8, F::COLOR_BUFFER_FORMAT_SR8_SG8_SB8_A8, IsSrgbFramebufferSupported()},
+        {F::COLOR_BUFFER_FORMAT_RF16, F::COLOR_BUFFER_FORMAT_RF16_GF16, IsHalfFloatColorBufferSupported() && rg},
+        {F::COLOR_BUFFER_FORMAT_RF16_GF16_BF16, F::COLOR_BUFFER_FORMAT_RF16_GF16_BF16_AF16,
+         IsHalfFloatColorBufferSupported()},
+        {F::COLOR_BUFFER_FORMAT_RF32, F::COLOR_BUFFER_FORMAT_RF32_GF32, IsFloatColorBufferSupported() && rg},
+        {F::COLOR_BUFFER_FORMAT_RF32_GF32_BF32, F::COLOR_BUFFER_FORMAT_RF32_GF32_BF32_AF32,
+         IsFloatColorBufferSupported()},
+        {F::COLOR_BUFFER_FORMAT_RF11_GF11_BF10, IsPackedFloatColorBufferSupported()},
+        {F::DEPTH_BUFFER_FORMAT_GENERIC, IsDepthBufferSupported()},
+        {F::DEPTH_BUFFER_FORMAT_D16, IsDepthBufferD16Supported()},
+        {F::DEPTH_BUFFER_FORMAT_D24, IsDepthBufferD24Supported()},
+        {F::DEPTH_BUFFER_FORMAT_D32, IsDepthBufferD32Supported()},
+        {F::DEPTH_BUFFER_FORMAT_DF32, false},
+        {F::DEPTH_BUFFER_FORMAT_DF32_S8, false},
+        {F::STENCIL_BUFFER_FORMAT_DF32_S8, false},
+        {F::DEPTH_BUFFER_FORMAT_D24_S8, packed},
+        {F::STENCIL_BUFFER_FORMAT_D24_S8, packed},
+        {F::STENCIL_BUFFER_FORMAT_GENERIC, IsStencilBufferSupported()},
+        {F::STENCIL_BUFFER_FORMAT_S8, IsStencilBufferS8Supported()},
+        {F::VERTEX_SHADERS, F::FRAGMENT_SHADERS, true},
+        {F::VERTEX_SHADER_TEXTURE_ACCESS, GetMaxVertexTextureUnits() != 0},
+        {F::FRAGMENT_SHADER_TEXTURE_LOD, IsShaderTextureLodSupported()},
     };
     for (const FeatureRun& run : runs)
     {
-        for (UInt32 feature = run.mFirst; feature <= run.mLast; ++feature)
+        for (UInt32 feature = static_cast<UInt32>(run.mFirst); feature <= static_cast<UInt32>(run.mLast); ++feature)
         {
             features->SetFeatureSupported(static_cast<F>(feature), run.mSupported);
         }
@@ -264,19 +273,22 @@ void Renderer::DeclareFeatures()
     // The limit series: each size from the first, doubling, marks its feature while it stays within the limit.
     struct LimitSeries
     {
-        UInt32 mFirstFeature;
+        IEnums::Feature mFirstFeature;
         UInt32 mFirstSize;
         UInt32 mLastSize;
         SInt32 mLimit;
     };
     const LimitSeries series[] = {
-        {2315, 1, 64, GetMaxVertexAttribs()},        {2322, 16, 1024, GetMaxVertexUniformVectors()},
-        {2329, 1, 64, GetMaxVertexTextureUnits()},   {2336, 16, 1024, GetMaxFragmentUniformVectors()},
-        {2343, 1, 64, GetMaxFragmentTextureUnits()}, {2350, 8, 1024, GetMaxVaryingVectors()},
+        {F::MAX_VERTEX_SHADER_ATTRIBUTE_COUNT_1, 1, 64, GetMaxVertexAttribs()},
+        {F::MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_16, 16, 1024, GetMaxVertexUniformVectors()},
+        {F::MAX_VERTEX_SHADER_TEXTURE_UNIT_COUNT_1, 1, 64, GetMaxVertexTextureUnits()},
+        {F::MAX_FRAGMENT_SHADER_UNIFORM_VECTOR_COUNT_16, 16, 1024, GetMaxFragmentUniformVectors()},
+        {F::MAX_FRAGMENT_SHADER_TEXTURE_UNIT_COUNT_1, 1, 64, GetMaxFragmentTextureUnits()},
+        {F::MAX_VERTEX_FRAGMENT_SHADER_VARYING_VECTOR_COUNT_8, 8, 1024, GetMaxVaryingVectors()},
     };
     for (const LimitSeries& limit : series)
     {
-        UInt32 feature = limit.mFirstFeature;
+        UInt32 feature = static_cast<UInt32>(limit.mFirstFeature);
         for (UInt32 size = limit.mFirstSize; size <= limit.mLastSize && static_cast<SInt64>(size) <= limit.mLimit;
              size *= 2, ++feature)
         {

@@ -246,5 +246,49 @@ TEST_F(JointSpringSceneTest, TheInfluenceOfASideBeyondTheSecondIsAProgrammersErr
     EXPECT_DEATH(spring->GetBodyInfluence(3), "assertion failed: side < kSides");
 #endif
 }
+
+// The body attributes as written in BodyAttributesFillTheirSides, read back from a joint or a spring.
+template <class Connector> void ExpectBodies(const Connector* connector)
+{
+    ASSERT_NE(connector, nullptr);
+    const IGenericNodeTarget<IBody>* target = connector->GetBodyNodeTarget();
+    ASSERT_EQ(target->GetNumberOfNodes(), 2u);
+    EXPECT_EQ(target->GetNodeId(0), String("a"));
+    EXPECT_EQ(target->GetNodeId(1), String("b"));
+    for (UInt32 side = 0; side < 2; ++side)
+    {
+        const Math::Vector<Float>& anchor = connector->GetBodyPosition(side);
+        const Float first = side == 0 ? 1.0f : 4.0f;
+        EXPECT_EQ(anchor.x, first) << side;
+        EXPECT_EQ(anchor.y, first + 1.0f) << side;
+        EXPECT_EQ(anchor.z, first + 2.0f) << side;
+    }
+    EXPECT_FALSE(connector->GetBodyInfluence(0));
+    EXPECT_TRUE(connector->GetBodyInfluence(1));
+}
+
+// Every body attribute of a joint's and a spring's table lands on its side: the ids, the anchors' coordinates and the
+// influence flags, each read as written.
+TEST_F(JointSpringSceneTest, BodyAttributesFillTheirSides)
+{
+    auto with = [](const Char* id)
+    {
+        return std::vector<const Char*>{"id",        id,  "body1Id",        "a",   "body1PosX",      "1",
+                                        "body1PosY", "2", "body1PosZ",      "3",   "body1Influence", "false",
+                                        "body2Id",   "b", "body2PosX",      "4",   "body2PosY",      "5",
+                                        "body2PosZ", "6", "body2Influence", "true"};
+    };
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(graph.Build(Describe("Transform", {"id", "world"}, Describe("BallJoint", with("joint")),
+                                     Describe("Spring", with("spring")))));
+    {
+        SCOPED_TRACE("joint");
+        ExpectBodies(graph.Get<IJoint>("joint"));
+    }
+    {
+        SCOPED_TRACE("spring");
+        ExpectBodies(graph.Get<ISpring>("spring"));
+    }
+}
 } // namespace
 } // namespace Vesk::Graph

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/video/core/state.h"
+#include "testing/vesk/name_ids.h"
 #include "testing/vesk/renderer_stub.h"
 
 #include <algorithm>
@@ -39,9 +40,9 @@ public:
     UInt32 AcquireConstantsSignature(IConstants* constants) override { return Acquire(constants); }
     Bool ReleaseConstantsSignature(IConstants* constants) override { return Release(constants); }
 
-    UInt32 GetConstantBufferNameId(const String& name) override { return NameId(mConstantBufferNames, name); }
-    UInt32 GetUniformNameId(const String& name) override { return NameId(mUniformNames, name); }
-    UInt32 GetAttributeNameId(const String& name) override { return NameId(mAttributeNames, name); }
+    UInt32 GetConstantBufferNameId(const String& name) override { return mConstantBufferNames.Get(name); }
+    UInt32 GetUniformNameId(const String& name) override { return mUniformNames.Get(name); }
+    UInt32 GetAttributeNameId(const String& name) override { return mAttributeNames.Get(name); }
 
     State mState{nullptr};
     IFeatureSet* mFeatureSet = nullptr;
@@ -52,9 +53,9 @@ public:
     // Every acquire hands out a new id; the holders of a signature, in order of acquisition.
     std::vector<const void*> mSignatureHolders;
     std::vector<const void*> mReleasedHolders;
-    std::vector<std::string> mConstantBufferNames;
-    std::vector<std::string> mUniformNames;
-    std::vector<std::string> mAttributeNames;
+    Vesk::Testing::NameIds mConstantBufferNames;
+    Vesk::Testing::NameIds mUniformNames;
+    Vesk::Testing::NameIds mAttributeNames;
 
 private:
     UInt32 Acquire(const void* holder)
@@ -85,17 +86,6 @@ private:
         }
         list.erase(it);
         return true;
-    }
-    static UInt32 NameId(std::vector<std::string>& names, const String& name)
-    {
-        const std::string text(name.Begin(), static_cast<size_t>(name.GetLength()));
-        auto it = std::find(names.begin(), names.end(), text);
-        if (it != names.end())
-        {
-            return static_cast<UInt32>(it - names.begin());
-        }
-        names.push_back(text);
-        return static_cast<UInt32>(names.size() - 1);
     }
 };
 } // namespace Vesk::Video::Testing

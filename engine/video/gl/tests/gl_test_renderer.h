@@ -8,6 +8,7 @@
 #include "engine/video/gl/gl_renderer_services.h"
 #include "engine/video/gl/gl_state.h"
 #include "engine/video/gl/tests/gl_test_context.h"
+#include "testing/vesk/name_ids.h"
 #include "testing/vesk/renderer_stub.h"
 
 #include <map>
@@ -66,9 +67,9 @@ public:
         return call != nullptr && call->Invoke();
     }
 
-    Vesk::UInt32 GetConstantBufferNameId(const Vesk::String& name) override { return NameId(mBufferNames, name); }
-    Vesk::UInt32 GetUniformNameId(const Vesk::String& name) override { return NameId(mUniformNames, name); }
-    Vesk::UInt32 GetAttributeNameId(const Vesk::String& name) override { return NameId(mAttributeNames, name); }
+    Vesk::UInt32 GetConstantBufferNameId(const Vesk::String& name) override { return mBufferNames.Get(name); }
+    Vesk::UInt32 GetUniformNameId(const Vesk::String& name) override { return mUniformNames.Get(name); }
+    Vesk::UInt32 GetAttributeNameId(const Vesk::String& name) override { return mAttributeNames.Get(name); }
 
     Vesk::UInt32 AcquireVertexBufferSignature(Vesk::Video::IVertexBuffer*) override { return ++mNextSignature; }
     Vesk::UInt32 AcquireVerticesSignature(Vesk::Video::IVertices*) override { return ++mNextSignature; }
@@ -86,22 +87,9 @@ public:
     Vesk::SInt64 mMemoryUsage = 0;
 
 private:
-    static Vesk::UInt32 NameId(std::map<std::string, Vesk::UInt32>& names, const Vesk::String& name)
-    {
-        const std::string key(name.Begin(), static_cast<std::size_t>(name.GetLength()));
-        auto found = names.find(key);
-        if (found != names.end())
-        {
-            return found->second;
-        }
-        const Vesk::UInt32 id = static_cast<Vesk::UInt32>(names.size());
-        names.emplace(key, id);
-        return id;
-    }
-
-    std::map<std::string, Vesk::UInt32> mBufferNames;
-    std::map<std::string, Vesk::UInt32> mUniformNames;
-    std::map<std::string, Vesk::UInt32> mAttributeNames;
+    Vesk::Testing::NameIds mBufferNames;
+    Vesk::Testing::NameIds mUniformNames;
+    Vesk::Testing::NameIds mAttributeNames;
     Vesk::UInt32 mNextSignature = 0;
 };
 

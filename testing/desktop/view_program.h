@@ -1,0 +1,25 @@
+// What the tests share that run one view in a small program of their own on the headless desktop: the program's
+// settings and the texts of its document template, the desktop clock turning while the program is busy, the frame
+// of a new document, and closing the program at the end.
+#pragma once
+
+#include "platform/mfc/afx.h"
+#include "testing/desktop/questions.h"
+
+namespace TestSupport
+{
+// Points the program's settings at this process's own folder and answers the string resource `templateId` (the
+// document template's texts) with `text`; the loader answers no other id.
+void UseProgramSettings(UINT templateId, const char* text);
+
+// Every turn the busy program takes lets `ms` pass on the clock; a null clock ends that.
+void TurnClockWhileBusy(ScopedDesktopClock* clock, UINT ms);
+
+// Makes a new document through the program's template and, once the messages that brings have run, gives the MDI
+// child frame that became active; null when there is none.
+CMDIChildWnd* OpenNewDocument(CWinApp& app);
+
+// Closes the program: the document (when there is one) marked unchanged so that nothing asks to save it, then the
+// main window (when there is one), whose messages run. The caller destroys the program.
+void CloseProgram(CWinApp* app, CDocument* doc);
+} // namespace TestSupport
