@@ -11,6 +11,7 @@
 // collision, the run-out negative). The movie plays from its start time (the largest) down to its end time.
 #pragma once
 
+#include "app/views2d/movie_play_clock.h"
 #include "platform/kesmv/mv_view.h"
 
 #include <array>
@@ -154,6 +155,8 @@ public:
     static void SetDocumentMovieTime(CKesData* pData, double t);
     DWORD RestartPlayClock();
     double NextPlayTime();
+    // One pass of the frame's play loop at the present tick count (the play clock, movie_play_clock.h).
+    MoviePlayStep NextPlayStep(const MoviePlayRules& rules);
     void ComputeTimeRange();
     void AlignTimeOrigins();
     double GetTimeMax() const { return m_dTimeMax; }
@@ -446,8 +449,7 @@ private:
 
     int m_nSavedGridStyle = 0;
     double m_dTimeMax = 0.0;
-    DWORD m_dwPlayTick = 0;
-    DWORD m_dwLastTick = 0;
+    CMoviePlayClock m_PlayClock;
     MovieVec3 m_Scratch[2];
     MovieVec3 m_FzgBezug3D[kFzg];
     MovieVec3 m_RadPos3D[kFzg][kWheels];
