@@ -747,6 +747,12 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
             kd.DatBerechnung();
         PrepareContinue();
         m_tAkt = m_tSim = kd.m_tSim = t;
+        // A collision that could not be calculated stops the run before its next step.
+        if (m_bStopped)
+        {
+            m_tAkt = m_tSim = kd.m_tSim = strecke.Zeit(strecke.Schritte());
+            break;
+        }
     }
     kd.AuslaufAbschliessen();
     m_pDaten->m_dKolliLaufEnde = kd.m_tSim;
