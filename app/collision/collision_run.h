@@ -5,8 +5,9 @@
 // (`CKolliDat`) directly.
 //
 // The steps of a stretch lie on a grid: step k of a stretch begun at t0 with step d is at t0 + k d (from the start
-// and the count, so that no sum of steps drifts off the grid). One step: every vehicle that moves advances its
-// run-out to the step's time, then the collision detection runs. Times in seconds.
+// and the count, so that no sum of steps drifts off the grid). One step: a step at or before time 0 starts from the
+// state at the current collision; every vehicle that moves advances its run-out to the step's time; then the
+// collision detection runs. Times in seconds.
 #pragma once
 
 #include <functional>
