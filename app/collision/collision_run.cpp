@@ -3,11 +3,15 @@
 
 #include "platform/kesxtra/kolli_dat.h"
 
-bool CKolliRun::Bewegt(int i, double t) const
+bool CKolliRun::Bewegt(int i, double t, KolliRegel regel) const
 {
-    if (i < 0 || i >= kFzg || !m_kd->m_bFzgAktiv[i] || m_kd->m_bFestHindernis[i])
+    if (i < 0 || i >= kFzg || !m_kd->m_bFzgAktiv[i])
         return false;
-    return t <= 0.0 || !m_kd->m_bInRuhe[i] || m_kd->m_bNeueKollision;
+    const bool fest = m_kd->m_bFestHindernis[i];
+    const bool ruht = m_kd->m_bInRuhe[i];
+    if (regel == KolliRegel::Animiert)
+        return t == 0.0 || ((!ruht || m_kd->m_bNeueKollision) && !fest);
+    return !fest && (!ruht || t <= 0.0);
 }
 
 bool CKolliRun::AlleInRuhe() const
@@ -36,13 +40,14 @@ KolliHalt CKolliRun::Strecke::Advance(double to)
         m_run.SetzeZeit(t);
         if (!(t < to))
             return KolliHalt::Erreicht;
-        // At or before 0 every step starts from the state at the current collision.
-        if (t <= 0.0)
+        // In the silent run every step at or before 0 starts from the state at the current collision (the
+        // animated run loads that state once, before its stretch).
+        if (m_regel == KolliRegel::Still && t <= 0.0)
             kd.pAktSED_to_Sim();
         for (int i = 0; i < kFzg; ++i)
         {
             m_bWarInRuhe[i] = kd.m_bInRuhe[i];
-            if (!m_run.Bewegt(i, t))
+            if (!m_run.Bewegt(i, t, m_regel))
                 continue;
             if (m_VorFahrzeug)
                 m_VorFahrzeug(i, t);

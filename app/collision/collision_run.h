@@ -5,9 +5,9 @@
 // (`CKolliDat`) directly.
 //
 // The steps of a stretch lie on a grid: step k of a stretch begun at t0 with step d is at t0 + k d (from the start
-// and the count, so that no sum of steps drifts off the grid). One step: a step at or before time 0 starts from the
-// state at the current collision; every vehicle that moves advances its run-out to the step's time; then the
-// collision detection runs. Times in seconds.
+// and the count, so that no sum of steps drifts off the grid). One step: every vehicle that moves by the stretch's rule
+// (the animated run's or the silent run's) advances its run-out to the step's time; then the collision detection runs.
+// Times in seconds.
 #pragma once
 
 #include <functional>
@@ -22,6 +22,16 @@ enum class KolliHalt
     Ruhe,         // every taking-part vehicle is at rest after the last step
     Angehalten,   // the per-step hook asked to stop
     Schrittgrenze // the stretch reached its step limit (kMaxSchritte unless set otherwise)
+};
+
+// Which vehicles a step moves: the animated run and the silent run keep their own rules.
+enum class KolliRegel
+{
+    // Every taking-part vehicle at time 0; else those that are not at rest or whose found collision is pending,
+    // fixed obstacles never.
+    Animiert,
+    // Every taking-part vehicle that is no fixed obstacle and not at rest, at or before time 0 also those at rest.
+    Still
 };
 
 class CKolliRun
@@ -61,12 +71,13 @@ public:
 
     private:
         friend class CKolliRun;
-        Strecke(CKolliRun& run, double t0, double d, int maxSchritte)
-            : m_run(run), m_t0(t0), m_d(d), m_nMaxSchritte(maxSchritte)
+        Strecke(CKolliRun& run, KolliRegel regel, double t0, double d, int maxSchritte)
+            : m_run(run), m_regel(regel), m_t0(t0), m_d(d), m_nMaxSchritte(maxSchritte)
         {
         }
 
         CKolliRun& m_run;
+        KolliRegel m_regel;
         double m_t0;
         double m_d;
         int m_nMaxSchritte;
@@ -74,11 +85,14 @@ public:
         bool m_bWarInRuhe[kFzg] = {};
     };
 
-    // A stretch that begins at t0 with step d (> 0) and ends after maxSchritte steps; no step is evaluated yet.
-    Strecke Beginne(double t0, double d, int maxSchritte = kMaxSchritte) { return Strecke(*this, t0, d, maxSchritte); }
-    // Whether vehicle i advances in the step at t: it takes part, is no fixed obstacle, and is not at rest, unless
-    // the step lies at or before 0 or a found collision is pending (its vehicles move on).
-    bool Bewegt(int i, double t) const;
+    // A stretch that begins at t0 with step d (> 0), moves the vehicles by the given rule and ends after maxSchritte
+    // steps; no step is evaluated yet.
+    Strecke Beginne(KolliRegel regel, double t0, double d, int maxSchritte = kMaxSchritte)
+    {
+        return Strecke(*this, regel, t0, d, maxSchritte);
+    }
+    // Whether vehicle i advances in the step at t under the rule (a vehicle that takes no part never does).
+    bool Bewegt(int i, double t, KolliRegel regel) const;
     // Every taking-part vehicle is at rest.
     bool AlleInRuhe() const;
     // The collision data the run steps (the view builds a new one when its document data changes).

@@ -417,7 +417,7 @@ void CKolliView::Run()
             RestartSkidMarks();
             kd.pAktSED_to_Sim();
         }
-        CKolliRun::Strecke strecke = m_Run.Beginne(m, d);
+        CKolliRun::Strecke strecke = m_Run.Beginne(KolliRegel::Animiert, m, d);
         Segment seg{m0, o, d, F, GetTickCount(), *m_pDaten, &strecke};
         strecke.m_VorFahrzeug = [this](int i, double t) { SwitchOutline(i, t); };
         strecke.m_NachSchritt = [this, &seg](double t) { return SchrittZeigen(*this, seg, t); };
@@ -687,7 +687,7 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
         m_nStroboAnzahl.fill(0);
     }
     // The strobe images: every taking-part vehicle's body at each step on the strobe grid (not at a collision).
-    CKolliRun::Strecke strecke = m_Run.Beginne(t0, d);
+    CKolliRun::Strecke strecke = m_Run.Beginne(KolliRegel::Still, t0, d);
     strecke.m_NachSchritt = [&](double t)
     {
         if (recordTransforms && lists != nullptr && u > 0 && !kd.m_bNeueKollision && std::llround(t * 1000.0) % u == 0)

@@ -84,7 +84,7 @@ TEST_F(CollisionRun, TheRunOutStopsAtTheClosedFormDistanceAndTime)
     {
         SCOPED_TRACE(r.what);
         ZweiGetrennte(r.v0, r.v1);
-        CKolliRun::Strecke strecke = mRun->Beginne(0.0, r.d);
+        CKolliRun::Strecke strecke = mRun->Beginne(KolliRegel::Still, 0.0, r.d);
         ASSERT_EQ(strecke.Advance(30.0), KolliHalt::Ruhe);
         EXPECT_TRUE(mRun->AlleInRuhe());
         const double weg0 = r.v0 * r.v0 / (2.0 * kVerzoegerung);
@@ -109,14 +109,14 @@ TEST_F(CollisionRun, TheRunOutStopsAtTheClosedFormDistanceAndTime)
 TEST_F(CollisionRun, AdvancingInSeveralCallsEqualsOneCall)
 {
     ZweiGetrennte(15.0, 9.0);
-    CKolliRun::Strecke ganz = mRun->Beginne(0.0, 0.001);
+    CKolliRun::Strecke ganz = mRun->Beginne(KolliRegel::Still, 0.0, 0.001);
     ASSERT_EQ(ganz.Advance(0.7), KolliHalt::Erreicht);
     const SimFzgDaten a0 = mKolli->m_SimFzg[0];
     const SimFzgDaten a1 = mKolli->m_SimFzg[1];
     const double tGanz = mRun->m_tAkt;
 
     ZweiGetrennte(15.0, 9.0);
-    CKolliRun::Strecke teile = mRun->Beginne(0.0, 0.001);
+    CKolliRun::Strecke teile = mRun->Beginne(KolliRegel::Still, 0.0, 0.001);
     for (const double bis : {0.0, 0.1234, 0.25, 0.25, 0.5, 0.7})
         ASSERT_EQ(teile.Advance(bis), KolliHalt::Erreicht) << bis;
     EXPECT_EQ(teile.Schritte(), ganz.Schritte());
@@ -141,7 +141,7 @@ TEST_F(CollisionRun, AFoundCollisionHaltsTheRunAtItsStep)
     Fahrzeug(0, -3.1, 0.0, 0.0, 12.0);
     Fahrzeug(1, 3.1, 0.0, 180.0, 8.0);
     Aufbauen();
-    CKolliRun::Strecke strecke = mRun->Beginne(0.0, 0.001);
+    CKolliRun::Strecke strecke = mRun->Beginne(KolliRegel::Still, 0.0, 0.001);
     ASSERT_EQ(strecke.Advance(5.0), KolliHalt::Kollision);
     EXPECT_TRUE(mKolli->m_bNeueKollision);
     EXPECT_EQ(mKolli->m_nNeuFzg1, 0);
@@ -169,33 +169,38 @@ TEST_F(CollisionRun, WhoMovesAndTheHooks)
     Aufbauen();
     ASSERT_TRUE(mKolli->m_bFestHindernis[2]);
     mKolli->m_bInRuhe[1] = true;
+    // Who moves in the animated run and in the silent run.
     struct Row
     {
         const char* what;
         int i;
         double t;
         bool pending;
-        bool moves;
+        bool animiert;
+        bool still;
     };
     const Row rows[] = {
-        {"a moving car", 0, 0.5, false, true},
-        {"a car at rest", 1, 0.5, false, false},
-        {"a car at rest at the start", 1, 0.0, false, true},
-        {"a car at rest while a found collision is pending", 1, 0.5, true, true},
-        {"a fixed obstacle", 2, 0.0, true, false},
-        {"a vehicle that takes no part", 3, 0.0, false, false},
-        {"no vehicle", 16, 0.0, false, false},
+        {"a moving car", 0, 0.5, false, true, true},
+        {"a car at rest", 1, 0.5, false, false, false},
+        {"a car at rest at the start", 1, 0.0, false, true, true},
+        {"a car at rest before the start", 1, -0.1, false, false, true},
+        {"a car at rest while a found collision is pending", 1, 0.5, true, true, false},
+        {"a fixed obstacle at the start", 2, 0.0, false, true, false},
+        {"a fixed obstacle while a found collision is pending", 2, 0.5, true, false, false},
+        {"a vehicle that takes no part", 3, 0.0, false, false, false},
+        {"no vehicle", 16, 0.0, false, false, false},
     };
     for (const Row& r : rows)
     {
         mKolli->m_bNeueKollision = r.pending;
-        EXPECT_EQ(mRun->Bewegt(r.i, r.t), r.moves) << r.what;
+        EXPECT_EQ(mRun->Bewegt(r.i, r.t, KolliRegel::Animiert), r.animiert) << r.what << " (animated run)";
+        EXPECT_EQ(mRun->Bewegt(r.i, r.t, KolliRegel::Still), r.still) << r.what << " (silent run)";
     }
     mKolli->m_bNeueKollision = false;
 
     std::vector<int> bewegt;
     std::vector<double> nach;
-    CKolliRun::Strecke strecke = mRun->Beginne(0.0, 0.01);
+    CKolliRun::Strecke strecke = mRun->Beginne(KolliRegel::Still, 0.0, 0.01);
     strecke.m_VorFahrzeug = [&](int i, double) { bewegt.push_back(i); };
     strecke.m_NachSchritt = [&](double t)
     {
@@ -222,7 +227,7 @@ TEST_F(CollisionRun, AStretchEndsAtItsStepLimit)
     mData.KfzDat(2).mFzgArt = CKfzDaten::FestesHindernis;
     mData.KfzDat(2).mLeerMasse = 100000.0;
     Aufbauen();
-    CKolliRun::Strecke strecke = mRun->Beginne(0.0, 0.001, 2500);
+    CKolliRun::Strecke strecke = mRun->Beginne(KolliRegel::Still, 0.0, 0.001, 2500);
     EXPECT_EQ(strecke.Advance(1.0), KolliHalt::Erreicht);
     EXPECT_EQ(strecke.Advance(10.0), KolliHalt::Schrittgrenze);
     EXPECT_EQ(strecke.Schritte(), 2500);
