@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace
 {
-constexpr int kMaxSchritte = 1000000;
+// A segment's end is reached half a millisecond after its time (segment ends lie on a 10 ms grid).
+constexpr double kEndToleranz = 0.0005;
 
 // The step of the run: the stored one, when it is a step at all. A stored value that is not positive, not a number
 // or longer than a second (a damaged document) runs with 1 ms: with it the times of a run grew beyond what the
@@ -86,6 +88,98 @@ void VorwaertsVorbereiten(CKolliView& view, bool einzeln)
     view.m_bAtEnd = false;
     view.m_bNotStarted = false;
     view.KolliDat().m_bStopRequest = false;
+}
+
+// One segment of the animated run: its start m0, its end o, its step d, the slow-motion factor F and the tick count
+// at its start; what its steps did.
+struct Segment
+{
+    double m0;
+    double o;
+    double d;
+    double F;
+    DWORD start;
+    CKesData& daten;
+    const CKolliRun::Strecke* strecke = nullptr;
+    bool gezeichnet = false;
+    bool verlassen = false; // a close, destroy or stop request: leave without the end processing
+};
+
+// After each evaluated step of the animated run: draws the vehicles that are due, pumps the messages and decides
+// whether the segment goes on. A found collision is left to the run (the segment ends at it without pumping).
+bool SchrittZeigen(CKolliView& view, Segment& seg, double t)
+{
+    CKolliDat& kd = view.KolliDat();
+    CKesData& daten = seg.daten;
+    view.m_tStart = t;
+    const double wand = (GetTickCount() - seg.start) / 1000.0;
+    const bool voraus = (t - seg.m0) * seg.F >= wand;
+    view.m_tSim = view.m_tErreicht = view.m_tAkt;
+    kd.m_tSim = view.m_tSim;
+    view.m_bSensorFlags = true;
+    seg.gezeichnet = false;
+    for (int i = 0; i < CKolliView::kFzg; ++i)
+    {
+        if (!kd.m_bFzgAktiv[i] || kd.m_bFestHindernis[i])
+            continue;
+        // A vehicle that rested before this step stays as drawn; one that came to rest in it is drawn there.
+        if (seg.strecke->WarInRuhe(i) && kd.m_bInRuhe[i] && view.m_tAkt != 0.0 && !view.m_bAtEnd)
+            continue;
+        const bool zeichnen = (voraus && view.m_bPaceRealTime && !view.m_bStepN) || view.m_bAtEnd ||
+                              view.m_bSingleStep || view.m_bPause || kd.m_bInRuhe[i] || view.m_tAkt >= seg.o - seg.d;
+        if (!zeichnen)
+            continue;
+        view.SetWheelAngles(i);
+        view.PlaceBodyFromSim(i);
+        if (view.GetSensor(i) != nullptr && view.GetSensor(i)->IsVisible())
+            view.PointSensorArrow(i);
+        view.UpdateVehicleAtTime(view.m_tAkt, i);
+        seg.gezeichnet = true;
+    }
+    view.Flush3D();
+    if (seg.gezeichnet)
+    {
+        view.m_bSensorFlags = false;
+        view.BroadcastKolliTime();
+    }
+    if (kd.m_bNeueKollision)
+        return true;
+    view.m_bInPump = true;
+    ProcessEvents();
+    view.m_bInPump = false;
+    if (seg.gezeichnet)
+        view.InvalidateView();
+    if (view.m_bDestroyRequested || view.m_bCloseRequested || view.m_bDocCloseRequested || kd.m_bStopRequest)
+    {
+        seg.verlassen = true;
+        return false;
+    }
+    if (!view.m_bLoopActive)
+        return false;
+    if (!daten.m_bKolliAutoSK && view.m_bPause)
+        return false;
+    view.m_bStopped = view.m_bAtEnd || view.m_Run.AlleInRuhe();
+    if (view.m_bStopped || view.m_tAkt >= daten.m_dKolliEndZeit)
+    {
+        view.m_bLoopActive = false;
+        view.m_bPause = false;
+        kd.m_bLaufFertig = true;
+        kd.DeleteWrongSecondaryCollisions(view.m_tAkt, kd.pAkt->mSKNr);
+        return false;
+    }
+    if (view.m_bPause)
+    {
+        for (int i = 0; i < CKolliView::kFzg; ++i)
+        {
+            if (kd.m_bFzgAktiv[i])
+                view.UpdateVehicleAtTime(view.m_tAkt, i);
+        }
+        view.Flush3D();
+        view.BroadcastKolliTime();
+        view.UpdateCollisionWorkModes();
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -300,6 +394,12 @@ void CKolliView::Run()
             if (!kd.m_bBackwards)
                 m = o;
         }
+        // Steps before `bis` are evaluated: up to the segment's end (half a millisecond's tolerance), in single-step
+        // mode the one step at m. The backward commands evaluate the one step at m too: their pause ends the
+        // segment after it.
+        double bis = m_bSingleStep ? m + d / 2.0 : o + kEndToleranz;
+        if (kd.m_bBackwards)
+            bis = std::numeric_limits<double>::infinity();
         const Kollisionsdaten& primaer = kd.m_Kollisionen.front();
         for (int i = 0; i < kFzg; ++i)
         {
@@ -317,150 +417,54 @@ void CKolliView::Run()
             RestartSkidMarks();
             kd.pAktSED_to_Sim();
         }
-        const DWORD start = GetTickCount();
-        int k = 1;
-        bool weiter = false; // another pass of the outer loop
-        for (;;)
+        CKolliRun::Strecke strecke = m_Run.Beginne(KolliRegel::Animiert, m, d);
+        Segment seg{m0, o, d, F, GetTickCount(), *m_pDaten, &strecke};
+        strecke.m_VorFahrzeug = [this](int i, double t) { SwitchOutline(i, t); };
+        strecke.m_NachSchritt = [this, &seg](double t) { return SchrittZeigen(*this, seg, t); };
+        const KolliHalt halt = strecke.Advance(bis);
+        gezeichnet = seg.gezeichnet;
+        if (seg.verlassen)
         {
-            m_tAkt = m_tSim = m_tStart = m;
-            kd.m_tSim = m;
-            if (!kd.m_bBackwards)
+            // The run leaves at once; the frame closes outside the loop.
+            RunVerlassen(*this);
+            return;
+        }
+        if (halt == KolliHalt::Erreicht)
+        {
+            // The state stays at the last evaluated step, and so does the time.
+            if (strecke.Schritte() > 0)
+                m_tSim = kd.m_tSim = m_tAkt = strecke.Zeit(strecke.Schritte() - 1);
+            m_tStart = m_tAkt;
+        }
+        else if (halt == KolliHalt::Kollision)
+        {
+            if (m_bRechenweise23)
             {
-                // The state stays at the last evaluated step, and so does the time.
-                if (m_bSingleStep && k > 1 && m > d && m > o - 0.0005)
+                m_pDaten->m_nRechenweise = 3;
+                kd.pAkt->mZeit = m_tAkt;
+                if (kd.pAkt->mSKNr == 0)
                 {
-                    if (m > o)
-                        m_tStart = m_tAkt = m_tSim = kd.m_tSim = m - d;
-                    break;
+                    kd.Set_pAkt(0);
+                    kd.pAkt->mFzg1 = kd.m_nNeuFzg1;
+                    kd.pAkt->mFzg2 = kd.m_nNeuFzg2;
                 }
-                if (!(m_bSingleStep && k > 1) && m > o + 0.0005)
-                {
-                    if (k > 1)
-                        m_tStart = m_tAkt = m_tSim = kd.m_tSim = m - d;
-                    break;
-                }
+                OpenKolliDlg();
             }
-            bool warInRuhe[kFzg] = {};
+            for (const int n : {kd.m_nNeuFzg1, kd.m_nNeuFzg2})
+            {
+                if (n >= 0 && n < kFzg)
+                    kd.m_bInRuhe[n] = false;
+            }
+            StopRun();
             for (int i = 0; i < kFzg; ++i)
             {
-                warInRuhe[i] = kd.m_bInRuhe[i];
-                if (!kd.m_bFzgAktiv[i])
-                    continue;
-                if (m_tAkt == 0.0 || ((!kd.m_bInRuhe[i] || kd.m_bNeueKollision) && !kd.m_bFestHindernis[i]))
-                {
-                    SwitchOutline(i, m_tAkt);
-                    kd.AuslaufPosition(i, m, d, kd.m_bAufzeichnung);
-                }
-            }
-            kd.mSim.DoNewCollisionDetection(m);
-            const double wand = (GetTickCount() - start) / 1000.0;
-            const bool voraus = (m - m0) * F >= wand;
-            m_tSim = m_tErreicht = m_tAkt;
-            kd.m_tSim = m_tSim;
-            m_bSensorFlags = true;
-            gezeichnet = false;
-            for (int i = 0; i < kFzg; ++i)
-            {
-                if (!kd.m_bFzgAktiv[i] || kd.m_bFestHindernis[i])
-                    continue;
-                // A vehicle that rested before this step stays as drawn; one that came to rest in it is drawn there.
-                if (warInRuhe[i] && kd.m_bInRuhe[i] && m_tAkt != 0.0 && !m_bAtEnd)
-                    continue;
-                const bool zeichnen = (voraus && m_bPaceRealTime && !m_bStepN) || m_bAtEnd || m_bSingleStep ||
-                                      m_bPause || kd.m_bInRuhe[i] || m_tAkt >= o - d;
-                if (!zeichnen)
-                    continue;
-                SetWheelAngles(i);
-                PlaceBodyFromSim(i);
-                if (GetSensor(i) != nullptr && GetSensor(i)->IsVisible())
-                    PointSensorArrow(i);
-                UpdateVehicleAtTime(m_tAkt, i);
-                gezeichnet = true;
+                if (kd.m_bFzgAktiv[i])
+                    UpdateVehicleAtTime(m_tAkt, i);
             }
             Flush3D();
-            if (gezeichnet)
-            {
-                m_bSensorFlags = false;
-                BroadcastKolliTime();
-            }
-            if (kd.m_bNeueKollision)
-            {
-                if (m_bRechenweise23)
-                {
-                    m_pDaten->m_nRechenweise = 3;
-                    kd.pAkt->mZeit = m_tAkt;
-                    if (kd.pAkt->mSKNr == 0)
-                    {
-                        kd.Set_pAkt(0);
-                        kd.pAkt->mFzg1 = kd.m_nNeuFzg1;
-                        kd.pAkt->mFzg2 = kd.m_nNeuFzg2;
-                    }
-                    OpenKolliDlg();
-                }
-                for (const int n : {kd.m_nNeuFzg1, kd.m_nNeuFzg2})
-                {
-                    if (n >= 0 && n < kFzg)
-                        kd.m_bInRuhe[n] = false;
-                }
-                StopRun();
-                for (int i = 0; i < kFzg; ++i)
-                {
-                    if (kd.m_bFzgAktiv[i])
-                        UpdateVehicleAtTime(m_tAkt, i);
-                }
-                Flush3D();
-                BroadcastKolliTime();
-                break;
-            }
-            m_bInPump = true;
-            ProcessEvents();
-            m_bInPump = false;
-            if (gezeichnet)
-                InvalidateView();
-            if (m_bDestroyRequested || m_bCloseRequested || m_bDocCloseRequested || kd.m_bStopRequest)
-            {
-                // The run leaves at once; the frame closes outside the loop.
-                RunVerlassen(*this);
-                return;
-            }
-            if (!m_bLoopActive)
-                break;
-            if (!m_pDaten->m_bKolliAutoSK && m_bPause)
-                break;
-            m_bStopped = true;
-            if (!m_bAtEnd)
-            {
-                for (int i = 0; i < kFzg; ++i)
-                {
-                    if (kd.m_bFzgAktiv[i] && !kd.m_bInRuhe[i])
-                        m_bStopped = false;
-                }
-            }
-            if (m_bStopped || m_bAtEnd || m_tAkt >= m_pDaten->m_dKolliEndZeit)
-            {
-                m_bLoopActive = false;
-                m_bPause = false;
-                kd.m_bLaufFertig = true;
-                kd.DeleteWrongSecondaryCollisions(m_tAkt, kd.pAkt->mSKNr);
-                break;
-            }
-            if (m_bPause)
-            {
-                for (int i = 0; i < kFzg; ++i)
-                {
-                    if (kd.m_bFzgAktiv[i])
-                        UpdateVehicleAtTime(m_tAkt, i);
-                }
-                Flush3D();
-                BroadcastKolliTime();
-                UpdateCollisionWorkModes();
-                break;
-            }
-            ++k;
-            m += d;
-            if (k >= kMaxSchritte)
-                break;
+            BroadcastKolliTime();
         }
+        bool weiter = false; // another pass of the outer loop
         if (m_bSingleStep || m_bStepN)
         {
             if (!m_bContinuous)
@@ -682,69 +686,11 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
             liste.clear();
         m_nStroboAnzahl.fill(0);
     }
-    for (int schritt = 0; schritt < kMaxSchritte; ++schritt)
+    // The strobe images: every taking-part vehicle's body at each step on the strobe grid (not at a collision).
+    CKolliRun::Strecke strecke = m_Run.Beginne(KolliRegel::Still, t0, d);
+    strecke.m_NachSchritt = [&](double t)
     {
-        // Times from the start and the step count, so that no sum of steps drifts off the strobe grid.
-        const double t = t0 + schritt * d;
-        m_tAkt = m_tSim = kd.m_tSim = t;
-        if (t >= tEnd || m_bStopped)
-            break;
-        if (t <= 0.0)
-            kd.pAktSED_to_Sim();
-        for (int i = 0; i < kFzg; ++i)
-        {
-            if (kd.m_bFzgAktiv[i] && !kd.m_bFestHindernis[i] && (!kd.m_bInRuhe[i] || t <= 0.0))
-                kd.AuslaufPosition(i, t, d, kd.m_bAufzeichnung);
-        }
-        kd.mSim.DoNewCollisionDetection(t);
-        if (kd.m_bNeueKollision)
-        {
-            if (m_bRechenweise23 && m_nAktSK == 0 && !kd.pAkt->mBerechnet)
-            {
-                m_pDaten->m_nRechenweise = 3;
-                if (kd.m_pKolliDlg == nullptr)
-                {
-                    kd.m_Kollisionen.front().mZeit = kd.m_tSim;
-                    m_bOeffneKolliDlg = kd.m_bOeffneKolliDlg = true;
-                    OpenKolliDlg();
-                    m_bOeffneKolliDlg = kd.m_bOeffneKolliDlg = false;
-                    ResetSimulation();
-                    if (kd.m_pKolliDlg != nullptr)
-                    {
-                        kd.m_bSilent = false;
-                        EndWaitCursor();
-                        RunSilent(tEnd, recordTransforms, lists, keepState);
-                        return;
-                    }
-                }
-            }
-            if (!TakeSecondaryCollision())
-                break;
-            kd.m_bNeueKollision = false;
-            const Kollisionsdaten& akt = *kd.pAkt;
-            if (akt.mEndWert[0] == 0.0 && akt.mEndWert[1] == 0.0)
-            {
-                m_bStopped = true;
-                break;
-            }
-            if (m_pDaten->m_bKolliAutoSK || kd.m_bAlleRechnen || akt.mBerechnet)
-            {
-                if (!kd.pAkt->mBerechnet)
-                    kd.DatBerechnung();
-                PrepareContinue();
-                m_tAkt = m_tSim = kd.m_tSim = t;
-                continue;
-            }
-            kd.BerechnetTangetenPos(akt.mFzg1, akt.mFzg2, true);
-            break;
-        }
-        bool alleRuhig = true;
-        for (int i = 0; i < kFzg; ++i)
-        {
-            if (kd.m_bFzgAktiv[i] && !kd.m_bInRuhe[i])
-                alleRuhig = false;
-        }
-        if (recordTransforms && lists != nullptr && u > 0 && std::llround(t * 1000.0) % u == 0)
+        if (recordTransforms && lists != nullptr && u > 0 && !kd.m_bNeueKollision && std::llround(t * 1000.0) % u == 0)
         {
             for (int i = 0; i < kFzg; ++i)
             {
@@ -754,9 +700,57 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
                 ++m_nStroboAnzahl[static_cast<size_t>(i)];
             }
         }
-        if (alleRuhig)
-        {
+        return true;
+    };
+    for (;;)
+    {
+        const KolliHalt halt = strecke.Advance(tEnd);
+        if (halt == KolliHalt::Ruhe)
             kd.DeleteWrongSecondaryCollisions(tEnd, gemerkt);
+        if (halt != KolliHalt::Kollision)
+            break;
+        const double t = m_tAkt;
+        if (m_bRechenweise23 && m_nAktSK == 0 && !kd.pAkt->mBerechnet)
+        {
+            m_pDaten->m_nRechenweise = 3;
+            if (kd.m_pKolliDlg == nullptr)
+            {
+                kd.m_Kollisionen.front().mZeit = kd.m_tSim;
+                m_bOeffneKolliDlg = kd.m_bOeffneKolliDlg = true;
+                OpenKolliDlg();
+                m_bOeffneKolliDlg = kd.m_bOeffneKolliDlg = false;
+                ResetSimulation();
+                if (kd.m_pKolliDlg != nullptr)
+                {
+                    kd.m_bSilent = false;
+                    EndWaitCursor();
+                    RunSilent(tEnd, recordTransforms, lists, keepState);
+                    return;
+                }
+            }
+        }
+        if (!TakeSecondaryCollision())
+            break;
+        kd.m_bNeueKollision = false;
+        const Kollisionsdaten& akt = *kd.pAkt;
+        if (akt.mEndWert[0] == 0.0 && akt.mEndWert[1] == 0.0)
+        {
+            m_bStopped = true;
+            break;
+        }
+        if (!(m_pDaten->m_bKolliAutoSK || kd.m_bAlleRechnen || akt.mBerechnet))
+        {
+            kd.BerechnetTangetenPos(akt.mFzg1, akt.mFzg2, true);
+            break;
+        }
+        if (!kd.pAkt->mBerechnet)
+            kd.DatBerechnung();
+        PrepareContinue();
+        m_tAkt = m_tSim = kd.m_tSim = t;
+        // A collision that could not be calculated stops the run before its next step.
+        if (m_bStopped)
+        {
+            m_tAkt = m_tSim = kd.m_tSim = strecke.Zeit(strecke.Schritte());
             break;
         }
     }

@@ -570,6 +570,7 @@ void CKolliView::InitObjects(int bNew)
     if (kd.GetKesData() != data)
     {
         m_pKolliDat = std::make_unique<CKolliDat>(data, this);
+        m_Run.SetKolliDat(*m_pKolliDat);
     }
     CKolliDat& k = *m_pKolliDat;
     m_bRechenweise23 = IsMethode23();

@@ -13,6 +13,7 @@
 // index 0 to 15.
 #pragma once
 
+#include "app/collision/collision_run.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -405,44 +406,41 @@ public:
     static void OnTangenteMoved(CMvView* pView, CMvObject* pObj);
     static void OnTangenteTurned(CMvView* pView, CMvObject* pObj);
 
-    // --- Run state (read and written by the run, the frame and the commands) -------------------------------------
-    double m_tStart = 0.0;
-    double m_tAkt = 0.0;
-    double m_nSchritte = 1.0;
-    double m_tErreicht = 0.0;
-    // The time of the simulation state, kept equal to the collision data's.
-    double m_tSim = 0.0;
-    int m_nAktSK = 0;
-    bool m_bInPump = false;
-    bool m_bCloseRequested = false;
-    bool m_bDestroyRequested = false;
-    // The case was to close while the run pumped: the run leaves and the close follows once it has returned.
-    bool m_bDocCloseRequested = false;
-    bool m_bStopped = false;
-    bool m_bRecording = false;
-    bool m_bRechenweise23 = false;
-    bool m_bLoopActive = false;
-    bool m_bRunning = false;
-    // The four step bytes, set together by the commands.
-    bool m_bPause = false;
-    bool m_bPaceRealTime = true;
-    bool m_bSingleStep = false;
-    bool m_bStepN = false;
-    bool m_bAtEnd = false;
-    bool m_bNotStarted = true;
-    bool m_bContinuous = false;
-    bool m_b3DPending = false;
-    bool m_b3DSecond = false;
-    // Set while SetSimulationTime runs in recording mode with a valid old time.
-    bool m_bSettingTime = false;
-    // Set while the silent run opens the collision dialog.
-    bool m_bOeffneKolliDlg = false;
-    // Set while sensor records are written (before the per-vehicle updates of a step, cleared before the broadcast).
-    bool m_bSensorFlags = false;
-    // Skid marks are not recorded while set.
-    bool m_bSpurenAusgesetzt = false;
-    // The highest time reached in this view's runs (also kept in the document data).
-    double m_dLastDrawnTime = 0.0;
+    // --- Run state: the run's own (collision_run.h), under the names the frame, the commands and the shell use -----
+private:
+    std::unique_ptr<CKolliDat> m_pKolliDat;
+
+public:
+    CKolliRun m_Run{*m_pKolliDat};
+    double& m_tStart = m_Run.m_tStart;
+    double& m_tAkt = m_Run.m_tAkt;
+    double& m_nSchritte = m_Run.m_nSchritte;
+    double& m_tErreicht = m_Run.m_tErreicht;
+    double& m_tSim = m_Run.m_tSim;
+    int& m_nAktSK = m_Run.m_nAktSK;
+    bool& m_bInPump = m_Run.m_bInPump;
+    bool& m_bCloseRequested = m_Run.m_bCloseRequested;
+    bool& m_bDestroyRequested = m_Run.m_bDestroyRequested;
+    bool& m_bDocCloseRequested = m_Run.m_bDocCloseRequested;
+    bool& m_bStopped = m_Run.m_bStopped;
+    bool& m_bRecording = m_Run.m_bRecording;
+    bool& m_bRechenweise23 = m_Run.m_bRechenweise23;
+    bool& m_bLoopActive = m_Run.m_bLoopActive;
+    bool& m_bRunning = m_Run.m_bRunning;
+    bool& m_bPause = m_Run.m_bPause;
+    bool& m_bPaceRealTime = m_Run.m_bPaceRealTime;
+    bool& m_bSingleStep = m_Run.m_bSingleStep;
+    bool& m_bStepN = m_Run.m_bStepN;
+    bool& m_bAtEnd = m_Run.m_bAtEnd;
+    bool& m_bNotStarted = m_Run.m_bNotStarted;
+    bool& m_bContinuous = m_Run.m_bContinuous;
+    bool& m_b3DPending = m_Run.m_b3DPending;
+    bool& m_b3DSecond = m_Run.m_b3DSecond;
+    bool& m_bSettingTime = m_Run.m_bSettingTime;
+    bool& m_bOeffneKolliDlg = m_Run.m_bOeffneKolliDlg;
+    bool& m_bSensorFlags = m_Run.m_bSensorFlags;
+    bool& m_bSpurenAusgesetzt = m_Run.m_bSpurenAusgesetzt;
+    double& m_dLastDrawnTime = m_Run.m_dLastDrawnTime;
 
     // --- Display switches -------------------------------------------------------------------------------------
     bool m_bShowImpulse = true;
@@ -507,7 +505,6 @@ private:
     // Contour points (centimetres from the middle of the wheelbase) in the body's coordinates (its middle).
     std::vector<MvPoint> BodyContour(int i, const CDPoint* points) const;
 
-    std::unique_ptr<CKolliDat> m_pKolliDat;
     CKesData* m_pDaten = nullptr;
     CKfzDaten* m_pKfz[kFzg] = {};
 

@@ -1,7 +1,6 @@
 // The movie view as the source of every vehicle's pose in the 3D scene: position with terrain height, roll, pitch,
 // heading, wheel positions on the terrain, wheel rolling angles and the poses of the trailer units; and the
 // creation, rebuilding and deletion of a vehicle's 3D items when its visibility or vehicle data change.
-#include "app/dialogs/round_to_int.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
@@ -12,36 +11,14 @@
 #include "platform/kesmv/mv_trailer.h"
 #include "platform/mfc/afx.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace
 {
 constexpr double kPi = std::numbers::pi;
-// The terrain fit quantises its angles to 0.001 rad and gives up after this many passes.
-constexpr int kFitPasses = 15;
-
-// Rotates v about x by a1, then about y by a2, then about z by a3.
-MovieVec3 RotateVector(const MovieVec3& v, double a1, double a2, double a3)
-{
-    const double y1 = v.y * std::cos(a1) - v.z * std::sin(a1);
-    const double z1 = v.y * std::sin(a1) + v.z * std::cos(a1);
-    const double x2 = v.x * std::cos(a2) + z1 * std::sin(a2);
-    const double z2 = -v.x * std::sin(a2) + z1 * std::cos(a2);
-    const double x3 = x2 * std::cos(a3) - y1 * std::sin(a3);
-    const double y3 = x2 * std::sin(a3) + y1 * std::cos(a3);
-    return MovieVec3{x3, y3, z2};
-}
-
-double Planar(const MovieVec3& a, const MovieVec3& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-MovieVec3 Mid(const MovieVec3& a, const MovieVec3& b)
-{
-    return MovieVec3{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
-}
 
 CMvTrailer* FirstTrailerChild(const CMvObject* obj)
 {
@@ -251,97 +228,19 @@ bool CMovieView::HandPoseTo3D(int n, double t)
     // Step 7: body position.
     f.X = f.fzgOrigin.x * f.cosPath - f.fzgOrigin.y * f.sinPath + f.pathOrigin.x;
     f.Y = f.fzgOrigin.x * f.sinPath + f.fzgOrigin.y * f.cosPath + f.pathOrigin.y;
-    // Steps 8 and 9: fit the body to the terrain under its wheels.
-    double roll = 0.0, pitch = 0.0, prevRoll = 0.0, prevPitch = 0.0;
-    const double lean = m_dKippwinkel[n];
+    // Steps 8 to 10: the body on the terrain under its wheels.
+    MovieBodyLie lie;
+    lie.bezug = m_FzgBezug3D[n];
+    std::copy(std::begin(m_RadPos3D[n]), std::end(m_RadPos3D[n]), lie.radPos.begin());
+    lie.kippwinkel = m_dKippwinkel[n];
     // A two-wheeler on a curve leans into it: tan(lean) = v^2 / (g R), v in km/h. The vehicle data holds no switch
     // that fixes the lean instead, so every two-wheeler with a curve radius leans.
     const double radius = data->mKurvenradius[n];
-    const bool curveLean = lean == 0.0 && kfz.IsZweirad() && radius != 0.0;
-    const double curveRoll = (-f.steer1 >= 0.0 ? 1.0 : -1.0) * std::atan2(f.v * f.v * 0.007865494, radius);
-    auto placeWheels = [&](int count)
-    {
-        const MovieVec3 body = RotateVector(m_FzgBezug3D[n], roll, -pitch, f.heading);
-        for (int w = 0; w < count; ++w)
-        {
-            const MovieVec3 off = RotateVector(m_RadPos3D[n][w], -roll, pitch, f.heading);
-            MovieVec3& p = f.wheels[w];
-            p.x = f.X + body.x + off.x;
-            p.y = f.Y + body.y + off.y;
-            // A body on its side does not stand on its wheels: they keep their places on the turned body.
-            p.z = e == 1.0 ? off.z + body.z : TerrainHeight(p.x, p.y);
-        }
-    };
-    int passes = 0;
-    while (true)
-    {
-        if (lean != 0.0)
-        {
-            roll = lean;
-        }
-        else if (curveLean)
-        {
-            roll = curveRoll;
-        }
-        if (e == 1.0)
-        {
-            // Every wheel placed at once (a lying truck's rear axles belong to its body too); no fit to the ground.
-            placeWheels(kWheels);
-            break;
-        }
-        placeWheels(passes == kFitPasses - 1 ? kWheels : 4);
-        f.spacing1 = Planar(Mid(f.wheels[0], f.wheels[1]), Mid(f.wheels[2], f.wheels[3]));
-        f.spacing2 = Planar(Mid(f.wheels[0], f.wheels[2]), Mid(f.wheels[1], f.wheels[3]));
-        const double z0 = f.wheels[0].z, z1 = f.wheels[1].z, z2 = f.wheels[2].z, z3 = f.wheels[3].z;
-        roll = static_cast<double>(RoundToInt((std::atan2(((z1 + z3) - (z0 + z2)) / 2.0, f.spacing2) + roll) * 500.0)) *
-               0.001;
-        pitch =
-            static_cast<double>(RoundToInt((std::atan2(((z0 + z1) - (z2 + z3)) / 2.0, f.spacing1) + pitch) * 500.0)) *
-            0.001;
-        if (roll == prevRoll && pitch == prevPitch)
-        {
-            placeWheels(kWheels);
-            break;
-        }
-        prevRoll = roll;
-        prevPitch = pitch;
-        if (++passes >= kFitPasses)
-        {
-            break;
-        }
-    }
-    // Step 10: height.
-    f.Z = std::cos(roll) * (kfz.mSchwerpunktBeladen[2] * 100.0) * std::cos(pitch) + f.pathOrigin.z;
-    if (lean != 0.0 || curveLean)
-    {
-        roll = lean != 0.0 ? lean : curveRoll;
-        f.Z = std::cos(roll) * f.Z;
-    }
-    if (e == 0.0)
-    {
-        double sum = 0.0;
-        for (const MovieVec3& w : f.wheels)
-        {
-            sum += w.z;
-        }
-        f.Z += sum / kWheels;
-    }
-    else if (e == 0.8)
-    {
-        f.Z += TerrainHeight(f.X, f.Y);
-    }
-    else
-    {
-        // On its side the body's middle lies half its width above the ground, and its wheels do not roll.
-        f.wheelAngles.fill(0.0);
-        f.Z = TerrainHeight(f.X, f.Y) + kfz.mBreite * 48.0 + f.Z;
-        for (MovieVec3& w : f.wheels)
-        {
-            w.z += f.Z;
-        }
-    }
-    f.roll = roll;
-    f.pitch = pitch;
+    lie.kurvenLage = lie.kippwinkel == 0.0 && kfz.IsZweirad() && radius != 0.0;
+    lie.kurvenRoll = (-f.steer1 >= 0.0 ? 1.0 : -1.0) * std::atan2(f.v * f.v * 0.007865494, radius);
+    lie.schwerpunktHoehe = kfz.mSchwerpunktBeladen[2];
+    lie.breite = kfz.mBreite;
+    FitBodyToTerrain(f, lie, [this](double x, double y) { return TerrainHeight(x, y); });
     // Step 11.
     View3D::UpdateVehicleAtTime(data, n, m_dTimeMax - t, f);
     return true;

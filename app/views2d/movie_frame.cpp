@@ -726,40 +726,35 @@ LRESULT CMovieFrame::RunPlayLoop(WPARAM, LPARAM)
             m_bPlayLoopActive = false;
             break;
         }
-        double t = view->NextPlayTime();
-        const double end = data ? data->m_Koord.GetEndTime() : 0.0;
-        if (t < end)
+        MoviePlayRules rules;
+        rules.start = data ? data->m_Koord.GetStartTime() : 0.0;
+        rules.end = data ? data->m_Koord.GetEndTime() : 0.0;
+        rules.autoRepeat = KesCfg.mAutoRepeat;
+        rules.stopAtZero = KesCfg.mStopinNull;
+        rules.secondsPerTick = CMovieView::PlayClockFactor();
+        const MoviePlayStep step = view->NextPlayStep(rules);
+        if (step.atEnd)
         {
-            if (!KesCfg.mAutoRepeat)
-            {
-                ShowTime(TimeToSliderPos(end));
-                view->SetMovieTime(end, 1);
-                StopPlayback();
-                m_bPlayLoopActive = false;
-                return 0;
-            }
-            t = data ? data->m_Koord.GetStartTime() : 0.0;
-            ShowTime(TimeToSliderPos(t));
-            view->SetMovieTime(t, 1);
+            ShowTime(TimeToSliderPos(step.t));
+            view->SetMovieTime(step.t, 1);
+            StopPlayback();
+            m_bPlayLoopActive = false;
+            return 0;
         }
-        if (KesCfg.mStopinNull)
+        if (step.repeated)
         {
-            if (t > 0)
-            {
-                m_bNullStop = false;
-            }
-            else if (!m_bNullStop)
-            {
-                StopPlayback();
-                m_bNullStop = true;
-            }
+            ShowTime(TimeToSliderPos(step.t));
+            view->SetMovieTime(step.t, 1);
         }
-        if (t < m_dLastTime)
+        if (step.stop)
         {
-            ShowTime(TimeToSliderPos(t));
-            view->SetMovieTime(t, 1);
+            StopPlayback();
         }
-        m_dLastTime = t;
+        if (step.show)
+        {
+            ShowTime(TimeToSliderPos(step.t));
+            view->SetMovieTime(step.t, 1);
+        }
         ProcessEvents();
     }
     if (LiveFrames().count(self))

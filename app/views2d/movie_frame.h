@@ -218,8 +218,6 @@ private:
     CBitmap m_bmpEnde;
     CBitmap m_bmpPlay;
     CBitmap m_bmpStop;
-    bool m_bNullStop = false;
-    double m_dLastTime = 0.0;
     bool m_bPlayLoopActive = false;
     int m_nPendingClose = 0;
     // Cleared when the frame is destroyed; a play loop of this frame ends at its next turn.

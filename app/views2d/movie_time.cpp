@@ -198,19 +198,17 @@ DWORD CMovieView::RestartPlayClock()
     {
         data->m_Koord.FillTimeBounds();
     }
-    m_dwPlayTick = ::GetTickCount();
-    return m_dwPlayTick;
+    return m_PlayClock.Restart(::GetTickCount());
 }
 
 double CMovieView::NextPlayTime()
 {
-    const DWORD now = ::GetTickCount();
-    m_dwLastTick = now;
-    // Unsigned 32-bit difference: a wrap of the tick count between two readings still gives the time passed.
-    const DWORD passed = now - m_dwPlayTick;
-    const double result = m_dTime - static_cast<double>(passed) * PlayClockFactor();
-    m_dwPlayTick = now;
-    return result;
+    return m_PlayClock.NextTime(m_dTime, ::GetTickCount(), PlayClockFactor());
+}
+
+MoviePlayStep CMovieView::NextPlayStep(const MoviePlayRules& rules)
+{
+    return m_PlayClock.Advance(m_dTime, ::GetTickCount(), rules);
 }
 
 void CMovieView::ComputeTimeRange()

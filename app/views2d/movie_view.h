@@ -11,6 +11,8 @@
 // collision, the run-out negative). The movie plays from its start time (the largest) down to its end time.
 #pragma once
 
+#include "app/views2d/movie_play_clock.h"
+#include "app/views2d/movie_pose.h"
 #include "platform/kesmv/mv_view.h"
 
 #include <array>
@@ -54,43 +56,6 @@ enum MovieViewIds : UINT
 // The drawing tools of the movie view's commands (the scene library's shape numbers).
 inline constexpr int kDrawShapeAmpel = CMvView::kShapeAmpel;
 inline constexpr int kDrawShapeViereck = 26;
-
-// A point of the 3D pose computation (scene centimetres).
-struct MovieVec3
-{
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-};
-
-// The pose of one vehicle as the movie view hands it to the 3D scene (lengths in scene centimetres, angles in
-// radians).
-struct MovieFzg3D
-{
-    double X = 0.0, Y = 0.0, Z = 0.0;
-    double roll = 0.0, pitch = 0.0, heading = 0.0;
-    double steer1 = 0.0, steer2 = 0.0;
-    std::array<double, 10> wheelAngles{};
-    std::array<double, 2> trailerOffset{};
-    // Per trailer unit: x, y, z, roll, pitch, heading.
-    std::array<std::array<double, 6>, 4> units{};
-    std::array<double, 2> bodyOffset{};
-    MovieVec3 pathOrigin;
-    double pathRotation = 0.0;
-    MovieVec3 fzgOrigin;
-    double cosPath = 1.0, sinPath = 0.0;
-    bool mirrorX = false, mirrorY = false;
-    std::array<MovieVec3, 10> wheels{};
-    double sinHeading = 0.0, cosHeading = 1.0;
-    double s = 0.0, v = 0.0, a = 0.0;
-    double spacing1 = 0.0, spacing2 = 0.0;
-    double halfTrack = 0.0, length = 0.0;
-    MovieVec3 front, rear, sideA, sideB;
-    int phase = -1;
-    // How the vehicle lies, handed on to the 3D scene: 0 on its wheels, 0.8 a two-wheeler on the ground, 1.0 a
-    // vehicle on its side (its wheels turned away).
-    double e = 0.0;
-};
 
 class CMovieView : public CMvView
 {
@@ -154,6 +119,8 @@ public:
     static void SetDocumentMovieTime(CKesData* pData, double t);
     DWORD RestartPlayClock();
     double NextPlayTime();
+    // One pass of the frame's play loop at the present tick count (the play clock, movie_play_clock.h).
+    MoviePlayStep NextPlayStep(const MoviePlayRules& rules);
     void ComputeTimeRange();
     void AlignTimeOrigins();
     double GetTimeMax() const { return m_dTimeMax; }
@@ -446,8 +413,7 @@ private:
 
     int m_nSavedGridStyle = 0;
     double m_dTimeMax = 0.0;
-    DWORD m_dwPlayTick = 0;
-    DWORD m_dwLastTick = 0;
+    CMoviePlayClock m_PlayClock;
     MovieVec3 m_Scratch[2];
     MovieVec3 m_FzgBezug3D[kFzg];
     MovieVec3 m_RadPos3D[kFzg][kWheels];
