@@ -4,6 +4,7 @@ around every statement that an if, else, for, while or do controls.
 
     scripts/check-tidy.py [build-folder]        (default build/dev; it must have been built: generated headers and
                                                  precompiled headers are read from it)
+    KES_TIDY_UNITS=engine/physics/ scripts/check-tidy.py build/dev     (only the units whose path matches, by hand)
 
 Runs clang-tidy (the checks that .clang-tidy names, nothing else) once per translation unit of the build's compile database: every source of
 the folders below (and the batches that the dev build compiles test files in), as many at once as there are cores
@@ -11,12 +12,17 @@ the folders below (and the batches that the dev build compiles test files in), a
 those whose names are our own: platform/win32, mfc, d3d and the other stand-ins keep the names of the interfaces
 they stand in for, and the case's domain model outside basilo and kesmv the names of its descriptions.
 
+Results are kept in ~/.cache/kestrova-tidy (KES_TIDY_CACHE) under a key made of everything a unit's result depends
+on (clang-tidy, .clang-tidy, the compile command, the contents of the source and of every header the build recorded
+it reading), so a run after a change checks only the units the change reaches.
+
 A breach that scripts/tidy-baseline.txt lists ("<path>: <name>" for a name, "<path>: braces" for a file's braces)
 is known and not yet mended: it does not fail the check. Any other breach fails it, and so does a listed one that
 no longer occurs (take its line out). Names that a file format or an outside interface gives are exceptions of
 .clang-tidy or of the line itself (NOLINT with the reason), not baseline entries.
 """
 import concurrent.futures
+import hashlib
 import json
 import os
 import re
@@ -27,10 +33,12 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCOPE = re.compile(r"^(engine|app|tools|testing|fuzz|bench|platform/(basilo|kesmv|plog|deskscript))/")
 DIAGNOSTIC = re.compile(r"^(/[^:\n]+):(\d+):(\d+): (?:warning|error): (.*?) \[([a-z-]+)[,\]]", re.M)
 BASELINE = os.path.join(TOP, "scripts", "tidy-baseline.txt")
+CACHE = os.environ.get("KES_TIDY_CACHE", os.path.join(os.path.expanduser("~"), ".cache", "kestrova-tidy"))
+OUTPUT = re.compile(r"\s-o\s+(\S+)")
 
 
 def units(build):
-    """The translation units to check: (source, working folder) of every entry of the compile database in scope."""
+    """The translation units to check: source -> its compile command, for every entry of the database in scope."""
     entries = json.load(open(os.path.join(build, "compile_commands.json"), encoding="utf-8"))
     chosen = {}
     for entry in entries:
@@ -42,14 +50,80 @@ def units(build):
         else:
             relative = os.path.relpath(source, TOP)
         if SCOPE.match(relative):
-            chosen[source] = relative
-    return sorted(chosen)
+            chosen[source] = entry
+    return chosen
 
 
-def run_unit(build, source):
-    result = subprocess.run(["clang-tidy", "-p", build, "--quiet", source],
-                            capture_output=True, text=True)
-    return source, result.stdout + result.stderr
+def dependencies(build):
+    """Object file -> the files its last compile read (ninja's deps log), for objects whose record is valid."""
+    result = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True)
+    deps, current = {}, None
+    for line in result.stdout.split("\n"):
+        if line and not line.startswith(" "):
+            target, _, rest = line.partition(":")
+            current = [] if "(VALID)" in rest else None
+            if current is not None:
+                deps[target] = current
+        elif line.strip() and current is not None:
+            current.append(os.path.normpath(os.path.join(build, line.strip())))
+    return deps
+
+
+class Cache:
+    """Results of earlier runs, keyed by everything a unit's result depends on: clang-tidy's version, .clang-tidy,
+    the compile command, and the contents of the source and of every header the build saw it read. A unit whose
+    object the build has not recorded is always checked."""
+
+    def __init__(self, build):
+        self.folder = CACHE
+        self.deps = dependencies(build)
+        version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True).stdout
+        config = open(os.path.join(TOP, ".clang-tidy"), "rb").read()
+        self.base = hashlib.sha256(version.encode() + config).hexdigest()
+        self.hashes = {}
+
+    def file_hash(self, path):
+        if path not in self.hashes:
+            try:
+                self.hashes[path] = hashlib.sha256(open(path, "rb").read()).hexdigest()
+            except OSError:
+                self.hashes[path] = "missing"
+        return self.hashes[path]
+
+    def key(self, entry):
+        command = entry.get("command") or " ".join(entry.get("arguments", []))
+        output = OUTPUT.search(command)
+        deps = self.deps.get(output.group(1)) if output else None
+        if not deps:
+            return None
+        digest = hashlib.sha256((self.base + command).encode())
+        for path in deps:
+            digest.update(f"{path}={self.file_hash(path)}\n".encode())
+        return digest.hexdigest()
+
+    def get(self, key):
+        if not key:
+            return None
+        path = os.path.join(self.folder, key[:2], key)
+        return open(path, encoding="utf-8").read().replace("@TOP@", TOP) if os.path.exists(path) else None
+
+    def put(self, key, output):
+        if not key:
+            return
+        os.makedirs(os.path.join(self.folder, key[:2]), exist_ok=True)
+        with open(os.path.join(self.folder, key[:2], key), "w", encoding="utf-8") as stored:
+            stored.write(output.replace(TOP, "@TOP@"))
+
+
+def run_unit(build, cache, source, entry):
+    key = cache.key(entry)
+    output = cache.get(key)
+    if output is None:
+        result = subprocess.run(["clang-tidy", "-p", build, "--quiet", source], capture_output=True, text=True)
+        output = result.stdout + result.stderr
+        if "clang-diagnostic-error" not in output:
+            cache.put(key, output)
+    return source, output
 
 
 def key_of(path, message, check):
@@ -73,10 +147,14 @@ def main():
         return 1
     jobs = int(os.environ.get("KES_JOBS", os.cpu_count() or 2))
     todo = units(build)
+    only = os.environ.get("KES_TIDY_UNITS")
+    if only:
+        todo = {source: entry for source, entry in todo.items() if re.search(only, os.path.relpath(source, TOP))}
+    cache = Cache(build)
     breaches = {}  # "path:line:col" -> (key, text)
     failed_units = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for source, output in pool.map(lambda s: run_unit(build, s), todo):
+        for source, output in pool.map(lambda s: run_unit(build, cache, s, todo[s]), sorted(todo)):
             for path, line, column, message, check in DIAGNOSTIC.findall(output):
                 path = os.path.relpath(os.path.normpath(path), TOP)
                 if check == "clang-diagnostic-error":
@@ -88,7 +166,7 @@ def main():
     baseline = read_baseline()
     found = {key for key, _ in breaches.values()}
     new = sorted((where, text) for where, (key, text) in breaches.items() if key not in baseline)
-    stale = sorted(baseline - found)
+    stale = [] if only else sorted(baseline - found)
     for where, text in new:
         print(f"{where}: {text}")
     for key in stale:
