@@ -158,8 +158,12 @@ Bool Run(const Options& options, IEnums::RunLoopMode mode, const char* name)
             named.push_back(packages.back());
         }
     }
+    // The frame that Start runs would take the time measured since the clock started, which differs from run to
+    // run; with the time scaled to nothing it takes none, and every run draws the same pictures.
+    appConfiguration->SetTimeScale(0.0);
     const auto started = std::chrono::steady_clock::now();
     good = good && engine->Start();
+    appConfiguration->SetTimeScale(1.0);
     const auto firstFrame = std::chrono::steady_clock::now();
     const Video::IRenderer* renderer = engine->GetVideoRenderer();
     std::printf("%s: engine %s on %s\n", name, good ? "started" : "did not start",

@@ -14,7 +14,7 @@ namespace
 // command added there and forgotten in the name table fails here).
 TEST(KesIdNames, EveryCommandOfTheIdHeaderHasItsName)
 {
-    const std::string header = TestSupport::ReadWholeFile("../../ids/kes_ids.h");
+    const std::string header = TestSupport::ReadWholeFile(KES_SOURCE_DIR "/app/ids/kes_ids.h");
     ASSERT_FALSE(header.empty());
     const std::set<std::string> notCommands = {"ID_INDICATOR_HELP", "ID_TOOLBAR_FIRST", "ID_TOOLBAR_LAST"};
     const std::regex declaration(R"(inline constexpr UINT (ID_\w+) =)");

@@ -81,8 +81,8 @@ PictureDifference Compare(const Picture& first, const Picture& second)
 // Three fresh runs of each GL renderer: the screenshots are GL's pictures, and every run in either mode draws the
 // same one, the output of the last logic step (with the logic on its own thread the frame is drawn from the cameras
 // and colours of that step, not of the next one, which begins only after the frame was drawn).
-// From run to run, in either mode alike, the edges of the letter in the growing picture may still differ by one
-// step of a channel; the picture as a whole, its fade and its size, is the same.
+// Right of the debug overlay's texts the pictures are equal to the last bit (the frame that Start runs takes no
+// time, so the growing picture has the same size in every run).
 TEST(VeskRunTest, TheGlRenderersWriteTheSameScreenshotThatGlDrewInEveryRunAndMode)
 {
     if (!Vesk::Platform::EglContext::HasFormat(Vesk::Platform::EglFrameBufferFormat()))
@@ -90,7 +90,6 @@ TEST(VeskRunTest, TheGlRenderersWriteTheSameScreenshotThatGlDrewInEveryRunAndMod
         GTEST_SKIP() << "No EGL device; the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
     }
     static constexpr int kRuns = 3;
-    static constexpr size_t kEdgePixels = 200;
     const RendererCase cases[] = {{"OpenGL ES 2.0", "gles2"}, {"OpenGL ES 3.0", "gles3"}};
     TestSupport::ForEachCase(
         cases,
@@ -117,8 +116,8 @@ TEST(VeskRunTest, TheGlRenderersWriteTheSameScreenshotThatGlDrewInEveryRunAndMod
                     if (!first.pixels.empty())
                     {
                         const PictureDifference difference = Compare(first, picture);
-                        EXPECT_LE(difference.largest, 1) << "a picture other than the first run's";
-                        EXPECT_LT(difference.pixels, kEdgePixels) << "a picture other than the first run's";
+                        EXPECT_EQ(difference.pixels, 0u)
+                            << "a picture other than the first run's (largest difference " << difference.largest << ")";
                         continue;
                     }
                     std::set<std::array<unsigned char, 4>> colours(picture.pixels.begin(), picture.pixels.end());
