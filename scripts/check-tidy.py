@@ -5,8 +5,6 @@ around every statement that an if, else, for, while or do controls.
     scripts/check-tidy.py [build-folder]        (default build/dev; it must have been built: generated headers and
                                                  precompiled headers are read from it)
     KES_TIDY_UNITS=engine/physics/ scripts/check-tidy.py build/dev     (only the units whose path matches, by hand)
-    KES_TIDY_TESTS=1 scripts/check-tidy.py build/dev   (the test sources too, by hand: their breaches are not yet
-                                                        listed, so ./test leaves them out for now)
 
 Runs clang-tidy (the checks that .clang-tidy names, nothing else) once per translation unit of the build's compile database: every source of
 the folders below (and the batches that the dev build compiles test files in), as many at once as there are cores
@@ -39,7 +37,7 @@ CACHE = os.environ.get("KES_TIDY_CACHE", os.path.join(os.path.expanduser("~"), "
 OUTPUT = re.compile(r"\s-o\s+(\S+)")
 
 
-def units(build, with_tests):
+def units(build):
     """The translation units to check: source -> its compile command, for every entry of the database in scope."""
     entries = json.load(open(os.path.join(build, "compile_commands.json"), encoding="utf-8"))
     chosen = {}
@@ -51,8 +49,7 @@ def units(build, with_tests):
             relative = os.path.relpath(source, build)  # a batch of test files, generated in the build folder
         else:
             relative = os.path.relpath(source, TOP)
-        is_test = "/tests/" in relative or "_tests.dir/" in relative
-        if SCOPE.match(relative) and (with_tests or not is_test):
+        if SCOPE.match(relative):
             chosen[source] = entry
     return chosen
 
@@ -149,8 +146,7 @@ def main():
         print(f"check-tidy: no compile database in {build} (configure and build it first)")
         return 1
     jobs = int(os.environ.get("KES_JOBS", os.cpu_count() or 2))
-    with_tests = os.environ.get("KES_TIDY_TESTS") == "1"
-    todo = units(build, with_tests)
+    todo = units(build)
     only = os.environ.get("KES_TIDY_UNITS")
     if only:
         todo = {source: entry for source, entry in todo.items() if re.search(only, os.path.relpath(source, TOP))}
@@ -170,7 +166,7 @@ def main():
     baseline = read_baseline()
     found = {key for key, _ in breaches.values()}
     new = sorted((where, text) for where, (key, text) in breaches.items() if key not in baseline)
-    stale = [] if only or with_tests else sorted(baseline - found)
+    stale = [] if only else sorted(baseline - found)
     for where, text in new:
         print(f"{where}: {text}")
     for key in stale:
