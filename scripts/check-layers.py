@@ -38,7 +38,7 @@ LAYERS = [
     # What every other module stands on: the engine's base, and the platform layers that need nothing of ours.
     ["engine/base", "platform/win32", "platform/plog", "platform/pellacor", "platform/pyrolan"],
     ["engine/reflection", "platform/mfc", "platform/d3d", "platform/egl", "platform/wkhtmltox"],
-    ["engine/core", "platform/basilo", "platform/deskscript"],
+    ["engine/core", "platform/basilo", "platform/deskscript", "platform/screen"],
     ["engine/imaging", "engine/net", "platform/kesmv", "platform/kesmod"],
     ["engine/resource", "platform/kesxtra", "platform/video_decoder"],
     ["engine/input", "engine/importers"],

@@ -36,7 +36,7 @@ packages=(
   python3-ezdxf
   # the physics tests and benchmarks compare the engine's solver and scenes with ODE (never linked by the engine)
   libode-dev
-  # checks of the design's rules run by ./test: include layering (python3), names (clang-tidy); format (clang-format)
+  # checks of the design's rules run by ./test: include layering (python3), names and braces (clang-tidy); format (clang-format)
   python3 clang-tidy clang-format
   # reference of the image halving benchmark (cv::resize with INTER_AREA; bench/ only)
   libopencv-imgproc-dev

@@ -31,6 +31,6 @@ public:
     virtual VeskLogic* GetLogic();
 
 private:
-    VeskLogic* logic = nullptr;
+    VeskLogic* logic = nullptr; // NOLINT(readability-identifier-naming): the given name
 };
 } // namespace ObjViewer

@@ -147,15 +147,15 @@ private:
     // The owner frame that takes a command in the current mode; null without one.
     CFrameWnd* CommandOwner() const;
 
-    CSliderCtrl* Slider = nullptr;
+    CSliderCtrl* Slider = nullptr; // NOLINT(readability-identifier-naming): the given name
     // The track bar 16530 of the play bar, attached once the bar exists.
     CSliderCtrl mSliderCtrl;
-    C3D_PlayBar PlayBar;
+    C3D_PlayBar PlayBar; // NOLINT(readability-identifier-naming): the given name
     CXTrueColorToolBar mToolBar;
-    std::array<CBitmap, 4> ButtonBitmaps;
-    CFrameWnd* OwnerMovieFrame = nullptr;
-    CFrameWnd* OwnerKolliFrame = nullptr;
-    int SourceMode = kSourceMovie;
+    std::array<CBitmap, 4> ButtonBitmaps; // NOLINT(readability-identifier-naming): the given name
+    CFrameWnd* OwnerMovieFrame = nullptr; // NOLINT(readability-identifier-naming): the given name
+    CFrameWnd* OwnerKolliFrame = nullptr; // NOLINT(readability-identifier-naming): the given name
+    int SourceMode = kSourceMovie;        // NOLINT(readability-identifier-naming): the given name
     CKesData* mData = nullptr;
     UINT mPlayBarId = IDD_3D_PLAYBAR_MOVIE;
     // The owner frame's window at creation: the owner counts only while that window is still the owner's.

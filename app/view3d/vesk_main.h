@@ -43,5 +43,5 @@ public:
     Vesk::String GetProgramFolder() const;
 
 private:
-    VeskLogic* logic = nullptr;
+    VeskLogic* logic = nullptr; // NOLINT(readability-identifier-naming): the given name
 };

@@ -24,7 +24,7 @@ BuildProduct(Math::Matrix<Float>* slot, const Math::Matrix<Float>& parent, const
     ::new (slot) Math::Matrix<Float>(parent * local);
 }
 
-const Math::Vector<Float> DEFAULT_SCALE(1.0f, 1.0f, 1.0f, 0.0f);
+const Math::Vector<Float> kDefaultScale(1.0f, 1.0f, 1.0f, 0.0f);
 
 Math::Vector<Float> Multiply(const Math::Vector<Float>& a, const Math::Vector<Float>& b)
 {
@@ -185,7 +185,7 @@ void GraphScaleFactorStack::Reset()
 void GraphScaleFactorStack::PushAbsolute(const Math::Vector<Float>& factor)
 {
     Item* item = TakeItem();
-    *item = {factor, DEFAULT_SCALE, &factor, true};
+    *item = {factor, kDefaultScale, &factor, true};
     if (mUsedEntries == mEntries.size())
     {
         mEntries.push_back({});
@@ -195,7 +195,7 @@ void GraphScaleFactorStack::PushAbsolute(const Math::Vector<Float>& factor)
 
 void GraphScaleFactorStack::PushDefault()
 {
-    PushAbsolute(DEFAULT_SCALE);
+    PushAbsolute(kDefaultScale);
 }
 
 void GraphScaleFactorStack::PushRelative(const Math::Vector<Float>& factor)
@@ -231,7 +231,7 @@ GraphScaleFactorStack::Item& GraphScaleFactorStack::Compute()
         const Item& below = *mEntries[j - 1].mItem;
         Item* item = TakeItem();
         item->mAccumulated = Multiply(below.mAccumulated, *mEntries[j].mFactor);
-        item->mRelative = Multiply(below.mAbsolute ? DEFAULT_SCALE : below.mRelative, *mEntries[j].mFactor);
+        item->mRelative = Multiply(below.mAbsolute ? kDefaultScale : below.mRelative, *mEntries[j].mFactor);
         item->mSource = mEntries[j].mFactor;
         item->mAbsolute = false;
         mEntries[j].mItem = item;

@@ -10,7 +10,7 @@ namespace Vesk::Util
 {
 namespace
 {
-constexpr UInt64 FormatProbeSize = 1024;
+constexpr UInt64 kFormatProbeSize = 1024;
 
 struct DecoderEntry
 {
@@ -19,26 +19,26 @@ struct DecoderEntry
 };
 
 // The one order in which formats are tried everywhere.
-constexpr DecoderEntry DecoderOrder[] = {
+constexpr DecoderEntry kDecoderOrder[] = {
     {IEnums::ImageFormat::PNG, "ImageDecoderPng"},   {IEnums::ImageFormat::JPG, "ImageDecoderJpg"},
     {IEnums::ImageFormat::WEBP, "ImageDecoderWebp"}, {IEnums::ImageFormat::DDS, "ImageDecoderDds"},
     {IEnums::ImageFormat::KTX, "ImageDecoderKtx"},   {IEnums::ImageFormat::PVR, "ImageDecoderPvr"},
     {IEnums::ImageFormat::TGA, "ImageDecoderTga"},   {IEnums::ImageFormat::PKM, "ImageDecoderPkm"},
     {IEnums::ImageFormat::ASTC, "ImageDecoderAstc"}, {IEnums::ImageFormat::HDR, "ImageDecoderHdr"},
     {IEnums::ImageFormat::PFM, "ImageDecoderPfm"}};
-constexpr UInt32 NumberOfDecoders = sizeof(DecoderOrder) / sizeof(DecoderOrder[0]);
+constexpr UInt32 kNumberOfDecoders = sizeof(kDecoderOrder) / sizeof(kDecoderOrder[0]);
 
 // The class names as strings, built once.
 const String& GetDecoderName(UInt32 index)
 {
     static const struct Names
     {
-        String names[NumberOfDecoders];
+        String names[kNumberOfDecoders];
         Names()
         {
-            for (UInt32 i = 0; i < NumberOfDecoders; ++i)
+            for (UInt32 i = 0; i < kNumberOfDecoders; ++i)
             {
-                names[i] = DecoderOrder[i].className;
+                names[i] = kDecoderOrder[i].className;
             }
         }
     } names;
@@ -74,16 +74,16 @@ Bool HasCodecMapping(IEnums::ImageFormat imageFormat)
 IEnums::ImageFormat GetImageFileFormat(const String& path)
 {
     Data data;
-    if (!ReadFileToData(path, data, FormatProbeSize))
+    if (!ReadFileToData(path, data, kFormatProbeSize))
     {
         return IEnums::ImageFormat::UNKNOWN;
     }
-    for (UInt32 i = 0; i < NumberOfDecoders; ++i)
+    for (UInt32 i = 0; i < kNumberOfDecoders; ++i)
     {
         const IImageDecoder* decoder = GetDecoder(i);
         if (decoder != nullptr && decoder->IsValid(data))
         {
-            return DecoderOrder[i].format;
+            return kDecoderOrder[i].format;
         }
     }
     return IEnums::ImageFormat::UNKNOWN;
@@ -96,7 +96,7 @@ Bool IsImageFile(const String& path)
 
 Bool GetImageInfo(const ConstData& data, IImageDecoder::ImageInfo& info)
 {
-    for (UInt32 i = 0; i < NumberOfDecoders; ++i)
+    for (UInt32 i = 0; i < kNumberOfDecoders; ++i)
     {
         const IImageDecoder* decoder = GetDecoder(i);
         if (decoder == nullptr)
@@ -116,14 +116,15 @@ Bool GetImageInfo(const ConstData& data, IImageDecoder::ImageInfo& info)
 
 IVideoSurface* DecodeVideoSurface(const ConstData& data, SInt32 flags)
 {
-    for (UInt32 i = 0; i < NumberOfDecoders; ++i)
+    for (UInt32 i = 0; i < kNumberOfDecoders; ++i)
     {
         const IImageDecoder* decoder = GetDecoder(i);
         if (decoder == nullptr)
         {
             continue;
         }
-        const UInt32 decoderFlags = DecoderOrder[i].format == IEnums::ImageFormat::PNG ? static_cast<UInt32>(flags) : 0;
+        const UInt32 decoderFlags =
+            kDecoderOrder[i].format == IEnums::ImageFormat::PNG ? static_cast<UInt32>(flags) : 0;
         if (IVideoSurface* surface = decoder->Decode(data, 0, 0, decoderFlags, IEnums::PixelFormat::UNDEFINED))
         {
             return surface;

@@ -7,11 +7,11 @@ namespace Vesk::Core
 {
 namespace
 {
-const Char* const TimerLabels[] = {"us ProcGL", "us FnshGL", "us ProcGI", "us FnshGI", "us ProcLT", "us FnshLT",
-                                   "us ProcLF", "us FnshLF", "us ProcGO", "us FnshGO", "us Simu",   "us Rend"};
-const Char* const CountLabels[] = {"# Init ", "# ProcL", "# FnshL", "# ProcI", "# FnshI", "# ProcO",
-                                   "# FnshO", "# AObj",  "# ABat",  "# ASus",  "MB ARnd", "# VObj",
-                                   "# VBat",  "# VSus",  "MB VRnd", "MB RCol"};
+const Char* const kTimerLabels[] = {"us ProcGL", "us FnshGL", "us ProcGI", "us FnshGI", "us ProcLT", "us FnshLT",
+                                    "us ProcLF", "us FnshLF", "us ProcGO", "us FnshGO", "us Simu",   "us Rend"};
+const Char* const kCountLabels[] = {"# Init ", "# ProcL", "# FnshL", "# ProcI", "# FnshI", "# ProcO",
+                                    "# FnshO", "# AObj",  "# ABat",  "# ASus",  "MB ARnd", "# VObj",
+                                    "# VBat",  "# VSus",  "MB VRnd", "MB RCol"};
 
 Bool AnySet(UInt32 flags, UInt32 mask)
 {
@@ -66,17 +66,17 @@ Double Statistics::EndTimer(Timer& timer)
 
 void Statistics::AppendTimerLine(String& text, TimerIndex timer) const
 {
-    text.Append(System::PrintToString("%s: %6.0f\n", TimerLabels[timer], mTimers[timer].times.average));
+    text.Append(System::PrintToString("%s: %6.0f\n", kTimerLabels[timer], mTimers[timer].times.average));
 }
 
 void Statistics::AppendCountLine(String& text, CountIndex count) const
 {
-    text.Append(System::PrintToString("%s: %6u\n", CountLabels[count], mCounts[count]));
+    text.Append(System::PrintToString("%s: %6u\n", kCountLabels[count], mCounts[count]));
 }
 
 void Statistics::AppendMemoryLine(String& text, CountIndex count) const
 {
-    text.Append(System::PrintToString("%s: %6.2f\n", CountLabels[count], Double(mCounts[count]) / 1048576.0));
+    text.Append(System::PrintToString("%s: %6.2f\n", kCountLabels[count], Double(mCounts[count]) / 1048576.0));
 }
 
 String Statistics::GetText() const

@@ -4,22 +4,22 @@ namespace Vesk::Util
 {
 namespace
 {
-constexpr const char* DecoderNames[BuiltInCodecClasses::NumberOfDecoders] = {
+constexpr const char* kDecoderNames[BuiltInCodecClasses::NumberOfDecoders] = {
     "Vesk::Util::ImageDecoderAstc", "Vesk::Util::ImageDecoderDds", "Vesk::Util::ImageDecoderHdr",
     "Vesk::Util::ImageDecoderJpg",  "Vesk::Util::ImageDecoderKtx", "Vesk::Util::ImageDecoderPfm",
     "Vesk::Util::ImageDecoderPkm",  "Vesk::Util::ImageDecoderPng", "Vesk::Util::ImageDecoderPvr",
     "Vesk::Util::ImageDecoderTga",  "Vesk::Util::ImageDecoderWebp"};
-constexpr const char* EncoderNames[BuiltInCodecClasses::NumberOfEncoders] = {
+constexpr const char* kEncoderNames[BuiltInCodecClasses::NumberOfEncoders] = {
     "Vesk::Util::ImageEncoderDds", "Vesk::Util::ImageEncoderJpg", "Vesk::Util::ImageEncoderPng",
     "Vesk::Util::ImageEncoderWebp"};
 // The abstract bases ImageDecompressor and ImageDecompressorDetex are never registered.
-constexpr const char* DecompressorNames[BuiltInCodecClasses::NumberOfDecompressors] = {
+constexpr const char* kDecompressorNames[BuiltInCodecClasses::NumberOfDecompressors] = {
     "Vesk::Util::ImageDecompressorAstc", "Vesk::Util::ImageDecompressorBc",    "Vesk::Util::ImageDecompressorEtc1",
     "Vesk::Util::ImageDecompressorEtc2", "Vesk::Util::ImageDecompressorPvrtc", "Vesk::Util::ImageDecompressorRgtc"};
 } // namespace
 
 BuiltInCodecClasses::BuiltInCodecClasses()
-    : decoders(DecoderNames), encoders(EncoderNames), decompressors(DecompressorNames)
+    : decoders(kDecoderNames), encoders(kEncoderNames), decompressors(kDecompressorNames)
 {
 }
 

@@ -409,9 +409,9 @@ String Node::GetNamespacePath() const
 {
     String path("/");
     // Each step goes one namespace outwards; a chain longer than any real graph is a broken one.
-    constexpr UInt32 MaxDepth = 4096;
+    constexpr UInt32 maxDepth = 4096;
     const INamespace* current = GetNamespace();
-    for (UInt32 depth = 0; current != nullptr && depth < MaxDepth; ++depth)
+    for (UInt32 depth = 0; current != nullptr && depth < maxDepth; ++depth)
     {
         const INode* node = current->GetNode();
         if (node == nullptr)

@@ -9,7 +9,7 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr SInt32 ContentFlags = Matrix::ContentFlags;
+constexpr SInt32 kContentFlags = Matrix::ContentFlags;
 
 // The upper-left 3x3 of m applied to (x, y, z); w stays as given.
 Vector Rotate3(const Matrix& m, const Vector& v, Float w)
@@ -82,7 +82,7 @@ void Body::UpdateWorldInverseInertia()
     // integration on, so that a torque given before the first step turns the body through its own inertia.
     Matrix world;
     world.SetIdentity();
-    world.SetFlags(world.GetFlags() & ~ContentFlags);
+    world.SetFlags(world.GetFlags() & ~kContentFlags);
     mOrientation.SetRotationOf(world);
     mWorldInverseInertia = world * mInverseInertia * Transposed(world);
 }
@@ -121,7 +121,7 @@ Bool Body::Integrate(Float h)
 
     Matrix world;
     world.SetIdentity();
-    world.SetFlags(world.GetFlags() & ~ContentFlags);
+    world.SetFlags(world.GetFlags() & ~kContentFlags);
     q.SetRotationOf(world);
     mWorldInverseInertia = world * mInverseInertia * Transposed(world);
     world.SetTranslationComponent(mPosition.x, mPosition.y, mPosition.z);
@@ -212,8 +212,8 @@ Bool Body::AddGeometry(IGeometry* geometry, IBody* rootBody, ISurface* const* su
     shape->SetTransform(localTransform);
     shape->SetScale(scale);
     shape->geometry = dynamic_cast<Geometry*>(geometry);
-    Surface* own[BodyShape::MaxSurfaces];
-    const UInt32 used = count < BodyShape::MaxSurfaces ? count : BodyShape::MaxSurfaces;
+    Surface* own[BodyShape::kMaxSurfaces];
+    const UInt32 used = count < BodyShape::kMaxSurfaces ? count : BodyShape::kMaxSurfaces;
     for (UInt32 i = 0; i < used; ++i)
     {
         own[i] = dynamic_cast<Surface*>(surfaces[i]);

@@ -15,7 +15,7 @@ class Surface;
 class BodyShape
 {
 public:
-    static constexpr UInt32 MaxSurfaces = 128;
+    static constexpr UInt32 kMaxSurfaces = 128;
 
     // Takes the next id of the process-wide shape counter.
     BodyShape();
@@ -31,7 +31,7 @@ public:
 
     UInt32 id;
     Geometry* geometry = nullptr;
-    Surface* surfaces[MaxSurfaces] = {};
+    Surface* surfaces[kMaxSurfaces] = {};
     UInt32 surfaceCount = 0;
     Body* rootBody = nullptr;
     Body* body = nullptr;

@@ -7,7 +7,7 @@
 
 namespace Vesk::Physics::Builtin
 {
-class BoxGeometry : public TypedGeometry<IBoxGeometry, Geometry::TypeBox>
+class BoxGeometry : public TypedGeometry<IBoxGeometry, Geometry::kTypeBox>
 {
 public:
     using TypedGeometry::TypedGeometry;

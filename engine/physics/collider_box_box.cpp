@@ -15,7 +15,7 @@ using CollisionMath::Column;
 using CollisionMath::Component;
 using CollisionMath::Dot3;
 
-constexpr UInt32 MaxClipped = 8;
+constexpr UInt32 kMaxClipped = 8;
 
 struct Point2
 {
@@ -23,10 +23,10 @@ struct Point2
 };
 
 // Clips the polygon to the rectangle |x| < h[0], |y| < h[1], line by line (x against -h then +h, y likewise);
-// stops as soon as a line has produced MaxClipped points. Returns the number of points in out.
+// stops as soon as a line has produced kMaxClipped points. Returns the number of points in out.
 UInt32 ClipToRectangle(const Float h[2], const Point2* polygon, UInt32 count, Point2* out)
 {
-    Point2 buffers[2][MaxClipped];
+    Point2 buffers[2][kMaxClipped];
     const Point2* source = polygon;
     UInt32 sourceCount = count;
     UInt32 target = 0;
@@ -44,7 +44,7 @@ UInt32 ClipToRectangle(const Float h[2], const Point2* polygon, UInt32 count, Po
                 if (inside)
                 {
                     result[n++] = q;
-                    if (n == MaxClipped)
+                    if (n == kMaxClipped)
                     {
                         break;
                     }
@@ -57,13 +57,13 @@ UInt32 ClipToRectangle(const Float h[2], const Point2* polygon, UInt32 count, Po
                                                          (next.v[dir] - q.v[dir]);
                     crossing.v[dir] = sign * h[dir];
                     result[n++] = crossing;
-                    if (n == MaxClipped)
+                    if (n == kMaxClipped)
                     {
                         break;
                     }
                 }
             }
-            if (n == MaxClipped || n == 0)
+            if (n == kMaxClipped || n == 0)
             {
                 for (UInt32 i = 0; i < n; ++i)
                 {
@@ -243,7 +243,7 @@ void ColliderBoxBox::Collide()
                             {{c1x + k1 + k3, c2x + k2 + k4}},
                             {{c1x + k1 - k3, c2x + k2 - k4}}};
     const Float rectangle[2] = {Component(hr, code1), Component(hr, code2)};
-    Point2 clipped[MaxClipped];
+    Point2 clipped[kMaxClipped];
     const UInt32 count = ClipToRectangle(rectangle, quad, 4, clipped);
     if (count == 0)
     {

@@ -13,7 +13,7 @@ using CollisionMath::Component;
 
 void ColliderBoxSphere::Collide()
 {
-    const Bool boxFirst = GetGeometryType(0) == Geometry::TypeBox;
+    const Bool boxFirst = GetGeometryType(0) == Geometry::kTypeBox;
     BodyShape* box = GetShape(boxFirst ? 0 : 1);
     BodyShape* sphere = GetShape(boxFirst ? 1 : 0);
     const Vector s = CollisionMath::Translation(sphere->worldTransform);

@@ -18,15 +18,15 @@ using CollisionMath::Component;
 using CollisionMath::Dot3;
 using Triangle = MeshCollisionTree::Triangle;
 
-constexpr Float Epsilon = Math::FloatLimits::Epsilon;
+constexpr Float kEpsilon = Math::FloatLimits::Epsilon;
 // A triangle clipped by five planes or a quadrilateral by four has at most 8 points.
-constexpr UInt32 MaxPolygon = 9;
+constexpr UInt32 kMaxPolygon = 9;
 
 thread_local Array<const Triangle*> tCandidates;
 
 struct Polygon
 {
-    Vector points[MaxPolygon] = {
+    Vector points[kMaxPolygon] = {
         Vector(Vector::Uninitialised), Vector(Vector::Uninitialised), Vector(Vector::Uninitialised),
         Vector(Vector::Uninitialised), Vector(Vector::Uninitialised), Vector(Vector::Uninitialised),
         Vector(Vector::Uninitialised), Vector(Vector::Uninitialised), Vector(Vector::Uninitialised)};
@@ -49,7 +49,7 @@ Vector Unit(const Vector& v)
 UInt32 ClipPolygon(const Vector* in, UInt32 count, const Vector& m, Float d, Vector* out)
 {
     UInt32 n = 0;
-    for (UInt32 i = 0; i < count && n + 2 <= MaxPolygon; ++i)
+    for (UInt32 i = 0; i < count && n + 2 <= kMaxPolygon; ++i)
     {
         const Vector& p0 = in[i];
         const Vector& p1 = in[i + 1 < count ? i + 1 : 0];
@@ -103,7 +103,7 @@ Bool TestFaceAxis(Float p0, Float p1, Float p2, Float r, const Vector& e, SInt32
 Bool TestEdgeAxis(Float pA, Float pB, Float r, const Vector& axis, SInt32 code, Best& best)
 {
     const Float squared = Dot3(axis, axis);
-    if (squared <= Epsilon)
+    if (squared <= kEpsilon)
     {
         return true;
     }
@@ -136,7 +136,7 @@ Bool TestEdgeAxis(Float pA, Float pB, Float r, const Vector& axis, SInt32 code, 
 Bool TestTriangleBox(const Vector* v, const Vector& normal, const Vector& h, Best& best)
 {
     const Float length = std::sqrt(Dot3(normal, normal));
-    if (length < Epsilon)
+    if (length < kEpsilon)
     {
         return false;
     }
@@ -191,7 +191,7 @@ Bool TestTriangleBox(const Vector* v, const Vector& normal, const Vector& h, Bes
 void ColliderMeshBox::Collide()
 {
     mPending.Clear();
-    const Bool meshFirst = GetGeometryType(0) == Geometry::TypeMesh;
+    const Bool meshFirst = GetGeometryType(0) == Geometry::kTypeMesh;
     Query query;
     query.mesh = GetShape(meshFirst ? 0 : 1);
     query.box = GetShape(meshFirst ? 1 : 0);
@@ -354,8 +354,8 @@ void ColliderMeshBox::AddPendingContact(const Query& query, const Vector& point,
     Bool absorbed = false;
     for (ContactJoint* pending : mPending)
     {
-        if (CollisionMath::LengthSquared3(position - pending->GetPoint()) < Epsilon &&
-            1 - Dot3(pending->GetNormal(), normal) < Epsilon)
+        if (CollisionMath::LengthSquared3(position - pending->GetPoint()) < kEpsilon &&
+            1 - Dot3(pending->GetNormal(), normal) < kEpsilon)
         {
             // Two triangles (or one clipped through a corner) report the same point: the shallower depth stays.
             if (-penetration > pending->GetDepth())

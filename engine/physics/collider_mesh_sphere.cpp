@@ -34,7 +34,7 @@ Bool Holds(const ContactJoint* contact, SInt32 vertex, UInt32 slots)
 // Whether every vertex of the edge or vertex contact y lies among the first slots vertices of x.
 Bool IsPartOf(const ContactJoint* y, const ContactJoint* x, UInt32 slots)
 {
-    const UInt32 own = y->contactFeatureKind == ColliderMeshSphere::FeatureEdge ? 2 : 1;
+    const UInt32 own = y->contactFeatureKind == ColliderMeshSphere::kFeatureEdge ? 2 : 1;
     for (UInt32 i = 0; i < own; ++i)
     {
         if (!Holds(x, y->contactFeatureVertices[i], slots))
@@ -49,7 +49,7 @@ Bool IsPartOf(const ContactJoint* y, const ContactJoint* x, UInt32 slots)
 void ColliderMeshSphere::Collide()
 {
     mPending.Clear();
-    const Bool meshFirst = GetGeometryType(0) == Geometry::TypeMesh;
+    const Bool meshFirst = GetGeometryType(0) == Geometry::kTypeMesh;
     BodyShape* mesh = GetShape(meshFirst ? 0 : 1);
     BodyShape* sphere = GetShape(meshFirst ? 1 : 0);
     const Vector c = mesh->inverseWorldTransform * CollisionMath::Translation(sphere->worldTransform);
@@ -113,7 +113,7 @@ void ColliderMeshSphere::CollideTriangles(const MeshCollisionTree& tree, BodySha
         const Float s = w * m[2] + u * m[3];
         const Float t = w * m[0] + u * m[1];
 
-        SInt32 kind = FeatureFace;
+        SInt32 kind = kFeatureFace;
         SInt32 features[3] = {index[0], index[1], index[2]};
         Vector localNormal = n;
         Float separation = dist - r;
@@ -128,7 +128,7 @@ void ColliderMeshSphere::CollideTriangles(const MeshCollisionTree& tree, BodySha
             Vector away(Vector::Zero);
             if (p > 0 && p < ee)
             {
-                kind = FeatureEdge;
+                kind = kFeatureEdge;
                 features[0] = index[i];
                 features[1] = index[j];
                 features[2] = -1;
@@ -136,7 +136,7 @@ void ColliderMeshSphere::CollideTriangles(const MeshCollisionTree& tree, BodySha
             }
             else
             {
-                kind = FeatureVertex;
+                kind = kFeatureVertex;
                 const UInt32 corner = p > 0 ? j : i;
                 features[0] = index[corner];
                 features[1] = -1;
@@ -190,14 +190,14 @@ void ColliderMeshSphere::ReduceContacts()
         for (ContactJoint* x : mPending)
         {
             const SInt32 kind = x->contactFeatureKind;
-            if (!x->IsContactActive() || (pass == 0) == (kind == FeatureFace))
+            if (!x->IsContactActive() || (pass == 0) == (kind == kFeatureFace))
             {
                 continue;
             }
-            const UInt32 slots = kind == FeatureFace ? 3 : (kind == FeatureEdge ? 2 : 1);
+            const UInt32 slots = kind == kFeatureFace ? 3 : (kind == kFeatureEdge ? 2 : 1);
             for (ContactJoint* y : mPending)
             {
-                if (y == x || !y->IsContactActive() || y->contactFeatureKind == FeatureFace)
+                if (y == x || !y->IsContactActive() || y->contactFeatureKind == kFeatureFace)
                 {
                     continue;
                 }

@@ -13,9 +13,9 @@ namespace Vesk::Physics::Builtin
 class ColliderMeshSphere : public Collider
 {
 public:
-    static constexpr SInt32 FeatureFace = 0;
-    static constexpr SInt32 FeatureEdge = 1;
-    static constexpr SInt32 FeatureVertex = 2;
+    static constexpr SInt32 kFeatureFace = 0;
+    static constexpr SInt32 kFeatureEdge = 1;
+    static constexpr SInt32 kFeatureVertex = 2;
 
     using Collider::Collider;
 

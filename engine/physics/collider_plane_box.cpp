@@ -11,7 +11,7 @@ namespace Vesk::Physics::Builtin
 {
 void ColliderPlaneBox::Collide()
 {
-    const Bool planeFirst = GetGeometryType(0) == Geometry::TypePlane;
+    const Bool planeFirst = GetGeometryType(0) == Geometry::kTypePlane;
     BodyShape* plane = GetShape(planeFirst ? 0 : 1);
     BodyShape* box = GetShape(planeFirst ? 1 : 0);
     Vector n = static_cast<const PlaneGeometry*>(plane->geometry)->GetNormal();

@@ -34,7 +34,7 @@ int CompareCorners(const void* a, const void* b)
 
 void ColliderPlaneMesh::Collide()
 {
-    const Bool planeFirst = GetGeometryType(0) == Geometry::TypePlane;
+    const Bool planeFirst = GetGeometryType(0) == Geometry::kTypePlane;
     BodyShape* plane = GetShape(planeFirst ? 0 : 1);
     BodyShape* mesh = GetShape(planeFirst ? 1 : 0);
     const MeshCollisionTree& tree = static_cast<const MeshGeometry*>(mesh->geometry)->GetCollisionTree();

@@ -9,7 +9,7 @@ namespace Vesk::Physics::Builtin
 {
 void ColliderPlaneSphere::Collide()
 {
-    const Bool planeFirst = GetGeometryType(0) == Geometry::TypePlane;
+    const Bool planeFirst = GetGeometryType(0) == Geometry::kTypePlane;
     BodyShape* plane = GetShape(planeFirst ? 0 : 1);
     BodyShape* sphere = GetShape(planeFirst ? 1 : 0);
     const Float r = SphereGeometry::GetScaledRadius(*sphere);

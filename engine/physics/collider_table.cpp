@@ -22,15 +22,15 @@ Bool ColliderTable::Init()
         UInt32 high;
         Collider* prototype;
     } entries[] = {
-        {Geometry::TypeSphere, Geometry::TypeSphere, new ColliderSphereSphere(mSimulator)},
-        {Geometry::TypeSphere, Geometry::TypePlane, new ColliderPlaneSphere(mSimulator)},
-        {Geometry::TypeSphere, Geometry::TypeBox, new ColliderBoxSphere(mSimulator)},
-        {Geometry::TypeSphere, Geometry::TypeMesh, new ColliderMeshSphere(mSimulator)},
+        {Geometry::kTypeSphere, Geometry::kTypeSphere, new ColliderSphereSphere(mSimulator)},
+        {Geometry::kTypeSphere, Geometry::kTypePlane, new ColliderPlaneSphere(mSimulator)},
+        {Geometry::kTypeSphere, Geometry::kTypeBox, new ColliderBoxSphere(mSimulator)},
+        {Geometry::kTypeSphere, Geometry::kTypeMesh, new ColliderMeshSphere(mSimulator)},
         // A box or a mesh resting on a plane collides with it like a sphere does.
-        {Geometry::TypePlane, Geometry::TypeBox, new ColliderPlaneBox(mSimulator)},
-        {Geometry::TypePlane, Geometry::TypeMesh, new ColliderPlaneMesh(mSimulator)},
-        {Geometry::TypeBox, Geometry::TypeBox, new ColliderBoxBox(mSimulator)},
-        {Geometry::TypeBox, Geometry::TypeMesh, new ColliderMeshBox(mSimulator)},
+        {Geometry::kTypePlane, Geometry::kTypeBox, new ColliderPlaneBox(mSimulator)},
+        {Geometry::kTypePlane, Geometry::kTypeMesh, new ColliderPlaneMesh(mSimulator)},
+        {Geometry::kTypeBox, Geometry::kTypeBox, new ColliderBoxBox(mSimulator)},
+        {Geometry::kTypeBox, Geometry::kTypeMesh, new ColliderMeshBox(mSimulator)},
     };
     for (const auto& entry : entries)
     {
@@ -42,7 +42,7 @@ Bool ColliderTable::Init()
 
 Collider* ColliderTable::GetPrototype(UInt32 typeA, UInt32 typeB) const
 {
-    return typeA < NumberOfTypes && typeB < NumberOfTypes ? mPrototypes[typeA][typeB] : nullptr;
+    return typeA < kNumberOfTypes && typeB < kNumberOfTypes ? mPrototypes[typeA][typeB] : nullptr;
 }
 
 Collider* ColliderTable::Create(BodyShape* a, BodyShape* b)
@@ -55,7 +55,7 @@ Collider* ColliderTable::Create(BodyShape* a, BodyShape* b)
         low = high;
         high = swap;
     }
-    if (high >= NumberOfTypes)
+    if (high >= kNumberOfTypes)
     {
         return nullptr;
     }
@@ -103,9 +103,9 @@ void ColliderTable::Release(Collider* collider)
 
 Bool ColliderTable::Destroy()
 {
-    for (UInt32 low = 0; low < NumberOfTypes; ++low)
+    for (UInt32 low = 0; low < kNumberOfTypes; ++low)
     {
-        for (UInt32 high = 0; high < NumberOfTypes; ++high)
+        for (UInt32 high = 0; high < kNumberOfTypes; ++high)
         {
             for (Collider* collider = mPools[low][high]; collider != nullptr;)
             {
@@ -116,9 +116,9 @@ Bool ColliderTable::Destroy()
             mPools[low][high] = nullptr;
         }
     }
-    for (UInt32 low = 0; low < NumberOfTypes; ++low)
+    for (UInt32 low = 0; low < kNumberOfTypes; ++low)
     {
-        for (UInt32 high = low; high < NumberOfTypes; ++high)
+        for (UInt32 high = low; high < kNumberOfTypes; ++high)
         {
             delete mPrototypes[low][high];
             mPrototypes[low][high] = nullptr;

@@ -15,7 +15,7 @@ class Simulator;
 class ColliderTable
 {
 public:
-    static constexpr UInt32 NumberOfTypes = 6;
+    static constexpr UInt32 kNumberOfTypes = 6;
 
     explicit ColliderTable(Simulator* simulator) : mSimulator(simulator) {}
     ~ColliderTable() { Destroy(); }
@@ -36,7 +36,7 @@ public:
 
 private:
     Simulator* mSimulator;
-    Collider* mPrototypes[NumberOfTypes][NumberOfTypes] = {};
-    Collider* mPools[NumberOfTypes][NumberOfTypes] = {};
+    Collider* mPrototypes[kNumberOfTypes][kNumberOfTypes] = {};
+    Collider* mPools[kNumberOfTypes][kNumberOfTypes] = {};
 };
 } // namespace Vesk::Physics::Builtin

@@ -73,12 +73,12 @@ void CollisionDetector::Collide()
         const Float r = body->GetBoundingSphereRadius();
         if (r != 0)
         {
-            mEvents.Add({body, d - r, SweepEvent::Begin});
-            mEvents.Add({body, d + r, SweepEvent::End});
+            mEvents.Add({body, d - r, SweepEvent::kBegin});
+            mEvents.Add({body, d + r, SweepEvent::kEnd});
         }
         else
         {
-            mEvents.Add({body, d, SweepEvent::Point});
+            mEvents.Add({body, d, SweepEvent::kPoint});
         }
         body->next = nullptr;
         body->previous = nullptr;
@@ -134,7 +134,7 @@ void CollisionDetector::Sweep()
         Body* body = event.body;
         switch (event.kind)
         {
-        case SweepEvent::Begin:
+        case SweepEvent::kBegin:
             for (Body* active = head; active != nullptr; active = active->next)
             {
                 TestAgainstActive(body, active);
@@ -147,7 +147,7 @@ void CollisionDetector::Sweep()
             }
             head = body;
             break;
-        case SweepEvent::End:
+        case SweepEvent::kEnd:
             // Only a body in the list: with NaN keys an end may come before its begin.
             if (body != head && body->previous == nullptr)
             {

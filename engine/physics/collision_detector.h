@@ -42,9 +42,9 @@ public:
 
     struct SweepEvent
     {
-        static constexpr UInt32 Begin = 0;
-        static constexpr UInt32 End = 1;
-        static constexpr UInt32 Point = 2;
+        static constexpr UInt32 kBegin = 0;
+        static constexpr UInt32 kEnd = 1;
+        static constexpr UInt32 kPoint = 2;
 
         Body* body;
         Float key;

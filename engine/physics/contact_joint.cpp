@@ -11,7 +11,7 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float Infinity = Math::FloatLimits::Infinity;
+constexpr Float kInfinity = Math::FloatLimits::Infinity;
 } // namespace
 
 ContactJoint::ContactJoint(ISimulator* simulator) : Joint(simulator, 3) {}
@@ -89,7 +89,7 @@ Bool ContactJoint::BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>&
     c.Set(o, target * fps);
     cfm.Set(o, cf * fps);
     lo.Set(o, 0);
-    hi.Set(o, Infinity);
+    hi.Set(o, kInfinity);
     findex.Set(o, -1);
 
     if (mRows == 3)

@@ -16,11 +16,11 @@ class Geometry : public Object, public IGeometry
 {
 public:
     // The fixed type codes; they index the collision detector's collider table.
-    static constexpr UInt32 TypePoint = 0;
-    static constexpr UInt32 TypeSphere = 2;
-    static constexpr UInt32 TypePlane = 3;
-    static constexpr UInt32 TypeBox = 4;
-    static constexpr UInt32 TypeMesh = 5;
+    static constexpr UInt32 kTypePoint = 0;
+    static constexpr UInt32 kTypeSphere = 2;
+    static constexpr UInt32 kTypePlane = 3;
+    static constexpr UInt32 kTypeBox = 4;
+    static constexpr UInt32 kTypeMesh = 5;
 
     Geometry(ISimulator* simulator, UInt32 type) : Object(simulator), mType(type) {}
 

@@ -10,9 +10,9 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float Infinity = Math::FloatLimits::Infinity;
-constexpr Double Pi = 3.141592653589793;
-constexpr Float AxisCfm = 0.00001f;
+constexpr Float kInfinity = Math::FloatLimits::Infinity;
+constexpr Double kPi = 3.141592653589793;
+constexpr Float kAxisCfm = 0.00001f;
 
 Body::Quaternion NormalisedOrientation(const Body* body)
 {
@@ -31,7 +31,7 @@ Body::Quaternion NormalisedOrientation(const Body* body)
 }
 } // namespace
 
-HingeJoint::HingeJoint(ISimulator* simulator) : Joint(simulator, 6), mMinAngle(-Infinity), mMaxAngle(Infinity)
+HingeJoint::HingeJoint(ISimulator* simulator) : Joint(simulator, 6), mMinAngle(-kInfinity), mMaxAngle(kInfinity)
 {
     SetRowCount(5);
 }
@@ -81,7 +81,7 @@ Float HingeJoint::GetHingeAngle() const
     const Float sn = std::sqrt(x * x + y * y + z * z);
     const Float cs = x * mAxis.x + y * mAxis.y + z * mAxis.z < 0 ? -w : w;
     Float angle = static_cast<Float>(-2.0 * std::atan2(static_cast<Double>(sn), static_cast<Double>(cs)));
-    if (angle < -Pi)
+    if (angle < -kPi)
     {
         angle += 6.2831855f;
     }
@@ -96,7 +96,7 @@ Bool HingeJoint::CountRows(UInt32 islandIndex, UInt32& rowCount, UInt32& unbound
     mLimitState = 0;
     mLimitError = 0;
     // Without an axis there is no hinge angle to limit.
-    if (HasAxis() && (static_cast<Double>(mMinAngle) >= -Pi || static_cast<Double>(mMaxAngle) <= Pi))
+    if (HasAxis() && (static_cast<Double>(mMinAngle) >= -kPi || static_cast<Double>(mMaxAngle) <= kPi))
     {
         const Float angle = GetHingeAngle();
         if (angle <= mMinAngle)
@@ -159,9 +159,9 @@ Bool HingeJoint::BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>& c
     c.Set(o + 4, softness.erp * fps * Dot3(u, q));
     for (UInt32 row = 3; row < 5; ++row)
     {
-        cfm.Set(o + row, AxisCfm);
-        lo.Set(o + row, -Infinity);
-        hi.Set(o + row, Infinity);
+        cfm.Set(o + row, kAxisCfm);
+        lo.Set(o + row, -kInfinity);
+        hi.Set(o + row, kInfinity);
         findex.Set(o + row, -1);
     }
     if (mRows == 6)
@@ -169,10 +169,10 @@ Bool HingeJoint::BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>& c
         // The row's velocity is the rate of change of the hinge angle; the target drives the angle back by the
         // fraction erp of the error per step, like the positional rows.
         c.Set(o + 5, -softness.erp * fps * fps * mLimitError);
-        cfm.Set(o + 5, AxisCfm);
+        cfm.Set(o + 5, kAxisCfm);
         findex.Set(o + 5, -1);
-        Float low = -Infinity;
-        Float high = Infinity;
+        Float low = -kInfinity;
+        Float high = kInfinity;
         if (mMinAngle != mMaxAngle)
         {
             if (mLimitState == 1)

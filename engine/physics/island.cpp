@@ -177,7 +177,7 @@ void Island::SetCurrentTransform(const Matrix& transform, const Vector& scale)
 
 void Island::SetCurrentSurfaces(ISurface* const* surfaces, UInt32 count)
 {
-    mSurfaceCount = count < MaxSurfaces ? count : MaxSurfaces;
+    mSurfaceCount = count < kMaxSurfaces ? count : kMaxSurfaces;
     for (UInt32 i = 0; i < mSurfaceCount; ++i)
     {
         mSurfaces[i] = surfaces[i];

@@ -41,7 +41,7 @@ class Spring;
 class Island : public Object, public IIsland
 {
 public:
-    static constexpr UInt32 MaxSurfaces = 128;
+    static constexpr UInt32 kMaxSurfaces = 128;
 
     explicit Island(ISimulator* simulator);
     ~Island() override;
@@ -96,7 +96,7 @@ private:
     Simulator* mSimulator;
     const Matrix* mCurrentTransform = nullptr;
     const Vector* mCurrentScale = nullptr;
-    ISurface* mSurfaces[MaxSurfaces] = {};
+    ISurface* mSurfaces[kMaxSurfaces] = {};
     UInt32 mSurfaceCount = 0;
     Array<Body*> mBodyStack;
     Array<Body*> mBodies;

@@ -12,7 +12,7 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float Infinity = Math::FloatLimits::Infinity;
+constexpr Float kInfinity = Math::FloatLimits::Infinity;
 
 // State of one solve. Positions 0..nC-1 form the clamped set C (x free between its bounds, w = 0, factored in L),
 // positions nC..nC+nN-1 the set N (x held at a bound), position nC+nN is the row being driven, later positions
@@ -108,7 +108,7 @@ private:
     void SwapProblem(SInt32 i1, SInt32 i2, Bool fast);
     Bool IsUnbounded(SInt32 k) const
     {
-        return (mFindex == nullptr || mFindex[k] < 0) && mLo[k] == -Infinity && mHi[k] == Infinity;
+        return (mFindex == nullptr || mFindex[k] < 0) && mLo[k] == -kInfinity && mHi[k] == kInfinity;
     }
     Float Element(SInt32 i, SInt32 j) const { return i >= j ? mRows[i][j] : mRows[j][i]; }
     // Dell := A(i, C) in factor order, then L^-1 Dell; ell := Dell .* d.
@@ -505,10 +505,10 @@ Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
             deltaW[i] = s.RowTimesC(i, deltaX) + dirf * s.Diagonal(i);
 
             // w[i] moves towards 0 only while deltaW[i] has the sign of dir (always, for a positive definite A).
-            Float step = deltaW[i] * dirf > 0 ? -w[i] / deltaW[i] : Infinity;
+            Float step = deltaW[i] * dirf > 0 ? -w[i] / deltaW[i] : kInfinity;
             Command command = Command::JoinC;
             SInt32 si = 0;
-            if (dir > 0 && hi[i] < Infinity)
+            if (dir > 0 && hi[i] < kInfinity)
             {
                 const Float s2 = (hi[i] - x[i]) * dirf;
                 if (s2 < step)
@@ -517,7 +517,7 @@ Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
                     command = Command::ToUpperBound;
                 }
             }
-            if (dir < 0 && lo[i] > -Infinity)
+            if (dir < 0 && lo[i] > -kInfinity)
             {
                 const Float s2 = (lo[i] - x[i]) * dirf;
                 if (s2 < step)
@@ -545,7 +545,7 @@ Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
             }
             for (SInt32 k = s.GetNub(); k < nC; ++k)
             {
-                if (deltaX[k] < 0 && lo[k] > -Infinity)
+                if (deltaX[k] < 0 && lo[k] > -kInfinity)
                 {
                     const Float s2 = (lo[k] - x[k]) / deltaX[k];
                     if (s2 < step)
@@ -555,7 +555,7 @@ Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
                         si = k;
                     }
                 }
-                if (deltaX[k] > 0 && hi[k] < Infinity)
+                if (deltaX[k] > 0 && hi[k] < kInfinity)
                 {
                     const Float s2 = (hi[k] - x[k]) / deltaX[k];
                     if (s2 < step)
@@ -567,7 +567,7 @@ Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
                 }
             }
 
-            if (step == Infinity || step != step)
+            if (step == kInfinity || step != step)
             {
                 return false;
             }

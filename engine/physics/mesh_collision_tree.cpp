@@ -95,7 +95,7 @@ Bool MeshCollisionTree::Bind(const Resource::IMesh* mesh, const Char** reason)
 const Char* MeshCollisionTree::Check()
 {
     const UInt64 recordSizes[3] = {sizeof(Node), sizeof(Triangle), sizeof(Vertex)};
-    const UInt64 limits[3] = {MaxNodes, MaxTriangles, MaxVertices};
+    const UInt64 limits[3] = {kMaxNodes, kMaxTriangles, kMaxVertices};
     for (UInt32 i = 0; i < 3; ++i)
     {
         if (mSizes[i] != 0 && mBytes[i] == nullptr)
@@ -184,7 +184,7 @@ const Char* MeshCollisionTree::Check()
                 {
                     return "node reached twice";
                 }
-                if (entry.depth + 1 > MaxDepth)
+                if (entry.depth + 1 > kMaxDepth)
                 {
                     return "tree too deep";
                 }

@@ -23,10 +23,10 @@ public:
     using Triangle = Resource::MeshCollision::Triangle;
     using Vertex = Resource::MeshCollision::Vertex;
 
-    static constexpr UInt32 MaxNodes = 65536;
-    static constexpr UInt32 MaxTriangles = 65536;
-    static constexpr UInt32 MaxVertices = 65536;
-    static constexpr UInt32 MaxDepth = 64;
+    static constexpr UInt32 kMaxNodes = 65536;
+    static constexpr UInt32 kMaxTriangles = 65536;
+    static constexpr UInt32 kMaxVertices = 65536;
+    static constexpr UInt32 kMaxDepth = 64;
 
     // Refers to the mesh's data when it passes the checks; otherwise (and for a null mesh) the tree is empty and,
     // for a mesh with bad data, reason says what is wrong.

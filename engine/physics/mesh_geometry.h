@@ -10,7 +10,7 @@
 
 namespace Vesk::Physics::Builtin
 {
-class MeshGeometry : public TypedGeometry<IMeshGeometry, Geometry::TypeMesh>
+class MeshGeometry : public TypedGeometry<IMeshGeometry, Geometry::kTypeMesh>
 {
 public:
     using TypedGeometry::TypedGeometry;

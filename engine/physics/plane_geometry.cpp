@@ -22,10 +22,10 @@ void PlaneGeometry::UpdateShape(BodyShape& shape, const Matrix& world, const Vec
     shape.linearMotion = linearMotion;
     mNormal = CollisionMath::Column(shape.worldTransform, 1);
     const Vector p = CollisionMath::Translation(shape.worldTransform);
-    const Vector extent(Extent, Extent, Extent, 0);
+    const Vector extent(kExtent, kExtent, kExtent, 0);
     shape.boundingBox = Math::Box<Float>(p - extent, p + extent);
     shape.boundingSphereCentre = p;
-    shape.boundingSphereRadius = Extent;
+    shape.boundingSphereRadius = kExtent;
     shape.boundingSphereFlags = 0;
 }
 } // namespace Vesk::Physics::Builtin

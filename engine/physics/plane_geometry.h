@@ -8,11 +8,11 @@
 
 namespace Vesk::Physics::Builtin
 {
-class PlaneGeometry : public TypedGeometry<IPlaneGeometry, Geometry::TypePlane>
+class PlaneGeometry : public TypedGeometry<IPlaneGeometry, Geometry::kTypePlane>
 {
 public:
     // The half-width of the bounding box and the radius of the bounding sphere: in effect unbounded.
-    static constexpr Float Extent = 10000000.0f;
+    static constexpr Float kExtent = 10000000.0f;
 
     using TypedGeometry::TypedGeometry;
 

@@ -7,7 +7,7 @@
 
 namespace Vesk::Physics::Builtin
 {
-class PointGeometry : public TypedGeometry<IPointGeometry, Geometry::TypePoint>
+class PointGeometry : public TypedGeometry<IPointGeometry, Geometry::kTypePoint>
 {
 public:
     using TypedGeometry::TypedGeometry;

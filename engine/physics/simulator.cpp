@@ -21,7 +21,7 @@
 
 namespace Vesk::Physics::Builtin
 {
-const Char* const Simulator::ObjectClassNames[] = {
+const Char* const Simulator::kObjectClassNames[] = {
     "Vesk::Physics::Builtin::BallJoint",     "Vesk::Physics::Builtin::Body",
     "Vesk::Physics::Builtin::BoxGeometry",   "Vesk::Physics::Builtin::Contact",
     "Vesk::Physics::Builtin::HingeJoint",    "Vesk::Physics::Builtin::Island",
@@ -32,16 +32,16 @@ const Char* const Simulator::ObjectClassNames[] = {
 
 namespace
 {
-constexpr UInt32 MinimumWorkMemory = 65536;
+constexpr UInt32 kMinimumWorkMemory = 65536;
 
-using ObjectClassTable = Core::BuiltInClassTable<Simulator::ObjectClassInfo, Simulator::NumberOfObjectClasses>;
+using ObjectClassTable = Core::BuiltInClassTable<Simulator::ObjectClassInfo, Simulator::kNumberOfObjectClasses>;
 
 // The creatable classes fill their slots on first use.
 ObjectClassTable& GetObjectClassTable()
 {
     static ObjectClassTable table = []
     {
-        ObjectClassTable built(Simulator::ObjectClassNames);
+        ObjectClassTable built(Simulator::kObjectClassNames);
         built.Bind(BallJoint::GetStaticClassInfo());
         built.Bind(Body::GetStaticClassInfo());
         built.Bind(BoxGeometry::GetStaticClassInfo());
@@ -67,7 +67,7 @@ ISimulator* CreateSimulator()
 }
 } // namespace
 
-Simulator::Simulator() : mWorkMemory(MinimumWorkMemory) {}
+Simulator::Simulator() : mWorkMemory(kMinimumWorkMemory) {}
 
 Simulator::~Simulator()
 {
@@ -102,7 +102,7 @@ Bool Simulator::Unregister(Physics::IFactoryRegistry& registry)
 void Simulator::RegisterObjectClasses(Bool add)
 {
     const ObjectClassTable& table = GetObjectClassTable();
-    for (UInt32 i = 0; i < NumberOfObjectClasses; ++i)
+    for (UInt32 i = 0; i < kNumberOfObjectClasses; ++i)
     {
         if (const ObjectClassInfo* record = table.GetRecord(i))
         {

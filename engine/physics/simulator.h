@@ -27,8 +27,8 @@ public:
     using SimulatorClassInfo = ISimulator::ClassInfo;
 
     // The creatable object classes in registration order.
-    static constexpr UInt32 NumberOfObjectClasses = 14;
-    static const Char* const ObjectClassNames[NumberOfObjectClasses];
+    static constexpr UInt32 kNumberOfObjectClasses = 14;
+    static const Char* const kObjectClassNames[kNumberOfObjectClasses];
 
     Simulator();
     ~Simulator() override;

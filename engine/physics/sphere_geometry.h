@@ -7,7 +7,7 @@
 
 namespace Vesk::Physics::Builtin
 {
-class SphereGeometry : public TypedGeometry<ISphereGeometry, Geometry::TypeSphere>
+class SphereGeometry : public TypedGeometry<ISphereGeometry, Geometry::kTypeSphere>
 {
 public:
     using TypedGeometry::TypedGeometry;

@@ -19,7 +19,7 @@ WorkMemory::~WorkMemory()
 UInt8* WorkMemory::AllocateBlock(UInt32 size)
 {
     // Sizes are multiples of the granule, as aligned_alloc wants; a zero size still gets a block of its own.
-    return static_cast<UInt8*>(std::aligned_alloc(Granule, size == 0 ? Granule : size));
+    return static_cast<UInt8*>(std::aligned_alloc(kGranule, size == 0 ? kGranule : size));
 }
 
 void WorkMemory::FreeBlock(UInt8* block)
@@ -29,7 +29,7 @@ void WorkMemory::FreeBlock(UInt8* block)
 
 UInt8* WorkMemory::Allocate(UInt32 size, Bool clear)
 {
-    const UInt32 granules = RoundUp(size, Granule);
+    const UInt32 granules = RoundUp(size, kGranule);
     mOutstanding += granules;
     mPeak = mOutstanding > mPeak ? mOutstanding : mPeak;
 
@@ -37,7 +37,7 @@ UInt8* WorkMemory::Allocate(UInt32 size, Bool clear)
     if (mMainBlock == nullptr)
     {
         // The first block of a step after Trim dropped the old one: sized from the largest step seen.
-        mCapacity = RoundUp(mPeak, MainBlockUnit);
+        mCapacity = RoundUp(mPeak, kMainBlockUnit);
         mMainBlock = AllocateBlock(mCapacity);
         block = mMainBlock;
         mUsed += granules;
@@ -70,7 +70,7 @@ void WorkMemory::Free(const void* block)
     {
         return;
     }
-    const UInt32 granules = RoundUp(mLastSize, Granule);
+    const UInt32 granules = RoundUp(mLastSize, kGranule);
     if (mLastIndex < 0)
     {
         mUsed -= granules;

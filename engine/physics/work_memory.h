@@ -37,8 +37,8 @@ public:
     SInt32 GetNumberOfOverflowBlocks() const { return mOverflowBlocks.GetCount(); }
 
 private:
-    static constexpr UInt32 Granule = 16;
-    static constexpr UInt32 MainBlockUnit = 65536;
+    static constexpr UInt32 kGranule = 16;
+    static constexpr UInt32 kMainBlockUnit = 65536;
 
     static UInt32 RoundUp(UInt32 value, UInt32 unit) { return (value + unit - 1) / unit * unit; }
     static UInt8* AllocateBlock(UInt32 size);

@@ -16,7 +16,9 @@ bool IsJump(StmtKind kind)
 ExprPtr Not(ExprPtr value)
 {
     if (value->kind == ExprKind::Operation && value->op == Op::LogicNot)
+    {
         return std::move(value->operands[0]);
+    }
     std::vector<ExprPtr> operands;
     operands.push_back(std::move(value));
     return MakeOperation(Op::LogicNot, Type::Scalar(BaseType::Bool), std::move(operands));
@@ -75,7 +77,9 @@ void CollectReads(const Expr& expr, std::unordered_set<const Variable*>& read)
                 [&](const Expr& node)
                 {
                     if (node.variable != nullptr)
+                    {
                         read.insert(node.variable);
+                    }
                 });
 }
 
@@ -83,9 +87,13 @@ void CollectReads(const Expr& expr, std::unordered_set<const Variable*>& read)
 void CollectTargetReads(const Expr& target, std::unordered_set<const Variable*>& read)
 {
     if (target.kind == ExprKind::Index)
+    {
         CollectReads(*target.operands[1], read);
+    }
     if (target.kind == ExprKind::Index || target.kind == ExprKind::Field || target.kind == ExprKind::Swizzle)
+    {
         CollectTargetReads(*target.operands[0], read);
+    }
 }
 
 void CollectBlockReads(const Block& block, std::unordered_set<const Variable*>& read)
@@ -94,19 +102,29 @@ void CollectBlockReads(const Block& block, std::unordered_set<const Variable*>& 
                 [&](const Stmt& stmt)
                 {
                     for (const Expr* expr : {stmt.value.get(), stmt.condition.get()})
+                    {
                         if (expr != nullptr)
+                        {
                             CollectReads(*expr, read);
+                        }
+                    }
                     if (stmt.target)
+                    {
                         CollectTargetReads(*stmt.target, read);
+                    }
                     for (const ExprPtr& argument : stmt.arguments)
+                    {
                         CollectReads(*argument, read);
+                    }
                 });
 }
 
 bool Removable(const Variable* variable, const std::unordered_set<const Variable*>& read)
 {
     if (variable == nullptr || read.count(variable))
+    {
         return false;
+    }
     return variable->mode == VariableMode::Auto || variable->mode == VariableMode::Temporary ||
            (variable->mode == VariableMode::Global && !variable->builtIn);
 }
@@ -140,15 +158,21 @@ bool RemoveDeadCode(Program& program)
 {
     bool changed = Simplify(program.initialisers);
     for (const std::unique_ptr<Function>& function : program.functions)
+    {
         changed |= Simplify(function->body);
+    }
 
     std::unordered_set<const Variable*> read;
     CollectBlockReads(program.initialisers, read);
     for (const std::unique_ptr<Function>& function : program.functions)
+    {
         CollectBlockReads(function->body, read);
+    }
     changed |= RemoveUnread(program.initialisers, read);
     for (const std::unique_ptr<Function>& function : program.functions)
+    {
         changed |= RemoveUnread(function->body, read);
+    }
     size_t before = program.globals.size();
     std::erase_if(program.globals, [&](const Variable* variable) { return Removable(variable, read); });
     return changed || program.globals.size() != before;

@@ -21,7 +21,9 @@ void AddReads(const Expr& expr, LiveSet& live)
                 [&](const Expr& node)
                 {
                     if (node.variable != nullptr)
+                    {
                         live.insert(node.variable);
+                    }
                 });
 }
 
@@ -29,9 +31,13 @@ void AddReads(const Expr& expr, LiveSet& live)
 void AddTargetReads(const Expr& target, LiveSet& live)
 {
     if (target.kind == ExprKind::Index)
+    {
         AddReads(*target.operands[1], live);
+    }
     if (target.kind == ExprKind::Index || target.kind == ExprKind::Field || target.kind == ExprKind::Swizzle)
+    {
         AddTargetReads(*target.operands[0], live);
+    }
 }
 
 void AddAllReads(const Block& block, LiveSet& live)
@@ -69,7 +75,9 @@ public:
                     break;
                 }
                 if (stmt.target->kind == ExprKind::Variable)
+                {
                     live.erase(root);
+                }
                 AddTargetReads(*stmt.target, live);
                 AddReads(*stmt.value, live);
                 break;
@@ -105,13 +113,19 @@ public:
             case StmtKind::Discard:
                 live.clear();
                 if (stmt.value)
+                {
                     AddReads(*stmt.value, live);
+                }
                 break;
             case StmtKind::Call:
                 if (stmt.target && stmt.target->kind == ExprKind::Variable)
+                {
                     live.erase(stmt.target->variable);
+                }
                 for (const ExprPtr& argument : stmt.arguments)
+                {
                     AddReads(*argument, live);
+                }
                 break;
             case StmtKind::Declare:
             case StmtKind::Precision:

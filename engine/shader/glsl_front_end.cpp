@@ -131,7 +131,9 @@ Type Converter::ConvertType(const glslang::TType& glslType)
     {
         const glslang::TSampler& sampler = glslType.getSampler();
         if (!sampler.isCombined() || sampler.isImage())
+        {
             Fail("only combined samplers are supported");
+        }
         type.base = BaseType::Sampler;
         switch (sampler.dim)
         {
@@ -155,11 +157,15 @@ Type Converter::ConvertType(const glslang::TType& glslType)
             break;
         }
         if (sampler.isExternal())
+        {
             type.dim = SamplerDim::External;
+        }
         type.shadow = sampler.isShadow();
         type.arrayed = sampler.isArrayed();
         if (sampler.type != glslang::EbtFloat)
+        {
             Fail("integer samplers are not supported");
+        }
         break;
     }
     case glslang::EbtStruct:
@@ -181,7 +187,9 @@ Type Converter::ConvertType(const glslang::TType& glslType)
     if (glslType.isArray())
     {
         if (glslType.isArrayOfArrays() || !glslType.isSizedArray() || glslType.getOuterArraySize() <= 0)
+        {
             Fail("only sized one-dimensional arrays are supported");
+        }
         type.arrayLength = static_cast<UInt32>(glslType.getOuterArraySize());
     }
     return type;
@@ -192,7 +200,9 @@ const StructType* Converter::ConvertStruct(const glslang::TType& glslType)
     const glslang::TTypeList* members = glslType.getStruct();
     auto found = mStructs.find(members);
     if (found != mStructs.end())
+    {
         return found->second;
+    }
     auto structure = std::make_unique<StructType>();
     structure->name = glslType.getTypeName().c_str();
     StructType* result = structure.get();
@@ -213,12 +223,16 @@ Variable* Converter::SymbolVariable(TIntermSymbol* symbol)
 {
     auto found = mSymbols.find(symbol->getId());
     if (found != mSymbols.end())
+    {
         return found->second;
+    }
     const glslang::TType& glslType = symbol->getType();
     const glslang::TQualifier& qualifier = glslType.getQualifier();
     std::string name = symbol->getName().c_str();
     if (name.empty() || name.compare(0, 5, "anon@") == 0)
+    {
         Fail("interface blocks are not supported");
+    }
     VariableMode mode = VariableMode::Auto;
     bool global = true;
     switch (qualifier.storage)
@@ -275,12 +289,18 @@ Variable* Converter::SymbolVariable(TIntermSymbol* symbol)
     variable->builtIn = name.compare(0, 3, "gl_") == 0;
     variable->isConst = qualifier.storage == glslang::EvqConst;
     if (qualifier.hasLocation())
+    {
         variable->location = static_cast<SInt32>(qualifier.layoutLocation);
+    }
     mSymbols[symbol->getId()] = variable;
     if (global)
+    {
         mProgram.globals.push_back(variable);
+    }
     else if (mode == VariableMode::Auto && mLocals != nullptr)
+    {
         mLocals->push_back(variable);
+    }
     return variable;
 }
 
@@ -288,7 +308,9 @@ Function* Converter::FunctionNamed(const std::string& mangledName)
 {
     auto found = mFunctions.find(mangledName);
     if (found != mFunctions.end())
+    {
         return found->second;
+    }
     auto function = std::make_unique<Function>();
     function->name = mangledName.substr(0, mangledName.find('('));
     Function* result = function.get();
@@ -305,19 +327,29 @@ void Converter::ConvertRoot(TIntermAggregate* root)
         if (aggregate != nullptr && aggregate->getOp() == glslang::EOpLinkerObjects)
         {
             for (TIntermNode* object : aggregate->getSequence())
+            {
                 if (TIntermSymbol* symbol = object->getAsSymbolNode())
+                {
                     SymbolVariable(symbol);
+                }
+            }
         }
     }
     for (TIntermNode* child : root->getSequence())
     {
         TIntermAggregate* aggregate = child->getAsAggregate();
         if (aggregate != nullptr && aggregate->getOp() == glslang::EOpLinkerObjects)
+        {
             continue;
+        }
         if (aggregate != nullptr && aggregate->getOp() == glslang::EOpFunction)
+        {
             ConvertFunction(aggregate);
+        }
         else
+        {
             ConvertStatement(child, mProgram.initialisers, 0);
+        }
     }
     // Functions that are declared and called but never defined fail the link step already; the ones that are
     // only declared are dropped here.
@@ -328,7 +360,9 @@ void Converter::ConvertFunction(TIntermAggregate* node)
 {
     Function* function = FunctionNamed(node->getName().c_str());
     if (function->defined)
+    {
         Fail("function '" + function->name + "' is defined twice");
+    }
     function->defined = true;
     function->returnType = ConvertType(node->getType());
     function->returnPrecision = ConvertPrecision(node->getQualifier().precision);
@@ -341,8 +375,12 @@ void Converter::ConvertFunction(TIntermAggregate* node)
         if (aggregate != nullptr && aggregate->getOp() == glslang::EOpParameters)
         {
             for (TIntermNode* parameter : aggregate->getSequence())
+            {
                 if (TIntermSymbol* symbol = parameter->getAsSymbolNode())
+                {
                     function->parameters.push_back(SymbolVariable(symbol));
+                }
+            }
         }
         else
         {
@@ -353,24 +391,34 @@ void Converter::ConvertFunction(TIntermAggregate* node)
     // Locals are declared at the start of the function: every local is its own variable (shadowing names get
     // their own numbers when printed), so the place of the declaration does not change what the code means.
     for (Variable* local : locals)
+    {
         function->body.push_back(MakeDeclare(local));
+    }
     for (StmtPtr& stmt : body)
+    {
         function->body.push_back(std::move(stmt));
+    }
 }
 
 void Converter::ConvertStatement(TIntermNode* node, Block& out, int depth)
 {
     if (node == nullptr)
+    {
         return;
+    }
     if (depth > kStatementDepthLimit)
+    {
         Fail("statements are nested too deeply");
+    }
     if (TIntermAggregate* aggregate = node->getAsAggregate())
     {
         TOperator op = aggregate->getOp();
         if (op == glslang::EOpSequence || op == glslang::EOpScope || op == glslang::EOpNull)
         {
             for (TIntermNode* child : aggregate->getSequence())
+            {
                 ConvertStatement(child, out, depth + 1);
+            }
             return;
         }
     }
@@ -392,7 +440,9 @@ void Converter::ConvertStatement(TIntermNode* node, Block& out, int depth)
         }
         case glslang::EOpBreak:
             if (mLoops.empty())
+            {
                 Fail("break outside a loop");
+            }
             out.push_back(MakeJump(StmtKind::Break));
             return;
         case glslang::EOpContinue:
@@ -456,17 +506,25 @@ void Converter::ConvertLoop(TIntermLoop* loop, Block& out, int depth)
     LoopContext context;
     context.terminal = loop->getTerminal();
     if (!loop->testFirst())
+    {
         context.doWhileTest = loop->getTest();
+    }
     mLoops.push_back(context);
     if (loop->testFirst() && loop->getTest() != nullptr)
+    {
         EmitLoopTest(loop->getTest(), stmt->body, depth + 1);
+    }
     ConvertStatement(loop->getBody(), stmt->body, depth + 1);
     if (!EndsInJump(stmt->body))
     {
         if (loop->getTerminal() != nullptr)
+        {
             ConvertDiscarded(loop->getTerminal(), stmt->body);
+        }
         if (!loop->testFirst() && loop->getTest() != nullptr)
+        {
             EmitLoopTest(loop->getTest(), stmt->body, depth + 1);
+        }
     }
     mLoops.pop_back();
     out.push_back(std::move(stmt));
@@ -475,22 +533,30 @@ void Converter::ConvertLoop(TIntermLoop* loop, Block& out, int depth)
 void Converter::EmitContinue(Block& out, int depth)
 {
     if (mLoops.empty())
+    {
         Fail("continue outside a loop");
+    }
     LoopContext& context = mLoops.back();
     if (context.isSwitch)
     {
         // The switch is a loop of its own here: leave it, and continue the enclosing loop after it.
         if (context.switchContinue == nullptr)
+        {
             context.switchContinue = mProgram.AddTemporary(Type::Scalar(BaseType::Bool), Precision::Undefined);
+        }
         out.push_back(MakeAssign(MakeVariableRef(context.switchContinue), MakeBool(true)));
         out.push_back(MakeJump(StmtKind::Break));
         return;
     }
     // The loop's own step and, for do-while, its test run before the next round starts.
     if (context.terminal != nullptr)
+    {
         ConvertDiscarded(context.terminal, out);
+    }
     if (context.doWhileTest != nullptr)
+    {
         EmitLoopTest(context.doWhileTest, out, depth);
+    }
     out.push_back(MakeJump(StmtKind::Continue));
 }
 
@@ -522,9 +588,13 @@ void Converter::ConvertSwitch(TIntermSwitch* node, Block& out, int depth)
             (branch->getFlowOp() == glslang::EOpCase || branch->getFlowOp() == glslang::EOpDefault))
         {
             if (!lastWasLabel)
+            {
                 groups.emplace_back();
+            }
             if (branch->getFlowOp() == glslang::EOpDefault)
+            {
                 groups.back().isDefault = true;
+            }
             else
             {
                 groups.back().labels.push_back(branch->getExpression());
@@ -535,7 +605,9 @@ void Converter::ConvertSwitch(TIntermSwitch* node, Block& out, int depth)
         else
         {
             if (groups.empty())
+            {
                 groups.emplace_back();
+            }
             groups.back().code.push_back(child);
             lastWasLabel = false;
         }
@@ -550,7 +622,9 @@ void Converter::ConvertSwitch(TIntermSwitch* node, Block& out, int depth)
     auto either = [](ExprPtr a, ExprPtr b)
     {
         if (!a)
+        {
             return b;
+        }
         std::vector<ExprPtr> operands;
         operands.push_back(std::move(a));
         operands.push_back(std::move(b));
@@ -564,12 +638,16 @@ void Converter::ConvertSwitch(TIntermSwitch* node, Block& out, int depth)
     {
         ExprPtr test = MakeVariableRef(fallThrough);
         for (TIntermTyped* label : group.labels)
+        {
             test = either(std::move(test), matches(label, loop->body));
+        }
         if (group.isDefault)
         {
             ExprPtr anyLabel;
             for (TIntermTyped* label : allLabels)
+            {
                 anyLabel = either(std::move(anyLabel), matches(label, loop->body));
+            }
             ExprPtr noLabel = anyLabel ? [&] {
                 std::vector<ExprPtr> operands;
                 operands.push_back(std::move(anyLabel));
@@ -581,7 +659,9 @@ void Converter::ConvertSwitch(TIntermSwitch* node, Block& out, int depth)
         Block body;
         body.push_back(MakeAssign(MakeVariableRef(fallThrough), MakeBool(true)));
         for (TIntermNode* code : group.code)
+        {
             ConvertStatement(code, body, depth + 2);
+        }
         loop->body.push_back(MakeIf(std::move(test), std::move(body)));
     }
     loop->body.push_back(MakeJump(StmtKind::Break));
@@ -619,7 +699,9 @@ ExprPtr Converter::Assign(ExprPtr target, ExprPtr value, Block& out)
 {
     Variable* root = RootVariable(*target);
     if (root == nullptr)
+    {
         Fail("assignment to something that is not a variable");
+    }
     ExprPtr result = target->Clone();
     out.push_back(MakeAssign(std::move(target), std::move(value)));
     return result;
@@ -656,7 +738,9 @@ ExprPtr Converter::ConvertConstant(const glslang::TConstUnionArray& values, cons
         components.push_back(component);
     }
     if (components.size() != type.TotalComponents())
+    {
         Fail("constant of an unexpected size");
+    }
     ExprPtr expr = MakeConstant(type, std::move(components));
     expr->precision = ConvertPrecision(glslType.getQualifier().precision);
     return expr;
@@ -665,29 +749,47 @@ ExprPtr Converter::ConvertConstant(const glslang::TConstUnionArray& values, cons
 ExprPtr Converter::ConvertExpr(TIntermTyped* node, Block& out, int depth)
 {
     if (depth > kExpressionDepthLimit)
+    {
         Fail("expression nested too deeply");
+    }
     if (glslang::TIntermConstantUnion* constant = node->getAsConstantUnion())
+    {
         return ConvertConstant(constant->getConstArray(), constant->getType());
+    }
     if (TIntermSymbol* symbol = node->getAsSymbolNode())
     {
         if (!symbol->getConstArray().empty())
+        {
             return ConvertConstant(symbol->getConstArray(), symbol->getType());
+        }
         if (symbol->getConstSubtree() != nullptr)
+        {
             return ConvertExpr(symbol->getConstSubtree(), out, depth + 1);
+        }
         ExprPtr ref = MakeVariableRef(SymbolVariable(symbol));
         return ref;
     }
     ExprPtr result;
     if (TIntermBinary* binary = node->getAsBinaryNode())
+    {
         result = ConvertBinary(binary, out, depth);
+    }
     else if (TIntermUnary* unary = node->getAsUnaryNode())
+    {
         result = ConvertUnary(unary, out, depth);
+    }
     else if (TIntermAggregate* aggregate = node->getAsAggregate())
+    {
         result = ConvertAggregate(aggregate, out, depth);
+    }
     else if (TIntermSelection* selection = node->getAsSelectionNode())
+    {
         result = ConvertSelection(selection, out, depth);
+    }
     else
+    {
         Fail("this expression is not supported");
+    }
     return result;
 }
 
@@ -696,9 +798,13 @@ std::vector<ExprPtr> Operands(ExprPtr a, ExprPtr b = nullptr, ExprPtr c = nullpt
     std::vector<ExprPtr> operands;
     operands.push_back(std::move(a));
     if (b)
+    {
         operands.push_back(std::move(b));
+    }
     if (c)
+    {
         operands.push_back(std::move(c));
+    }
     return operands;
 }
 
@@ -807,7 +913,9 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
             // A constant index into a vector is a one-component swizzle.
             SInt32 component = index->values[0].i;
             if (component < 0 || component >= base->type.rows)
+            {
                 Fail("vector index out of range");
+            }
             auto swizzle = std::make_unique<Expr>();
             swizzle->kind = ExprKind::Swizzle;
             swizzle->type = type;
@@ -830,16 +938,22 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
         ExprPtr base = ConvertExpr(node->getLeft(), out, depth + 1);
         glslang::TIntermConstantUnion* index = node->getRight()->getAsConstantUnion();
         if (index == nullptr || base->type.structure == nullptr)
+        {
             Fail("bad structure member");
+        }
         UInt32 field = static_cast<UInt32>(index->getConstArray()[0].getIConst());
         if (field >= base->type.structure->members.size())
+        {
             Fail("bad structure member");
+        }
         auto expr = std::make_unique<Expr>();
         expr->kind = ExprKind::Field;
         expr->type = type;
         expr->precision = base->type.structure->members[field].precision;
         if (expr->precision == Precision::Undefined)
+        {
             expr->precision = precision;
+        }
         expr->field = field;
         expr->operands.push_back(std::move(base));
         return expr;
@@ -849,7 +963,9 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
         ExprPtr base = ConvertExpr(node->getLeft(), out, depth + 1);
         TIntermAggregate* selectors = node->getRight()->getAsAggregate();
         if (selectors == nullptr || selectors->getSequence().empty() || selectors->getSequence().size() > 4)
+        {
             Fail("bad swizzle");
+        }
         auto expr = std::make_unique<Expr>();
         expr->kind = ExprKind::Swizzle;
         expr->type = type;
@@ -858,10 +974,14 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
         {
             glslang::TIntermConstantUnion* constant = selector->getAsConstantUnion();
             if (constant == nullptr)
+            {
                 Fail("bad swizzle");
+            }
             SInt32 component = constant->getConstArray()[0].getIConst();
             if (component < 0 || component > 3)
+            {
                 Fail("bad swizzle");
+            }
             expr->swizzle[expr->swizzleCount++] = static_cast<UInt8>(component);
         }
         // A swizzle of a swizzle reads the inner one's components.
@@ -870,7 +990,9 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
             for (int i = 0; i < expr->swizzleCount; ++i)
             {
                 if (expr->swizzle[i] >= base->swizzleCount)
+                {
                     Fail("bad swizzle");
+                }
                 expr->swizzle[i] = base->swizzle[expr->swizzle[i]];
             }
             ExprPtr inner = std::move(base->operands[0]);
@@ -887,14 +1009,18 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
         ExprPtr right = ConvertExpr(node->getRight(), rightEffects, depth + 1);
         Op logic = op == glslang::EOpLogicalAnd ? Op::LogicAnd : Op::LogicOr;
         if (rightEffects.empty())
+        {
             return MakeOperation(logic, type, Operands(std::move(left), std::move(right)));
+        }
         // The right operand has side effects: evaluate it only when the left one does not decide.
         ExprPtr result = NewTemporary(type, precision, out);
         out.push_back(MakeAssign(result->Clone(), std::move(left)));
         rightEffects.push_back(MakeAssign(result->Clone(), std::move(right)));
         ExprPtr test = result->Clone();
         if (logic == Op::LogicOr)
+        {
             test = MakeOperation(Op::LogicNot, type, Operands(std::move(test)));
+        }
         out.push_back(MakeIf(std::move(test), std::move(rightEffects)));
         return result;
     }
@@ -904,7 +1030,9 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
     bool integer = node->getLeft()->getType().isIntegerDomain();
     Op arithmetic;
     if (!ArithmeticOp(op, arithmetic, integer))
+    {
         Fail("this operator is not supported");
+    }
     bool compound = op >= glslang::EOpAddAssign && op <= glslang::EOpRightShiftAssign;
     ExprPtr left = ConvertExpr(node->getLeft(), out, depth + 1);
     ExprPtr right = ConvertExpr(node->getRight(), out, depth + 1);
@@ -998,14 +1126,20 @@ ExprPtr Converter::ConvertUnary(TIntermUnary* node, Block& out, int depth)
         Component one;
         one.u = 0;
         if (scalar.base == BaseType::Float)
+        {
             one.f = 1.0f;
+        }
         else
+        {
             one.i = 1;
+        }
         ExprPtr value = MakeOperation(increment ? Op::Add : Op::Sub, target->type,
                                       Operands(target->Clone(), MakeConstant(scalar, {one})));
         value->precision = target->precision;
         if (!post)
+        {
             return Assign(std::move(target), std::move(value), out);
+        }
         ExprPtr before = NewTemporary(target->type, target->precision, out);
         out.push_back(MakeAssign(before->Clone(), target->Clone()));
         Assign(std::move(target), std::move(value), out);
@@ -1017,12 +1151,18 @@ ExprPtr Converter::ConvertUnary(TIntermUnary* node, Block& out, int depth)
     ExprPtr operand = ConvertExpr(node->getOperand(), out, depth + 1);
     Op unary;
     if (IsConversion(op))
+    {
         unary = Op::Convert;
+    }
     else if (!UnaryOp(op, unary))
+    {
         Fail("this operation is not supported");
+    }
     ExprPtr expr = MakeOperation(unary, type, Operands(std::move(operand)));
     if (precision != Precision::Undefined)
+    {
         expr->precision = precision;
+    }
     return expr;
 }
 
@@ -1064,21 +1204,31 @@ ExprPtr Converter::ConvertAggregate(TIntermAggregate* node, Block& out, int dept
 {
     TOperator op = node->getOp();
     if (op == glslang::EOpFunctionCall)
+    {
         return ConvertCall(node, out, depth);
+    }
     if (node->isTexture())
+    {
         return ConvertTexture(node, out, depth);
+    }
     if (op == glslang::EOpSequence || op == glslang::EOpComma)
     {
         ExprPtr last;
         for (TIntermNode* child : node->getSequence())
         {
             if (TIntermTyped* typed = child->getAsTyped())
+            {
                 last = ConvertExpr(typed, out, depth + 1);
+            }
             else
+            {
                 ConvertStatement(child, out, 1);
+            }
         }
         if (!last)
+        {
             Fail("empty expression");
+        }
         return last;
     }
     Type type = ConvertType(node->getType());
@@ -1087,14 +1237,18 @@ ExprPtr Converter::ConvertAggregate(TIntermAggregate* node, Block& out, int dept
     {
         TIntermTyped* typed = child->getAsTyped();
         if (typed == nullptr)
+        {
             Fail("bad operand");
+        }
         operands.push_back(ConvertExpr(typed, out, depth + 1));
     }
     Op aggregateOp;
     if (node->isConstructor())
     {
         if (op == glslang::EOpConstructTextureSampler || op == glslang::EOpConstructNonuniform)
+        {
             Fail("this constructor is not supported");
+        }
         aggregateOp = Op::Construct;
     }
     else if (!AggregateOp(op, aggregateOp))
@@ -1103,13 +1257,19 @@ ExprPtr Converter::ConvertAggregate(TIntermAggregate* node, Block& out, int dept
     }
     const OpInfo& info = GetOpInfo(aggregateOp);
     if (info.operands != 0 && info.operands != operands.size())
+    {
         Fail("wrong operand count");
+    }
     if (operands.empty())
+    {
         Fail("constructor without operands");
+    }
     ExprPtr expr = MakeOperation(aggregateOp, type, std::move(operands));
     Precision precision = ConvertPrecision(node->getQualifier().precision);
     if (precision != Precision::Undefined)
+    {
         expr->precision = precision;
+    }
     return expr;
 }
 
@@ -1120,7 +1280,9 @@ ExprPtr Converter::ConvertTexture(TIntermAggregate* node, Block& out, int depth)
     {
         TIntermTyped* typed = child->getAsTyped();
         if (typed == nullptr)
+        {
             Fail("bad texture argument");
+        }
         arguments.push_back(ConvertExpr(typed, out, depth + 1));
     }
     auto expr = std::make_unique<Expr>();
@@ -1128,17 +1290,23 @@ ExprPtr Converter::ConvertTexture(TIntermAggregate* node, Block& out, int depth)
     expr->type = ConvertType(node->getType());
     size_t count = arguments.size();
     if (count < 2 || arguments[0]->type.base != BaseType::Sampler)
+    {
         Fail("bad texture lookup");
+    }
     Variable* sampler = RootVariable(*arguments[0]);
     expr->precision = sampler != nullptr ? sampler->precision : Precision::Undefined;
     if (expr->precision == Precision::Undefined)
+    {
         expr->precision = ConvertPrecision(node->getQualifier().precision);
+    }
     // glslang's argument orders: (sampler, coordinate, [bias]), (sampler, coordinate, lod),
     // (sampler, coordinate, dPdx, dPdy), each with its offset before a bias or after the others.
     auto take = [&](size_t index)
     {
         if (index >= count || !arguments[index])
+        {
             Fail("bad texture lookup");
+        }
         return std::move(arguments[index]);
     };
     expr->operands.push_back(take(0));
@@ -1155,7 +1323,9 @@ ExprPtr Converter::ConvertTexture(TIntermAggregate* node, Block& out, int depth)
             expr->operands.push_back(take(2));
         }
         else if (count != 2)
+        {
             Fail("bad texture lookup");
+        }
         break;
     case glslang::EOpTextureProjOffset:
         expr->projective = true;
@@ -1212,7 +1382,9 @@ ExprPtr Converter::ConvertTexture(TIntermAggregate* node, Block& out, int depth)
 ExprPtr Converter::ConvertCall(TIntermAggregate* node, Block& out, int depth)
 {
     if (!node->isUserDefined())
+    {
         Fail("built-in function '" + std::string(node->getName().c_str()) + "' is not supported");
+    }
     Function* callee = FunctionNamed(node->getName().c_str());
     auto stmt = std::make_unique<Stmt>();
     stmt->kind = StmtKind::Call;
@@ -1221,7 +1393,9 @@ ExprPtr Converter::ConvertCall(TIntermAggregate* node, Block& out, int depth)
     {
         TIntermTyped* typed = child->getAsTyped();
         if (typed == nullptr)
+        {
             Fail("bad argument");
+        }
         stmt->arguments.push_back(ConvertExpr(typed, out, depth + 1));
     }
     Type type = ConvertType(node->getType());
@@ -1243,7 +1417,9 @@ ExprPtr Converter::ConvertSelection(TIntermSelection* node, Block& out, int dept
     TIntermTyped* trueNode = node->getTrueBlock() ? node->getTrueBlock()->getAsTyped() : nullptr;
     TIntermTyped* falseNode = node->getFalseBlock() ? node->getFalseBlock()->getAsTyped() : nullptr;
     if (trueNode == nullptr || falseNode == nullptr)
+    {
         Fail("bad conditional expression");
+    }
     Block trueEffects;
     Block falseEffects;
     ExprPtr trueValue = ConvertExpr(trueNode, trueEffects, depth + 1);
@@ -1253,7 +1429,9 @@ ExprPtr Converter::ConvertSelection(TIntermSelection* node, Block& out, int dept
         ExprPtr expr = MakeOperation(Op::Select, type,
                                      Operands(std::move(condition), std::move(trueValue), std::move(falseValue)));
         if (precision != Precision::Undefined)
+        {
             expr->precision = precision;
+        }
         return expr;
     }
     ExprPtr result = NewTemporary(type, precision, out);
@@ -1272,9 +1450,13 @@ void CollectPrecisionStatements(const std::string& preprocessed, Program& progra
     {
         char c = preprocessed[i];
         if (c == '{')
+        {
             ++braces;
+        }
         else if (c == '}')
+        {
             --braces;
+        }
         else if (braces == 0 && c == 'p' && (i == 0 || !std::isalnum(static_cast<unsigned char>(preprocessed[i - 1]))))
         {
             std::smatch match;
@@ -1306,14 +1488,18 @@ void AcquireCompilerData()
 {
     std::lock_guard<std::mutex> lock(gCompilerDataMutex);
     if (gCompilerDataUsers++ == 0)
+    {
         glslang::InitializeProcess();
+    }
 }
 
 void ReleaseCompilerData()
 {
     std::lock_guard<std::mutex> lock(gCompilerDataMutex);
     if (gCompilerDataUsers > 0 && --gCompilerDataUsers == 0)
+    {
         glslang::FinalizeProcess();
+    }
 }
 
 bool ParseGlsl(const char* source, const FrontEndOptions& options, Program& program, std::string& log)
@@ -1362,11 +1548,15 @@ bool ParseGlsl(const char* source, const FrontEndOptions& options, Program& prog
     program.version = intermediate->getVersion();
     program.es = intermediate->getProfile() == EEsProfile;
     for (const std::string& extension : intermediate->getRequestedExtensions())
+    {
         program.extensions.push_back(extension);
+    }
     CollectPrecisionStatements(preprocessed, program);
     TIntermNode* root = intermediate->getTreeRoot();
     if (root == nullptr || root->getAsAggregate() == nullptr)
+    {
         return true; // an empty translation unit
+    }
     try
     {
         Converter converter(program);

@@ -46,13 +46,19 @@ std::string GlslPrinter::TypeName(const Type& type) const
     case BaseType::Sampler:
     {
         if (type.dim == SamplerDim::External)
+        {
             return "samplerExternalOES";
+        }
         static const char* const kDims[] = {"1D", "2D", "3D", "Cube", "2DRect", "Buffer", "2D"};
         std::string name = std::string("sampler") + kDims[static_cast<int>(type.dim)];
         if (type.arrayed)
+        {
             name += "Array";
+        }
         if (type.shadow)
+        {
             name += "Shadow";
+        }
         return name;
     }
     case BaseType::Int:
@@ -70,11 +76,15 @@ std::string GlslPrinter::TypeName(const Type& type) const
     if (type.columns > 1)
     {
         if (type.columns == type.rows)
+        {
             return "mat" + std::to_string(type.columns);
+        }
         return "mat" + std::to_string(type.columns) + "x" + std::to_string(type.rows);
     }
     if (type.rows > 1)
+    {
         return std::string(prefix) + "vec" + std::to_string(type.rows);
+    }
     switch (type.base)
     {
     case BaseType::Int:
@@ -91,7 +101,9 @@ std::string GlslPrinter::TypeName(const Type& type) const
 std::string GlslPrinter::PrecisionPrefix(Precision precision, const Type& type) const
 {
     if (!mOptions.es || type.base == BaseType::Bool || type.base == BaseType::Struct || type.base == BaseType::Void)
+    {
         return "";
+    }
     switch (precision)
     {
     case Precision::High:
@@ -108,8 +120,12 @@ std::string GlslPrinter::PrecisionPrefix(Precision precision, const Type& type) 
     if (mProgram.stage == Stage::Fragment && type.base == BaseType::Float)
     {
         for (const StmtPtr& stmt : mProgram.precisions)
+        {
             if (stmt->text.ends_with(" float"))
+            {
                 return "";
+            }
+        }
         return "mediump ";
     }
     return "";
@@ -120,7 +136,9 @@ std::string GlslPrinter::Declaration(const Variable& variable, const char* quali
     std::string text = qualifier + PrecisionPrefix(variable.precision, variable.type) + TypeName(variable.type) + " " +
                        mNames.Name(&variable);
     if (variable.type.IsArray())
+    {
         text += "[" + std::to_string(variable.type.arrayLength) + "]";
+    }
     return text;
 }
 
@@ -129,7 +147,9 @@ void GlslPrinter::Global(const Variable& variable)
     if (variable.builtIn)
     {
         if (variable.invariant)
+        {
             mOut += "invariant " + variable.name + ";\n";
+        }
         return;
     }
     bool vertex = mProgram.stage == Stage::Vertex;
@@ -151,11 +171,17 @@ void GlslPrinter::Global(const Variable& variable)
     bool interface = variable.mode == VariableMode::Uniform || variable.mode == VariableMode::Input ||
                      variable.mode == VariableMode::Output;
     if (interface && mOptions.skipInterfaceDeclarations)
+    {
         return;
+    }
     if (variable.invariant)
+    {
         mOut += "invariant ";
+    }
     if (interface && variable.location >= 0 && Modern())
+    {
         mOut += "layout(location=" + std::to_string(variable.location) + ") ";
+    }
     mOut += Declaration(variable, qualifier) + ";\n";
 }
 
@@ -165,13 +191,19 @@ std::string GlslPrinter::Print()
     {
         mOut += "#version " + std::to_string(mOptions.version);
         if (mOptions.es && mOptions.version >= 300)
+        {
             mOut += " es";
+        }
         mOut += "\n";
     }
     for (const std::string& extension : mOptions.extensions)
+    {
         mOut += "#extension " + extension + " : enable\n";
+    }
     for (const StmtPtr& stmt : mProgram.precisions)
+    {
         mOut += stmt->text + ";\n";
+    }
     for (const std::unique_ptr<StructType>& structure : mProgram.structures)
     {
         mOut += "struct " + structure->name + " {\n";
@@ -179,18 +211,24 @@ std::string GlslPrinter::Print()
         {
             mOut += "  " + PrecisionPrefix(member.precision, member.type) + TypeName(member.type) + " " + member.name;
             if (member.type.IsArray())
+            {
                 mOut += "[" + std::to_string(member.type.arrayLength) + "]";
+            }
             mOut += ";\n";
         }
         mOut += "};\n";
     }
     for (const Variable* variable : mProgram.globals)
+    {
         Global(*variable);
+    }
     // Functions other than main are declared first, so that their order does not matter.
     for (const std::unique_ptr<struct Function>& function : mProgram.functions)
     {
         if (function->name == "main")
+        {
             continue;
+        }
         mOut += PrecisionPrefix(function->returnPrecision, function->returnType) + TypeName(function->returnType) +
                 " " + function->name + " (";
         for (size_t i = 0; i < function->parameters.size(); ++i)
@@ -202,12 +240,16 @@ std::string GlslPrinter::Print()
                                                                     : "in ";
             mOut += PrecisionPrefix(parameter.precision, parameter.type) + TypeName(parameter.type);
             if (parameter.type.IsArray())
+            {
                 mOut += "[" + std::to_string(parameter.type.arrayLength) + "]";
+            }
         }
         mOut += ");\n";
     }
     for (const std::unique_ptr<struct Function>& function : mProgram.functions)
+    {
         PrintFunction(*function);
+    }
     return std::move(mOut);
 }
 
@@ -227,7 +269,9 @@ void GlslPrinter::PrintFunction(const struct Function& function)
     mOut += ")\n{\n";
     BeginFunction(function.body);
     if (isMain)
+    {
         Statements(mProgram.initialisers, 1);
+    }
     Statements(function.body, 1);
     mOut += "}\n";
     EndFunction();
@@ -243,7 +287,9 @@ std::string GlslPrinter::CallText(const Stmt& stmt)
     std::string text = stmt.target ? Expression(*stmt.target) + " = " : "";
     text += stmt.callee->name + " (";
     for (size_t i = 0; i < stmt.arguments.size(); ++i)
+    {
         text += (i > 0 ? ", " : "") + Expression(*stmt.arguments[i]);
+    }
     return text + ")";
 }
 
@@ -254,14 +300,18 @@ std::string GlslPrinter::Constant(const Type& type, const std::vector<Component>
         std::string text = TypeName(type) + "[" + std::to_string(type.arrayLength) + "](";
         Type element = type.ElementType();
         for (UInt32 i = 0; i < type.arrayLength; ++i)
+        {
             text += (i > 0 ? ", " : "") + Constant(element, values, next);
+        }
         return text + ")";
     }
     if (type.base == BaseType::Struct && type.structure != nullptr)
     {
         std::string text = type.structure->name + "(";
         for (size_t i = 0; i < type.structure->members.size(); ++i)
+        {
             text += (i > 0 ? ", " : "") + Constant(type.structure->members[i].type, values, next);
+        }
         return text + ")";
     }
     auto component = [&](const Component& value) -> std::string
@@ -280,12 +330,18 @@ std::string GlslPrinter::Constant(const Type& type, const std::vector<Component>
     };
     UInt32 count = type.ComponentCount();
     if (next + count > values.size())
+    {
         return "0";
+    }
     if (count == 1)
+    {
         return component(values[next++]);
+    }
     std::string text = TypeName(type) + "(";
     for (UInt32 i = 0; i < count; ++i)
+    {
         text += (i > 0 ? ", " : "") + component(values[next++]);
+    }
     return text + ")";
 }
 
@@ -311,10 +367,14 @@ std::string GlslPrinter::Expression(const Expr& expr)
     {
         std::string value = Expression(*expr.operands[0]);
         if (!expr.operands[0]->type.IsVector())
+        {
             return expr.swizzleCount > 1 ? TypeName(expr.type) + "(" + value + ")" : value;
+        }
         std::string text = value + ".";
         for (int i = 0; i < expr.swizzleCount; ++i)
+        {
             text += "xyzw"[expr.swizzle[i]];
+        }
         return text;
     }
     case ExprKind::Operation:
@@ -333,17 +393,23 @@ std::string GlslPrinter::Operation(const Expr& expr)
     {
         std::string text;
         for (size_t i = 0; i < operands.size(); ++i)
+        {
             text += (i > 0 ? ", " : "") + Expression(*operands[i]);
+        }
         return text;
     };
     if (expr.op == Op::Select)
+    {
         return "(" + Expression(*operands[0]) + " ? " + Expression(*operands[1]) + " : " + Expression(*operands[2]) +
                ")";
+    }
     if (expr.op == Op::Construct)
     {
         std::string name = TypeName(expr.type);
         if (expr.type.IsArray())
+        {
             name += "[" + std::to_string(expr.type.arrayLength) + "]";
+        }
         return name + "(" + list() + ")";
     }
     switch (info.glslForm)
@@ -371,11 +437,17 @@ std::string GlslPrinter::Texture(const Expr& expr)
     {
         name = expr.projective ? "textureProj" : "texture";
         if (lod)
+        {
             name += "Lod";
+        }
         else if (grad)
+        {
             name += "Grad";
+        }
         if (expr.hasOffset)
+        {
             name += "Offset";
+        }
     }
     else
     {
@@ -383,24 +455,40 @@ std::string GlslPrinter::Texture(const Expr& expr)
         name = sampler.shadow ? "shadow" : "texture";
         name += kDims[static_cast<int>(sampler.dim)];
         if (expr.projective)
+        {
             name += "Proj";
+        }
         if (lod)
+        {
             name += "Lod";
+        }
         else if (grad)
+        {
             name += "Grad";
+        }
         if (sampler.shadow || grad || (lod && mProgram.stage == Stage::Fragment))
+        {
             name += "EXT";
+        }
     }
     std::string text = name + " (" + Expression(*expr.operands[0]) + ", " + Expression(*expr.operands[1]);
     size_t extra = expr.operands.size() - 2 - (expr.hasOffset ? 1 : 0);
     bool bias = expr.texture == TextureKind::Bias;
     if (!bias)
+    {
         for (size_t i = 0; i < extra; ++i)
+        {
             text += ", " + Expression(*expr.operands[2 + i]);
+        }
+    }
     if (expr.hasOffset)
+    {
         text += ", " + Expression(*expr.operands.back());
+    }
     if (bias)
+    {
         text += ", " + Expression(*expr.operands[2]);
+    }
     return text + ")";
 }
 } // namespace

@@ -58,7 +58,9 @@ constexpr const char* kModFunction = "gl_mod";
 bool Repeatable(const Expr& expr)
 {
     if (expr.kind == ExprKind::Variable || expr.kind == ExprKind::Constant)
+    {
         return true;
+    }
     return expr.kind == ExprKind::Swizzle && Repeatable(*expr.operands[0]);
 }
 
@@ -95,9 +97,13 @@ std::string HlslPrinter::TypeName(const Type& type) const
     }
     // HLSL names matrices rows x columns; GLSL's matCxR has C columns of R rows.
     if (type.columns > 1)
+    {
         return std::string(base) + std::to_string(type.rows) + "x" + std::to_string(type.columns);
+    }
     if (type.rows > 1)
+    {
         return std::string(base) + std::to_string(type.rows);
+    }
     return base;
 }
 
@@ -105,13 +111,21 @@ std::string HlslPrinter::VariableName(const Variable& variable)
 {
     std::string name = mNames.Name(&variable);
     if (name == ShaderNames::kGlPosition || name == ShaderNames::kGlFragCoord)
+    {
         name = ShaderNames::kPosition;
+    }
     else if (name == ShaderNames::kGlFragColor)
+    {
         name = ShaderNames::kFragColor;
+    }
     if (variable.mode == VariableMode::Input)
+    {
         return std::string(ShaderNames::kInputParameter) + "." + name;
+    }
     if (variable.mode == VariableMode::Output)
+    {
         return std::string(ShaderNames::kOutputVariable) + "." + name;
+    }
     return name;
 }
 
@@ -119,7 +133,9 @@ std::string HlslPrinter::DeclarationText(const Variable& variable)
 {
     std::string text = TypeName(variable.type) + " " + mNames.Name(&variable);
     if (variable.type.IsArray())
+    {
         text += "[" + std::to_string(variable.type.arrayLength) + "]";
+    }
     return text;
 }
 
@@ -132,7 +148,9 @@ std::string HlslPrinter::Print()
         {
             mOut += "  " + TypeName(member.type) + " " + member.name;
             if (member.type.IsArray())
+            {
                 mOut += "[" + std::to_string(member.type.arrayLength) + "]";
+            }
             mOut += ";\n";
         }
         mOut += "};\n";
@@ -141,12 +159,16 @@ std::string HlslPrinter::Print()
     for (const Variable* variable : mProgram.globals)
     {
         if (variable->mode != VariableMode::Global || variable->builtIn)
+        {
             continue;
+        }
         mOut += "static " + DeclarationText(*variable) + ";\n";
     }
     const Function* main = mProgram.FindMain();
     if (main == nullptr)
+    {
         return std::move(mOut);
+    }
     const size_t helpers = mOut.size();
     const char* result = mVertex ? ShaderNames::kFragmentInput : ShaderNames::kMergerInput;
     const char* input = mVertex ? ShaderNames::kVertexInput : ShaderNames::kFragmentInput;
@@ -166,7 +188,9 @@ std::string HlslPrinter::Print()
     EndFunction();
     std::string functions;
     for (const std::string& helper : mHelpers)
+    {
         functions += helper;
+    }
     mOut.insert(helpers, functions);
     return std::move(mOut);
 }
@@ -201,14 +225,18 @@ std::string HlslPrinter::Constant(const Type& type, const std::vector<Component>
         std::string text = "{";
         Type element = type.ElementType();
         for (UInt32 i = 0; i < type.arrayLength; ++i)
+        {
             text += (i > 0 ? ", " : "") + Constant(element, values, next);
+        }
         return text + "}";
     }
     if (type.base == BaseType::Struct && type.structure != nullptr)
     {
         std::string text = "{";
         for (size_t i = 0; i < type.structure->members.size(); ++i)
+        {
             text += (i > 0 ? ", " : "") + Constant(type.structure->members[i].type, values, next);
+        }
         return text + "}";
     }
     auto component = [&](const Component& value) -> std::string
@@ -227,21 +255,31 @@ std::string HlslPrinter::Constant(const Type& type, const std::vector<Component>
     };
     UInt32 count = type.ComponentCount();
     if (next + count > values.size())
+    {
         return "0";
+    }
     if (count == 1 && type.base != BaseType::Bool)
+    {
         return component(values[next++]);
+    }
     std::string text = TypeName(type) + "(";
     if (type.IsMatrix())
     {
         // GLSL keeps matrices by columns; the HLSL constructor takes rows.
         for (UInt32 row = 0; row < type.rows; ++row)
+        {
             for (UInt32 column = 0; column < type.columns; ++column)
+            {
                 text += (row + column > 0 ? ", " : "") + component(values[next + column * type.rows + row]);
+            }
+        }
         next += count;
         return text + ")";
     }
     for (UInt32 i = 0; i < count; ++i)
+    {
         text += (i > 0 ? ", " : "") + component(values[next++]);
+    }
     return text + ")";
 }
 
@@ -262,7 +300,9 @@ std::string HlslPrinter::Expression(const Expr& expr)
         std::string text = Expression(base);
         // GLSL's m[i] is column i; HLSL's is row i.
         if (base.type.IsMatrix())
+        {
             text = "transpose(" + text + ")";
+        }
         return text + "[" + Expression(*expr.operands[1]) + "]";
     }
     case ExprKind::Field:
@@ -273,15 +313,21 @@ std::string HlslPrinter::Expression(const Expr& expr)
         if (!expr.operands[0]->type.IsVector())
         {
             if (expr.swizzleCount <= 1)
+            {
                 return value;
+            }
             std::string text = TypeName(expr.type) + "(";
             for (int i = 0; i < expr.swizzleCount; ++i)
+            {
                 text += (i > 0 ? "," : "") + value;
+            }
             return text + ")";
         }
         std::string text = value + ".";
         for (int i = 0; i < expr.swizzleCount; ++i)
+        {
             text += "xyzw"[expr.swizzle[i]];
+        }
         return text;
     }
     case ExprKind::Operation:
@@ -297,17 +343,23 @@ std::string HlslPrinter::Construct(const Expr& expr)
     const std::vector<ExprPtr>& operands = expr.operands;
     std::string list;
     for (size_t i = 0; i < operands.size(); ++i)
+    {
         list += (i > 0 ? ", " : "") + Expression(*operands[i]);
+    }
     const Type& type = expr.type;
     if (type.IsArray() || type.base == BaseType::Struct)
+    {
         return "{" + list + "}";
+    }
     if (!type.IsMatrix())
     {
         // HLSL's constructors take exactly the components of the type: one value that fills a vector (GLSL's
         // vec4(s)) or gives up components (vec3(v4), float(v)) is a cast, which HLSL widens or truncates.
         const Type& from = operands[0]->type;
         if (operands.size() == 1 && !from.IsMatrix() && from.ComponentCount() != type.ComponentCount())
+        {
             return "((" + TypeName(type) + ")(" + list + "))";
+        }
         return TypeName(type) + "(" + list + ")";
     }
     if (operands.size() == 1 && operands[0]->type.IsScalar())
@@ -317,11 +369,17 @@ std::string HlslPrinter::Construct(const Expr& expr)
         std::string value = repeatable ? list : "s";
         std::string text = TypeName(type) + "(";
         for (UInt32 row = 0; row < type.rows; ++row)
+        {
             for (UInt32 column = 0; column < type.columns; ++column)
+            {
                 text += std::string(row + column > 0 ? ", " : "") + (row == column ? value : "0.0");
+            }
+        }
         text += ")";
         if (repeatable)
+        {
             return text;
+        }
         const std::string name = "gl_diagonal" + std::to_string(type.rows) + "x" + std::to_string(type.columns);
         mHelpers.insert(TypeName(type) + " " + name + "(float s)\n{\n  return " + text + ";\n}\n");
         return name + "(" + list + ")";
@@ -330,7 +388,9 @@ std::string HlslPrinter::Construct(const Expr& expr)
     {
         const Type& from = operands[0]->type;
         if (from.rows >= type.rows && from.columns >= type.columns)
+        {
             return "((" + TypeName(type) + ")" + list + ")";
+        }
     }
     // GLSL fills matrices column by column, the HLSL constructor row by row: build the transpose (columns x rows)
     // and turn it.
@@ -353,7 +413,9 @@ std::string HlslPrinter::Operation(const Expr& expr)
         return "(" + a() + " ? " + b() + " : " + Expression(*operands[2]) + ")";
     case Op::Mul:
         if (expr.type.IsMatrix() || operands[0]->type.IsMatrix() || operands[1]->type.IsMatrix())
+        {
             return "mul (" + a() + ", " + b() + ")";
+        }
         return "(" + a() + " * " + b() + ")";
     case Op::Mod:
     {
@@ -370,7 +432,9 @@ std::string HlslPrinter::Operation(const Expr& expr)
         const char* compare = expr.op == Op::AllEqual ? " == " : " != ";
         std::string text = "(" + a() + compare + b() + ")";
         if (operands[0]->type.IsScalar())
+        {
             return text;
+        }
         return std::string(expr.op == Op::AllEqual ? "all" : "any") + text;
     }
     case Op::OuterProduct:
@@ -397,10 +461,14 @@ std::string HlslPrinter::Operation(const Expr& expr)
         break;
     }
     if (operands.size() == 1)
+    {
         return std::string(info.hlsl) + "(" + a() + ")";
+    }
     std::string text = std::string(info.hlsl) + " (";
     for (size_t i = 0; i < operands.size(); ++i)
+    {
         text += (i > 0 ? ", " : "") + Expression(*operands[i]);
+    }
     return text + ")";
 }
 
@@ -431,7 +499,9 @@ std::string HlslPrinter::Texture(const Expr& expr)
             // choose a level with, and an explicit level can only be the top one: both compare on level zero.
             const bool levelZero = mVertex || expr.texture == TextureKind::Lod;
             if (!repeatable)
+            {
                 return ShadowCompare(sampler, samplerText, coordinateText, needed, levelZero);
+            }
             std::string head = coordinateText + "." + Components(0, needed);
             std::string reference = coordinateText + "." + "xyzw"[needed];
             return object + (levelZero ? ".SampleCmpLevelZero(" : ".SampleCmp(") + samplerText + ", " + head + ", " +
@@ -455,7 +525,9 @@ std::string HlslPrinter::Texture(const Expr& expr)
             break;
         }
         if (expr.hasOffset)
+        {
             text += ", " + Expression(*expr.operands.back());
+        }
         return text + ")";
     }
     static const char* const kDims[] = {"1D", "2D", "3D", "CUBE", "Rect", "Buf", "External"};
@@ -464,8 +536,10 @@ std::string HlslPrinter::Texture(const Expr& expr)
     {
         // Direct3D 9 compares against a depth texture in a projective lookup: x, y, reference, 1.
         if (!repeatable)
+        {
             return name + "proj(" + samplerText + ", float4(" + coordinateText + "." + Components(0, needed + 1) +
                    ", 1.0))";
+        }
         std::string head = coordinateText + "." + Components(0, needed);
         std::string reference = coordinateText + "." + "xyzw"[needed];
         return name + "proj(" + samplerText + ", float4(" + head + ", " + reference + ", 1.0))";
@@ -495,11 +569,15 @@ std::string HlslPrinter::Texture(const Expr& expr)
 std::string HlslPrinter::Projected(const std::string& coordinate, UInt32 count, UInt32 size)
 {
     if (size < 2 || count >= size)
+    {
         return coordinate;
+    }
     const std::string position = Components(0, count);
     const char last = "xyzw"[size - 1];
     if (!coordinate.empty())
+    {
         return "(" + coordinate + "." + position + " / " + coordinate + "." + last + ")";
+    }
     const std::string name = "gl_project" + std::to_string(count);
     mHelpers.insert(TypeName(Type::Vector(BaseType::Float, count)) + " " + name + "(" +
                     TypeName(Type::Vector(BaseType::Float, size)) + " c)\n{\n  return c." + position + " / c." + last +

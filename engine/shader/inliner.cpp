@@ -33,10 +33,14 @@ public:
     Variable* Copy(Variable* variable)
     {
         if (!IsFunctionLocal(variable))
+        {
             return variable;
+        }
         auto found = mCopies.find(variable);
         if (found != mCopies.end())
+        {
             return found->second;
+        }
         VariableMode mode = variable->mode == VariableMode::Temporary ? VariableMode::Temporary : VariableMode::Auto;
         Variable* copy = mProgram.AddVariable(variable->name, variable->type, mode, variable->precision);
         mCopies[variable] = copy;
@@ -46,9 +50,13 @@ public:
     void Rename(Expr& expr)
     {
         if (expr.variable != nullptr)
+        {
             expr.variable = Copy(expr.variable);
+        }
         for (ExprPtr& operand : expr.operands)
+        {
             Rename(*operand);
+        }
     }
 
     void Rename(Block& block)
@@ -56,12 +64,20 @@ public:
         for (StmtPtr& stmt : block)
         {
             if (stmt->variable != nullptr)
+            {
                 stmt->variable = Copy(stmt->variable);
+            }
             for (ExprPtr* expr : {&stmt->target, &stmt->value, &stmt->condition})
+            {
                 if (*expr)
+                {
                     Rename(**expr);
+                }
+            }
             for (ExprPtr& argument : stmt->arguments)
+            {
                 Rename(*argument);
+            }
             Rename(stmt->body);
             Rename(stmt->elseBody);
         }
@@ -99,13 +115,19 @@ bool LowerReturns(Block& block, bool inLoop, Variable* result, Variable* flag)
         {
             Block replacement;
             if (stmt.value && result != nullptr)
+            {
                 replacement.push_back(MakeAssign(MakeVariableRef(result), std::move(stmt.value)));
+            }
             replacement.push_back(MakeAssign(MakeVariableRef(flag), MakeBool(true)));
             if (inLoop)
+            {
                 replacement.push_back(MakeJump(StmtKind::Break));
+            }
             block.erase(block.begin() + static_cast<std::ptrdiff_t>(i), block.end());
             for (StmtPtr& piece : replacement)
+            {
                 block.push_back(std::move(piece));
+            }
             return true;
         }
         if (stmt.kind == StmtKind::If)
@@ -120,10 +142,14 @@ bool LowerReturns(Block& block, bool inLoop, Variable* result, Variable* flag)
             leftLoop = mayReturn;
         }
         if (!mayReturn)
+        {
             continue;
+        }
         Block rest;
         for (size_t j = i + 1; j < block.size(); ++j)
+        {
             rest.push_back(std::move(block[j]));
+        }
         block.resize(i + 1);
         if (leftLoop && inLoop)
         {
@@ -156,7 +182,9 @@ Block InlineCall(Program& program, Stmt& call)
         out.push_back(MakeDeclare(parameter));
         VariableMode mode = callee.parameters[i]->mode;
         if (mode != VariableMode::FunctionOut)
+        {
             out.push_back(MakeAssign(MakeVariableRef(parameter), call.arguments[i]->Clone()));
+        }
     }
     Variable* result = nullptr;
     if (callee.returnType.base != BaseType::Void)
@@ -175,7 +203,9 @@ Block InlineCall(Program& program, Stmt& call)
         if (onlyLastReturns)
         {
             if (last->value && result != nullptr)
+            {
                 body.push_back(MakeAssign(MakeVariableRef(result), std::move(last->value)));
+            }
         }
         else
         {
@@ -190,15 +220,21 @@ Block InlineCall(Program& program, Stmt& call)
         LowerReturns(body, false, result, flag);
     }
     for (StmtPtr& stmt : body)
+    {
         out.push_back(std::move(stmt));
+    }
     for (size_t i = 0; i < parameters.size(); ++i)
     {
         VariableMode mode = callee.parameters[i]->mode;
         if (mode == VariableMode::FunctionOut || mode == VariableMode::FunctionInout)
+        {
             out.push_back(MakeAssign(call.arguments[i]->Clone(), MakeVariableRef(parameters[i])));
+        }
     }
     if (call.target && result != nullptr)
+    {
         out.push_back(MakeAssign(std::move(call.target), MakeVariableRef(result)));
+    }
     return out;
 }
 
@@ -211,11 +247,15 @@ bool InlineBlock(Program& program, Block& block, size_t& budget)
         changed |= InlineBlock(program, stmt.body, budget);
         changed |= InlineBlock(program, stmt.elseBody, budget);
         if (stmt.kind != StmtKind::Call || stmt.callee == nullptr || !stmt.callee->defined)
+        {
             continue;
+        }
         size_t size = 0;
         ForEachStmt(stmt.callee->body, [&](const Stmt&) { ++size; });
         if (size + 8 > budget)
+        {
             continue;
+        }
         budget -= size + 8;
         Block replacement = InlineCall(program, stmt);
         size_t count = replacement.size();
@@ -240,7 +280,9 @@ size_t CountStatements(const Program& program)
 {
     size_t count = 0;
     for (const std::unique_ptr<Function>& function : program.functions)
+    {
         ForEachStmt(function->body, [&](const Stmt&) { ++count; });
+    }
     ForEachStmt(program.initialisers, [&](const Stmt&) { ++count; });
     return count;
 }
@@ -250,7 +292,9 @@ bool InlineFunctions(Program& program, bool& changed, std::string& error)
     changed = false;
     Function* main = program.FindMain();
     if (main == nullptr || !HasCalls(main->body))
+    {
         return true;
+    }
     size_t size = CountStatements(program);
     size_t budget = size < kProgramStatementLimit ? kProgramStatementLimit - size : 0;
     // Only main is inlined into; calls that an inlined body brings along are inlined in the next round here, so a
@@ -272,12 +316,16 @@ bool RemoveDeadFunctions(Program& program)
 {
     std::unordered_set<const Function*> called;
     for (const std::unique_ptr<Function>& function : program.functions)
+    {
         ForEachStmt(function->body,
                     [&](const Stmt& stmt)
                     {
                         if (stmt.kind == StmtKind::Call)
+                        {
                             called.insert(stmt.callee);
+                        }
                     });
+    }
     size_t before = program.functions.size();
     std::erase_if(program.functions, [&](const std::unique_ptr<Function>& function)
                   { return function->name != "main" && !called.count(function.get()); });

@@ -13,9 +13,13 @@ bool LeavesEarly(const Block& block)
     for (const StmtPtr& stmt : block)
     {
         if (stmt->kind == StmtKind::Break || stmt->kind == StmtKind::Continue)
+        {
             return true;
+        }
         if (stmt->kind == StmtKind::If && (LeavesEarly(stmt->body) || LeavesEarly(stmt->elseBody)))
+        {
             return true;
+        }
     }
     return false;
 }
@@ -34,28 +38,44 @@ bool UnrollFirst(Block& block, const LoopAnalysis& analysis)
     {
         Stmt& stmt = *block[i];
         if (UnrollFirst(stmt.body, analysis) || UnrollFirst(stmt.elseBody, analysis))
+        {
             return true;
+        }
         const CountedLoop* loop = stmt.kind == StmtKind::Loop ? analysis.Find(&stmt) : nullptr;
         if (loop == nullptr)
+        {
             continue;
+        }
         std::optional<UInt32> rounds = LoopAnalysis::CountRounds(*loop, kUnrollRoundLimit);
         if (!rounds)
+        {
             continue;
+        }
         Block round(stmt.body.size() - 1);
         for (size_t k = 1; k < stmt.body.size(); ++k)
+        {
             round[k - 1] = std::move(stmt.body[k]);
+        }
         if (LeavesEarly(round) || CountBlock(round) * *rounds > kUnrollStatementLimit)
         {
             for (size_t k = 1; k < stmt.body.size(); ++k)
+            {
                 stmt.body[k] = std::move(round[k - 1]);
+            }
             continue;
         }
         Block unrolled;
         // The declarations of the body stay in the first copy only: the copies share one scope now.
         for (UInt32 r = 0; r < *rounds; ++r)
+        {
             for (const StmtPtr& piece : round)
+            {
                 if (r == 0 || piece->kind != StmtKind::Declare)
+                {
                     unrolled.push_back(piece->Clone());
+                }
+            }
+        }
         block.erase(block.begin() + static_cast<std::ptrdiff_t>(i));
         block.insert(block.begin() + static_cast<std::ptrdiff_t>(i), std::make_move_iterator(unrolled.begin()),
                      std::make_move_iterator(unrolled.end()));
@@ -75,7 +95,9 @@ bool UnrollLoops(Program& program)
         {
             LoopAnalysis analysis(function->body);
             if (analysis.Empty() || !UnrollFirst(function->body, analysis))
+            {
                 break;
+            }
             changed = true;
         }
     }

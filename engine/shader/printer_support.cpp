@@ -11,7 +11,9 @@ const std::string& NameTable::Name(const Variable* variable)
 {
     auto found = mNames.find(variable);
     if (found != mNames.end())
+    {
         return found->second;
+    }
     std::string name;
     switch (variable->mode)
     {
@@ -35,9 +37,13 @@ const std::string& NameTable::Name(const Variable* variable)
 std::string FormatFloat(float value)
 {
     if (std::isinf(value))
+    {
         return value > 0 ? "(1.0/0.0)" : "(-1.0/0.0)";
+    }
     if (std::isnan(value))
+    {
         return "(0.0/0.0)";
+    }
     char buffer[64];
     {
         // '.' whatever numeric locale the program runs under.
@@ -48,9 +54,13 @@ std::string FormatFloat(float value)
     size_t exponent = text.find('e');
     if (exponent != std::string::npos && exponent + 2 < text.size() && text[exponent + 2] == '0' &&
         exponent + 3 < text.size())
+    {
         text.erase(exponent + 2, 1);
+    }
     if (text.find('.') == std::string::npos && text.find('e') == std::string::npos)
+    {
         text += ".0";
+    }
     return text;
 }
 
@@ -62,7 +72,9 @@ void Indent(std::string& out, int level)
 void StatementPrinter::Line(int level, const std::string& text)
 {
     if (text.empty())
+    {
         return;
+    }
     Indent(mOut, level);
     mOut += text;
     mOut += ";\n";
@@ -76,13 +88,17 @@ std::string StatementPrinter::AssignmentText(const Stmt& stmt)
 void StatementPrinter::Statements(const Block& block, int level)
 {
     for (const StmtPtr& stmt : block)
+    {
         Statement(*stmt, level);
+    }
 }
 
 void StatementPrinter::Statement(const Stmt& stmt, int level)
 {
     if (mLoops && mLoops->IsCounterStart(&stmt))
+    {
         return;
+    }
     switch (stmt.kind)
     {
     case StmtKind::Declare:
@@ -152,14 +168,22 @@ void StatementPrinter::Loop(const Stmt& stmt, int level)
     } kFlips[] = {{Op::Less, ">="},        {Op::Greater, "<="},  {Op::LessEqual, ">"},
                   {Op::GreaterEqual, "<"}, {Op::AllEqual, "!="}, {Op::AnyNotEqual, "=="}};
     if (test.kind == ExprKind::Operation && test.op == Op::LogicNot)
+    {
         condition = Expression(*test.operands[0]);
+    }
     for (const auto& flip : kFlips)
+    {
         if (condition.empty() && test.kind == ExprKind::Operation && test.op == flip.op &&
             test.operands[0]->type.IsScalar())
+        {
             condition =
                 "(" + Expression(*test.operands[0]) + " " + flip.flipped + " " + Expression(*test.operands[1]) + ")";
+        }
+    }
     if (condition.empty())
+    {
         condition = "!(" + Expression(test) + ")";
+    }
     const std::string& name = mNames.Name(counted->counter);
     bool one = counted->stepValue->type.base != BaseType::Float && counted->stepValue->values[0].i == 1;
     std::string step = one ? name + (counted->decrement ? "--" : "++")
@@ -167,7 +191,9 @@ void StatementPrinter::Loop(const Stmt& stmt, int level)
     mOut += "for (" + DeclarationText(*counted->counter) + " = " + Expression(*counted->start->value) + "; " +
             condition + "; " + step + ") {\n";
     for (size_t i = 1; i + 1 < stmt.body.size(); ++i)
+    {
         Statement(*stmt.body[i], level + 1);
+    }
     Indent(mOut, level);
     mOut += "}\n";
 }

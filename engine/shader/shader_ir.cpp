@@ -54,7 +54,9 @@ UInt32 Type::ComponentCount() const
     {
         UInt32 count = 0;
         for (const StructMember& member : structure->members)
+        {
             count += member.type.TotalComponents();
+        }
         return count;
     }
     return static_cast<UInt32>(rows) * columns;
@@ -76,9 +78,13 @@ Type Type::ColumnType() const
 {
     Type column = ElementType();
     if (columns > 1)
+    {
         column.columns = 1;
+    }
     else
+    {
         column.rows = 1;
+    }
     return column;
 }
 
@@ -98,7 +104,9 @@ ExprPtr Expr::Clone() const
     copy->variable = variable;
     copy->values = values;
     for (int i = 0; i < 4; ++i)
+    {
         copy->swizzle[i] = swizzle[i];
+    }
     copy->swizzleCount = swizzleCount;
     copy->field = field;
     copy->texture = texture;
@@ -106,7 +114,9 @@ ExprPtr Expr::Clone() const
     copy->hasOffset = hasOffset;
     copy->operands.reserve(operands.size());
     for (const ExprPtr& operand : operands)
+    {
         copy->operands.push_back(operand->Clone());
+    }
     return copy;
 }
 
@@ -159,8 +169,12 @@ ExprPtr MakeOperation(Op op, const Type& type, std::vector<ExprPtr> operands)
     expr->type = type;
     Precision precision = Precision::Undefined;
     for (const ExprPtr& operand : operands)
+    {
         if (operand->precision < precision)
+        {
             precision = operand->precision;
+        }
+    }
     expr->precision = precision;
     expr->operands = std::move(operands);
     return expr;
@@ -175,52 +189,80 @@ Variable* RootVariable(const Expr& expr)
 {
     const Expr* node = &expr;
     while (node->kind == ExprKind::Index || node->kind == ExprKind::Field || node->kind == ExprKind::Swizzle)
+    {
         node = node->operands[0].get();
+    }
     return node->kind == ExprKind::Variable ? node->variable : nullptr;
 }
 
 bool ExprEquals(const Expr& a, const Expr& b)
 {
     if (a.kind != b.kind || !(a.type == b.type) || a.operands.size() != b.operands.size())
+    {
         return false;
+    }
     switch (a.kind)
     {
     case ExprKind::Constant:
         if (a.values.size() != b.values.size())
+        {
             return false;
+        }
         for (size_t i = 0; i < a.values.size(); ++i)
+        {
             if (a.values[i].u != b.values[i].u)
+            {
                 return false;
+            }
+        }
         break;
     case ExprKind::Variable:
         if (a.variable != b.variable)
+        {
             return false;
+        }
         break;
     case ExprKind::Field:
         if (a.field != b.field)
+        {
             return false;
+        }
         break;
     case ExprKind::Swizzle:
         if (a.swizzleCount != b.swizzleCount)
+        {
             return false;
+        }
         for (int i = 0; i < a.swizzleCount; ++i)
+        {
             if (a.swizzle[i] != b.swizzle[i])
+            {
                 return false;
+            }
+        }
         break;
     case ExprKind::Operation:
         if (a.op != b.op)
+        {
             return false;
+        }
         break;
     case ExprKind::Texture:
         if (a.texture != b.texture || a.projective != b.projective || a.hasOffset != b.hasOffset)
+        {
             return false;
+        }
         break;
     case ExprKind::Index:
         break;
     }
     for (size_t i = 0; i < a.operands.size(); ++i)
+    {
         if (!ExprEquals(*a.operands[i], *b.operands[i]))
+        {
             return false;
+        }
+    }
     return true;
 }
 
@@ -243,7 +285,9 @@ StmtPtr Stmt::Clone() const
     copy->elseBody = CloneBlock(elseBody);
     copy->callee = callee;
     for (const ExprPtr& argument : arguments)
+    {
         copy->arguments.push_back(argument->Clone());
+    }
     copy->text = text;
     return copy;
 }
@@ -287,7 +331,9 @@ Block CloneBlock(const Block& block)
     Block copy;
     copy.reserve(block.size());
     for (const StmtPtr& stmt : block)
+    {
         copy.push_back(stmt->Clone());
+    }
     return copy;
 }
 
@@ -310,15 +356,21 @@ Variable* Program::AddTemporary(const Type& type, Precision precision)
 Function* Program::FindMain() const
 {
     for (const std::unique_ptr<Function>& function : functions)
+    {
         if (function->name == "main")
+        {
             return function.get();
+        }
+    }
     return nullptr;
 }
 
 bool EndsInJump(const Block& block)
 {
     if (block.empty())
+    {
         return false;
+    }
     StmtKind kind = block.back()->kind;
     return kind == StmtKind::Break || kind == StmtKind::Continue || kind == StmtKind::Return ||
            kind == StmtKind::Discard;

@@ -191,7 +191,9 @@ template <typename Visit> void ForEachExpr(const Expr& expr, Visit&& visit)
 {
     visit(expr);
     for (const ExprPtr& operand : expr.operands)
+    {
         ForEachExpr(*operand, visit);
+    }
 }
 bool ExprEquals(const Expr& a, const Expr& b);
 bool ReadsVariable(const Expr& expr, const Variable* variable);
@@ -251,10 +253,16 @@ template <typename Visit> void ForEachStmt(const Block& block, Visit&& visit)
 template <typename Visit> void ForEachStmtExpr(const Stmt& stmt, Visit&& visit)
 {
     for (const Expr* expr : {stmt.target.get(), stmt.value.get(), stmt.condition.get()})
+    {
         if (expr != nullptr)
+        {
             visit(*expr);
+        }
+    }
     for (const ExprPtr& argument : stmt.arguments)
+    {
         visit(*argument);
+    }
 }
 
 struct Function

@@ -45,17 +45,29 @@ SInt32 TypeKind(const Type& type)
         return kShaderOptTypeBool;
     case BaseType::Sampler:
         if (type.dim == SamplerDim::Dim2D && type.shadow && !type.arrayed)
+        {
             return kShaderOptTypeSampler2DShadow;
+        }
         if (type.dim == SamplerDim::Dim2D && type.arrayed && !type.shadow)
+        {
             return kShaderOptTypeSampler2DArray;
+        }
         if (type.shadow || type.arrayed)
+        {
             return kShaderOptTypeOther;
+        }
         if (type.dim == SamplerDim::Dim2D)
+        {
             return kShaderOptTypeSampler2D;
+        }
         if (type.dim == SamplerDim::Dim3D)
+        {
             return kShaderOptTypeSampler3D;
+        }
         if (type.dim == SamplerDim::Cube)
+        {
             return kShaderOptTypeSamplerCube;
+        }
         return kShaderOptTypeOther;
     default:
         return kShaderOptTypeOther;
@@ -82,22 +94,38 @@ bool GetDescription(const std::vector<VariableDescription>& list, SInt32 index, 
                     SInt32* outArraySize, SInt32* outLocation)
 {
     if (index < 0 || static_cast<size_t>(index) >= list.size())
+    {
         return false;
+    }
     const VariableDescription& description = list[static_cast<size_t>(index)];
     if (outName != nullptr)
+    {
         *outName = description.name.c_str();
+    }
     if (outTypeKind != nullptr)
+    {
         *outTypeKind = description.typeKind;
+    }
     if (outPrecision != nullptr)
+    {
         *outPrecision = description.precision;
+    }
     if (outVectorSize != nullptr)
+    {
         *outVectorSize = description.vectorSize;
+    }
     if (outMatrixColumns != nullptr)
+    {
         *outMatrixColumns = description.matrixColumns;
+    }
     if (outArraySize != nullptr)
+    {
         *outArraySize = description.arraySize;
+    }
     if (outLocation != nullptr)
+    {
         *outLocation = description.location;
+    }
     return true;
 }
 
@@ -136,16 +164,22 @@ Statistics Gather(const Program& program)
                                                         [&](const Expr& node)
                                                         {
                                                             if (node.kind == ExprKind::Operation)
+                                                            {
                                                                 ++statistics.math;
+                                                            }
                                                             else if (node.kind == ExprKind::Texture)
+                                                            {
                                                                 ++statistics.texture;
+                                                            }
                                                         });
                                         });
                     });
     };
     count(program.initialisers);
     for (const std::unique_ptr<Function>& function : program.functions)
+    {
         count(function->body);
+    }
     return statistics;
 }
 } // namespace
@@ -179,7 +213,9 @@ ShaderOptContext* shader_opt_create(SInt32 kind)
 void shader_opt_destroy(ShaderOptContext* context)
 {
     if (context == nullptr)
+    {
         return;
+    }
     delete context;
     ReleaseCompilerData();
 }
@@ -226,10 +262,14 @@ ShaderOptShader* shader_opt_translate(ShaderOptContext* context, SInt32 shaderKi
     }
     TextureUse textureUse;
     if (target != kShaderOptTargetKit)
+    {
         ScanTextureUse(program, textureUse);
+    }
     SInt32 printMode = shaderKind == kShaderOptVertex ? 1 : 2;
     if (target == kShaderOptTargetKit)
+    {
         shader->rawOutput = std::make_unique<std::string>(PrintKitGlsl(program));
+    }
     std::string error;
     if (!RunPasses(program, frontEnd.link, error))
     {
@@ -238,28 +278,40 @@ ShaderOptShader* shader_opt_translate(ShaderOptContext* context, SInt32 shaderKi
     }
     std::string text;
     if (target == kShaderOptTargetKit)
+    {
         shader->output = std::make_unique<std::string>(PrintKitGlsl(program));
+    }
     else if (shader_opt_print_for_target(program, printMode, options, target, textureUse, text))
+    {
         shader->output = std::make_unique<std::string>(std::move(text));
+    }
     shader->status = true;
     shader->log = log;
 
     for (const Variable* variable : program.globals)
     {
         if (variable->builtIn)
+        {
             continue;
+        }
         if (variable->mode == VariableMode::Input && shader->inputs.size() < kMaxInputs)
+        {
             shader->inputs.push_back(Describe(*variable));
+        }
         else if (variable->mode == VariableMode::Uniform && variable->type.base == BaseType::Sampler)
         {
             if (shader->textures.size() < kMaxTextures)
+            {
                 shader->textures.push_back(Describe(*variable));
+            }
         }
         else if (variable->mode == VariableMode::Uniform && shader->uniforms.size() < kMaxUniforms)
         {
             shader->uniforms.push_back(Describe(*variable));
             if (context->kind == kShaderOptContextMetrics)
+            {
                 shader->uniformTotalSize += static_cast<SInt32>(variable->type.TotalComponents() * 4);
+            }
         }
     }
     shader->statistics = Gather(program);
@@ -334,11 +386,17 @@ void shader_opt_get_stats(const ShaderOptShader* shader, SInt32* outMath, SInt32
 {
     Statistics statistics = shader != nullptr ? shader->statistics : Statistics();
     if (outMath != nullptr)
+    {
         *outMath = statistics.math;
+    }
     if (outTexture != nullptr)
+    {
         *outTexture = statistics.texture;
+    }
     if (outFlow != nullptr)
+    {
         *outFlow = statistics.flow;
+    }
 }
 
 void shader_opt_delete_shader(ShaderOptShader* shader)

@@ -32,19 +32,25 @@ public:
     template <size_t N> void Apply(Program& program, const RenamePair (&table)[N])
     {
         for (Variable* variable : program.globals)
+        {
             for (const RenamePair& pair : table)
+            {
                 if (variable->name == pair.from)
                 {
                     mEntries.emplace_back(variable, variable->name);
                     variable->name = pair.to;
                     break;
                 }
+            }
+        }
     }
 
     ~RenameRecord()
     {
         for (auto& [variable, name] : mEntries)
+        {
             variable->name = std::move(name);
+        }
     }
 
 private:
@@ -64,9 +70,13 @@ void SetExtension(std::vector<std::string>& extensions, const char* name, bool o
 {
     auto found = std::find(extensions.begin(), extensions.end(), name);
     if (on && found == extensions.end())
+    {
         extensions.emplace_back(name);
+    }
     else if (!on && found != extensions.end())
+    {
         extensions.erase(found);
+    }
 }
 
 bool Has(const std::vector<std::string>& extensions, const char* name)
@@ -78,17 +88,25 @@ void NoteUse(const Expr& node, TextureUse& use)
 {
     // The texture LOD extension brings the gradient lookups too.
     if (node.kind == ExprKind::Texture && (node.texture == TextureKind::Lod || node.texture == TextureKind::Grad))
+    {
         use.explicitLod = true;
+    }
     if (node.kind == ExprKind::Operation && (node.op == Op::Dfdx || node.op == Op::Dfdy || node.op == Op::Fwidth))
+    {
         use.derivatives = true;
+    }
 }
 } // namespace
 
 void ScanTextureUse(const Program& program, TextureUse& use)
 {
     for (const Variable* variable : program.globals)
+    {
         if (variable->type.base == BaseType::Sampler && variable->type.shadow)
+        {
             use.shadowSampler = true;
+        }
+    }
     auto scan = [&](const Block& block)
     {
         ForEachStmt(block,
@@ -100,7 +118,9 @@ void ScanTextureUse(const Program& program, TextureUse& use)
     };
     scan(program.initialisers);
     for (const std::unique_ptr<Function>& function : program.functions)
+    {
         scan(function->body);
+    }
 }
 
 std::string PrintKitGlsl(const Program& program)
@@ -117,7 +137,9 @@ bool shader_opt_print_for_target(Program& program, SInt32 printMode, UInt32 opti
 {
     (void)options;
     if (target <= 0 || target > 10)
+    {
         return false;
+    }
     if (target >= 3)
     {
         const TargetRow& row = kHlslTargets[target - 3];

@@ -14,7 +14,9 @@ bool RunPasses(Program& program, bool wholeShader, std::string& error, PassStati
         {
             bool inlined = false;
             if (!InlineFunctions(program, inlined, error))
+            {
                 return false;
+            }
             progress |= inlined;
             progress |= RemoveDeadFunctions(program);
         }
@@ -25,7 +27,9 @@ bool RunPasses(Program& program, bool wholeShader, std::string& error, PassStati
         progress |= RemoveDeadCode(program);
         progress |= RemoveDeadStores(program);
         if (wholeShader)
+        {
             progress |= UnrollLoops(program);
+        }
         if (CountStatements(program) > kProgramStatementLimit)
         {
             error = "the shader grows too large while it is optimised";
@@ -33,7 +37,9 @@ bool RunPasses(Program& program, bool wholeShader, std::string& error, PassStati
         }
     }
     if (statistics != nullptr)
+    {
         statistics->sequences = sequences;
+    }
     return true;
 }
 } // namespace Vesk::ShaderKit

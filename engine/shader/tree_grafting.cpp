@@ -26,7 +26,9 @@ void Count(const Block& block, std::unordered_map<const Variable*, Uses>& uses)
                                                     [&](const Expr& node)
                                                     {
                                                         if (node.variable != nullptr)
+                                                        {
                                                             ++uses[node.variable].reads;
+                                                        }
                                                     });
                                     });
                     if (stmt.target)
@@ -47,21 +49,35 @@ bool Graft(ExprPtr& expr, const Variable* variable, ExprPtr& value)
         return true;
     }
     for (ExprPtr& operand : expr->operands)
+    {
         if (Graft(operand, variable, value))
+        {
             return true;
+        }
+    }
     return false;
 }
 
 bool GraftInto(Stmt& next, const Variable* variable, ExprPtr& value)
 {
     for (ExprPtr* expr : {&next.value, &next.condition})
+    {
         if (*expr && Graft(*expr, variable, value))
+        {
             return true;
+        }
+    }
     // Indices inside the target: never the written variable itself.
     if (next.target && next.target->kind != ExprKind::Variable)
+    {
         for (ExprPtr& operand : next.target->operands)
+        {
             if (Graft(operand, variable, value))
+            {
                 return true;
+            }
+        }
+    }
     return false;
 }
 
@@ -74,15 +90,21 @@ bool GraftBlock(Block& block, const std::unordered_map<const Variable*, Uses>& u
         changed |= GraftBlock(stmt.body, uses);
         changed |= GraftBlock(stmt.elseBody, uses);
         if (stmt.kind != StmtKind::Assign || stmt.target->kind != ExprKind::Variable)
+        {
             continue;
+        }
         const Variable* variable = stmt.target->variable;
         auto found = uses.find(variable);
         if (variable->mode != VariableMode::Temporary || found == uses.end() || found->second.reads != 1 ||
             found->second.writes != 1)
+        {
             continue;
+        }
         Stmt& next = *block[i + 1];
         if (next.kind != StmtKind::Assign && next.kind != StmtKind::If && next.kind != StmtKind::Return)
+        {
             continue;
+        }
         ExprPtr value = std::move(stmt.value);
         if (GraftInto(next, variable, value))
         {

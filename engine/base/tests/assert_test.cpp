@@ -14,10 +14,12 @@ TEST(AssertTest, AHeldContractEvaluatesItsConditionOnlyWhereAssertionsAreOn)
 {
     int evaluations = 0;
     VESK_ASSERT(AssertTestCountedCheck(evaluations, true) == 1);
+    // One evaluation outside the assertion, so that the helper is used where assertions are off as well.
+    EXPECT_EQ(AssertTestCountedCheck(evaluations, true), 1);
 #ifdef NDEBUG
-    EXPECT_EQ(evaluations, 0) << "release builds do not evaluate the condition";
+    EXPECT_EQ(evaluations, 1) << "release builds do not evaluate the condition";
 #else
-    EXPECT_EQ(evaluations, 1);
+    EXPECT_EQ(evaluations, 2);
 #endif
 }
 
@@ -33,7 +35,8 @@ TEST(AssertTest, ABrokenContractIsNotCheckedInReleaseBuilds)
 {
     int evaluations = 0;
     VESK_ASSERT(AssertTestCountedCheck(evaluations, false) == 1);
-    EXPECT_EQ(evaluations, 0);
+    EXPECT_EQ(AssertTestCountedCheck(evaluations, false), 0);
+    EXPECT_EQ(evaluations, 1) << "only the call outside the assertion ran";
 }
 #endif
 } // namespace

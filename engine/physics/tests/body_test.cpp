@@ -161,7 +161,7 @@ TEST_F(BodyTest, ShapeRecordsArePooled)
 class EmptyGeometry : public Geometry
 {
 public:
-    explicit EmptyGeometry(ISimulator* simulator) : Geometry(simulator, TypePoint) {}
+    explicit EmptyGeometry(ISimulator* simulator) : Geometry(simulator, kTypePoint) {}
     void UpdateShape(BodyShape& shape, const Matrix&, const Vector&, const Vector&) override
     {
         shape.boundingBox = Math::Box<Float>();

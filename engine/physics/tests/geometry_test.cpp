@@ -26,11 +26,11 @@ TEST_F(GeometryTest, CreatedByShortNameWithTheirDefaults)
     {
         const Char* name;
         UInt32 type;
-    } rows[] = {{"BoxGeometry", Geometry::TypeBox},
-                {"SphereGeometry", Geometry::TypeSphere},
-                {"PlaneGeometry", Geometry::TypePlane},
-                {"MeshGeometry", Geometry::TypeMesh},
-                {"PointGeometry", Geometry::TypePoint}};
+    } rows[] = {{"BoxGeometry", Geometry::kTypeBox},
+                {"SphereGeometry", Geometry::kTypeSphere},
+                {"PlaneGeometry", Geometry::kTypePlane},
+                {"MeshGeometry", Geometry::kTypeMesh},
+                {"PointGeometry", Geometry::kTypePoint}};
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.name);
@@ -146,7 +146,7 @@ TEST_F(GeometryTest, MeshDataFromOutsideIsCheckedBeforeUse)
          [](Testing::TestMesh& m)
          {
              // A chain of nodes, each holding one triangle and the next node: one node too deep.
-             const UInt32 count = MeshCollisionTree::MaxDepth + 1;
+             const UInt32 count = MeshCollisionTree::kMaxDepth + 1;
              m.mNodes.resize(count);
              m.mTriangles.resize(count + 1, m.mTriangles[0]);
              for (UInt32 i = 0; i < count; ++i)

@@ -21,7 +21,7 @@ namespace Vesk::Physics::Builtin::Testing
 class PlacedGeometry : public Geometry
 {
 public:
-    PlacedGeometry(ISimulator* simulator, Float halfExtent) : Geometry(simulator, TypePoint), mHalf(halfExtent) {}
+    PlacedGeometry(ISimulator* simulator, Float halfExtent) : Geometry(simulator, kTypePoint), mHalf(halfExtent) {}
 
     void UpdateShape(BodyShape& shape, const Matrix& world, const Vector& angularMotion,
                      const Vector& linearMotion) override
