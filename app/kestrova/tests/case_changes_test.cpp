@@ -3,6 +3,7 @@
 // setting that the case file does not hold marks nothing. One row per change on the sample case.
 #include "app/collision/kolli_frame.h"
 #include "app/collision/kolli_view.h"
+#include "app/dialogs/bremskraft_dlg.h"
 #include "app/dialogs/dimension_dlg.h"
 #include "app/dialogs/fdyn_dat_dlg.h"
 #include "app/dialogs/fzg_geometrie.h"
@@ -84,7 +85,9 @@ template <class Record> std::string Stored(Record& record)
 
 void Click(CWnd& dialog, UINT id)
 {
-    AfxUserClick(dialog.GetDlgItem(static_cast<int>(id)));
+    CWnd* control = dialog.GetDlgItem(static_cast<int>(id));
+    ASSERT_NE(control, nullptr) << "control " << id;
+    AfxUserClick(control);
 }
 
 void Type(CWnd& dialog, UINT id, const char* text)
@@ -614,6 +617,45 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              Click(*dialog, IDC_FZG_OK);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mCw); }},
+        {"vehicle 1's brake-force distribution by the brake-force dialog of the driving-dynamics dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             CAfxQuestions::Get().PushDialogScript(IDD_FAHRDYNAMIK,
+                                                   [](CDialog& d)
+                                                   {
+                                                       CAfxQuestions::Get().PushDialogScript(
+                                                           CBremskraftDlg::kIDD,
+                                                           [](CDialog& brakes)
+                                                           {
+                                                               Type(brakes, IDC_BKV_KNICK, "0.45");
+                                                               Click(brakes, IDOK);
+                                                           });
+                                                       Click(d, IDC_FDYN_BREMSKRAFT);
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, 107);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mKnickZ); }},
+        {"vehicle 1's course preview by the course dialog of the simulation data dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CSimuDatDlg* dialog = CSimuDatDlg::Open(0, doc.GetKesData());
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             CAfxQuestions::Get().PushDialogScript(IDD_KURSVERFOLGUNG,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_KURS_VORSCHAU, "2.5");
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, IDC_SIMU_KURS_DLG);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mKursVorschau); }},
         {"vehicle 1's steering phases by the simulation data dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
