@@ -656,6 +656,49 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              Click(*dialog, IDC_FZG_OK);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mKursVorschau); }},
+        {"a trailer towed by vehicle 1 and its empty mass by the trailer dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Click(*dialog, IDC_ANHAENGER);
+             CAfxQuestions::Get().PushDialogScript(IDD_ANHAENGER,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_ANH_LEERMASSE, "900");
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, IDC_ANHAENGER_DLG);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc)
+         {
+             const CKfzDaten& kfz = doc.GetKesData()->KfzDat(0);
+             return Text(kfz.mAnhaengerFlag) + " " + Text(kfz.mAnhaenger[0].mLeerMasse);
+         }},
+        {"a truck's second rear axle by the truck dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             CAfxQuestions::Get().PushDialogScript(IDD_LKW,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, IDC_LKW_HINTERACHSE2);
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, IDC_GEO_LKW);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mAchsabstand2); }, true,
+         [](CaseChangesTest&, CKesDoc& doc)
+         {
+             CKfzDaten& kfz = doc.GetKesData()->KfzDat(0);
+             kfz.mFzgArt = CKfzDaten::Lkw;
+             kfz.mAchsabstand2 = 0.0;
+         }},
         {"vehicle 1's steering phases by the simulation data dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
