@@ -28,6 +28,7 @@
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/print_scale_dlg.h"
 #include "app/views2d/sonder_punkt.h"
 #include "app/views2d/wz_dia_view.h"
 #include "platform/basilo/kes_cfg.h"
@@ -361,6 +362,49 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              t.BendLine(0);
              doc.GetKesData()->UPa(0).mFixOrt = 2.0;
          }},
+        {"the movie's print scale by the print-scale dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(IDD_PRINT_SCALE,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_PS_NENNER, "200");
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_MV_MASSSTAB);
+         },
+         [](CKesDoc& doc)
+         {
+             std::string scale = "no view";
+             POSITION pos = doc.GetFirstViewPosition();
+             while (pos != nullptr)
+             {
+                 if (auto* movie = dynamic_cast<CMovieView*>(doc.GetNextView(pos)))
+                 {
+                     scale = Text(movie->GetPrinterScale());
+                 }
+             }
+             return Text(doc.GetKesData()->mMassstabGesetzt) + " " + scale;
+         }},
+        {"vehicle 1 moved along its path line by the vehicle move dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_TRUE(t.Movie()->Select(t.Movie()->GetFahrlinie(0), 0));
+             CAfxQuestions::Get().PushDialogScript(IDD_FZG_MOVE,
+                                                   [](CDialog& d)
+                                                   {
+                                                       for (int step = 0; step < 10; ++step)
+                                                       {
+                                                           Click(d, IDC_FM_RECHTS);
+                                                       }
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_FZG_VERSCHIEBEN);
+         },
+         [](CKesDoc& doc) { return Line(doc, 0) ? Text(Line(doc, 0)->GetWegRelative()) : "none"; }},
+        {"the movie's configuration switch (kept in the configuration, not the case)", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_MV_SCHALTER); }, [](CKesDoc&) { return std::string(); },
+         false},
         {"the movie moved to the end on the play bar (a view setting)", false,
          [](CaseChangesTest& t, CKesDoc&) { t.Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_ENDE, 0); },
          [](CKesDoc&) { return std::string(); }, false},
