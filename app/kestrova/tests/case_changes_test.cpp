@@ -25,6 +25,7 @@
 #include "app/views2d/ampeln_dlg.h"
 #include "app/views2d/darst_tool_bar.h"
 #include "app/views2d/fix_pt_select_dlg.h"
+#include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
@@ -393,10 +394,14 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              CAfxQuestions::Get().PushDialogScript(IDD_FZG_MOVE,
                                                    [](CDialog& d)
                                                    {
-                                                       for (int step = 0; step < 10; ++step)
+                                                       // Five steps back and two forward move the vehicle
+                                                       // wherever on its line it starts.
+                                                       for (int step = 0; step < 5; ++step)
                                                        {
-                                                           Click(d, IDC_FM_RECHTS);
+                                                           Click(d, IDC_FM_LINKS);
                                                        }
+                                                       Click(d, IDC_FM_RECHTS);
+                                                       Click(d, IDC_FM_RECHTS);
                                                        Click(d, IDOK);
                                                    });
              t.Command(ID_FZG_VERSCHIEBEN);
@@ -405,6 +410,33 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"the movie's configuration switch (kept in the configuration, not the case)", false,
          [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_MV_SCHALTER); }, [](CKesDoc&) { return std::string(); },
          false},
+        {"the view-angle evaluation opened (its window's state, not a change of the case)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Command(ID_MV_VIEWANGLE);
+             ASSERT_NE(CKoordSichtWiDlg::GetInstance(), nullptr);
+         },
+         [](CKesDoc&) { return std::string(); }, false},
+        {"the view-angle settings by their dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Command(ID_MV_VIEWANGLE);
+             CKoordSichtWiDlg* evaluation = CKoordSichtWiDlg::GetInstance();
+             ASSERT_NE(evaluation, nullptr);
+             CAfxQuestions::Get().PushDialogScript(IDD_SICHTWINKEL,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, IDC_SW_MODUS + CSichtWiDat::FixerPunkt);
+                                                       Type(d, IDC_SW_PUNKT_X, "12");
+                                                       Click(d, IDOK);
+                                                   });
+             Click(*evaluation, IDC_KS_EINSTELLUNG);
+         },
+         [](CKesDoc& doc)
+         {
+             const CSichtWiDat& record = doc.GetKesData()->mSichtWinkel;
+             return Text(record.mModus) + " " + Text(record.mPunktX);
+         }},
         {"the movie moved to the end on the play bar (a view setting)", false,
          [](CaseChangesTest& t, CKesDoc&) { t.Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_ENDE, 0); },
          [](CKesDoc&) { return std::string(); }, false},
