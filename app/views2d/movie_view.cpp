@@ -516,6 +516,11 @@ void CMovieView::OnInitialUpdate()
     if (CKesData* data = GetKesData())
     {
         data->m_Koord.FillTimeBounds();
+        // The print scale that the print-scale dialog set for the case.
+        if (data->mMassstabGesetzt != 0 && std::isfinite(data->mMassstab) && data->mMassstab > 0.0)
+        {
+            SetPrinterScale(data->mMassstab);
+        }
     }
     SetMovieTime(GetTime(), 1);
     if (CMovieFrame* frame = GetMovieFrame())

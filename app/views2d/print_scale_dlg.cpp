@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog_layout.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
+#include "app/views2d/movie_view.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/data_exchange.h"
@@ -100,11 +101,23 @@ void CPrintScaleDlg::OnOK()
     if (ReadDenominator(n) && n > 0)
     {
         mView->SaveRotationHandlePos();
+        const double scale = 1.0 / static_cast<double>(n);
         if (CKesData* data = mView->GetKesData())
         {
+            // The movie's print scale is kept with the case (the scale and its set flag), so that a case opened again
+            // prints at the scale chosen for it; a change of either asks for the case to be saved.
+            const bool movie = dynamic_cast<CMovieView*>(mView) != nullptr;
+            if (data->mMassstabGesetzt != 1 || (movie && data->mMassstab != scale))
+            {
+                data->SetModifiedFlag(TRUE);
+            }
             data->mMassstabGesetzt = 1;
+            if (movie)
+            {
+                data->mMassstab = scale;
+            }
         }
-        mView->SetPrinterScale(1.0 / static_cast<double>(n));
+        mView->SetPrinterScale(scale);
         mView->ApplyScale();
         if (mView->GetSafeHwnd())
         {

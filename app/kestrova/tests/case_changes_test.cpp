@@ -3,6 +3,7 @@
 // setting that the case file does not hold marks nothing. One row per change on the sample case.
 #include "app/collision/kolli_frame.h"
 #include "app/collision/kolli_view.h"
+#include "app/dialogs/bremskraft_dlg.h"
 #include "app/dialogs/dimension_dlg.h"
 #include "app/dialogs/fdyn_dat_dlg.h"
 #include "app/dialogs/fzg_geometrie.h"
@@ -24,14 +25,19 @@
 #include "app/views2d/ampeln_dlg.h"
 #include "app/views2d/darst_tool_bar.h"
 #include "app/views2d/fix_pt_select_dlg.h"
+#include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/print_scale_dlg.h"
 #include "app/views2d/sonder_punkt.h"
 #include "app/views2d/wz_dia_view.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/kfz_daten.h"
+#include "platform/basilo/sicht_wi_dat.h"
+#include "platform/basilo/ube_parameter.h"
 #include "platform/basilo/weg_zeit_daten_dlg.h"
 #include "platform/egl/egl_context.h"
 #include "platform/kesmv/fahrlinie.h"
@@ -43,6 +49,7 @@
 #include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_sensor.h"
 #include "platform/kesmv/picture_files.h"
+#include "platform/mfc/archive.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/mem_file.h"
 #include "platform/mfc/questions.h"
@@ -84,7 +91,9 @@ template <class Record> std::string Stored(Record& record)
 
 void Click(CWnd& dialog, UINT id)
 {
-    AfxUserClick(dialog.GetDlgItem(static_cast<int>(id)));
+    CWnd* control = dialog.GetDlgItem(static_cast<int>(id));
+    ASSERT_NE(control, nullptr) << "control " << id;
+    AfxUserClick(control);
 }
 
 void Type(CWnd& dialog, UINT id, const char* text)
@@ -358,6 +367,80 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              t.BendLine(0);
              doc.GetKesData()->UPa(0).mFixOrt = 2.0;
          }},
+        {"the movie's print scale by the print-scale dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(IDD_PRINT_SCALE,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_PS_NENNER, "200");
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_MV_MASSSTAB);
+         },
+         [](CKesDoc& doc)
+         {
+             std::string scale = "no view";
+             POSITION pos = doc.GetFirstViewPosition();
+             while (pos != nullptr)
+             {
+                 if (auto* movie = dynamic_cast<CMovieView*>(doc.GetNextView(pos)))
+                 {
+                     scale = Text(movie->GetPrinterScale());
+                 }
+             }
+             return Text(doc.GetKesData()->mMassstabGesetzt) + " " + scale;
+         }},
+        {"vehicle 1 moved along its path line by the vehicle move dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_TRUE(t.Movie()->Select(t.Movie()->GetFahrlinie(0), 0));
+             CAfxQuestions::Get().PushDialogScript(IDD_FZG_MOVE,
+                                                   [](CDialog& d)
+                                                   {
+                                                       // Five steps back and two forward move the vehicle
+                                                       // wherever on its line it starts.
+                                                       for (int step = 0; step < 5; ++step)
+                                                       {
+                                                           Click(d, IDC_FM_LINKS);
+                                                       }
+                                                       Click(d, IDC_FM_RECHTS);
+                                                       Click(d, IDC_FM_RECHTS);
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_FZG_VERSCHIEBEN);
+         },
+         [](CKesDoc& doc) { return Line(doc, 0) ? Text(Line(doc, 0)->GetWegRelative()) : "none"; }},
+        {"the movie's configuration switch (kept in the configuration, not the case)", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Command(ID_MV_SCHALTER); }, [](CKesDoc&) { return std::string(); },
+         false},
+        {"the view-angle evaluation opened (its window's state, not a change of the case)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Command(ID_MV_VIEWANGLE);
+             ASSERT_NE(CKoordSichtWiDlg::GetInstance(), nullptr);
+         },
+         [](CKesDoc&) { return std::string(); }, false},
+        {"the view-angle settings by their dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             t.Command(ID_MV_VIEWANGLE);
+             CKoordSichtWiDlg* evaluation = CKoordSichtWiDlg::GetInstance();
+             ASSERT_NE(evaluation, nullptr);
+             CAfxQuestions::Get().PushDialogScript(IDD_SICHTWINKEL,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, IDC_SW_MODUS + CSichtWiDat::FixerPunkt);
+                                                       Type(d, IDC_SW_PUNKT_X, "12");
+                                                       Click(d, IDOK);
+                                                   });
+             Click(*evaluation, IDC_KS_EINSTELLUNG);
+         },
+         [](CKesDoc& doc)
+         {
+             const CSichtWiDat& record = doc.GetKesData()->mSichtWinkel;
+             return Text(record.mModus) + " " + Text(record.mPunktX);
+         }},
         {"the movie moved to the end on the play bar (a view setting)", false,
          [](CaseChangesTest& t, CKesDoc&) { t.Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_ENDE, 0); },
          [](CKesDoc&) { return std::string(); }, false},
@@ -614,6 +697,88 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              Click(*dialog, IDC_FZG_OK);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mCw); }},
+        {"vehicle 1's brake-force distribution by the brake-force dialog of the driving-dynamics dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             CAfxQuestions::Get().PushDialogScript(IDD_FAHRDYNAMIK,
+                                                   [](CDialog& d)
+                                                   {
+                                                       CAfxQuestions::Get().PushDialogScript(
+                                                           CBremskraftDlg::kIDD,
+                                                           [](CDialog& brakes)
+                                                           {
+                                                               Type(brakes, IDC_BKV_KNICK, "0.45");
+                                                               Click(brakes, IDOK);
+                                                           });
+                                                       Click(d, IDC_FDYN_BREMSKRAFT);
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, 107);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mKnickZ); }},
+        {"vehicle 1's course preview by the course dialog of the simulation data dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CSimuDatDlg* dialog = CSimuDatDlg::Open(0, doc.GetKesData());
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             CAfxQuestions::Get().PushDialogScript(IDD_KURSVERFOLGUNG,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_KURS_VORSCHAU, "2.5");
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, IDC_SIMU_KURS_DLG);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mKursVorschau); }},
+        {"a trailer towed by vehicle 1 and its empty mass by the trailer dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Click(*dialog, IDC_ANHAENGER);
+             CAfxQuestions::Get().PushDialogScript(IDD_ANHAENGER,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_ANH_LEERMASSE, "900");
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, IDC_ANHAENGER_DLG);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc)
+         {
+             const CKfzDaten& kfz = doc.GetKesData()->KfzDat(0);
+             return Text(kfz.mAnhaengerFlag) + " " + Text(kfz.mAnhaenger[0].mLeerMasse);
+         }},
+        {"a truck's second rear axle by the truck dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             CAfxQuestions::Get().PushDialogScript(IDD_LKW,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, IDC_LKW_HINTERACHSE2);
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, IDC_GEO_LKW);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mAchsabstand2); }, true,
+         [](CaseChangesTest&, CKesDoc& doc)
+         {
+             CKfzDaten& kfz = doc.GetKesData()->KfzDat(0);
+             kfz.mFzgArt = CKfzDaten::Lkw;
+             kfz.mAchsabstand2 = 0.0;
+         }},
         {"vehicle 1's steering phases by the simulation data dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
