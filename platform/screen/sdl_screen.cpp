@@ -207,6 +207,13 @@ void CSdlScreen::Poll(bool idle)
     while (SDL_PollEvent(&event) != 0)
     {
         HandleEvent(event);
+        // The layer's key state (GetKeyState) must be that of the key's own message when it is handled: after a key
+        // or a button the program takes its message before the next one is read.
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONDOWN ||
+            event.type == SDL_MOUSEBUTTONUP)
+        {
+            break;
+        }
     }
     if (idle && KesWin32::GetClock().NowMs() - mLastPresentMs >= kMinPresentIntervalMs)
     {
@@ -241,6 +248,26 @@ void CSdlScreen::ShowChanges()
         if (native.dirty)
         {
             Present(hwnd, native);
+        }
+    }
+    // The window the program activated (a dialog it opened, the main window again when the dialog ended) takes the
+    // keyboard on the desktop too.
+    HWND active = ::GetActiveWindow();
+    if (mWindows.count(active) == 0 && mWindows.count(mShownActive) == 0 && !mWindows.empty())
+    {
+        // The window that had the keyboard is gone and the program activated none: the top-most one takes it, as
+        // a desktop gives it to the next window.
+        const std::vector<HWND> shown = ShownTopLevelWindows();
+        active = shown.empty() ? nullptr : shown.front();
+    }
+    if (active != mShownActive)
+    {
+        auto it = mWindows.find(active);
+        if (it != mWindows.end())
+        {
+            SDL_RaiseWindow(it->second.window);
+            SDL_SetWindowInputFocus(it->second.window);
+            mShownActive = active;
         }
     }
     mLastPresentMs = KesWin32::GetClock().NowMs();
@@ -297,16 +324,11 @@ void CSdlScreen::SyncWindows()
         }
         char title[512] = {};
         ::GetWindowTextA(hwnd, title, sizeof title);
-        SDL_Window* window =
-            SDL_CreateWindow(title, rect.left, rect.top, client.right, client.bottom, flags);
+        SDL_Window* window = SDL_CreateWindow(title, rect.left, rect.top, client.right, client.bottom, flags);
         if (window == nullptr)
         {
             std::fprintf(stderr, "screen: cannot make a window for \"%s\": %s\n", title, SDL_GetError());
             continue;
-        }
-        if (::IsZoomed(hwnd))
-        {
-            SDL_MaximizeWindow(window);
         }
         const HWND owner = ::GetWindow(hwnd, GW_OWNER);
         auto ownerNative = mWindows.find(owner != nullptr ? ::GetAncestor(owner, GA_ROOT) : nullptr);
@@ -391,8 +413,8 @@ void CSdlScreen::HandleEvent(const SDL_Event& event)
             POINT point{0, 0};
             ::GetCursorPos(&point);
             ::ScreenToClient(target, &point);
-            ::PostMessageA(target, WM_DROPFILES,
-                           reinterpret_cast<WPARAM>(KesWin32::MakeDrop({event.drop.file}, point)), 0);
+            ::PostMessageA(target, WM_DROPFILES, reinterpret_cast<WPARAM>(KesWin32::MakeDrop({event.drop.file}, point)),
+                           0);
         }
         SDL_free(event.drop.file);
         break;
@@ -423,6 +445,7 @@ void CSdlScreen::HandleWindowEvent(const SDL_Event& event)
         {
             ::SetActiveWindow(top);
         }
+        mShownActive = ::GetActiveWindow();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     {
@@ -461,10 +484,9 @@ void CSdlScreen::HandleWindowEvent(const SDL_Event& event)
 
 void CSdlScreen::HandleMouse(const SDL_Event& event)
 {
-    const std::uint32_t windowId =
-        event.type == SDL_MOUSEMOTION ? event.motion.windowID
-        : event.type == SDL_MOUSEWHEEL ? event.wheel.windowID
-                                       : event.button.windowID;
+    const std::uint32_t windowId = event.type == SDL_MOUSEMOTION  ? event.motion.windowID
+                                   : event.type == SDL_MOUSEWHEEL ? event.wheel.windowID
+                                                                  : event.button.windowID;
     const HWND top = TopLevelOf(windowId);
     if (top == nullptr)
     {
@@ -491,8 +513,8 @@ void CSdlScreen::HandleMouse(const SDL_Event& event)
     int button = -1;
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
     {
-        button = event.button.button == SDL_BUTTON_LEFT    ? 0
-                 : event.button.button == SDL_BUTTON_RIGHT ? 1
+        button = event.button.button == SDL_BUTTON_LEFT     ? 0
+                 : event.button.button == SDL_BUTTON_RIGHT  ? 1
                  : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                             : -1;
         if (button < 0)
@@ -729,8 +751,9 @@ int CSdlScreen::AskMessageBox(HWND owner, const char* text, const char* caption,
     ShowChanges();
     const std::vector<BoxButton> buttons = ButtonsOf(type);
     std::vector<SDL_MessageBoxButtonData> data;
-    const size_t defaultIndex =
-        (type & kDefaultButtonMask) == MB_DEFBUTTON2 ? 1 : (type & kDefaultButtonMask) == kDefaultButton3 ? 2 : 0;
+    const size_t defaultIndex = (type & kDefaultButtonMask) == MB_DEFBUTTON2     ? 1
+                                : (type & kDefaultButtonMask) == kDefaultButton3 ? 2
+                                                                                 : 0;
     int escape = buttons.back().id;
     for (const BoxButton& b : buttons)
     {

@@ -72,6 +72,7 @@ private:
     bool mOpen = false;
     bool mInPoll = false;
     std::map<HWND, Native> mWindows;
+    HWND mShownActive = nullptr; // the layer's active window the desktop was last told of
     std::uint64_t mLastPresentMs = 0;
     std::uint64_t mPresents = 0;
     unsigned mHeldButtons = 0;

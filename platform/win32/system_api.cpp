@@ -1,6 +1,6 @@
 // Errors, text conversion, screen, input state, user and locale, message boxes and debugger output.
-#include "platform/win32/win_system.h"
 #include "platform/win32/win_screen.h"
+#include "platform/win32/win_system.h"
 #include "platform/win32/win_window.h"
 
 #include <algorithm>

@@ -18,17 +18,34 @@ namespace
 // Waits at most this long for the server to say which display it took.
 constexpr int kStartTimeoutMs = 15000;
 
+// The window's title: the desktop's UTF-8 name (_NET_WM_NAME), which SDL and the toolkits set.
+std::string TitleOf(Display* display, Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr)
+    {
+        title.assign(reinterpret_cast<const char*>(data), count);
+    }
+    if (data != nullptr)
+    {
+        XFree(data);
+    }
+    return title;
+}
+
 Window FindByTitle(Display* display, Window window, const std::string& title)
 {
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) != 0 && name != nullptr)
+    const std::string name = TitleOf(display, window);
+    if (!name.empty() && name.find(title) != std::string::npos)
     {
-        const bool same = std::string(name).find(title) != std::string::npos;
-        XFree(name);
-        if (same)
-        {
-            return window;
-        }
+        return window;
     }
     Window root = 0;
     Window parent = 0;
@@ -80,8 +97,8 @@ bool XvfbServer::Start(int width, int height, std::string* error)
         const int devNull = ::open("/dev/null", O_WRONLY);
         ::dup2(devNull, 1);
         ::dup2(devNull, 2);
-        const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                              "-noreset", nullptr};
+        const char* argv[] = {"Xvfb",         "-displayfd", "3",   "-screen",  "0",
+                              screen.c_str(), "-nolisten",  "tcp", "-noreset", nullptr};
         ::execvp("Xvfb", const_cast<char* const*>(argv));
         ::_exit(127);
     }

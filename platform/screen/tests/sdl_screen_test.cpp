@@ -50,8 +50,8 @@ public:
 
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
-        if ((message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-            message == WM_CLOSE)
+        if ((message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+            (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_CLOSE)
         {
             mReceived.push_back(Received{message, wParam, lParam});
             if (message == WM_CLOSE)
@@ -149,10 +149,12 @@ protected:
         command.insert(command.end(), arguments.begin(), arguments.end());
         std::atomic<bool> done{false};
         int code = -1;
-        std::thread tool([&] {
-            code = RunProgram(command);
-            done = true;
-        });
+        std::thread tool(
+            [&]
+            {
+                code = RunProgram(command);
+                done = true;
+            });
         PumpUntil([&] { return done.load(); });
         tool.join();
         return code;
