@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Takes a picture of the program's real main window with the sample case: starts an X server of its own (Xvfb, on a
+# display number it picks itself), starts the program on it with the sample case, waits until the window has drawn
+# itself, takes the screen (xwd) and cuts the window out into a PNG (scripts/xwd_to_png.py; halved when wider than
+# 1280 pixels), then ends the program and the server.
+#
+#   scripts/screenshot-main-window.sh [program folder] [picture]
+#   defaults: build/release/app and docs/main_window.png
+set -euo pipefail
+source "$(dirname "$0")/env.sh"
+bin="${1:-$top/build/release/app/kestrova}"
+picture="${2:-$top/docs/main_window.png}"
+work="$(mktemp -d)"
+cleanup() {
+  [ -n "${program:-}" ] && kill "$program" 2>/dev/null || true
+  [ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/config" "$work/runtime" "$work/temp"
+chmod 700 "$work/runtime"
+
+Xvfb -displayfd 5 -screen 0 1920x1080x24 -nolisten tcp -noreset 5>"$work/display" 2>/dev/null &
+server=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(head -n1 "$work/display")"
+
+DISPLAY="$display" WAYLAND_DISPLAY="" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+    TMPDIR="$work/temp" ASAN_OPTIONS=detect_leaks=0 "$bin/kestrova" "$bin/sample/Kreuzung.kes" 2>"$work/errors" &
+program=$!
+window="$(DISPLAY="$display" timeout 60 xdotool search --sync --name Kreuzung | head -n1)"
+# The views draw once the case is open; give them a moment.
+sleep 3
+eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$window")"
+DISPLAY="$display" xwd -root -silent > "$work/screen.xwd"
+half=""
+[ "$WIDTH" -gt 1280 ] && half="--half"
+python3 "$top/scripts/xwd_to_png.py" "$work/screen.xwd" "$picture" "$X" "$Y" "$WIDTH" "$HEIGHT" $half
+echo "Main window: $picture (${WIDTH}x${HEIGHT} on the screen)"
