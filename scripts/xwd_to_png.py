@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Cuts a rectangle out of a screen dump of xwd (TrueColor, 24 or 32 bits per pixel) and writes it as
-a PNG, optionally halved (every second pixel) to keep the file small. Standard library only.
+a PNG, optionally at half size (each pixel the mean of four) to keep the file small. Standard library only.
 
     xwd_to_png.py <dump.xwd> <picture.png> <x> <y> <width> <height> [--half]
 """
@@ -54,13 +54,21 @@ def main(argv):
         raise SystemExit(__doc__)
     width, height, pixel = read_xwd(argv[1])
     x0, y0, w, h = (int(v) for v in argv[3:7])
-    step = 2 if "--half" in argv[7:] else 1
     x0, y0 = max(0, x0), max(0, y0)
     w, h = min(w, width - x0), min(h, height - y0)
-    xs = range(x0, x0 + w, step)
-    ys = range(y0, y0 + h, step)
-    rows = [b"".join(pixel(x, y) for x in xs) for y in ys]
-    write_png(argv[2], len(xs), len(ys), rows)
+    if "--half" in argv[7:]:
+        # Each pixel of the half-size picture is the mean of a square of four, so that text stays readable.
+        w, h = w // 2 * 2, h // 2 * 2
+
+        def mean(x, y):
+            quad = (pixel(x, y), pixel(x + 1, y), pixel(x, y + 1), pixel(x + 1, y + 1))
+            return bytes((sum(p[i] for p in quad) + 2) // 4 for i in range(3))
+
+        rows = [b"".join(mean(x, y) for x in range(x0, x0 + w, 2)) for y in range(y0, y0 + h, 2)]
+        write_png(argv[2], w // 2, h // 2, rows)
+        return
+    rows = [b"".join(pixel(x, y) for x in range(x0, x0 + w)) for y in range(y0, y0 + h)]
+    write_png(argv[2], w, h, rows)
 
 
 if __name__ == "__main__":
