@@ -50,6 +50,8 @@
 #define EM_SETLIMITTEXT EM_LIMITTEXT
 #define EM_SETREADONLY 0x00CF
 #define EM_GETLIMITTEXT 0x00D5
+// The caret's position (the end of the selection the user moved last).
+#define EM_GETCARETINDEX 0x1512
 #define ES_LEFT 0x0000L
 #define ES_MULTILINE 0x0004L
 #define ES_PASSWORD 0x0020L
@@ -72,7 +74,13 @@
 #define CB_SETCURSEL 0x014E
 #define CB_GETITEMDATA 0x0150
 #define CB_SETITEMDATA 0x0151
+#define CB_SHOWDROPDOWN 0x014F
+#define CB_GETDROPPEDSTATE 0x0157
 #define CB_FINDSTRINGEXACT 0x0158
+// The item highlighted in a combo box's open list (asked of the list's window).
+#define LB_GETCURSEL 0x0188
+// The first item the open list shows.
+#define LB_GETTOPINDEX 0x018E
 #define CBS_SIMPLE 0x0001L
 #define CBS_DROPDOWN 0x0002L
 #define CBS_DROPDOWNLIST 0x0003L
@@ -115,6 +123,19 @@
 #define SBS_HORZ 0x0000L
 #define SBS_VERT 0x0001L
 
+// WM_GETDLGCODE: what keys a control takes itself rather than leave to its dialog's navigation.
+#define DLGC_WANTARROWS 0x0001
+#define DLGC_WANTTAB 0x0002
+#define DLGC_WANTALLKEYS 0x0004
+#define DLGC_WANTMESSAGE 0x0004
+#define DLGC_HASSETSEL 0x0008
+#define DLGC_DEFPUSHBUTTON 0x0010
+#define DLGC_UNDEFPUSHBUTTON 0x0020
+#define DLGC_RADIOBUTTON 0x0040
+#define DLGC_WANTCHARS 0x0080
+#define DLGC_STATIC 0x0100
+#define DLGC_BUTTON 0x2000
+
 #define WC_BUTTON "Button"
 #define WC_EDIT "Edit"
 #define WC_COMBOBOX "ComboBox"
@@ -124,6 +145,12 @@
 #define UPDOWN_CLASS "msctls_updown32"
 // The tool tip windows that control bars show (a popup with a text).
 #define TOOLTIPS_CLASS "tooltips_class32"
+
+// How the pictures and the mouse lay out a combo box: the height of its closed field, of one item of its open list,
+// and how many items the open list shows at most (it scrolls no further).
+constexpr int kAfxClosedComboHeight = 22;
+constexpr int kAfxComboItemHeight = 18;
+constexpr int kAfxComboListItems = 8;
 
 // Registers the control window classes (done on first use by every control and dialog).
 void AfxRegisterControlClasses();

@@ -1,8 +1,10 @@
 #include "platform/mfc/dialog.h"
 
 #include "platform/mfc/controls.h"
+#include "platform/mfc/dialog_keys.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/modal_pump.h"
+#include "platform/mfc/property_sheet.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win32/background_fill.h"
@@ -47,8 +49,59 @@ BOOL CDialog::CreateDlg(CWnd* pParentWnd, DWORD dwExtraStyle)
         DestroyWindow();
         return FALSE;
     }
-    SendMessage(WM_INITDIALOG, 0, 0);
+    const HWND focusBefore = ::GetFocus();
+    const LRESULT firstTab = SendMessage(WM_INITDIALOG, 0, 0);
+    if (m_hWnd && !IsNested())
+    {
+        // Where the focus goes when the dialog comes up: the first tab stop, or the control OnInitDialog chose.
+        const HWND focus = ::GetFocus();
+        mInitialFirstTab = firstTab != 0;
+        mInitialFocus = firstTab                                             ? AfxFirstDlgTabItem(m_hWnd)
+                        : (focus != focusBefore && ::IsChild(m_hWnd, focus)) ? focus
+                                                                             : nullptr;
+        mFocusPending = mInitialFocus != nullptr;
+    }
     return m_hWnd != nullptr;
+}
+
+bool CDialog::IsNested() const
+{
+    if (!(GetStyle() & WS_CHILD))
+    {
+        return false;
+    }
+    CWnd* parent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
+    return parent && (parent->IsKindOf(RUNTIME_CLASS(CDialog)) || parent->IsKindOf(RUNTIME_CLASS(CPropertySheet)));
+}
+
+void CDialog::TakeInitialFocus()
+{
+    if (!mFocusPending || !m_hWnd)
+    {
+        return;
+    }
+    mFocusPending = false;
+    if (!::IsWindow(mInitialFocus) || !::IsChild(m_hWnd, mInitialFocus))
+    {
+        return;
+    }
+    if (mInitialFirstTab)
+    {
+        AfxFocusDlgItem(mInitialFocus);
+    }
+    else
+    {
+        ::SetFocus(mInitialFocus);
+    }
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg)
+{
+    if (IsNested())
+    {
+        return FALSE;
+    }
+    return AfxDialogKey(m_hWnd, pMsg, GetDefID(), mModal);
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
@@ -82,6 +135,63 @@ BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pRes
     if (message == WM_CLOSE && !FindMessageEntry(WM_CLOSE, 0, 0))
     {
         OnCancel();
+        return TRUE;
+    }
+    if ((message == DM_GETDEFID || message == DM_SETDEFID) && !FindMessageEntry(message, 0, 0))
+    {
+        if (message == DM_SETDEFID)
+        {
+            mDefID = static_cast<UINT>(wParam);
+        }
+        if (pResult)
+        {
+            *pResult = message == DM_SETDEFID ? TRUE : MAKELRESULT(mDefID, DC_HASDEFID);
+        }
+        return TRUE;
+    }
+    if (message == WM_SHOWWINDOW && wParam && mFocusPending && !FindMessageEntry(WM_SHOWWINDOW, 0, 0))
+    {
+        const LRESULT result = Default();
+        TakeInitialFocus();
+        if (pResult)
+        {
+            *pResult = result;
+        }
+        return TRUE;
+    }
+    if (message == WM_ACTIVATE && !IsNested() && !FindMessageEntry(WM_ACTIVATE, 0, 0))
+    {
+        // An active dialog gives the focus to a control of its own: the initial one, the one that had it when the
+        // dialog was left, or its first tab stop; the dialog window itself keeps it only when it has no control.
+        const HWND focus = ::GetFocus();
+        if (LOWORD(wParam) == WA_INACTIVE)
+        {
+            if (focus && ::IsChild(m_hWnd, focus))
+            {
+                mSavedFocus = focus;
+            }
+            return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+        }
+        if (mFocusPending)
+        {
+            TakeInitialFocus();
+        }
+        else if (!(focus && ::IsChild(m_hWnd, focus)))
+        {
+            HWND target = mSavedFocus && ::IsWindow(mSavedFocus) && ::IsChild(m_hWnd, mSavedFocus) &&
+                                  ::IsWindowEnabled(mSavedFocus) && ::IsWindowVisible(mSavedFocus)
+                              ? mSavedFocus
+                              : AfxFirstDlgTabItem(m_hWnd);
+            if (!target)
+            {
+                return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+            }
+            ::SetFocus(target);
+        }
+        if (pResult)
+        {
+            *pResult = 0;
+        }
         return TRUE;
     }
     return CWnd::OnWndMsg(message, wParam, lParam, pResult);
@@ -162,6 +272,8 @@ INT_PTR CDialog::DoModal()
 {
     CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     HWND hParent = parent ? parent->GetTopLevelParent()->m_hWnd : nullptr;
+    // The focus goes back where it was when the dialog is over.
+    const HWND focusBefore = ::GetFocus();
     bool reenable = false;
     if (hParent && ::IsWindowEnabled(hParent))
     {
@@ -178,6 +290,7 @@ INT_PTR CDialog::DoModal()
         if (mContinueModal)
         {
             ShowWindow(SW_SHOW);
+            TakeInitialFocus();
             if (scripted)
             {
                 script(*this);
@@ -200,6 +313,10 @@ INT_PTR CDialog::DoModal()
     {
         DestroyWindow();
     }
+    if (focusBefore && ::IsWindow(focusBefore) && ::IsWindowVisible(focusBefore) && ::IsWindowEnabled(focusBefore))
+    {
+        ::SetFocus(focusBefore);
+    }
     mModal = FALSE;
     CAfxQuestions::Get().Log(CAfxQuestions::Dialog, "dialog " + std::to_string(m_nIDHelp),
                              std::to_string(mModalResult));
@@ -209,21 +326,13 @@ INT_PTR CDialog::DoModal()
 void CDialog::NextDlgCtrl() const
 {
     CWnd* focus = GetFocus();
-    HWND next = focus ? ::GetWindow(focus->m_hWnd, GW_HWNDNEXT) : nullptr;
-    if (!next)
-    {
-        next = ::GetWindow(m_hWnd, GW_CHILD);
-    }
-    if (next)
-    {
-        ::SetFocus(next);
-    }
+    AfxFocusDlgItem(AfxNextDlgTabItem(m_hWnd, focus ? focus->m_hWnd : nullptr, FALSE));
 }
 
 void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 {
     if (pWndCtrl)
     {
-        pWndCtrl->SetFocus();
+        AfxFocusDlgItem(pWndCtrl->m_hWnd);
     }
 }

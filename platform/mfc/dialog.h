@@ -6,6 +6,11 @@
 
 #include "platform/mfc/wnd.h"
 
+// The default button of a dialog: DM_GETDEFID answers MAKELRESULT(id, DC_HASDEFID).
+#define DM_GETDEFID (WM_USER + 0)
+#define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534B
+
 class CDialog : public CWnd
 {
     DECLARE_DYNAMIC(CDialog)
@@ -29,6 +34,9 @@ public:
     UINT GetTemplateID() const { return m_nIDHelp; }
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The dialog's keyboard: Tab order, arrows in groups, Enter, Escape and mnemonics (AfxDialogKey). A modal dialog
+    // keeps every key of its own to itself, so that the accelerators of the window behind it stay quiet.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     UINT m_nIDHelp = 0;
     CWnd* m_pParentWnd = nullptr;
@@ -38,9 +46,18 @@ protected:
     // Creates the dialog window (hidden) with its template's controls and sends WM_INITDIALOG.
     BOOL CreateDlg(CWnd* pParentWnd, DWORD dwExtraStyle);
     int RunModalLoop();
+    // Gives the focus where OnInitDialog asked for it, once: the first tab stop when it returned TRUE, else the
+    // control it chose. Done when the dialog is shown or activated.
+    void TakeInitialFocus();
+    // A dialog inside a dialog or property sheet (a page) whose keys and focus the outer one manages.
+    bool IsNested() const;
 
     BOOL mModal = FALSE;
     BOOL mContinueModal = FALSE;
     int mModalResult = -1;
     UINT mDefID = IDOK;
+    bool mFocusPending = false;    // the initial focus is still to be given
+    bool mInitialFirstTab = false; // OnInitDialog returned TRUE: the first tab stop takes it
+    HWND mInitialFocus = nullptr;
+    HWND mSavedFocus = nullptr; // the control that had the focus when the dialog was last deactivated
 };

@@ -1,22 +1,26 @@
 #include "platform/mfc/modal_pump.h"
 
-#include "platform/win32/win_screen.h"
+namespace
+{
+AfxModalWait gWait = nullptr;
+void* gWaitContext = nullptr;
+} // namespace
+
+void AfxSetModalWait(AfxModalWait wait, void* context)
+{
+    gWait = wait;
+    gWaitContext = context;
+}
 
 ModalPumpResult PumpModalMessage(CWinApp* app)
 {
     MSG msg{};
-    if (KesWin32::IsScreenThread())
+    while (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
     {
-        // On screen the person answers: the modal window waits for the next message.
-        if (!::GetMessageA(&msg, nullptr, 0, 0))
+        if (!gWait || !gWait(gWaitContext))
         {
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            return ModalPumpResult::Quit;
+            return ModalPumpResult::QueueEmpty;
         }
-    }
-    else if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        return ModalPumpResult::QueueEmpty;
     }
     if (msg.message == WM_QUIT)
     {

@@ -1,6 +1,7 @@
 #include "platform/mfc/property_sheet.h"
 
 #include "platform/mfc/afx_ids.h"
+#include "platform/mfc/dialog_keys.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/modal_pump.h"
 #include "platform/mfc/questions.h"
@@ -317,6 +318,11 @@ INT_PTR CPropertySheet::DoModal()
     if (CreateSheet(parent, true))
     {
         ShowWindow(SW_SHOW);
+        const HWND focus = ::GetFocus();
+        if (!(focus && ::IsChild(m_hWnd, focus)))
+        {
+            AfxFocusDlgItem(AfxFirstDlgTabItem(m_hWnd));
+        }
         CAfxQuestions::DialogScript script;
         // Scripts for a sheet are queued under id 0; they get the active page.
         if (CAfxQuestions::Get().TakeDialogScript(0, script) && GetActivePage())
@@ -357,4 +363,9 @@ INT_PTR CPropertySheet::DoModal()
     mModal = FALSE;
     CAfxQuestions::Get().Log(CAfxQuestions::Dialog, "property sheet " + mTitle.Str(), std::to_string(mModalResult));
     return mModalResult;
+}
+
+BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
+{
+    return AfxDialogKey(m_hWnd, pMsg, IDOK, mModal);
 }

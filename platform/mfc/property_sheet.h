@@ -53,6 +53,8 @@ public:
     void UpdateApplyButton();
     BOOL IsApplyEnabled() const;
     virtual BOOL OnInitDialog();
+    // The keyboard of the sheet and its active page as of a dialog (Enter is OK, Escape is Cancel).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     PROPSHEETHEADER m_psh;
     CWnd* m_pParentWnd = nullptr;

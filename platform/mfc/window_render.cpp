@@ -21,8 +21,8 @@ namespace
 {
 constexpr int kCaptionHeight = 24;
 constexpr int kTabHeight = 24;
-constexpr LONG kClosedComboHeight = 22;
 constexpr double kFontSize = 12.0;
+constexpr double kEditPad = 4; // the space between an edit field's edge and its text
 
 struct Rgb
 {
@@ -34,7 +34,8 @@ constexpr Rgb kText{0, 0, 0};
 constexpr Rgb kGreyText{0.55, 0.55, 0.55};
 constexpr Rgb kEdge{0.48, 0.48, 0.48};
 constexpr Rgb kCaption{0.16, 0.35, 0.62};
-constexpr Rgb kToolTipFace{1.0, 1.0, 225.0 / 255}; // the system's tool tip colour, RGB (255, 255, 225)
+constexpr Rgb kHighlight{0.0, 120.0 / 255, 215.0 / 255}; // the selection's background, RGB (0, 120, 215)
+constexpr Rgb kToolTipFace{1.0, 1.0, 225.0 / 255};       // the system's tool tip colour, RGB (255, 255, 225)
 constexpr double kToolTipPadX = 4;
 constexpr double kToolTipPadY = 3;
 
@@ -161,6 +162,67 @@ std::string ClassOf(HWND h)
     char name[64] = {};
     ::GetClassNameA(h, name, sizeof name);
     return name;
+}
+
+// How an edit field shows its text: what is shown (stars for a password, one per character), where each character
+// starts, and how far the text is moved left so that the caret stays inside the field.
+struct EditLayout
+{
+    std::string text;            // the field's own text
+    std::string shown;           // what is drawn
+    std::vector<size_t> starts;  // byte offsets in `text` of each character start, and the end
+    std::vector<double> offsets; // the x of each of them from the text's left edge
+    double shift = 0;
+    int caret = 0;
+    int selFrom = 0;
+    int selTo = 0;
+    bool focused = false;
+
+    double XOf(int pos) const
+    {
+        for (size_t i = 0; i < starts.size(); ++i)
+        {
+            if (static_cast<int>(starts[i]) >= pos)
+            {
+                return offsets[i];
+            }
+        }
+        return offsets.empty() ? 0.0 : offsets.back();
+    }
+};
+
+EditLayout LayOutEdit(cairo_t* cr, HWND h, double width)
+{
+    EditLayout layout;
+    const int n = ::GetWindowTextLengthA(h);
+    std::vector<char> buffer(static_cast<size_t>(n) + 1);
+    ::GetWindowTextA(h, buffer.data(), n + 1);
+    layout.text = buffer.data();
+    const bool password = (::GetWindowLongA(h, GWL_STYLE) & ES_PASSWORD) != 0;
+    for (size_t i = 0; i <= layout.text.size(); ++i)
+    {
+        if (i == layout.text.size() || (static_cast<unsigned char>(layout.text[i]) & 0xC0) != 0x80)
+        {
+            layout.starts.push_back(i);
+        }
+    }
+    for (size_t k = 0; k < layout.starts.size(); ++k)
+    {
+        const std::string prefix = password ? std::string(k, '*') : layout.text.substr(0, layout.starts[k]);
+        layout.offsets.push_back(TextWidth(cr, prefix));
+    }
+    layout.shown = password ? std::string(layout.starts.size() - 1, '*') : layout.text;
+    DWORD from = 0;
+    DWORD to = 0;
+    ::SendMessageA(h, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    layout.selFrom = static_cast<int>(from);
+    layout.selTo = static_cast<int>(to);
+    // The caret is at the end the user moved last; EM_GETSEL gives the ends in order, so ask the field where it is.
+    layout.caret = static_cast<int>(::SendMessageA(h, EM_GETCARETINDEX, 0, 0));
+    layout.focused = ::GetFocus() == h;
+    const double room = width - 2 * kEditPad;
+    layout.shift = std::max(0.0, layout.XOf(layout.caret) - room);
+    return layout;
 }
 
 // A push button whose window procedure paints over it after its own paint (a subclassed painter) shows those
@@ -306,21 +368,43 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
     }
     else if (kind == "Edit")
     {
-        const DWORD style = static_cast<DWORD>(::GetWindowLongA(h, GWL_STYLE));
         Box(cr, x, y, w, hgt, enabled ? kWhite : kFace, kEdge);
-        char buffer[1024] = {};
-        ::GetWindowTextA(h, buffer, sizeof buffer);
-        const std::string text = (style & ES_PASSWORD) ? std::string(std::strlen(buffer), '*') : buffer;
+        const EditLayout layout = LayOutEdit(cr, h, w);
+        const double left = x + kEditPad - layout.shift;
+        const double top = y + (hgt - 15) / 2;
         cairo_save(cr);
         cairo_rectangle(cr, x + 1, y + 1, w - 2, hgt - 2);
         cairo_clip(cr);
-        Text(cr, text, x + 4, y + (hgt - 15) / 2, w, enabled ? kText : kGreyText, false);
+        Text(cr, layout.shown, left, top, w + layout.shift, enabled ? kText : kGreyText, false);
+        if (layout.focused && layout.selFrom != layout.selTo)
+        {
+            // The selection: highlight colour behind, highlight text over it.
+            const double from = layout.XOf(layout.selFrom);
+            const double to = layout.XOf(layout.selTo);
+            cairo_save(cr);
+            cairo_rectangle(cr, left + from, y + 3, to - from, hgt - 6);
+            SetColor(cr, kHighlight);
+            cairo_fill_preserve(cr);
+            cairo_clip(cr);
+            Text(cr, layout.shown, left, top, w + layout.shift, kWhite, false);
+            cairo_restore(cr);
+        }
+        if (layout.focused)
+        {
+            // The caret: a one-pixel line at the caret's position, the field's height less its margins.
+            const double cx = std::floor(left + layout.XOf(layout.caret)) + 0.5;
+            cairo_move_to(cr, cx, y + 3);
+            cairo_line_to(cr, cx, y + hgt - 3);
+            SetColor(cr, kText);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
         cairo_restore(cr);
     }
     else if (kind == "ComboBox")
     {
         // A closed combo box shows its selection field only; its window height includes the drop-down list.
-        const double box = static_cast<double>(std::min(r.bottom - r.top, kClosedComboHeight));
+        const double box = static_cast<double>(std::min(r.bottom - r.top, static_cast<LONG>(kAfxClosedComboHeight)));
         Box(cr, x, y, w, box, kWhite, kEdge);
         char buffer[512] = {};
         const LRESULT selected = ::SendMessageA(h, CB_GETCURSEL, 0, 0);
@@ -371,6 +455,33 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
     {
         Box(cr, x, y, w, hgt, kFace, kEdge);
     }
+}
+
+// A combo box's open list: its items from the first shown one, the highlighted one in the highlight colours.
+void DrawComboList(cairo_t* cr, HWND list, double width, double height)
+{
+    const auto combo = reinterpret_cast<HWND>(::GetWindowLongPtrA(list, GWLP_USERDATA));
+    Box(cr, 0, 0, width, height, kWhite, kText);
+    cairo_save(cr);
+    SelectControlFont(cr, combo);
+    const auto count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    const auto top = static_cast<int>(::SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    const auto hot = static_cast<int>(::SendMessageA(list, LB_GETCURSEL, 0, 0));
+    for (int i = top; i < count && i < top + kAfxComboListItems; ++i)
+    {
+        const double y = 1 + (i - top) * kAfxComboItemHeight;
+        if (i == hot)
+        {
+            cairo_rectangle(cr, 1, y, width - 2, kAfxComboItemHeight);
+            SetColor(cr, kHighlight);
+            cairo_fill(cr);
+        }
+        const auto length = static_cast<int>(::SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0));
+        std::vector<char> text(static_cast<size_t>(std::max(length, 0)) + 1);
+        ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        Text(cr, text.data(), 4, y + (kAfxComboItemHeight - 15) / 2.0, width - 8, i == hot ? kWhite : kText, false);
+    }
+    cairo_restore(cr);
 }
 
 // Draws the visible children of `parent`, depth first, at their places relative to `origin`'s client area.
@@ -531,6 +642,10 @@ cairo_surface_t* AfxRenderWindow(CWnd* pWnd, bool withCaption)
         AfxDrawOwnPixels(h, cr, 0, captionHeight + tabHeight);
     }
     DrawChildren(cr, h, h, captionHeight + tabHeight);
+    if (ClassOf(h) == "ComboLBox")
+    {
+        DrawComboList(cr, h, width, height);
+    }
     for (HWND tip : tips)
     {
         RECT r{};
@@ -566,4 +681,27 @@ BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
     const bool written = cairo_surface_write_to_png(surface, AfxPosixPath(lpszPath)) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return written ? TRUE : FALSE;
+}
+
+int AfxEditCharFromPoint(HWND hEdit, int x)
+{
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    SelectDefaultFont(cr);
+    SelectControlFont(cr, hEdit);
+    RECT r{};
+    ::GetClientRect(hEdit, &r);
+    const EditLayout layout = LayOutEdit(cr, hEdit, r.right - r.left);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    const double at = x - kEditPad + layout.shift;
+    size_t best = 0;
+    for (size_t i = 1; i < layout.offsets.size(); ++i)
+    {
+        if (std::abs(layout.offsets[i] - at) < std::abs(layout.offsets[best] - at))
+        {
+            best = i;
+        }
+    }
+    return layout.starts.empty() ? 0 : static_cast<int>(layout.starts[best]);
 }

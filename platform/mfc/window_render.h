@@ -21,5 +21,9 @@ cairo_surface_t* AfxRenderWindow(CWnd* pWnd, bool withCaption);
 // file cannot be written.
 BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath);
 
+// The position (a byte offset at a character's start) in an edit field's text nearest to x in its client
+// coordinates, as the field's picture lays the text out.
+int AfxEditCharFromPoint(HWND hEdit, int x);
+
 // The size of a tool tip window that shows the text on one line.
 CSize AfxToolTipSize(LPCTSTR lpszText);
