@@ -1,6 +1,9 @@
 #include "platform/screen/sdl_screen.h"
 
 #include "platform/mfc/controls.h"
+#include "platform/mfc/frame_wnd.h"
+#include "platform/mfc/modal_pump.h"
+#include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/window_render.h"
 #include "platform/mfc/wnd.h"
@@ -158,6 +161,7 @@ bool CSdlScreen::Open(std::string* error)
     mOpen = true;
     mPresents = 0;
     KesWin32::SetScreen(this);
+    AfxSetModalWait(&CSdlScreen::WaitForPerson, this);
     return true;
 }
 
@@ -167,6 +171,7 @@ void CSdlScreen::Close()
     {
         return;
     }
+    AfxSetModalWait(nullptr, nullptr);
     KesWin32::SetScreen(nullptr);
     for (auto& [hwnd, native] : mWindows)
     {
@@ -194,6 +199,18 @@ HWND CSdlScreen::TopLevelOf(std::uint32_t windowId) const
         }
     }
     return nullptr;
+}
+
+bool CSdlScreen::WaitForPerson(void* context)
+{
+    // The message retrieval reads the screen while it waits, so the person's next action ends the wait.
+    auto* self = static_cast<CSdlScreen*>(context);
+    if (!self->mOpen)
+    {
+        return false;
+    }
+    ::WaitMessage();
+    return true;
 }
 
 void CSdlScreen::Poll(bool idle)
@@ -684,8 +701,19 @@ HWND CSdlScreen::KeyTarget(HWND top) const
     {
         return focus;
     }
-    const HWND active = ::GetActiveWindow();
-    return active != nullptr ? active : top;
+    const HWND active = ::GetActiveWindow() != nullptr ? ::GetActiveWindow() : top;
+    // A frame without a focus window hands the keys to its active view, as activating a document window gives its
+    // view the focus.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(active)))
+    {
+        CFrameWnd* document = frame->GetActiveFrame();
+        CView* view = document != nullptr ? document->GetActiveView() : nullptr;
+        if (view != nullptr && view->GetSafeHwnd() != nullptr)
+        {
+            return view->GetSafeHwnd();
+        }
+    }
+    return active;
 }
 
 void CSdlScreen::HandleKey(const SDL_Event& event)

@@ -59,6 +59,8 @@ private:
         bool dirty = true;
     };
 
+    // The wait of a modal window (a dialog, a property sheet) for the person's next action.
+    static bool WaitForPerson(void* context);
     void SyncWindows();
     void Present(HWND hwnd, Native& native);
     void HandleEvent(const SDL_Event& event);

@@ -65,6 +65,23 @@ bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, UINT flags, bool wait)
     // On screen, native input is read whenever the queue runs dry, and the changed windows are shown.
     const bool screen = IsScreenThread();
     bool screenPolled = false;
+    if (screen)
+    {
+        // A queue that never runs dry (a window that keeps asking to be painted) still lets the person act.
+        constexpr std::uint64_t kLongestScreenPauseMs = 50;
+        thread_local std::uint64_t tLastScreenPoll = 0;
+        const std::uint64_t now = GetClock().NowMs();
+        if (now - tLastScreenPoll >= kLongestScreenPauseMs)
+        {
+            tLastScreenPoll = now;
+            lock.unlock();
+            if (IScreen* active = GetScreen())
+            {
+                active->Poll(true);
+            }
+            lock.lock();
+        }
+    }
     for (;;)
     {
         ThreadQueue& queue = desktop.QueueOf(self);

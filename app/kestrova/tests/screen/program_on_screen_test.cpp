@@ -234,4 +234,36 @@ TEST_F(ProgramOnScreenTest, ControlSSavesTheCase)
     ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
     EXPECT_EQ(WaitForExit(60), 0) << Errors();
 }
+// The movie plays on the real clock: the movie bar's buttons, clicked with the X mouse, take the movie to its start
+// (the first vehicle leaves the place where it stands at the end) and play it to the end (it comes back there).
+TEST_F(ProgramOnScreenTest, TheMoviePlaysFromItsBarOnTheRealClock)
+{
+    std::string error;
+    if (!mServer.Start(1920, 1080, &error))
+    {
+        GTEST_SKIP() << "needs Xvfb (package xvfb): " << error;
+    }
+    Start({mCase}, mServer.Name());
+    ASSERT_TRUE(WaitForMainWindow()) << Errors();
+    // Places in the main window as the sample case lays it out on a screen of this size: the first vehicle (red) at
+    // the movie's end, and the bar's "to the start" and "play" buttons.
+    const POINT vehicle{mPlace.left + 719, mPlace.top + 448};
+    const POINT toStart{mPlace.left + 27, mPlace.top + 756};
+    const POINT play{mPlace.left + 367, mPlace.top + 756};
+    auto isRed = [&]
+    {
+        const COLORREF c = TestSupport::XScreenPixel(mServer.Name(), vehicle.x, vehicle.y);
+        return GetRValue(c) > 180 && GetGValue(c) < 80 && GetBValue(c) < 80;
+    };
+    auto click = [&](POINT p) {
+        return XDoTool({"mousemove", std::to_string(p.x), std::to_string(p.y), "click", "1"});
+    };
+    ASSERT_TRUE(WaitFor(isRed, 30)) << "the first vehicle at the movie's end";
+    ASSERT_EQ(click(toStart), 0);
+    EXPECT_TRUE(WaitFor([&] { return !isRed(); }, 30)) << "the movie at its start";
+    ASSERT_EQ(click(play), 0);
+    EXPECT_TRUE(WaitFor(isRed, 60)) << "the movie played to its end";
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    EXPECT_EQ(WaitForExit(60), 0) << Errors();
+}
 } // namespace
