@@ -19,8 +19,11 @@ extern "C" const char* __asan_default_options()
 //   which a program does not call (the tests do, testing/desktop/font_caches.h). fontconfig is built without frame
 //   pointers, so the report's stack ends inside it and cannot tell who asked for the font: every allocation made
 //   inside fontconfig is left out.
+// - SDL2 connects to the session's D-Bus when its video starts; libdbus keeps its connection data until
+//   dbus_shutdown, which SDL 2.26 does not call when it quits.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:swrast_dri.so\n"
-           "leak:libfontconfig.so\n";
+           "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }

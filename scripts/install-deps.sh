@@ -69,6 +69,10 @@ packages=(
   # library on Boost, GMP and MPFR), meshes are simplified by meshoptimizer in the decimation program, and the OBJ
   # reader's tests compare with tinyobjloader
   libcgal-dev libmeshoptimizer-dev libtinyobjloader-dev
+  # the program on a real screen: SDL2 shows the desktop layer's windows on X11 or Wayland; the screen's tests run an
+  # X server of their own (Xvfb), type and click through xdotool, read the screen back with Xlib (libx11-dev) and the
+  # project's screenshot script finds the window with xwininfo (x11-utils) and takes the screen with xwd (x11-apps)
+  libsdl2-dev libx11-dev xvfb xdotool x11-apps x11-utils
 )
 
 missing=()

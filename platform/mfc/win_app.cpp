@@ -191,10 +191,19 @@ int CWinApp::PumpMessages()
 
 int CWinApp::Run()
 {
+    // The idle work (the command UI updates) runs when the queue has run dry after a message that may have changed
+    // something. A paint does not count: an update that repaints a control would otherwise call the idle work again at
+    // once, and the loop would never wait.
+    bool idle = true;
     while (!mQuit)
     {
-        for (LONG n = 0; OnIdle(n); ++n)
+        MSG waiting{};
+        if (idle && !::PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE))
         {
+            for (LONG n = 0; OnIdle(n); ++n)
+            {
+            }
+            idle = false;
         }
         MSG msg{};
         BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
@@ -209,6 +218,7 @@ int CWinApp::Run()
             ::TranslateMessage(&msg);
             ::DispatchMessageA(&msg);
         }
+        idle = idle || msg.message != WM_PAINT;
     }
     return ExitInstance();
 }

@@ -341,6 +341,18 @@ void DrawButton(cairo_t* cr, HWND h, const RECT& r, bool enabled)
     DrawPaintedOver(cr, h, r);
 }
 
+// True for a window object of this layer that drew something in its paint (after painting what is invalid).
+bool PaintedItself(HWND h)
+{
+    CWnd* wnd = CWnd::FromHandlePermanent(h);
+    if (!wnd)
+    {
+        return false;
+    }
+    wnd->UpdateWindow();
+    return !wnd->GetSurface().mCalls.empty();
+}
+
 void DrawControl(cairo_t* cr, HWND h, const RECT& r)
 {
     const std::string kind = ClassOf(h);
@@ -434,6 +446,11 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
         // A tool bar paints its buttons itself.
         AfxDrawOwnPixels(h, cr, x, y);
     }
+    else if (PaintedItself(h))
+    {
+        // A window of the program's own (a view, a bar) shows what its painting drew.
+        AfxDrawOwnPixels(h, cr, x, y);
+    }
     else
     {
         Box(cr, x, y, w, hgt, kFace, kEdge);
@@ -489,6 +506,11 @@ void DrawChildren(cairo_t* cr, HWND parent, HWND origin, double dy)
                          static_cast<LONG>(corner.y + dy + (r.bottom - r.top))};
         if (::GetWindow(child, GW_CHILD) && ClassOf(child) != "ComboBox")
         {
+            // A window with children (a frame, a view holding controls) shows its own painting under them.
+            if (PaintedItself(child))
+            {
+                AfxDrawOwnPixels(child, cr, local.left, local.top);
+            }
             DrawChildren(cr, child, origin, dy);
             continue;
         }

@@ -1,5 +1,6 @@
 #include "platform/win32/desktop.h"
 
+#include "platform/win32/win_screen.h"
 #include "platform/win32/win_sync.h"
 #include "platform/win32/win_system.h"
 
@@ -268,6 +269,7 @@ LRESULT SendOnOwner(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, std::func
         return 0;
     }
     const DWORD self = GetCurrentThreadId();
+    MarkScreenChanged(hwnd);
     if (window->threadId == self)
     {
         if (task)

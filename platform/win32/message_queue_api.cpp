@@ -1,6 +1,7 @@
 // The message queue calls: sending, posting, retrieving and dispatching.
 #include "platform/win32/desktop.h"
 #include "platform/win32/instance_channel.h"
+#include "platform/win32/win_screen.h"
 #include "platform/win32/win_sync.h"
 #include "platform/win32/win_system.h"
 
@@ -61,6 +62,26 @@ bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, UINT flags, bool wait)
     std::unique_lock<std::mutex> lock(desktop.Lock());
     const DWORD self = GetCurrentThreadId();
     const bool remove = (flags & PM_REMOVE) != 0;
+    // On screen, native input is read whenever the queue runs dry, and the changed windows are shown.
+    const bool screen = IsScreenThread();
+    bool screenPolled = false;
+    if (screen)
+    {
+        // A queue that never runs dry (a window that keeps asking to be painted) still lets the person act.
+        constexpr std::uint64_t kLongestScreenPauseMs = 50;
+        thread_local std::uint64_t tLastScreenPoll = 0;
+        const std::uint64_t now = GetClock().NowMs();
+        if (now - tLastScreenPoll >= kLongestScreenPauseMs)
+        {
+            tLastScreenPoll = now;
+            lock.unlock();
+            if (IScreen* active = GetScreen())
+            {
+                active->Poll(true);
+            }
+            lock.lock();
+        }
+    }
     for (;;)
     {
         ThreadQueue& queue = desktop.QueueOf(self);
@@ -135,11 +156,30 @@ bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, UINT flags, bool wait)
             queue.current = *out;
             return true;
         }
+        if (screen && !screenPolled)
+        {
+            screenPolled = true;
+            lock.unlock();
+            if (IScreen* active = GetScreen())
+            {
+                active->Poll(true);
+            }
+            lock.lock();
+            continue;
+        }
         if (!wait)
         {
             return false;
         }
-        if (nextDue == UINT64_MAX || !IsSystemClock())
+        if (screen)
+        {
+            // Native events do not wake the queue: look at them again soon.
+            constexpr std::uint64_t kScreenPollMs = 8;
+            const std::uint64_t waitMs = nextDue > now ? std::min(nextDue - now, kScreenPollMs) : 0;
+            queue.wake.wait_for(lock, std::chrono::milliseconds(waitMs));
+            screenPolled = false;
+        }
+        else if (nextDue == UINT64_MAX || !IsSystemClock())
         {
             // A virtual clock wakes every queue when it moves.
             queue.wake.wait(lock);
@@ -312,6 +352,10 @@ LRESULT DispatchMessageA(const MSG* msg)
     }
     ThreadQueue& queue = desktop.QueueOf(window->threadId);
     queue.current = *msg;
+    if (msg->message != WM_TIMER)
+    {
+        MarkScreenChanged(msg->hwnd);
+    }
     return CallProcUnlocked(lock, msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
@@ -325,6 +369,13 @@ BOOL TranslateMessage(const MSG* msg)
     const int key = static_cast<int>(msg->wParam);
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     int ch = 0;
+    // On screen the input method gives the characters of the text keys (in the person's keyboard layout); only the
+    // control characters come from here.
+    const bool textFromScreen = IsScreenThread();
+    if (textFromScreen && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || key == VK_SPACE))
+    {
+        return FALSE;
+    }
     if (key >= 'A' && key <= 'Z')
     {
         ch = shift ? key : key - 'A' + 'a';

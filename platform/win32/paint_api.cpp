@@ -1,6 +1,7 @@
 // Update regions (kept as one bounding rectangle per window), paint device contexts and rectangle helpers.
 #include "platform/win32/background_fill.h"
 #include "platform/win32/desktop.h"
+#include "platform/win32/win_screen.h"
 #include "platform/win32/win_system.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ bool FreeDeviceContext(HDC dc)
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
 {
+    MarkScreenChanged(hwnd != nullptr ? hwnd : GetDesktopWindow());
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
     if (hwnd == nullptr)
@@ -253,8 +255,10 @@ HDC GetDC(HWND hwnd)
     return NewDeviceContext(hwnd, nullptr);
 }
 
-int ReleaseDC(HWND, HDC dc)
+int ReleaseDC(HWND hwnd, HDC dc)
 {
+    // What a window drew outside its paint (a client DC) shows on screen too.
+    MarkScreenChanged(hwnd);
     return FreeDeviceContext(dc) ? 1 : 0;
 }
 

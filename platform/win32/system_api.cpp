@@ -1,4 +1,5 @@
 // Errors, text conversion, screen, input state, user and locale, message boxes and debugger output.
+#include "platform/win32/win_screen.h"
 #include "platform/win32/win_system.h"
 #include "platform/win32/win_window.h"
 
@@ -600,12 +601,20 @@ BOOL SetThreadLocale(LCID locale)
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
-    std::lock_guard<std::mutex> lock(gStateMutex);
+    std::unique_lock<std::mutex> lock(gStateMutex);
     int answer = DefaultAnswer(type);
     if (!gAnswers.empty())
     {
         answer = gAnswers.front();
         gAnswers.pop_front();
+    }
+    else if (KesWin32::IsScreenThread())
+    {
+        // On screen the person answers.
+        lock.unlock();
+        answer = KesWin32::GetScreen()->AskMessageBox(owner, text != nullptr ? text : "",
+                                                      caption != nullptr ? caption : "Error", type);
+        lock.lock();
     }
     gMessageBoxes.push_back(
         MessageBoxRecord{owner, text != nullptr ? text : "", caption != nullptr ? caption : "Error", type, answer});

@@ -237,7 +237,8 @@ TEST_F(KesAppTest, TheBackupTimerWritesAfterTheConfiguredMinutes)
 DWORD RunSecondStart(const std::vector<std::string>& args, const std::string& workDir)
 {
     KesWin32::SetClock(nullptr); // the two processes meet in real time
-    std::vector<std::string> argv = {kBin + "/kestrova"};
+    // Headless, as the first instance in this process is (without a display the program needs to be told).
+    std::vector<std::string> argv = {kBin + "/kestrova", "--headless"};
     argv.insert(argv.end(), args.begin(), args.end());
     HANDLE second = KesWin32::StartProcess(argv, workDir);
     if (second == nullptr)

@@ -1,0 +1,826 @@
+#include "platform/screen/sdl_screen.h"
+
+#include "platform/mfc/controls.h"
+#include "platform/mfc/frame_wnd.h"
+#include "platform/mfc/modal_pump.h"
+#include "platform/mfc/view.h"
+#include "platform/mfc/win_app.h"
+#include "platform/mfc/window_render.h"
+#include "platform/mfc/wnd.h"
+#include "platform/win32/win_drop.h"
+#include "platform/win32/win_messages.h"
+#include "platform/win32/win_system.h"
+#include "platform/win32/win_timer.h"
+#include "platform/win32/win_window.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+namespace KesScreen
+{
+namespace
+{
+// Parts of a message box type beyond the ones the window layer names: the default button and the icon.
+constexpr UINT kDefaultButtonMask = 0x00000F00u;
+constexpr UINT kDefaultButton3 = 0x00000200u;
+constexpr UINT kIconMask = 0x000000F0u;
+constexpr int kVirtualKeyF10 = VK_F1 + 9;
+
+// Changed windows are shown at most this often (a playing movie changes its view at every turn).
+constexpr std::uint64_t kMinPresentIntervalMs = 15;
+
+bool HasText(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+std::string ClassOf(HWND h)
+{
+    char name[64] = {};
+    ::GetClassNameA(h, name, sizeof name);
+    return name;
+}
+
+// The top-level windows the screen shows: visible, with a size, and with a window object that can draw them (the
+// layer's tool tips are drawn into the picture of the window whose bar shows them).
+std::vector<HWND> ShownTopLevelWindows()
+{
+    std::vector<HWND> shown;
+    for (HWND top = ::GetTopWindow(nullptr); top != nullptr; top = ::GetWindow(top, GW_HWNDNEXT))
+    {
+        if (!::IsWindowVisible(top) || CWnd::FromHandlePermanent(top) == nullptr || ClassOf(top) == TOOLTIPS_CLASS)
+        {
+            continue;
+        }
+        RECT client{};
+        ::GetClientRect(top, &client);
+        if (client.right > 0 && client.bottom > 0)
+        {
+            shown.push_back(top);
+        }
+    }
+    return shown;
+}
+
+// Buttons of a message box type, in the order they stand, with the one Enter and the one Escape picks.
+struct BoxButton
+{
+    int id;
+    const char* text;
+};
+std::vector<BoxButton> ButtonsOf(UINT type)
+{
+    switch (type & MB_TYPEMASK)
+    {
+    case MB_OKCANCEL:
+        return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+    case MB_ABORTRETRYIGNORE:
+        return {{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}};
+    case MB_YESNOCANCEL:
+        return {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
+    case MB_YESNO:
+        return {{IDYES, "Yes"}, {IDNO, "No"}};
+    case MB_RETRYCANCEL:
+        return {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}};
+    default:
+        return {{IDOK, "OK"}};
+    }
+}
+
+// Appends the code points of a UTF-8 text; a broken sequence yields U+FFFD for its first byte.
+std::vector<unsigned> CodePoints(const char* utf8)
+{
+    std::vector<unsigned> points;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p != 0)
+    {
+        unsigned c = *p;
+        int more = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        unsigned point = more == 0 ? c : more == 1 ? (c & 0x1F) : more == 2 ? (c & 0x0F) : (c & 0x07);
+        bool good = more >= 0;
+        for (int i = 1; good && i <= more; ++i)
+        {
+            if ((p[i] & 0xC0) != 0x80)
+            {
+                good = false;
+            }
+            else
+            {
+                point = (point << 6) | (p[i] & 0x3F);
+            }
+        }
+        if (!good)
+        {
+            points.push_back(0xFFFD);
+            ++p;
+            continue;
+        }
+        points.push_back(point);
+        p += more + 1;
+    }
+    return points;
+}
+} // namespace
+
+CSdlScreen::~CSdlScreen()
+{
+    Close();
+}
+
+bool CSdlScreen::DisplayAvailable()
+{
+    return HasText("WAYLAND_DISPLAY") || HasText("DISPLAY");
+}
+
+bool CSdlScreen::Open(std::string* error)
+{
+    if (mOpen)
+    {
+        return true;
+    }
+    // The program ends when its main window is closed, not when the desktop asks SDL to quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The pictures are copied into the window's own frame buffer (shared memory on X11), not through a GL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        if (error)
+        {
+            *error = SDL_GetError();
+        }
+        return false;
+    }
+    SDL_StartTextInput();
+    mOpen = true;
+    mPresents = 0;
+    KesWin32::SetScreen(this);
+    AfxSetModalWait(&CSdlScreen::WaitForPerson, this);
+    return true;
+}
+
+void CSdlScreen::Close()
+{
+    if (!mOpen)
+    {
+        return;
+    }
+    AfxSetModalWait(nullptr, nullptr);
+    KesWin32::SetScreen(nullptr);
+    for (auto& [hwnd, native] : mWindows)
+    {
+        SDL_DestroyWindow(native.window);
+    }
+    mWindows.clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+    mOpen = false;
+}
+
+SDL_Window* CSdlScreen::NativeWindowOf(HWND hwnd) const
+{
+    auto it = mWindows.find(hwnd);
+    return it == mWindows.end() ? nullptr : it->second.window;
+}
+
+HWND CSdlScreen::TopLevelOf(std::uint32_t windowId) const
+{
+    for (const auto& [hwnd, native] : mWindows)
+    {
+        if (native.id == windowId)
+        {
+            return hwnd;
+        }
+    }
+    return nullptr;
+}
+
+bool CSdlScreen::WaitForPerson(void* context)
+{
+    // The message retrieval reads the screen while it waits, so the person's next action ends the wait.
+    auto* self = static_cast<CSdlScreen*>(context);
+    if (!self->mOpen)
+    {
+        return false;
+    }
+    ::WaitMessage();
+    return true;
+}
+
+void CSdlScreen::Poll(bool idle)
+{
+    if (!mOpen || mInPoll)
+    {
+        return;
+    }
+    mInPoll = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+    {
+        HandleEvent(event);
+        // The layer's key state (GetKeyState) must be that of the key's own message when it is handled: after a key
+        // or a button the program takes its message before the next one is read.
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONDOWN ||
+            event.type == SDL_MOUSEBUTTONUP)
+        {
+            break;
+        }
+    }
+    if (idle && KesWin32::GetClock().NowMs() - mLastPresentMs >= kMinPresentIntervalMs)
+    {
+        ShowChanges();
+    }
+    mInPoll = false;
+}
+
+void CSdlScreen::ShowChanges()
+{
+    // What the screen asks of the windows to show them (texts, sizes, their painting) is no change of their own.
+    KesWin32::SuppressScreenChanges quiet;
+    SyncWindows();
+    for (HWND changed : KesWin32::TakeScreenChanges())
+    {
+        const HWND top = ::IsWindow(changed) ? ::GetAncestor(changed, GA_ROOT) : nullptr;
+        auto it = mWindows.find(top);
+        if (it != mWindows.end())
+        {
+            it->second.dirty = true;
+        }
+        else if (changed == ::GetDesktopWindow())
+        {
+            for (auto& entry : mWindows)
+            {
+                entry.second.dirty = true;
+            }
+        }
+    }
+    for (auto& [hwnd, native] : mWindows)
+    {
+        if (native.dirty)
+        {
+            Present(hwnd, native);
+        }
+    }
+    // The window the program activated (a dialog it opened, the main window again when the dialog ended) takes the
+    // keyboard on the desktop too.
+    HWND active = ::GetActiveWindow();
+    if (mWindows.count(active) == 0 && mWindows.count(mShownActive) == 0 && !mWindows.empty())
+    {
+        // The window that had the keyboard is gone and the program activated none: the top-most one takes it, as
+        // a desktop gives it to the next window.
+        const std::vector<HWND> shown = ShownTopLevelWindows();
+        active = shown.empty() ? nullptr : shown.front();
+    }
+    if (active != mShownActive)
+    {
+        auto it = mWindows.find(active);
+        if (it != mWindows.end())
+        {
+            SDL_RaiseWindow(it->second.window);
+            SDL_SetWindowInputFocus(it->second.window);
+            mShownActive = active;
+        }
+    }
+    mLastPresentMs = KesWin32::GetClock().NowMs();
+}
+
+void CSdlScreen::SyncWindows()
+{
+    const std::vector<HWND> shown = ShownTopLevelWindows();
+    const std::set<HWND> wanted(shown.begin(), shown.end());
+    for (auto it = mWindows.begin(); it != mWindows.end();)
+    {
+        if (wanted.count(it->first) == 0)
+        {
+            SDL_DestroyWindow(it->second.window);
+            it = mWindows.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+    // Bottom-most first, so the top-most window is made (and raised) last.
+    for (auto top = shown.rbegin(); top != shown.rend(); ++top)
+    {
+        const HWND hwnd = *top;
+        RECT client{};
+        ::GetClientRect(hwnd, &client);
+        auto existing = mWindows.find(hwnd);
+        if (existing != mWindows.end())
+        {
+            int w = 0;
+            int h = 0;
+            SDL_GetWindowSize(existing->second.window, &w, &h);
+            if (w != client.right || h != client.bottom)
+            {
+                // The program sized its window: the native one follows.
+                SDL_SetWindowSize(existing->second.window, client.right, client.bottom);
+                existing->second.dirty = true;
+            }
+            continue;
+        }
+        RECT rect{};
+        ::GetWindowRect(hwnd, &rect);
+        const DWORD style = static_cast<DWORD>(::GetWindowLongA(hwnd, GWL_STYLE));
+        Uint32 flags = SDL_WINDOW_HIDDEN;
+        if ((style & WS_THICKFRAME) != 0)
+        {
+            flags |= SDL_WINDOW_RESIZABLE;
+        }
+        if ((style & WS_CAPTION) != WS_CAPTION)
+        {
+            // Menus, drop-down lists and other popups without a caption bar.
+            flags |= SDL_WINDOW_BORDERLESS;
+        }
+        char title[512] = {};
+        ::GetWindowTextA(hwnd, title, sizeof title);
+        SDL_Window* window = SDL_CreateWindow(title, rect.left, rect.top, client.right, client.bottom, flags);
+        if (window == nullptr)
+        {
+            std::fprintf(stderr, "screen: cannot make a window for \"%s\": %s\n", title, SDL_GetError());
+            continue;
+        }
+        const HWND owner = ::GetWindow(hwnd, GW_OWNER);
+        auto ownerNative = mWindows.find(owner != nullptr ? ::GetAncestor(owner, GA_ROOT) : nullptr);
+        SDL_ShowWindow(window);
+        if (ownerNative != mWindows.end())
+        {
+            SDL_SetWindowModalFor(window, ownerNative->second.window);
+        }
+        mWindows[hwnd] = Native{window, SDL_GetWindowID(window), true};
+    }
+    // Captions follow the window texts.
+    for (auto& [hwnd, native] : mWindows)
+    {
+        char title[512] = {};
+        ::GetWindowTextA(hwnd, title, sizeof title);
+        if (std::string(SDL_GetWindowTitle(native.window)) != title)
+        {
+            SDL_SetWindowTitle(native.window, title);
+        }
+    }
+}
+
+void CSdlScreen::Present(HWND hwnd, Native& native)
+{
+    native.dirty = false;
+    CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
+    if (wnd == nullptr)
+    {
+        return;
+    }
+    cairo_surface_t* picture = AfxRenderWindow(wnd, false);
+    if (picture == nullptr)
+    {
+        return;
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(native.window);
+    if (target != nullptr)
+    {
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(picture), cairo_image_surface_get_width(picture),
+            cairo_image_surface_get_height(picture), 32, cairo_image_surface_get_stride(picture),
+            SDL_PIXELFORMAT_RGB888);
+        if (source != nullptr)
+        {
+            SDL_BlitSurface(source, nullptr, target, nullptr);
+            SDL_FreeSurface(source);
+            SDL_UpdateWindowSurface(native.window);
+            ++mPresents;
+        }
+    }
+    cairo_surface_destroy(picture);
+}
+
+void CSdlScreen::HandleEvent(const SDL_Event& event)
+{
+    switch (event.type)
+    {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+        HandleMouse(event);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        HandleKey(event);
+        break;
+    case SDL_TEXTINPUT:
+        HandleText(event.text.text);
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event);
+        break;
+    case SDL_DROPFILE:
+    {
+        const HWND top = TopLevelOf(event.drop.windowID);
+        CWinApp* app = AfxGetApp();
+        const HWND main = app != nullptr && app->m_pMainWnd != nullptr ? app->m_pMainWnd->GetSafeHwnd() : nullptr;
+        const HWND target = main != nullptr ? main : top;
+        if (target != nullptr && event.drop.file != nullptr)
+        {
+            POINT point{0, 0};
+            ::GetCursorPos(&point);
+            ::ScreenToClient(target, &point);
+            ::PostMessageA(target, WM_DROPFILES, reinterpret_cast<WPARAM>(KesWin32::MakeDrop({event.drop.file}, point)),
+                           0);
+        }
+        SDL_free(event.drop.file);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CSdlScreen::HandleWindowEvent(const SDL_Event& event)
+{
+    const HWND top = TopLevelOf(event.window.windowID);
+    if (top == nullptr)
+    {
+        return;
+    }
+    switch (event.window.event)
+    {
+    case SDL_WINDOWEVENT_CLOSE:
+        // The close button: the window decides (the main frame asks the save question).
+        if (::IsWindowEnabled(top))
+        {
+            ::PostMessageA(top, WM_CLOSE, 0, 0);
+        }
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (::IsWindowEnabled(top) && ::GetActiveWindow() != top)
+        {
+            ::SetActiveWindow(top);
+        }
+        mShownActive = ::GetActiveWindow();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    {
+        // The person (or the desktop) sized the window: the layer's window takes the new client size.
+        RECT rect{};
+        RECT client{};
+        ::GetWindowRect(top, &rect);
+        ::GetClientRect(top, &client);
+        const int w = event.window.data1 + (rect.right - rect.left - client.right);
+        const int h = event.window.data2 + (rect.bottom - rect.top - client.bottom);
+        if (event.window.data1 != client.right || event.window.data2 != client.bottom)
+        {
+            ::SetWindowPos(top, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        mWindows[top].dirty = true;
+        break;
+    }
+    case SDL_WINDOWEVENT_MOVED:
+    {
+        RECT rect{};
+        ::GetWindowRect(top, &rect);
+        if (rect.left != event.window.data1 || rect.top != event.window.data2)
+        {
+            ::SetWindowPos(top, nullptr, event.window.data1, event.window.data2, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        break;
+    }
+    case SDL_WINDOWEVENT_EXPOSED:
+        mWindows[top].dirty = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void CSdlScreen::HandleMouse(const SDL_Event& event)
+{
+    const std::uint32_t windowId = event.type == SDL_MOUSEMOTION  ? event.motion.windowID
+                                   : event.type == SDL_MOUSEWHEEL ? event.wheel.windowID
+                                                                  : event.button.windowID;
+    const HWND top = TopLevelOf(windowId);
+    if (top == nullptr)
+    {
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    if (event.type == SDL_MOUSEMOTION)
+    {
+        x = event.motion.x;
+        y = event.motion.y;
+    }
+    else if (event.type != SDL_MOUSEWHEEL)
+    {
+        x = event.button.x;
+        y = event.button.y;
+    }
+    POINT onScreen{x, y};
+    ::ClientToScreen(top, &onScreen);
+    ::SetCursorPos(onScreen.x, onScreen.y);
+
+    unsigned flag = 0;
+    int button = -1;
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+    {
+        button = event.button.button == SDL_BUTTON_LEFT     ? 0
+                 : event.button.button == SDL_BUTTON_RIGHT  ? 1
+                 : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                            : -1;
+        if (button < 0)
+        {
+            return;
+        }
+        static constexpr unsigned kFlags[] = {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON};
+        static constexpr int kKeys[] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
+        flag = kFlags[button];
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        mHeldButtons = down ? (mHeldButtons | flag) : (mHeldButtons & ~flag);
+        KesWin32::SetKeyDown(kKeys[button], down);
+    }
+    const SDL_Keymod mods = SDL_GetModState();
+    const unsigned flags =
+        mHeldButtons | ((mods & KMOD_CTRL) != 0 ? MK_CONTROL : 0u) | ((mods & KMOD_SHIFT) != 0 ? MK_SHIFT : 0u);
+
+    // The window that takes the pointer: the one holding the capture, else the deepest visible child under it.
+    HWND target = ::GetCapture();
+    POINT point{x, y};
+    if (target != nullptr && ::GetAncestor(target, GA_ROOT) == top)
+    {
+        ::MapWindowPoints(top, target, &point, 1);
+    }
+    else if (target != nullptr)
+    {
+        point = onScreen;
+        ::ScreenToClient(target, &point);
+    }
+    else
+    {
+        target = top;
+        for (HWND child = ::ChildWindowFromPoint(target, point);
+             child != nullptr && child != target && ::IsWindowVisible(child);
+             child = ::ChildWindowFromPoint(target, point))
+        {
+            ::MapWindowPoints(target, child, &point, 1);
+            target = child;
+        }
+    }
+    // A disabled window (the owner of an open modal dialog among them) takes no input.
+    if (!::IsWindowEnabled(::GetAncestor(target, GA_ROOT)) || !::IsWindowEnabled(target))
+    {
+        return;
+    }
+    if (event.type == SDL_MOUSEWHEEL)
+    {
+        const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (notches != 0)
+        {
+            const auto delta = static_cast<WORD>(static_cast<short>(notches * WHEEL_DELTA));
+            ::PostMessageA(target, WM_MOUSEWHEEL, MAKEWPARAM(flags, delta), MAKELPARAM(onScreen.x, onScreen.y));
+        }
+        return;
+    }
+    UINT message = WM_MOUSEMOVE;
+    if (button >= 0)
+    {
+        static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+        static constexpr UINT kDouble[] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
+        static constexpr UINT kUp[] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+        if (event.type == SDL_MOUSEBUTTONUP)
+        {
+            message = kUp[button];
+        }
+        else
+        {
+            // A second click in the double-click time is a double click where the window's class asks for them.
+            const bool wantsDouble = (::GetClassLongPtrA(target, GCL_STYLE) & CS_DBLCLKS) != 0;
+            message = event.button.clicks % 2 == 0 && wantsDouble ? kDouble[button] : kDown[button];
+        }
+    }
+    ::PostMessageA(target, message, flags, MAKELPARAM(point.x, point.y));
+}
+
+int CSdlScreen::VirtualKeyOf(int sdlKey)
+{
+    if (sdlKey >= SDLK_a && sdlKey <= SDLK_z)
+    {
+        return 'A' + (sdlKey - SDLK_a);
+    }
+    if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9)
+    {
+        return '0' + (sdlKey - SDLK_0);
+    }
+    if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12)
+    {
+        return VK_F1 + (sdlKey - SDLK_F1);
+    }
+    if (sdlKey >= SDLK_KP_1 && sdlKey <= SDLK_KP_9)
+    {
+        return VK_NUMPAD1 + (sdlKey - SDLK_KP_1);
+    }
+    switch (sdlKey)
+    {
+    case SDLK_KP_0:
+        return VK_NUMPAD0;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return VK_RETURN;
+    case SDLK_ESCAPE:
+        return VK_ESCAPE;
+    case SDLK_BACKSPACE:
+        return VK_BACK;
+    case SDLK_TAB:
+        return VK_TAB;
+    case SDLK_SPACE:
+        return VK_SPACE;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return VK_MENU;
+    case SDLK_PAUSE:
+        return VK_PAUSE;
+    case SDLK_CAPSLOCK:
+        return VK_CAPITAL;
+    case SDLK_PAGEUP:
+        return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+        return VK_NEXT;
+    case SDLK_END:
+        return VK_END;
+    case SDLK_HOME:
+        return VK_HOME;
+    case SDLK_LEFT:
+        return VK_LEFT;
+    case SDLK_UP:
+        return VK_UP;
+    case SDLK_RIGHT:
+        return VK_RIGHT;
+    case SDLK_DOWN:
+        return VK_DOWN;
+    case SDLK_PRINTSCREEN:
+        return VK_SNAPSHOT;
+    case SDLK_INSERT:
+        return VK_INSERT;
+    case SDLK_DELETE:
+        return VK_DELETE;
+    case SDLK_KP_MULTIPLY:
+        return VK_MULTIPLY;
+    case SDLK_KP_PLUS:
+        return VK_ADD;
+    case SDLK_KP_MINUS:
+        return VK_SUBTRACT;
+    case SDLK_KP_PERIOD:
+        return VK_DECIMAL;
+    case SDLK_KP_DIVIDE:
+        return VK_DIVIDE;
+    case SDLK_NUMLOCKCLEAR:
+        return VK_NUMLOCK;
+    case SDLK_SCROLLLOCK:
+        return VK_SCROLL;
+    default:
+        return 0;
+    }
+}
+
+HWND CSdlScreen::KeyTarget(HWND top) const
+{
+    const HWND focus = ::GetFocus();
+    if (focus != nullptr && ::IsWindow(focus))
+    {
+        return focus;
+    }
+    const HWND active = ::GetActiveWindow() != nullptr ? ::GetActiveWindow() : top;
+    // A frame without a focus window hands the keys to its active view, as activating a document window gives its
+    // view the focus.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(active)))
+    {
+        CFrameWnd* document = frame->GetActiveFrame();
+        CView* view = document != nullptr ? document->GetActiveView() : nullptr;
+        if (view != nullptr && view->GetSafeHwnd() != nullptr)
+        {
+            return view->GetSafeHwnd();
+        }
+    }
+    return active;
+}
+
+void CSdlScreen::HandleKey(const SDL_Event& event)
+{
+    const HWND top = TopLevelOf(event.key.windowID);
+    const int key = VirtualKeyOf(event.key.keysym.sym);
+    if (key == 0)
+    {
+        return;
+    }
+    const bool down = event.type == SDL_KEYDOWN;
+    KesWin32::SetKeyDown(key, down);
+    const SDL_Keycode sym = event.key.keysym.sym;
+    if (sym == SDLK_LSHIFT || sym == SDLK_RSHIFT)
+    {
+        KesWin32::SetKeyDown(sym == SDLK_LSHIFT ? VK_LSHIFT : VK_RSHIFT, down);
+    }
+    if (sym == SDLK_LCTRL || sym == SDLK_RCTRL)
+    {
+        KesWin32::SetKeyDown(sym == SDLK_LCTRL ? VK_LCONTROL : VK_RCONTROL, down);
+    }
+    const HWND target = KeyTarget(top);
+    if (target == nullptr || !::IsWindowEnabled(::GetAncestor(target, GA_ROOT)))
+    {
+        return;
+    }
+    // Alt held, or F10, makes the system key messages (the menu bar's keys).
+    const bool alt = (SDL_GetModState() & KMOD_ALT) != 0;
+    const bool system = alt || key == kVirtualKeyF10;
+    const bool extended = sym == SDLK_RCTRL || sym == SDLK_RALT || sym == SDLK_KP_ENTER || sym == SDLK_INSERT ||
+                          sym == SDLK_DELETE || sym == SDLK_HOME || sym == SDLK_END || sym == SDLK_PAGEUP ||
+                          sym == SDLK_PAGEDOWN || (sym >= SDLK_RIGHT && sym <= SDLK_UP);
+    LPARAM flags = 1 | (static_cast<LPARAM>(event.key.keysym.scancode & 0xFF) << 16) |
+                   (extended ? LPARAM(1) << 24 : 0) | (alt ? LPARAM(1) << 29 : 0);
+    if (!down || event.key.repeat != 0)
+    {
+        flags |= LPARAM(1) << 30;
+    }
+    if (!down)
+    {
+        flags |= LPARAM(1) << 31;
+    }
+    const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    ::PostMessageA(target, message, static_cast<WPARAM>(key), flags);
+}
+
+void CSdlScreen::HandleText(const char* utf8)
+{
+    const HWND target = KeyTarget(nullptr);
+    if (target == nullptr || !::IsWindowEnabled(::GetAncestor(target, GA_ROOT)))
+    {
+        return;
+    }
+    for (unsigned point : CodePoints(utf8))
+    {
+        ::PostMessageA(target, WM_CHAR, static_cast<WPARAM>(point), 1);
+    }
+}
+
+int CSdlScreen::AskMessageBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    // What the program showed until now stays on screen under the question.
+    ShowChanges();
+    const std::vector<BoxButton> buttons = ButtonsOf(type);
+    std::vector<SDL_MessageBoxButtonData> data;
+    const size_t defaultIndex = (type & kDefaultButtonMask) == MB_DEFBUTTON2     ? 1
+                                : (type & kDefaultButtonMask) == kDefaultButton3 ? 2
+                                                                                 : 0;
+    int escape = buttons.back().id;
+    for (const BoxButton& b : buttons)
+    {
+        if (b.id == IDCANCEL || (b.id == IDNO && escape != IDCANCEL))
+        {
+            escape = b.id;
+        }
+    }
+    for (size_t i = 0; i < buttons.size(); ++i)
+    {
+        Uint32 flags = 0;
+        if (i == defaultIndex % buttons.size())
+        {
+            flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        }
+        if (buttons[i].id == escape)
+        {
+            flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        }
+        data.push_back(SDL_MessageBoxButtonData{flags, buttons[i].id, buttons[i].text});
+    }
+    const UINT icon = type & kIconMask;
+    const Uint32 kind = icon == MB_ICONERROR     ? SDL_MESSAGEBOX_ERROR
+                        : icon == MB_ICONWARNING ? SDL_MESSAGEBOX_WARNING
+                                                 : SDL_MESSAGEBOX_INFORMATION;
+    SDL_Window* parent = NativeWindowOf(owner != nullptr ? ::GetAncestor(owner, GA_ROOT) : nullptr);
+    const SDL_MessageBoxData box{kind | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 parent,
+                                 caption,
+                                 text,
+                                 static_cast<int>(data.size()),
+                                 data.data(),
+                                 nullptr};
+    int chosen = -1;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0)
+    {
+        // Closed without a button: the answer Escape gives.
+        chosen = escape;
+    }
+    return chosen;
+}
+} // namespace KesScreen
