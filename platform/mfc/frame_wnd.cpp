@@ -306,7 +306,11 @@ BOOL TranslateAccelerators(CFrameWnd* frame, MSG* pMsg)
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    // Accelerators first, then the menu bar's keys.
+    // A disabled frame (the owner of an open modal dialog) takes no keys. Accelerators first, then the menu bar's.
+    if (!IsWindowEnabled())
+    {
+        return FALSE;
+    }
     if (TranslateAccelerators(this, pMsg))
     {
         return TRUE;
