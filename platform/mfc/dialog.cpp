@@ -101,7 +101,7 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
     {
         return FALSE;
     }
-    return AfxDialogKey(m_hWnd, pMsg, GetDefID(), mModal);
+    return AfxDialogKey(m_hWnd, pMsg, GetDefID(), FALSE);
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)

@@ -36,8 +36,7 @@ public:
     UINT GetTemplateID() const { return m_nIDHelp; }
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    // The dialog's keyboard: Tab order, arrows in groups, Enter, Escape and mnemonics (AfxDialogKey). A modal dialog
-    // keeps every key of its own to itself, so that the accelerators of the window behind it stay quiet.
+    // The dialog's keyboard: Tab order, arrows in groups, Enter, Escape and mnemonics (AfxDialogKey).
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     UINT m_nIDHelp = 0;

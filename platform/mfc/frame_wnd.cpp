@@ -4,6 +4,7 @@
 #include "platform/mfc/control_bar.h"
 #include "platform/mfc/document.h"
 #include "platform/mfc/menu.h"
+#include "platform/mfc/menu_track.h"
 #include "platform/mfc/status_bar.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
@@ -229,13 +230,60 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
+namespace
 {
-    if ((pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN) || !m_hAccelTable)
+// Alt went down and no other key since (the keyboard belongs to the UI thread).
+bool gAltAlone = false;
+
+// The menu bar of a top-level frame: Alt pressed and released alone, or F10, highlights it; Alt with a letter opens
+// the bar menu the letter marks.
+BOOL TranslateMenuKeys(CFrameWnd* frame, MSG* pMsg)
+{
+    CMenu* bar = (frame->GetStyle() & WS_CHILD) ? nullptr : frame->GetMenu();
+    if (!bar || bar->GetMenuItemCount() == 0 || bar->GetMenuItemCount() == static_cast<UINT>(-1))
     {
         return FALSE;
     }
-    const std::vector<AfxAccel>* table = AfxFindAccelerators(m_hAccelTable);
+    const UINT message = pMsg->message;
+    const auto key = static_cast<UINT>(pMsg->wParam);
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
+    {
+        const bool altAlone = message == WM_SYSKEYDOWN && key == VK_MENU;
+        const bool wasAlone = gAltAlone;
+        gAltAlone = altAlone;
+        if (message == WM_SYSKEYDOWN && key == VK_F10 && ::GetKeyState(VK_SHIFT) >= 0)
+        {
+            AfxTrackMenuBar(frame, -1);
+            return TRUE;
+        }
+        if (message == WM_SYSKEYDOWN && ::GetKeyState(VK_CONTROL) >= 0 &&
+            ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')))
+        {
+            const int found = AfxFindMenuMnemonic(bar, static_cast<char>(key));
+            if (found >= 0)
+            {
+                AfxTrackMenuBar(frame, found);
+                return TRUE;
+            }
+        }
+        return altAlone && wasAlone; // a held Alt repeats; nothing to do
+    }
+    if (message == WM_SYSKEYUP && key == VK_MENU && gAltAlone)
+    {
+        gAltAlone = false;
+        AfxTrackMenuBar(frame, -1);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL TranslateAccelerators(CFrameWnd* frame, MSG* pMsg)
+{
+    if ((pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN) || !frame->m_hAccelTable)
+    {
+        return FALSE;
+    }
+    const std::vector<AfxAccel>* table = AfxFindAccelerators(frame->m_hAccelTable);
     if (!table)
     {
         return FALSE;
@@ -248,11 +296,26 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
         if ((a.fVirt & FVIRTKEY) && a.key == pMsg->wParam && ((a.fVirt & FSHIFT) != 0) == shift &&
             ((a.fVirt & FCONTROL) != 0) == control && ((a.fVirt & FALT) != 0) == alt)
         {
-            SendMessage(WM_COMMAND, MAKEWPARAM(a.cmd, 1), 0);
+            frame->SendMessage(WM_COMMAND, MAKEWPARAM(a.cmd, 1), 0);
             return TRUE;
         }
     }
     return FALSE;
+}
+} // namespace
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    // A disabled frame (the owner of an open modal dialog) takes no keys. Accelerators first, then the menu bar's.
+    if (!IsWindowEnabled())
+    {
+        return FALSE;
+    }
+    if (TranslateAccelerators(this, pMsg))
+    {
+        return TRUE;
+    }
+    return TranslateMenuKeys(this, pMsg);
 }
 
 void CFrameWnd::AddControlBar(CControlBar* pBar)

@@ -1,5 +1,7 @@
 #include "platform/mfc/menu.h"
 
+#include "platform/mfc/menu_track.h"
+#include "platform/mfc/modal_pump.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/wnd.h"
 
@@ -170,7 +172,14 @@ void FillItem(CMenu::Item& item, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszN
     {
         CMenu* sub = CMenu::FromHandle(reinterpret_cast<HMENU>(nIDNewItem));
         item.nID = 0;
-        if (sub)
+        auto orphan = Orphans().find(reinterpret_cast<HMENU>(nIDNewItem));
+        if (orphan != Orphans().end())
+        {
+            // A sub-menu its object let go of (Detach) is taken over as it is.
+            item.pSub = std::move(orphan->second);
+            Orphans().erase(orphan);
+        }
+        else if (sub)
         {
             // The sub-menu's object may be a local; take its data over so that it lives with this menu.
             auto owned = std::make_unique<CMenu>();
@@ -326,7 +335,13 @@ int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
 
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
 {
-    UINT chosen = CAfxQuestions::Get().TakeMenuAnswer();
+    // A person answers through the menu's own window: on screen (the back end waits for input), or when keys or the
+    // mouse are already queued for it; otherwise the answer comes from the question queue as before.
+    MSG pending{};
+    const bool input = ::PeekMessageA(&pending, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) ||
+                       ::PeekMessageA(&pending, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE);
+    UINT chosen =
+        (input || AfxHasModalWait()) ? AfxTrackMenu(this, CPoint(x, y), pWnd) : CAfxQuestions::Get().TakeMenuAnswer();
     if (chosen != 0)
     {
         Item* item = Find(chosen, MF_BYCOMMAND);

@@ -12,6 +12,16 @@ void AfxSetModalWait(AfxModalWait wait, void* context)
     gWaitContext = context;
 }
 
+bool AfxHasModalWait()
+{
+    return gWait != nullptr;
+}
+
+bool AfxWaitForInput()
+{
+    return gWait && gWait(gWaitContext);
+}
+
 ModalPumpResult PumpModalMessage(CWinApp* app)
 {
     MSG msg{};

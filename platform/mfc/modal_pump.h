@@ -19,3 +19,9 @@ ModalPumpResult PumpModalMessage(CWinApp* app);
 // ends the modal window. Null removes it.
 using AfxModalWait = bool (*)(void* context);
 void AfxSetModalWait(AfxModalWait wait, void* context);
+
+// Waits through the installed wait for the person's next input: true once a message is queued, false when there is
+// no wait (headless) or nothing will come.
+bool AfxWaitForInput();
+// True while a wait is installed (the program is on screen).
+bool AfxHasModalWait();

@@ -367,5 +367,5 @@ INT_PTR CPropertySheet::DoModal()
 
 BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
 {
-    return AfxDialogKey(m_hWnd, pMsg, IDOK, mModal);
+    return AfxDialogKey(m_hWnd, pMsg, IDOK, FALSE);
 }

@@ -4,6 +4,8 @@
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/file.h"
 #include "platform/mfc/gdi_object.h"
+#include "platform/mfc/menu.h"
+#include "platform/mfc/menu_track.h"
 #include "platform/mfc/property_sheet.h"
 #include "platform/mfc/tool_bar.h"
 #include "platform/mfc/window_surface.h"
@@ -484,6 +486,91 @@ void DrawComboList(cairo_t* cr, HWND list, double width, double height)
     cairo_restore(cr);
 }
 
+// A menu item's text without its '&' marks, split at the tab into the text and the accelerator's text.
+std::pair<std::string, std::string> MenuTexts(CMenu* menu, int i)
+{
+    CString text;
+    menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+    std::string plain;
+    for (int k = 0; k < text.GetLength(); ++k)
+    {
+        if (text[k] == '&' && k + 1 < text.GetLength())
+        {
+            ++k;
+        }
+        plain += text[k];
+    }
+    const size_t tab = plain.find('\t');
+    return tab == std::string::npos ? std::pair{plain, std::string()}
+                                    : std::pair{plain.substr(0, tab), plain.substr(tab + 1)};
+}
+
+int MenuCount(CMenu* menu)
+{
+    const UINT n = menu ? menu->GetMenuItemCount() : 0;
+    return n == static_cast<UINT>(-1) ? 0 : static_cast<int>(n);
+}
+
+// An open popup menu: its items, the highlighted one in the highlight colours, greyed ones grey, check marks and
+// the arrows of sub-menus.
+void DrawMenuPopup(cairo_t* cr, HWND window, double width, double height)
+{
+    int hot = -1;
+    CMenu* menu = AfxMenuOfWindow(window, &hot);
+    Box(cr, 0, 0, width, height, kWhite, kEdge);
+    if (!menu)
+    {
+        return;
+    }
+    double y = 1;
+    for (int i = 0; i < MenuCount(menu); ++i)
+    {
+        const UINT state = menu->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION);
+        if (state & MF_SEPARATOR)
+        {
+            SetColor(cr, kEdge);
+            cairo_rectangle(cr, 4, y + kAfxMenuSeparatorHeight / 2.0, width - 8, 1);
+            cairo_fill(cr);
+            y += kAfxMenuSeparatorHeight;
+            continue;
+        }
+        const bool grey = (state & (MF_GRAYED | MF_DISABLED)) != 0;
+        if (i == hot)
+        {
+            cairo_rectangle(cr, 1, y, width - 2, kAfxMenuItemHeight);
+            SetColor(cr, kHighlight);
+            cairo_fill(cr);
+        }
+        const Rgb color = grey ? kGreyText : (i == hot ? kWhite : kText);
+        const auto [text, accel] = MenuTexts(menu, i);
+        const double top = y + (kAfxMenuItemHeight - 15) / 2.0;
+        Text(cr, text, 22, top, width, color, false);
+        if (!accel.empty())
+        {
+            Text(cr, accel, width - 20 - TextWidth(cr, accel), top, width, color, false);
+        }
+        if (state & MF_CHECKED)
+        {
+            SetColor(cr, color);
+            cairo_set_line_width(cr, 2);
+            cairo_move_to(cr, 6, y + 10);
+            cairo_line_to(cr, 9, y + 13);
+            cairo_line_to(cr, 15, y + 6);
+            cairo_stroke(cr);
+        }
+        if (menu->GetSubMenu(i))
+        {
+            SetColor(cr, color);
+            cairo_move_to(cr, width - 12, y + 6);
+            cairo_line_to(cr, width - 7, y + 10);
+            cairo_line_to(cr, width - 12, y + 14);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        y += kAfxMenuItemHeight;
+    }
+}
+
 // Draws the visible children of `parent`, depth first, at their places relative to `origin`'s client area.
 void DrawChildren(cairo_t* cr, HWND parent, HWND origin, double dy)
 {
@@ -646,6 +733,10 @@ cairo_surface_t* AfxRenderWindow(CWnd* pWnd, bool withCaption)
     {
         DrawComboList(cr, h, width, height);
     }
+    else if (ClassOf(h) == AFX_MENU_WINDOW_CLASS)
+    {
+        DrawMenuPopup(cr, h, width, height);
+    }
     for (HWND tip : tips)
     {
         RECT r{};
@@ -704,4 +795,45 @@ int AfxEditCharFromPoint(HWND hEdit, int x)
         }
     }
     return layout.starts.empty() ? 0 : static_cast<int>(layout.starts[best]);
+}
+
+CSize AfxMenuPopupSize(CMenu* pMenu)
+{
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    SelectDefaultFont(cr);
+    double widest = 60;
+    int height = 2;
+    for (int i = 0; i < MenuCount(pMenu); ++i)
+    {
+        if (pMenu->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR)
+        {
+            height += kAfxMenuSeparatorHeight;
+            continue;
+        }
+        const auto [text, accel] = MenuTexts(pMenu, i);
+        widest = std::max(widest, TextWidth(cr, text) + (accel.empty() ? 0 : TextWidth(cr, accel) + 24));
+        height += kAfxMenuItemHeight;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return CSize(static_cast<int>(std::ceil(widest)) + 22 + 24, height);
+}
+
+CRect AfxMenuBarItemRect(CWnd* pFrame, CMenu* pBar, int nIndex)
+{
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    SelectDefaultFont(cr);
+    double x = 0;
+    CRect rect;
+    for (int i = 0; i < MenuCount(pBar) && i <= nIndex; ++i)
+    {
+        const double w = std::ceil(TextWidth(cr, MenuTexts(pBar, i).first)) + 16;
+        rect = CRect(static_cast<int>(x), 0, static_cast<int>(x + w), kAfxMenuItemHeight);
+        x += w;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return rect;
 }

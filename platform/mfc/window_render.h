@@ -25,5 +25,12 @@ BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath);
 // coordinates, as the field's picture lays the text out.
 int AfxEditCharFromPoint(HWND hEdit, int x);
 
+class CMenu;
+// The size of a popup menu's window: its items' texts (and accelerator texts after a tab) with room for a check mark
+// and a sub-menu's arrow.
+CSize AfxMenuPopupSize(CMenu* pMenu);
+// Where a menu bar item of pFrame lies, in its client coordinates: the bar runs along the top of the client area.
+CRect AfxMenuBarItemRect(CWnd* pFrame, CMenu* pBar, int nIndex);
+
 // The size of a tool tip window that shows the text on one line.
 CSize AfxToolTipSize(LPCTSTR lpszText);

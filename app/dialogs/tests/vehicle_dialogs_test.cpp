@@ -143,6 +143,7 @@ TEST_F(VehicleDialogs, NeighbourButtonsAndCaptionFollowTheVehicle)
 TEST_F(VehicleDialogs, TypedValuesReachTheDocumentAndTheViewsAtOnce)
 {
     CFzgGeometrie* dialog = Open(2);
+    dialog->GetDlgItem(13026)->SetFocus(); // a person first goes into the field (the dialog opened on its first one)
     mListener.mGeoDat.clear();
     CAfxQuestions::Get().PushMessageBoxAnswer(IDNO); // question 1105: keep the rates
     Type(dialog, 13026, "3,1");
