@@ -25,7 +25,9 @@ protected:
     void SetUp() override
     {
         for (int i = 0; i < 16; ++i)
+        {
             mData.UPa(i).mEin = 0;
+        }
     }
 
     // Vehicle i at (x, y) m heading `grad` degrees at v m/s.
@@ -35,7 +37,9 @@ protected:
         CKfzDaten& kfz = mData.KfzDat(i);
         kfz.mAbs = 1;
         for (int w = 0; w < 4; ++w)
+        {
             kfz.mTeilbremsfaktor[w][0] = 1.0;
+        }
         kfz.mZuladung[0] = 0.0;
         kfz.Init_KP_Umrisse(true, false);
         mData.mSimuBasis[CKesData::SimuX][i] = x;
@@ -118,7 +122,9 @@ TEST_F(CollisionRun, AdvancingInSeveralCallsEqualsOneCall)
     ZweiGetrennte(15.0, 9.0);
     CKolliRun::Strecke teile = mRun->Beginne(KolliRegel::Still, 0.0, 0.001);
     for (const double bis : {0.0, 0.1234, 0.25, 0.25, 0.5, 0.7})
+    {
         ASSERT_EQ(teile.Advance(bis), KolliHalt::Erreicht) << bis;
+    }
     EXPECT_EQ(teile.Schritte(), ganz.Schritte());
     EXPECT_EQ(teile.Schritte(), 700) << "the steps at 0, 1, ..., 699 ms lie before 0.7 s";
     EXPECT_EQ(mRun->m_tAkt, tGanz);

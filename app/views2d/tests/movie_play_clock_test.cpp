@@ -49,7 +49,9 @@ TEST(MoviePlayClock, ThePlayLoopShowsEachLowerTimeAndStopsAtTheEnd)
     {
         step = clock.Advance(shown, tick, rules);
         if (step.atEnd)
+        {
             break;
+        }
         EXPECT_FALSE(step.repeated);
         EXPECT_FALSE(step.stop) << "stop at zero is off";
         // Each pass is shown when it lies below the one before (the first, at 0.15 s, lies above the 0 before any).

@@ -64,10 +64,14 @@ TEST(MoviePose, OnItsWheelsTheBodyTakesTheSlopeOfThePlaneUnderIt)
         EXPECT_NEAR(f.roll, r.roll, 0.0015);
         EXPECT_NEAR(std::remainder(f.pitch * 1000.0, 1.0), 0.0, 1e-9) << "on the 0.001 rad grid";
         for (int w = 0; w < 4; ++w)
+        {
             EXPECT_NEAR(f.wheels[w].z, ebene(f.wheels[w].x, f.wheels[w].y), 1e-9) << "wheel " << w << " on the ground";
+        }
         double mittel = 0.0;
         for (const MovieVec3& w : f.wheels)
+        {
             mittel += w.z;
+        }
         EXPECT_NEAR(f.Z, 50.0 * std::cos(f.roll) * std::cos(f.pitch) + mittel / 10.0, 1e-9);
         EXPECT_NEAR(f.spacing1, 260.0 * std::cos(f.pitch), 0.01) << "the wheelbase in the plan";
         EXPECT_NEAR(f.spacing2, 150.0 * std::cos(f.roll), 0.01) << "the track in the plan";
