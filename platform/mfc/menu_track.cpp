@@ -250,7 +250,7 @@ public:
         {
             return false;
         }
-        if (CMenu* sub = level.menu->GetSubMenu(level.hot))
+        if (level.menu->GetSubMenu(level.hot) != nullptr)
         {
             OpenSub(level.hot);
             MoveHot(+1);
