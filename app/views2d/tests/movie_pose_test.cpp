@@ -8,7 +8,6 @@
 
 namespace
 {
-constexpr double kPi = std::numbers::pi;
 
 // A car with its wheels 1.3 m ahead of and behind its reference point, 0.75 m to either side, the centre of gravity
 // 0.5 m high, 1.8 m wide.
@@ -52,7 +51,7 @@ TEST(MoviePose, OnItsWheelsTheBodyTakesTheSlopeOfThePlaneUnderIt)
         {"10 % uphill ahead", 0.1, 0.0, 0.0, a, 0.0},
         {"10 % downhill ahead", -0.1, 0.0, 0.0, -a, 0.0},
         {"the same plane across, rising to the left: rolled to the right", 0.0, 0.1, 0.0, 0.0, -a},
-        {"heading north on ground rising to the north", 0.0, 0.1, kPi / 2.0, a, 0.0},
+        {"heading north on ground rising to the north", 0.0, 0.1, std::numbers::pi / 2.0, a, 0.0},
     };
     for (const Row& r : rows)
     {
@@ -85,20 +84,20 @@ TEST(MoviePose, ALyingBodyIsNotFittedToTheGround)
 {
     const auto ebene = [](double x, double) { return 100.0 + 0.2 * x; };
     MovieBodyLie lie = Pkw();
-    lie.kippwinkel = kPi / 2.0;
+    lie.kippwinkel = std::numbers::pi / 2.0;
     MovieFzg3D seite = Bei(0.0, 0.0, 0.0, 1.0);
     FitBodyToTerrain(seite, lie, ebene);
-    EXPECT_EQ(seite.roll, kPi / 2.0);
+    EXPECT_EQ(seite.roll, std::numbers::pi / 2.0);
     EXPECT_EQ(seite.pitch, 0.0) << "no fit to the slope";
     EXPECT_NEAR(seite.Z, 100.0 + 1.8 * 48.0, 1e-9) << "the centre of gravity's height turned away";
     EXPECT_EQ(seite.wheelAngles[0], 0.0);
     EXPECT_NEAR(seite.wheels[0].z, seite.Z - 75.0, 1e-9) << "the left wheels below, turned with the body";
     EXPECT_NEAR(seite.wheels[1].z, seite.Z + 75.0, 1e-9) << "the right wheels above";
 
-    lie.kippwinkel = 0.8 * kPi / 2.0;
+    lie.kippwinkel = 0.8 * std::numbers::pi / 2.0;
     MovieFzg3D zweirad = Bei(0.0, 0.0, 0.0, 0.8);
     FitBodyToTerrain(zweirad, lie, [](double, double) { return 100.0; });
-    EXPECT_NEAR(zweirad.roll, 0.8 * kPi / 2.0, 1e-12);
+    EXPECT_NEAR(zweirad.roll, 0.8 * std::numbers::pi / 2.0, 1e-12);
     EXPECT_EQ(zweirad.pitch, 0.0);
     EXPECT_GT(zweirad.Z, 100.0) << "above the ground under its middle";
     EXPECT_LT(zweirad.Z, 100.0 + 50.0 * std::cos(zweirad.roll) + 1e-9) << "no higher than its leaned centre of gravity";
