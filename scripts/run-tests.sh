@@ -8,6 +8,8 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$1"
 shift
 jobs="${KES_JOBS:-$(nproc)}"
+# The tests that need a screen start an X server of their own (Xvfb); the desktop of whoever runs them is never used.
+unset DISPLAY WAYLAND_DISPLAY
 rm -rf "$build/test-results" "$build/Testing/Temporary/LastTestsFailed.log"
 status=0
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --no-tests=error "$@" || status=$?
