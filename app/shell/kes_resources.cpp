@@ -55,6 +55,19 @@ void AppendItems(CMenu& menu, const std::vector<MenuItem>& items)
 }
 
 // "Fzg &1" to "Fzg &16" for the sixteen vehicles of a range of commands.
+// The program's tool bars, each switched by its command: the frames' "Toolbar" menu and the bars' context menu.
+std::vector<MenuItem> ToolbarItems()
+{
+    return {{ID_TOOLBAR_STANDARD, "Standard"},
+            {ID_TOOLBAR_BEARBEITEN, "Bearbeiten"},
+            {ID_TOOLBAR_TOOLS, "Weg-Zeit Daten Tools"},
+            {ID_TOOLBAR_WZ_1_BIS_8, "Weg-Zeit Daten 1 - 8"},
+            {ID_TOOLBAR_WZ_9_BIS_16, "Weg-Zeit Daten 9 - 16"},
+            {ID_TOOLBAR_MODULE, "Module"},
+            {ID_TOOLBAR_FUSSGAENGER, "Fu\xC3\x9Fg\xC3\xA4nger-Module"},
+            {ID_TOOLBAR_KOLLISION, "Kollision"}};
+}
+
 std::vector<MenuItem> VehicleItems(UINT first)
 {
     static const char* const kTexts[] = {"Fzg &1",  "Fzg &2",  "Fzg &3",  "Fzg &4",  "Fzg &5",  "Fzg &6",
@@ -188,14 +201,7 @@ void DocumentMenu(CMenu& menu, const DocumentMenuKind& kind)
     std::vector<MenuItem> simulation = VehicleItems(ID_SIMU_DATEN_1);
     simulation.insert(simulation.end(), {{0, nullptr}, {ID_UMGEBUNGSDATEN, "Umgebungsdaten"}});
     AppendPopup(menu, simulation, "&Simulationsdaten");
-    std::vector<MenuItem> bars = {{ID_TOOLBAR_STANDARD, "Standard"},
-                                  {ID_TOOLBAR_BEARBEITEN, "Bearbeiten"},
-                                  {ID_TOOLBAR_TOOLS, "Weg-Zeit Daten Tools"},
-                                  {ID_TOOLBAR_WZ_1_BIS_8, "Weg-Zeit Daten 1 - 8"},
-                                  {ID_TOOLBAR_WZ_9_BIS_16, "Weg-Zeit Daten 9 - 16"},
-                                  {ID_TOOLBAR_MODULE, "Module"},
-                                  {ID_TOOLBAR_FUSSGAENGER, "Fu\xC3\x9Fg\xC3\xA4nger-Module"},
-                                  {ID_TOOLBAR_KOLLISION, "Kollision"}};
+    std::vector<MenuItem> bars = ToolbarItems();
     if (!kind.frameBars.empty())
     {
         bars.push_back({0, nullptr});
@@ -306,17 +312,9 @@ void RegisterKesResources()
     CMenu::SetResource(IDR_TOOLBAR_MENU,
                        [](CMenu& menu)
                        {
-                           AppendPopup(menu,
-                                       {{ID_TOOLBAR_STANDARD, "Standard"},
-                                        {ID_TOOLBAR_BEARBEITEN, "Bearbeiten"},
-                                        {ID_TOOLBAR_TOOLS, "Weg-Zeit Daten Tools"},
-                                        {ID_TOOLBAR_WZ_1_BIS_8, "Weg-Zeit Daten 1 - 8"},
-                                        {ID_TOOLBAR_WZ_9_BIS_16, "Weg-Zeit Daten 9 - 16"},
-                                        {ID_TOOLBAR_MODULE, "Module"},
-                                        {ID_TOOLBAR_FUSSGAENGER, "Fu\xC3\x9Fg\xC3\xA4nger-Module"},
-                                        {ID_TOOLBAR_KOLLISION, "Kollision"},
-                                        {ID_VIEW_STATUS_BAR, "Statusleiste"}},
-                                       "Symbolleisten");
+                           std::vector<MenuItem> bars = ToolbarItems();
+                           bars.push_back({ID_VIEW_STATUS_BAR, "Statusleiste"});
+                           AppendPopup(menu, bars, "Symbolleisten");
                        });
     const BYTE key = FVIRTKEY;
     const BYTE ctrl = FVIRTKEY | FCONTROL;
