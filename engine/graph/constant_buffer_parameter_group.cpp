@@ -12,6 +12,7 @@
 #include "engine/video/i_object.h"
 #include "engine/video/i_renderer.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace Vesk::Graph
@@ -23,6 +24,12 @@ enum GroupAttribute : UInt32
     NAME,
     UNIFORMS,
 };
+// The generations of the video buffers of every group: one counter, so that no two buffers share one.
+UInt64 NextConstantBufferGeneration()
+{
+    static std::atomic<UInt64> counter{0};
+    return ++counter;
+}
 } // namespace
 
 ConstantBufferParameterGroup::ConstantBufferParameterGroup(const IFactory* factory) : Node(factory) {}
@@ -429,6 +436,7 @@ Bool ConstantBufferParameterGroup::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create constant buffer object");
         return false;
     }
+    mVideoConstantBufferGeneration = NextConstantBufferGeneration();
     return InitConstantBufferObject(common);
 }
 
@@ -447,6 +455,7 @@ Bool ConstantBufferParameterGroup::DeInitSelf(IDeInitTracker* tracker)
         }
         mVideoObject = nullptr;
         mVideoConstantBuffer = nullptr;
+        mVideoConstantBufferGeneration = 0;
     }
     if (!DeInitGroup(tracker))
     {

@@ -78,6 +78,7 @@ public:
     Bool SetName(const String& name) override;
     UInt32 GetChangeFlags() const override { return mFlags; }
     Video::IConstantBuffer* GetVideoConstantBuffer() override { return mVideoConstantBuffer; }
+    UInt64 GetVideoConstantBufferGeneration() const override { return mVideoConstantBufferGeneration; }
 
     // AddCustomUniform, and on success binds the parameter to the uniform (the later binding of a shared uniform
     // decides which parameter it names).
@@ -115,6 +116,7 @@ private:
     String mUniformsText;
     Video::IObject* mVideoObject = nullptr;
     Video::IConstantBuffer* mVideoConstantBuffer = nullptr;
+    UInt64 mVideoConstantBufferGeneration = 0;
     std::unique_ptr<UInt8[]> mData;
     SInt32 mDataSize = 0;
     SInt32 mDataCapacity = 0;

@@ -170,7 +170,7 @@ Bool GenericParameters::InitGroups(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parameter group target");
         return false;
     }
-    mBoundBuffers.clear();
+    mBoundGenerations.clear();
     for (UInt32 i = 0; i < mGroups.GetNumberOfNodes(); ++i)
     {
         IConstantBufferParameterGroup* group = mGroups.GetNode(i);
@@ -178,7 +178,7 @@ Bool GenericParameters::InitGroups(IInitTracker* tracker)
         {
             return false;
         }
-        mBoundBuffers.push_back(group == nullptr ? nullptr : group->GetVideoConstantBuffer());
+        mBoundGenerations.push_back(group == nullptr ? 0 : group->GetVideoConstantBufferGeneration());
     }
     return true;
 }
@@ -207,11 +207,12 @@ Bool GenericParameters::UpdateGroups(IProcessOutputTracker*)
         {
             SetChangeFlags(kReinitialize);
         }
-        // A group set up again has another video buffer: the constants are given it in their re-initialisation.
-        Video::IConstantBuffer* buffer = group->GetVideoConstantBuffer();
-        if (i < mBoundBuffers.size() && buffer != mBoundBuffers[i])
+        // A group set up again has another video buffer (perhaps at the old one's address): the constants are
+        // given it in their re-initialisation.
+        const UInt64 generation = group->GetVideoConstantBufferGeneration();
+        if (i < mBoundGenerations.size() && generation != mBoundGenerations[i])
         {
-            mBoundBuffers[i] = buffer;
+            mBoundGenerations[i] = generation;
             SetChangeFlags(kReinitialize);
         }
     }

@@ -72,7 +72,8 @@ protected:
 
 private:
     NodeArrayTarget<IConstantBufferParameterGroup, 0, 14, 0> mGroups;
-    // Each group's video constant buffer as the video constants were given it, to notice a group set up again.
-    std::vector<Video::IConstantBuffer*> mBoundBuffers;
+    // The generation of each group's video buffer as the video constants were given it, to notice a group set up
+    // again.
+    std::vector<UInt64> mBoundGenerations;
 };
 } // namespace Vesk::Graph

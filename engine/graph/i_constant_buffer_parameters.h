@@ -57,6 +57,10 @@ public:
     // 0x1 values changed, 0x2 the video object was resumed, 0x4 the layout changed.
     virtual UInt32 GetChangeFlags() const = 0;
     virtual Video::IConstantBuffer* GetVideoConstantBuffer() = 0;
+    // Tells one video buffer of the group from the next: a new number each time the group makes its buffer, 0 while
+    // it has none. A buffer made again can get the address of the one destroyed before it, so only this says that
+    // the constants that bind it must bind it again.
+    virtual UInt64 GetVideoConstantBufferGeneration() const = 0;
 };
 
 class IConstantBufferContainer

@@ -295,6 +295,8 @@ TEST_F(RecordedConstantBuffersTest, AGroupSetUpAgainIsBoundAgain)
     ASSERT_NE(constants, nullptr);
     ASSERT_EQ(constants->mBuffers.size(), 1u);
     EXPECT_EQ(constants->mBuffers[0].second, scene.Get<GenericParameterGroup>("group")->GetVideoConstantBuffer());
+    // Bound again even where the new buffer got the destroyed one's address, as the release build's allocator does.
+    EXPECT_EQ(constants->mInits, 2);
 }
 
 TEST_F(RecordedConstantBuffersTest, AChangedParameterReachesTheVideoBufferInTheSameFrame)
