@@ -149,6 +149,11 @@ bool CKolliView::IsRasterVisible() const
     return m_pGrid && m_pGrid->GetGridStyle() != 0;
 }
 
+bool CKolliView::IsCaseObject(const CMvObject* pObj) const
+{
+    return pObj == nullptr || pObj != m_pTangente;
+}
+
 bool CKolliView::IsSelectableKolliObject(const CMvObject* pObj)
 {
     if (!pObj)

@@ -28,6 +28,7 @@
 #include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
+#include "app/views2d/movie_root_pg.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/print_scale_dlg.h"
 #include "app/views2d/sonder_punkt.h"
@@ -42,16 +43,19 @@
 #include "platform/egl/egl_context.h"
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/kamera_bmp_3d.h"
+#include "platform/kesmv/mv_axis.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_object.h"
 #include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_sensor.h"
+#include "platform/kesmv/mv_tangente.h"
 #include "platform/kesmv/picture_files.h"
 #include "platform/mfc/archive.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/mem_file.h"
+#include "platform/mfc/property_sheet.h"
 #include "platform/mfc/questions.h"
 #include "testing/desktop/font_caches.h"
 
@@ -95,6 +99,9 @@ void Click(CWnd& dialog, UINT id)
     ASSERT_NE(control, nullptr) << "control " << id;
     AfxUserClick(control);
 }
+
+// The tandem dialog's empty-mass field.
+constexpr UINT kTandemLeerMasse = 13118;
 
 void Type(CWnd& dialog, UINT id, const char* text)
 {
@@ -441,7 +448,9 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              const CSichtWiDat& record = doc.GetKesData()->mSichtWinkel;
              return Text(record.mModus) + " " + Text(record.mPunktX);
          }},
-        {"the movie moved to the end on the play bar (a view setting)", false,
+        // The current time is where the case was last looked at: a case opened again starts its movie at time 0
+        // whatever the file holds, so moving the play bar is navigation, as zooming is.
+        {"the movie moved to the end on the play bar (navigation: the case opens at time 0)", false,
          [](CaseChangesTest& t, CKesDoc&) { t.Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_ENDE, 0); },
          [](CKesDoc&) { return std::string(); }, false},
         // The path-time diagram's commands.
@@ -505,6 +514,33 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              const CUBEParameter& upa = doc.GetKesData()->UPa(0);
              return Text(upa.mZeitOffset) + " " + Text(upa.mWegOffset);
          }},
+        {"the path-time diagram's axes set by the axes dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(IDD_ACHSEN_POS,
+                                                   [](CDialog& d)
+                                                   {
+                                                       if (d.IsDlgButtonChecked(static_cast<int>(IDC_AP_AUTO)))
+                                                       {
+                                                           Click(d, IDC_AP_AUTO);
+                                                       }
+                                                       Type(d, IDC_AP_OBEN, "12");
+                                                       Type(d, IDC_AP_RECHTS, "150");
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_ACHSEN_POSITIONIERUNG);
+         },
+         [](CKesDoc& doc)
+         {
+             const auto* axes = dynamic_cast<const CMvAxis*>(doc.GetList(1).FindByObjId(CWZDiaView::kAchseTag));
+             if (axes == nullptr)
+             {
+                 return std::string("none");
+             }
+             const CDRect& range = axes->GetRange();
+             return Text(range.left) + " " + Text(range.top) + " " + Text(range.right) + " " + Text(range.bottom);
+         },
+         true, [](CaseChangesTest& t, CKesDoc&) { ASSERT_NE(t.Diagram(), nullptr); }},
         // The collision view's commands and drags.
         {"vehicle 1 taken out of the collision on its play bar", false,
          [](CaseChangesTest& t, CKesDoc&)
@@ -611,6 +647,17 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_TANGENTE_GROESSER, 0);
          },
          [](CKesDoc&) { return std::string(); }, false},
+        {"the collision tangent dragged and turned (the collision's contact, which the case does not keep)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             CMvObject* tangent = view->GetMvTangente();
+             ASSERT_NE(tangent, nullptr);
+             ASSERT_TRUE(view->MoveObject(tangent, MvPoint{30.0, 20.0}));
+             ASSERT_TRUE(view->RotateObject(tangent, 0.2));
+         },
+         [](CKesDoc&) { return std::string(); }, false},
         {"the impulse vectors hidden (a view setting)", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
@@ -618,6 +665,18 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_IMPULSE, 0);
          },
          [](CKesDoc&) { return std::string(); }, false},
+        {"the secondary collisions deleted on the collision play bar (results, calculated again from the case)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_LOESCHEN, 0);
+         },
+         [](CKesDoc&) { return std::string(); }, false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_ENDE, 0);
+         }},
         {"the run-out exported into the path-time data", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
@@ -757,6 +816,48 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              const CKfzDaten& kfz = doc.GetKesData()->KfzDat(0);
              return Text(kfz.mAnhaengerFlag) + " " + Text(kfz.mAnhaenger[0].mLeerMasse);
          }},
+        {"a semi-trailer towed by vehicle 1 and its empty mass by the semi-trailer dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Click(*dialog, IDC_SATTEL);
+             CAfxQuestions::Get().PushDialogScript(IDD_SATTEL,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_SATTEL_LEERMASSE, "4100");
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, IDC_SATTEL_DLG);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc)
+         {
+             const CKfzDaten& kfz = doc.GetKesData()->KfzDat(0);
+             return Text(kfz.mSattelFlag) + " " + Text(kfz.mSattel[0].mLeerMasse);
+         }},
+        {"a tandem trailer towed by vehicle 1 and its empty mass by the tandem dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Click(*dialog, IDC_TANDEM);
+             CAfxQuestions::Get().PushDialogScript(IDD_TANDEM,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, kTandemLeerMasse, "4100");
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, IDC_TANDEM_DLG);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc)
+         {
+             const CKfzDaten& kfz = doc.GetKesData()->KfzDat(0);
+             return Text(kfz.mTandemFlag) + " " + Text(kfz.mSattel[0].mLeerMasse);
+         }},
         {"a truck's second rear axle by the truck dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
@@ -812,6 +913,37 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              t.Command(ID_MV_SICHTLINIEN);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->mSichtlinien[1][0]); }},
+        {"the strobe images switched on by the movie's settings sheet", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(
+                 0,
+                 [](CDialog& page)
+                 {
+                     Click(page, IDC_MR_STROBOS);
+                     Type(page, IDC_MR_STROBO_INTERVALL, "0.25");
+                     static_cast<CPropertySheet*>(page.GetParent())->PressButton(PSBTN_OK);
+                 });
+             t.Command(ID_MV_EINSTELLUNGEN);
+         },
+         [](CKesDoc& doc)
+         {
+             const CKesData& data = *doc.GetKesData();
+             return Text(data.mStrobos) + " " + Text(data.mStroboIntervall);
+         }},
+        {"the movie's auto-repeat by its settings sheet (kept in the configuration, not the case)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(
+                 0,
+                 [](CDialog& page)
+                 {
+                     Click(page, IDC_MR_AUTOREPEAT);
+                     static_cast<CPropertySheet*>(page.GetParent())->PressButton(PSBTN_OK);
+                 });
+             t.Command(ID_MV_EINSTELLUNGEN);
+         },
+         [](CKesDoc&) { return std::string(); }, false},
         {"the 3D camera by its dialog", true,
          [](CaseChangesTest&, CKesDoc&)
          {
