@@ -543,6 +543,7 @@ void CKolliView::ReattachSceneObjects()
         return;
     }
     CGesMesh& mesh = data->mGesMesh;
+    std::vector<int> surfaces;
     for (int k = 0; k < list->GetCount(); ++k)
     {
         const auto* poly = DYNAMIC_DOWNCAST(CMvPoly, list->GetAt(k));
@@ -550,6 +551,7 @@ void CKolliView::ReattachSceneObjects()
         {
             continue;
         }
+        surfaces.push_back(poly->GetObjId());
         std::vector<CGesMesh::PlanPoint> outline;
         outline.reserve(static_cast<size_t>(poly->GetPointCount()));
         for (int i = 0; i < poly->GetPointCount(); ++i)
@@ -559,6 +561,8 @@ void CKolliView::ReattachSceneObjects()
         }
         mesh.SetSubMesh(poly->GetObjId(), std::move(outline), poly->GetFriction() >= 0.0 ? poly->GetFriction() : -1.0);
     }
+    // A surface deleted or no longer a surface takes its friction out of the mesh.
+    mesh.KeepSubMeshes(surfaces);
     mesh.CalcBounds();
 }
 
