@@ -26,6 +26,7 @@
 #include "app/views2d/darst_tool_bar.h"
 #include "app/views2d/fix_pt_select_dlg.h"
 #include "app/views2d/koord_sicht_wi_dlg.h"
+#include "app/views2d/kurven_darst_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_root_pg.h"
@@ -99,6 +100,9 @@ void Click(CWnd& dialog, UINT id)
     ASSERT_NE(control, nullptr) << "control " << id;
     AfxUserClick(control);
 }
+
+// A line drawn into the scene by a row.
+constexpr int kDrawnLine = 4711;
 
 // The tandem dialog's empty-mass field.
 constexpr UINT kTandemLeerMasse = 13118;
@@ -246,6 +250,28 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              ASSERT_TRUE(t.Movie()->RotateObject(object, 0.35));
          },
          [&](CKesDoc& doc) { return Place(doc, movedId); }},
+        {"a scene object's colour changed in the movie view", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CMvObject* line = t.Movie()->GetFahrlinie(0);
+             ASSERT_NE(line, nullptr);
+             CMvPaintAttr attr = line->GetPaintAttr();
+             attr.SetFgRGBColor(RGB(10, 200, 30));
+             ASSERT_TRUE(t.Movie()->ChangeAttributes(line, attr));
+         },
+         [](CKesDoc& doc)
+         { return Line(doc, 0) ? Text(static_cast<double>(Line(doc, 0)->GetPaintAttr().GetFgRGBColor())) : "none"; }},
+        {"a scene object deleted in the movie view", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         { ASSERT_TRUE(t.Movie()->DeleteRequest(doc.GetList(0).FindByObjId(kDrawnLine))); },
+         [](CKesDoc& doc) { return Place(doc, kDrawnLine); }, true,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             auto* line = new CMvPoly(doc.GetKesData(), "Linie");
+             line->SetObjId(kDrawnLine);
+             line->AppendPoints({{0.0, 500.0}, {800.0, 500.0}});
+             ASSERT_TRUE(t.Movie()->Add(line));
+         }},
         {"the movie view zoomed (a view setting)", false,
          [](CaseChangesTest& t, CKesDoc&) { t.Movie()->Zoom(2.0, MvPoint{}); }, [](CKesDoc&) { return std::string(); },
          false},
@@ -454,6 +480,18 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
          [](CaseChangesTest& t, CKesDoc&) { t.Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_ENDE, 0); },
          [](CKesDoc&) { return std::string(); }, false},
         // The path-time diagram's commands.
+        {"vehicle 1 placed right of its path line by the display-mode dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(IDD_KURVEN_DARST,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, CKurvenDarstDlg::RechtsId(0));
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_DARSTELLMODUS);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->UPa(0).mLinksRechts); }},
         {"vehicle 1 switched off in the path-time diagram", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
