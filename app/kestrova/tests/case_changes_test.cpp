@@ -474,10 +474,10 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              const CSichtWiDat& record = doc.GetKesData()->mSichtWinkel;
              return Text(record.mModus) + " " + Text(record.mPunktX);
          }},
-        // The current time is where the case was last looked at: a case opened again starts its movie at time 0
+        // The current time is where the case was last looked at: a case opened again shows its movie at time 0,
         // whatever the file holds, so moving the play bar is navigation, as zooming is.
-        {"the movie moved to the end on the play bar (navigation: the case opens at time 0)", false,
-         [](CaseChangesTest& t, CKesDoc&) { t.Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_ENDE, 0); },
+        {"the movie moved to its start on the play bar (navigation: a case opens at time 0)", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_BEGINN, 0); },
          [](CKesDoc&) { return std::string(); }, false},
         // The path-time diagram's commands.
         {"vehicle 1 placed right of its path line by the display-mode dialog", false,
@@ -1063,6 +1063,28 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
     }
 }
 } // namespace
+
+// Where the play bar was left is no part of the case: a case opened again shows its movie at time 0 in every window,
+// whatever current time its file holds. So moving the play bar marks nothing (the table's row), and no work is lost
+// by it.
+TEST_F(CaseChangesTest, ACaseOpensAtTimeZeroWhereverItsPlayBarWasLeft)
+{
+    CKesDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_BEGINN, 0);
+    Pump();
+    ASSERT_NE(doc->GetKesData()->m_dAktZeit, 0.0) << "the play bar moved the current time";
+    doc->SetModifiedFlag(TRUE);
+    Command(ID_FILE_SAVE);
+    mApp->CloseAllDocuments(FALSE);
+    auto* reopened = dynamic_cast<CKesDoc*>(mApp->OpenDocumentFile(mPath.c_str()));
+    ASSERT_NE(reopened, nullptr);
+    Pump();
+    EXPECT_EQ(Movie()->GetTime(), 0.0);
+    EXPECT_EQ(reopened->GetKesData()->m_dAktZeit, 0.0) << "the case's current time is the movie's";
+    EXPECT_FALSE(reopened->IsModified() || reopened->GetKesData()->IsModified());
+    mApp->CloseAllDocuments(FALSE);
+}
 
 // What the case file holds of each part of the document (the document data, each scene list, the 3D scene), as the
 // save writes it.
