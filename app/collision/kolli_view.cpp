@@ -149,6 +149,11 @@ bool CKolliView::IsRasterVisible() const
     return m_pGrid && m_pGrid->GetGridStyle() != 0;
 }
 
+bool CKolliView::IsCaseObject(const CMvObject* pObj) const
+{
+    return pObj == nullptr || pObj != m_pTangente;
+}
+
 bool CKolliView::IsSelectableKolliObject(const CMvObject* pObj)
 {
     if (!pObj)
@@ -538,6 +543,7 @@ void CKolliView::ReattachSceneObjects()
         return;
     }
     CGesMesh& mesh = data->mGesMesh;
+    std::vector<int> surfaces;
     for (int k = 0; k < list->GetCount(); ++k)
     {
         const auto* poly = DYNAMIC_DOWNCAST(CMvPoly, list->GetAt(k));
@@ -545,6 +551,7 @@ void CKolliView::ReattachSceneObjects()
         {
             continue;
         }
+        surfaces.push_back(poly->GetObjId());
         std::vector<CGesMesh::PlanPoint> outline;
         outline.reserve(static_cast<size_t>(poly->GetPointCount()));
         for (int i = 0; i < poly->GetPointCount(); ++i)
@@ -554,6 +561,8 @@ void CKolliView::ReattachSceneObjects()
         }
         mesh.SetSubMesh(poly->GetObjId(), std::move(outline), poly->GetFriction() >= 0.0 ? poly->GetFriction() : -1.0);
     }
+    // A surface deleted or no longer a surface takes its friction out of the mesh.
+    mesh.KeepSubMeshes(surfaces);
     mesh.CalcBounds();
 }
 

@@ -179,6 +179,9 @@ public:
     CKolliFrame* GetKolliFrame() const;
     CMvObject* GetBackgroundObj();
     CMvTangente* GetMvTangente() const override { return m_pTangente; }
+    // The collision tangent shows the current collision's contact, which the collision data hold while the view is
+    // open and the case does not keep: dragging or turning it changes the calculation, not the case.
+    bool IsCaseObject(const CMvObject* pObj) const override;
     double GetTime() const override { return m_tAkt; }
     int HasRaster() const { return 1; }
 
