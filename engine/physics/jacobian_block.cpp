@@ -50,14 +50,46 @@ void JacobianBlock::UpdateInverseMass(const Body& body)
 
 void JacobianBlock::AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBlock& other, UInt32 q) const
 {
+    const UInt32 otherRows = other.mRows;
+    const Float* otherJ = other.mJ;
+    if (mRows == 3 && otherRows == 3)
+    {
+        // The contact's block against another contact's: every product at once, then the nine sums.
+        Float sums[9];
+        for (UInt32 i = 0; i < 3; ++i)
+        {
+            const Float* mj = mMJ + i * 6;
+            for (UInt32 j = 0; j < 3; ++j)
+            {
+                const Float* oj = otherJ + j * 6;
+                sums[i * 3 + j] =
+                    oj[0] * mj[0] + oj[1] * mj[1] + oj[2] * mj[2] + oj[3] * mj[3] + oj[4] * mj[4] + oj[5] * mj[5];
+            }
+        }
+        for (UInt32 i = 0; i < 3; ++i)
+        {
+            Float* target = A.GetAddress(a + i, q);
+            target[0] += sums[i * 3];
+            target[1] += sums[i * 3 + 1];
+            target[2] += sums[i * 3 + 2];
+        }
+        return;
+    }
     for (UInt32 i = 0; i < mRows; ++i)
     {
+        // The weighted row in registers: the stores into A could otherwise alias it.
         const Float* mj = mMJ + i * 6;
+        const Float m0 = mj[0];
+        const Float m1 = mj[1];
+        const Float m2 = mj[2];
+        const Float m3 = mj[3];
+        const Float m4 = mj[4];
+        const Float m5 = mj[5];
         Float* target = A.GetAddress(a + i, q);
-        for (UInt32 j = 0; j < other.mRows; ++j)
+        for (UInt32 j = 0; j < otherRows; ++j)
         {
-            const Float* oj = other.mJ + j * 6;
-            target[j] += oj[0] * mj[0] + oj[1] * mj[1] + oj[2] * mj[2] + oj[3] * mj[3] + oj[4] * mj[4] + oj[5] * mj[5];
+            const Float* oj = otherJ + j * 6;
+            target[j] += oj[0] * m0 + oj[1] * m1 + oj[2] * m2 + oj[3] * m3 + oj[4] * m4 + oj[5] * m5;
         }
     }
 }
