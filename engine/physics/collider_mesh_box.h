@@ -33,6 +33,15 @@ private:
                           const Vector& normal);
     void AddPendingContact(const Query& query, const Vector& point, const Vector& n, Float penetration);
 
-    Array<ContactJoint*> mPending;
+    // A contact of this run, world space; the contact joints are made once all triangles have been seen, in this
+    // order, so that merging compares a few plain values instead of joints spread over the heap.
+    struct Pending
+    {
+        Vector position;
+        Vector normal;
+        Float depth;
+        UInt32 surfaceIndex;
+    };
+    Array<Pending> mPending;
 };
 } // namespace Vesk::Physics::Builtin

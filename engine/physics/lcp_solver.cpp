@@ -516,16 +516,20 @@ private:
 
     void SolveFree()
     {
+        // The free rows from the front of the list, the held rows with a value other than 0 from its back.
         SInt32 m = 0;
+        SInt32 pushing = mN;
         for (SInt32 k = 0; k < mN; ++k)
         {
             if (mHeld[k] == kFree)
             {
                 mRows[m++] = k;
+                continue;
             }
-            else
+            mX[k] = Value(k);
+            if (mX[k] != 0)
             {
-                mX[k] = Value(k);
+                mRows[--pushing] = k;
             }
         }
         for (SInt32 i = 0; i < m; ++i)
@@ -544,15 +548,9 @@ private:
                 }
             }
             Float rhs = mB[mRows[i]];
-            if (m < mN)
+            for (SInt32 h = pushing; h < mN; ++h)
             {
-                for (SInt32 k = 0; k < mN; ++k)
-                {
-                    if (mHeld[k] != kFree && mX[k] != 0)
-                    {
-                        rhs -= Element(mRows[i], k) * mX[k];
-                    }
-                }
+                rhs -= Element(mRows[i], mRows[h]) * mX[mRows[h]];
             }
             mR[i] = rhs;
         }

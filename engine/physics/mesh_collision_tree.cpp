@@ -271,7 +271,7 @@ void MeshCollisionTree::SortByOrderKey(Array<const Triangle*>& candidates)
 {
     // A query near a mesh finds a handful of triangles: those are sorted in place by insertion, which is stable
     // like the library's merge sort and gives the same order, without the library sort's scratch from the heap.
-    constexpr SInt32 insertionLimit = 32;
+    constexpr SInt32 insertionLimit = 64;
     const SInt32 count = candidates.GetCount();
     if (count > insertionLimit)
     {
