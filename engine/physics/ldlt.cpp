@@ -48,9 +48,94 @@ SInt32 LeadingZeros(const Float* b, SInt32 n)
 }
 } // namespace
 
+// Rows i..i+3 at once, when their band (from their first possibly non-zero column to i) is at most kBandLimit
+// wide: the four rows' entries of each column are held together, so that one product with an entry of L serves all
+// four rows and no sum runs across a row. False, with nothing changed, for a wider band.
+constexpr SInt32 kBandLimit = 128;
+
+Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* first)
+{
+    Float* rows[4];
+    SInt32 leading[4];
+    SInt32 from = i;
+    for (SInt32 t = 0; t < 4; ++t)
+    {
+        rows[t] = matrix + (i + t) * nskip;
+        // Counted up to the row's own diagonal: a row's leading zeros may reach into the block.
+        leading[t] = LeadingZeros(rows[t], i + t);
+        from = leading[t] < from ? leading[t] : from;
+    }
+    if (i - from > kBandLimit)
+    {
+        return false;
+    }
+    Float4 z[kBandLimit];
+    for (SInt32 k = from; k < i; ++k)
+    {
+        z[k - from] = Float4{rows[0][k], rows[1][k], rows[2][k], rows[3][k]};
+    }
+    // Forward substitution against rows from..i-1 of L; a row of L is zero before its own first column.
+    for (SInt32 j = from; j < i; ++j)
+    {
+        const Float* l = matrix + j * nskip;
+        const SInt32 start = first != nullptr && first[j] > from ? first[j] : from;
+        Float4 sum = z[j - from];
+        for (SInt32 k = start; k < j; ++k)
+        {
+            sum -= l[k] * z[k - from];
+        }
+        z[j - from] = sum;
+    }
+    // Scale into L, and gather what the block at the diagonal needs: per row its z . L, and per block row u the
+    // products of L(i + u, j) with the other rows' z.
+    Float4 diagonal = {0, 0, 0, 0};
+    Float4 cross[3] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    for (SInt32 j = from; j < i; ++j)
+    {
+        const Float4 zj = z[j - from];
+        const Float4 scaled = zj * d[j];
+        rows[0][j] = scaled[0];
+        rows[1][j] = scaled[1];
+        rows[2][j] = scaled[2];
+        rows[3][j] = scaled[3];
+        diagonal += zj * scaled;
+        cross[0] += scaled[0] * zj;
+        cross[1] += scaled[1] * zj;
+        cross[2] += scaled[2] * zj;
+    }
+    // The block itself, row by row: row t's entries in columns i..i+t-1, then its pivot.
+    for (SInt32 t = 0; t < 4; ++t)
+    {
+        Float* row = rows[t];
+        Float zs[3];
+        Float sum = diagonal[t];
+        for (SInt32 u = 0; u < t; ++u)
+        {
+            Float value = row[i + u] - cross[u][t];
+            for (SInt32 v = 0; v < u; ++v)
+            {
+                value -= rows[u][i + v] * zs[v];
+            }
+            zs[u] = value;
+            row[i + u] = value * d[i + u];
+            sum += value * row[i + u];
+        }
+        d[i + t] = Float(1) / (row[i + t] - sum);
+        if (first != nullptr)
+        {
+            first[i + t] = leading[t];
+        }
+    }
+    return true;
+}
+
 void FactorLdlt(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first)
 {
     SInt32 i = 0;
+    while (i + 4 <= n && FactorFourRows(matrix, d, i, nskip, first))
+    {
+        i += 4;
+    }
     // Two rows at a time: both solve against the same rows of L, read once. Row i + 1 then takes row i's new
     // entry as the last step of its own substitution.
     for (; i + 2 <= n; i += 2)
