@@ -7,14 +7,18 @@
 namespace Vesk::Physics::Builtin
 {
 JacobianBlock::JacobianBlock(UInt32 maxRows)
-    : mMaxRows(maxRows), mJ(new Float[maxRows * 6]()), mMJ(new Float[maxRows * 6]())
+    : mMaxRows(maxRows), mJ(maxRows <= kInlineRows ? mInline : new Float[maxRows * 6]()),
+      mMJ(maxRows <= kInlineRows ? mInline + kInlineRows * 6 : new Float[maxRows * 6]())
 {
 }
 
 JacobianBlock::~JacobianBlock()
 {
-    delete[] mJ;
-    delete[] mMJ;
+    if (mJ != mInline)
+    {
+        delete[] mJ;
+        delete[] mMJ;
+    }
 }
 
 namespace

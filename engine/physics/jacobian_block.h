@@ -41,10 +41,15 @@ public:
     Vector GetLinearForce(const WorkVector<Float>& lambda, UInt32 a) const;
 
 private:
+    // Blocks of up to kInlineRows rows (every joint of ours) keep J and MJ in the object itself, next to the
+    // columns: the coupling loops touch one object per block instead of three.
+    static constexpr UInt32 kInlineRows = 6;
+
     UInt32 mRows = 0;
     UInt32 mMaxRows;
     Float* mJ;
     Float* mMJ;
+    Float mInline[2 * kInlineRows * 6] = {};
     // Component k of rows 0..3 at [4 k .. 4 k + 3]; rows past the count are zero. Kept for up to four rows.
     alignas(16) Float mJByColumns[24] = {};
 };
