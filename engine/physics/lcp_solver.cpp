@@ -490,10 +490,11 @@ public:
     UInt8* GetHeld() { return mHeld; }
 
     // Rounds of solving and moving rows across until every row that is not left out meets its conditions; false
-    // when the rounds run out. A row whose bounds are equal stays held at them.
+    // when the rounds run out. A row whose bounds are equal stays held at them. Each round factorises the free
+    // rows anew, so the rounds are few: a guess that needs more leaves the problem to the pivoting.
     Bool Run()
     {
-        constexpr SInt32 kRounds = 8;
+        constexpr SInt32 kRounds = 4;
         for (SInt32 round = 0; round < kRounds; ++round)
         {
             SolveFree();
