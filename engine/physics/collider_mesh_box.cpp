@@ -271,6 +271,9 @@ void ColliderMeshBox::CollideTriangles(const MeshCollisionTree& tree, Query& que
 void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Vector& n, Float depth, const Vector* v,
                                        const Vector& normal)
 {
+    // Every contact of this triangle has the same normal; in world space, unit length.
+    Vector worldNormal = CollisionMath::Rotate(query.box->worldTransform, n);
+    worldNormal.Normalize();
     const Vector& h = query.h;
     Polygon buffers[2];
     if (code >= 1 && code <= 3)
@@ -298,7 +301,7 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
         for (UInt32 i = 0; i < count; ++i)
         {
             const Float over = Dot3(n, points[i]) - Component(h, k);
-            AddPendingContact(query, points[i], n, over < 0 ? -over : 0);
+            AddPendingContact(query, points[i], worldNormal, over < 0 ? -over : 0);
         }
         return;
     }
@@ -347,7 +350,7 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
             const Float behind = -Dot3(n, points[i]);
             Vector point = points[i] + v[0];
             point.w = 1;
-            AddPendingContact(query, point, n, behind < 0 ? -behind : 0);
+            AddPendingContact(query, point, worldNormal, behind < 0 ? -behind : 0);
         }
         return;
     }
@@ -369,16 +372,15 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
     CollisionMath::ClosestPointsOfLines(pa, ua, pb, ub, qa, qb);
     Vector point = (qa + qb) * 0.5f;
     point.w = 1;
-    AddPendingContact(query, point, n, depth);
+    AddPendingContact(query, point, worldNormal, depth);
 }
 
-void ColliderMeshBox::AddPendingContact(const Query& query, const Vector& point, const Vector& n, Float penetration)
+void ColliderMeshBox::AddPendingContact(const Query& query, const Vector& point, const Vector& normal,
+                                        Float penetration)
 {
     Vector local = point;
     local.w = 1;
     const Vector position = query.box->worldTransform * local;
-    Vector normal = CollisionMath::Rotate(query.box->worldTransform, n);
-    normal.Normalize();
     Bool absorbed = false;
     for (Pending& pending : mPending)
     {
