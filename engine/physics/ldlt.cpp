@@ -3,16 +3,43 @@
 #include "engine/base/error_output.h"
 #include "engine/physics/work_memory.h"
 
+#include <cstring>
 #include <utility>
 
 namespace Vesk::Physics::Builtin
 {
 namespace
 {
-// The first index from which b may be non-zero; n when all of b is zero.
+// Four floats as one value of the compiler's vector extension: the products of the factorisation, four columns
+// at a time.
+using Float4 = Float __attribute__((vector_size(16)));
+
+Float4 Load4(const Float* p)
+{
+    Float4 v;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+// The first index from which b may be non-zero; n when all of b is zero. Eight entries at a time by their bits
+// (shifted left so that a negative zero counts as zero), then one by one.
 SInt32 LeadingZeros(const Float* b, SInt32 n)
 {
     SInt32 k = 0;
+    for (; k + 8 <= n; k += 8)
+    {
+        UInt32 bits[8];
+        std::memcpy(bits, b + k, sizeof(bits));
+        UInt32 any = 0;
+        for (UInt32 t = 0; t < 8; ++t)
+        {
+            any |= bits[t] << 1;
+        }
+        if (any != 0)
+        {
+            break;
+        }
+    }
     while (k < n && b[k] == 0)
     {
         ++k;
@@ -21,13 +48,156 @@ SInt32 LeadingZeros(const Float* b, SInt32 n)
 }
 } // namespace
 
+// Rows i..i+3 at once, when their band (from their first possibly non-zero column to i) is at most kBandLimit
+// wide: the four rows' entries of each column are held together, so that one product with an entry of L serves all
+// four rows and no sum runs across a row. False, with nothing changed, for a wider band.
+constexpr SInt32 kBandLimit = 128;
+
+Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* first)
+{
+    Float* rows[4];
+    SInt32 leading[4];
+    SInt32 from = i;
+    for (SInt32 t = 0; t < 4; ++t)
+    {
+        rows[t] = matrix + (i + t) * nskip;
+        // Counted up to the row's own diagonal: a row's leading zeros may reach into the block.
+        leading[t] = LeadingZeros(rows[t], i + t);
+        from = leading[t] < from ? leading[t] : from;
+    }
+    if (i - from > kBandLimit)
+    {
+        return false;
+    }
+    Float4 z[kBandLimit];
+    for (SInt32 k = from; k < i; ++k)
+    {
+        z[k - from] = Float4{rows[0][k], rows[1][k], rows[2][k], rows[3][k]};
+    }
+    // Forward substitution against rows from..i-1 of L; a row of L is zero before its own first column.
+    for (SInt32 j = from; j < i; ++j)
+    {
+        const Float* l = matrix + j * nskip;
+        const SInt32 start = first != nullptr && first[j] > from ? first[j] : from;
+        Float4 sum = z[j - from];
+        for (SInt32 k = start; k < j; ++k)
+        {
+            sum -= l[k] * z[k - from];
+        }
+        z[j - from] = sum;
+    }
+    // Scale into L, and gather what the block at the diagonal needs: per row its z . L, and per block row u the
+    // products of L(i + u, j) with the other rows' z.
+    Float4 diagonal = {0, 0, 0, 0};
+    Float4 cross[3] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    for (SInt32 j = from; j < i; ++j)
+    {
+        const Float4 zj = z[j - from];
+        const Float4 scaled = zj * d[j];
+        rows[0][j] = scaled[0];
+        rows[1][j] = scaled[1];
+        rows[2][j] = scaled[2];
+        rows[3][j] = scaled[3];
+        diagonal += zj * scaled;
+        cross[0] += scaled[0] * zj;
+        cross[1] += scaled[1] * zj;
+        cross[2] += scaled[2] * zj;
+    }
+    // The block itself, row by row: row t's entries in columns i..i+t-1, then its pivot.
+    for (SInt32 t = 0; t < 4; ++t)
+    {
+        Float* row = rows[t];
+        Float zs[3];
+        Float sum = diagonal[t];
+        for (SInt32 u = 0; u < t; ++u)
+        {
+            Float value = row[i + u] - cross[u][t];
+            for (SInt32 v = 0; v < u; ++v)
+            {
+                value -= rows[u][i + v] * zs[v];
+            }
+            zs[u] = value;
+            row[i + u] = value * d[i + u];
+            sum += value * row[i + u];
+        }
+        d[i + t] = Float(1) / (row[i + t] - sum);
+        if (first != nullptr)
+        {
+            first[i + t] = leading[t];
+        }
+    }
+    return true;
+}
+
 void FactorLdlt(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first)
 {
-    for (SInt32 i = 0; i < n; ++i)
+    SInt32 i = 0;
+    while (i + 4 <= n && FactorFourRows(matrix, d, i, nskip, first))
+    {
+        i += 4;
+    }
+    // Two rows at a time: both solve against the same rows of L, read once. Row i + 1 then takes row i's new
+    // entry as the last step of its own substitution.
+    for (; i + 2 <= n; i += 2)
+    {
+        Float* row0 = matrix + i * nskip;
+        Float* row1 = row0 + nskip;
+        // Leading zeros of a row stay zero in its z and in L, so a banded matrix costs only its band.
+        const SInt32 from0 = LeadingZeros(row0, i);
+        const SInt32 from1 = LeadingZeros(row1, i + 1);
+        const SInt32 from = from0 < from1 ? from0 : from1;
+        // Entries before from are zero in both rows, so the products may start at the multiple of 4 below it.
+        const SInt32 from4 = from & ~3;
+        for (SInt32 j = from + 1; j < i; ++j)
+        {
+            const Float* l = matrix + j * nskip;
+            Float4 s0 = {0, 0, 0, 0};
+            Float4 s1 = {0, 0, 0, 0};
+            SInt32 k = from4;
+            for (; k + 4 <= j; k += 4)
+            {
+                const Float4 lk = Load4(l + k);
+                s0 += lk * Load4(row0 + k);
+                s1 += lk * Load4(row1 + k);
+            }
+            Float t0 = (s0[0] + s0[1]) + (s0[2] + s0[3]);
+            Float t1 = (s1[0] + s1[1]) + (s1[2] + s1[3]);
+            for (; k < j; ++k)
+            {
+                t0 += l[k] * row0[k];
+                t1 += l[k] * row1[k];
+            }
+            row0[j] -= t0;
+            row1[j] -= t1;
+        }
+        Float sum0 = 0;
+        Float sum1 = 0;
+        Float cross = 0;
+        for (SInt32 j = from; j < i; ++j)
+        {
+            const Float z0 = row0[j];
+            const Float z1 = row1[j];
+            row0[j] = z0 * d[j];
+            row1[j] = z1 * d[j];
+            sum0 += z0 * row0[j];
+            sum1 += z1 * row1[j];
+            // Row i + 1's entry in column i: z1 of it needs L(i, j) = row0[j] scaled.
+            cross += z1 * row0[j];
+        }
+        d[i] = Float(1) / (row0[i] - sum0);
+        const Float z = row1[i] - cross;
+        row1[i] = z * d[i];
+        sum1 += z * row1[i];
+        d[i + 1] = Float(1) / (row1[i + 1] - sum1);
+        if (first != nullptr)
+        {
+            first[i] = from0;
+            first[i + 1] = from1;
+        }
+    }
+    for (; i < n; ++i)
     {
         Float* row = matrix + i * nskip;
-        // Forward substitution in place: row[j] becomes z[j] of L(0..i-1) z = A(i, 0..i-1). Leading zeros of the
-        // row stay zero in z and in L, so a banded matrix costs only its band.
         const SInt32 from = LeadingZeros(row, i);
         SolveL1(matrix, row, i, nskip, from);
         Float sum = 0;
@@ -42,6 +212,16 @@ void FactorLdlt(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first)
         {
             first[i] = from;
         }
+    }
+}
+
+void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip, const SInt32* first)
+{
+    SInt32 from = LeadingZeros(b, n);
+    for (SInt32 i = from + 1; i < n; ++i)
+    {
+        const SInt32 start = first[i] > from ? first[i] : from;
+        b[i] -= DotProduct(lower + i * nskip + start, b + start, i - start);
     }
 }
 

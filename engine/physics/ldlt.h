@@ -16,6 +16,8 @@ class WorkMemory;
 void FactorLdlt(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first = nullptr);
 // b := L^-1 b for the unit lower triangular L (lower); leading zeros of b cost nothing.
 void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip);
+// The same with row k of L zero before column first[k] (as FactorLdlt leaves it).
+void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip, const SInt32* first);
 // The same when b[0..from-1] are known to be zero.
 void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip, SInt32 from);
 // b := L^-T b. With first, row k of L is zero before column first[k].
