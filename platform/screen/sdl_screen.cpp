@@ -719,6 +719,13 @@ HWND CSdlScreen::KeyTarget(HWND top) const
 void CSdlScreen::HandleKey(const SDL_Event& event)
 {
     const HWND top = TopLevelOf(event.key.windowID);
+    if (event.key.keysym.sym == SDLK_MODE)
+    {
+        // AltGr is Ctrl with Alt to the program: its keys make no control characters and no menu keys.
+        KesWin32::SetKeyDown(VK_LCONTROL, event.type == SDL_KEYDOWN);
+        KesWin32::SetKeyDown(VK_MENU, event.type == SDL_KEYDOWN);
+        return;
+    }
     const int key = VirtualKeyOf(event.key.keysym.sym);
     if (key == 0)
     {
@@ -740,9 +747,9 @@ void CSdlScreen::HandleKey(const SDL_Event& event)
     {
         return;
     }
-    // Alt held, or F10, makes the system key messages (the menu bar's keys).
-    const bool alt = (SDL_GetModState() & KMOD_ALT) != 0;
-    const bool system = alt || key == kVirtualKeyF10;
+    // Alt held (without Ctrl: with it, Alt is AltGr), or F10, makes the system key messages (the menu bar's keys).
+    const bool alt = ::GetKeyState(VK_MENU) < 0;
+    const bool system = (alt && ::GetKeyState(VK_CONTROL) >= 0) || key == kVirtualKeyF10;
     const bool extended = sym == SDLK_RCTRL || sym == SDLK_RALT || sym == SDLK_KP_ENTER || sym == SDLK_INSERT ||
                           sym == SDLK_DELETE || sym == SDLK_HOME || sym == SDLK_END || sym == SDLK_PAGEUP ||
                           sym == SDLK_PAGEDOWN || (sym >= SDLK_RIGHT && sym <= SDLK_UP);
@@ -764,6 +771,12 @@ void CSdlScreen::HandleText(const char* utf8)
 {
     const HWND target = KeyTarget(nullptr);
     if (target == nullptr || !::IsWindowEnabled(::GetAncestor(target, GA_ROOT)))
+    {
+        return;
+    }
+    // With Ctrl or Alt alone a key is a command, whose character TranslateMessage makes from its key message (a
+    // control character, or WM_SYSCHAR for the menus); the input method's text of it would type a second one.
+    if ((::GetKeyState(VK_CONTROL) < 0) != (::GetKeyState(VK_MENU) < 0))
     {
         return;
     }
