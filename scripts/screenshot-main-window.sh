@@ -26,7 +26,8 @@ server=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(head -n1 "$work/display")"
 
-DISPLAY="$display" WAYLAND_DISPLAY="" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+DISPLAY="$display" WAYLAND_DISPLAY="" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
+    XDG_RUNTIME_DIR="$work/runtime" \
     TMPDIR="$work/temp" ASAN_OPTIONS=detect_leaks=0 "$bin/kestrova" "$bin/sample/Kreuzung.kes" 2>"$work/errors" &
 program=$!
 # The main window's place: its title starts with the program's name (xwininfo lists the windows with their size and

@@ -90,7 +90,7 @@ protected:
         {
             const std::string entry = *e;
             for (const char* drop : {"DISPLAY=", "WAYLAND_DISPLAY=", "KES_DESKTOP_SCRIPT=", "XDG_CONFIG_HOME=",
-                                     "XDG_RUNTIME_DIR=", "TMPDIR=", "ASAN_OPTIONS="})
+                                     "XDG_STATE_HOME=", "XDG_RUNTIME_DIR=", "TMPDIR=", "ASAN_OPTIONS="})
             {
                 if (entry.rfind(drop, 0) == 0)
                 {
@@ -105,6 +105,7 @@ protected:
             environment.push_back("DISPLAY=" + display);
         }
         environment.push_back("XDG_CONFIG_HOME=" + mFolder.Path() + "/config");
+        environment.push_back("XDG_STATE_HOME=" + mFolder.Path() + "/state");
         environment.push_back("XDG_RUNTIME_DIR=" + mFolder.Path() + "/runtime");
         environment.push_back("TMPDIR=" + mFolder.Path() + "/temp");
         // The program's own leaks are the in-process tests' business (the font library never frees its cache).
