@@ -496,6 +496,9 @@ public:
         }
     }
 
+    CWnd* Owner() const { return mOwner; }
+    int BarHot() const { return mBar != nullptr ? mBarHot : -1; }
+
 private:
     CWnd* mOwner;
     CMenu* mBar;
@@ -519,6 +522,17 @@ int AfxFindMenuMnemonic(CMenu* pMenu, char letter)
     return -1;
 }
 
+namespace
+{
+// The loop of the menu bar that is open now (null: none).
+MenuLoop* gBarLoop = nullptr;
+} // namespace
+
+int AfxMenuBarHot(CWnd* pFrame)
+{
+    return gBarLoop != nullptr && gBarLoop->Owner() == pFrame ? gBarLoop->BarHot() : -1;
+}
+
 UINT AfxTrackMenu(CMenu* pMenu, CPoint screen, CWnd* pOwner)
 {
     if (Count(pMenu) == 0)
@@ -540,11 +554,19 @@ BOOL AfxTrackMenuBar(CWnd* pFrame, int nOpen)
     UINT chosen = 0;
     {
         MenuLoop loop(pFrame, bar);
+        MenuLoop* const outer = gBarLoop;
+        gBarLoop = &loop;
+        ::InvalidateRect(pFrame->GetSafeHwnd(), nullptr, FALSE); // the bar shows its highlighted item
         if (nOpen >= 0)
         {
             loop.OpenBarItem(nOpen);
         }
         chosen = loop.Run();
+        gBarLoop = outer;
+    }
+    if (::IsWindow(pFrame->GetSafeHwnd()))
+    {
+        ::InvalidateRect(pFrame->GetSafeHwnd(), nullptr, FALSE);
     }
     if (chosen != 0 && ::IsWindow(pFrame->GetSafeHwnd()))
     {
