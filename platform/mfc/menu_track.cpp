@@ -493,6 +493,12 @@ public:
             {
                 ::DispatchMessageA(&msg);
             }
+            if (mOwnerWnd != nullptr && !::IsWindow(mOwnerWnd))
+            {
+                // The owner went away meanwhile (the program was closed): the menu ends with it.
+                mOwner = nullptr;
+                return 0;
+            }
         }
     }
 
@@ -501,6 +507,7 @@ public:
 
 private:
     CWnd* mOwner;
+    HWND mOwnerWnd = mOwner != nullptr ? mOwner->GetSafeHwnd() : nullptr;
     CMenu* mBar;
     int mBarHot = 0;
     bool mAltDown = false;
@@ -552,6 +559,7 @@ BOOL AfxTrackMenuBar(CWnd* pFrame, int nOpen)
         return FALSE;
     }
     UINT chosen = 0;
+    const HWND frame = pFrame->GetSafeHwnd();
     {
         MenuLoop loop(pFrame, bar);
         MenuLoop* const outer = gBarLoop;
@@ -564,11 +572,13 @@ BOOL AfxTrackMenuBar(CWnd* pFrame, int nOpen)
         chosen = loop.Run();
         gBarLoop = outer;
     }
-    if (::IsWindow(pFrame->GetSafeHwnd()))
+    // The frame may be gone (closed while its menu was open).
+    if (!::IsWindow(frame))
     {
-        ::InvalidateRect(pFrame->GetSafeHwnd(), nullptr, FALSE);
+        return TRUE;
     }
-    if (chosen != 0 && ::IsWindow(pFrame->GetSafeHwnd()))
+    ::InvalidateRect(frame, nullptr, FALSE);
+    if (chosen != 0)
     {
         pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
     }

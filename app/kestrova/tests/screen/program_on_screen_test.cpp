@@ -29,6 +29,8 @@ namespace
 {
 const std::string kBin = KESTROVA_BIN_DIR;
 const std::string kSample = kBin + "/sample/Kreuzung.kes";
+// The height of the menu bar the main window shows above its client area.
+constexpr int kMenuBar = 20;
 
 bool WaitFor(const std::function<bool()>& done, int seconds)
 {
@@ -246,11 +248,11 @@ TEST_F(ProgramOnScreenTest, TheMoviePlaysFromItsBarOnTheRealClock)
     }
     Start({mCase}, mServer.Name());
     ASSERT_TRUE(WaitForMainWindow()) << Errors();
-    // Places in the main window as the sample case lays it out on a screen of this size: the first vehicle (red) at
-    // the movie's end, and the bar's "to the start" and "play" buttons.
-    const POINT vehicle{mPlace.left + 719, mPlace.top + 448};
-    const POINT toStart{mPlace.left + 27, mPlace.top + 756};
-    const POINT play{mPlace.left + 367, mPlace.top + 756};
+    // Places in the main window as the sample case lays it out on a screen of this size (below the menu bar): the
+    // first vehicle (red) at the movie's end, and the bar's "to the start" and "play" buttons.
+    const POINT vehicle{mPlace.left + 719, mPlace.top + kMenuBar + 448};
+    const POINT toStart{mPlace.left + 27, mPlace.top + kMenuBar + 756};
+    const POINT play{mPlace.left + 367, mPlace.top + kMenuBar + 756};
     auto isRed = [&]
     {
         const COLORREF c = TestSupport::XScreenPixel(mServer.Name(), vehicle.x, vehicle.y);
@@ -268,3 +270,71 @@ TEST_F(ProgramOnScreenTest, TheMoviePlaysFromItsBarOnTheRealClock)
     EXPECT_EQ(WaitForExit(60), 0) << Errors();
 }
 } // namespace
+
+// The menu bar above the main window's client area opens its menus under it: a click on "Datei" shows the menu (its
+// first item highlighted) as a window of the screen, Escape closes it again.
+TEST_F(ProgramOnScreenTest, AClickOnTheMenuBarOpensItsMenuOnScreen)
+{
+    std::string error;
+    if (!mServer.Start(1920, 1080, &error))
+    {
+        GTEST_SKIP() << "needs Xvfb (package xvfb): " << error;
+    }
+    Start({mCase}, mServer.Name());
+    ASSERT_TRUE(WaitForMainWindow()) << Errors();
+    // A point of the menu's first item, on the tool bar while the menu is closed.
+    const POINT firstItem{mPlace.left + 100, mPlace.top + kMenuBar + 11};
+    const COLORREF highlight = RGB(0, 120, 215);
+    ASSERT_TRUE(
+        WaitFor([&] { return TestSupport::XScreenPixel(mServer.Name(), firstItem.x, firstItem.y) != highlight; }, 30));
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(mPlace.left + 20), std::to_string(mPlace.top + 10), "click", "1"}),
+              0);
+    EXPECT_TRUE(
+        WaitFor([&] { return TestSupport::XScreenPixel(mServer.Name(), firstItem.x, firstItem.y) == highlight; }, 30))
+        << "the menu under the bar";
+    ASSERT_EQ(XDoTool({"key", "Escape", "Escape"}), 0); // the menu, then the bar
+    EXPECT_TRUE(
+        WaitFor([&] { return TestSupport::XScreenPixel(mServer.Name(), firstItem.x, firstItem.y) != highlight; }, 30))
+        << "the menu closed";
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    EXPECT_EQ(WaitForExit(60), 0) << Errors();
+}
+
+// File > Open through the menu with the keyboard (Alt+D, down to "Öffnen", Enter), a path typed into the file
+// dialog on screen and Enter: the case opens.
+TEST_F(ProgramOnScreenTest, FileOpenThroughTheMenuWithTheKeyboardOpensATypedPath)
+{
+    std::string error;
+    if (!mServer.Start(1920, 1080, &error))
+    {
+        GTEST_SKIP() << "needs Xvfb (package xvfb): " << error;
+    }
+    const std::string second = mFolder.Path() + "/Zweiter Fall.kes";
+    std::ofstream(second, std::ios::binary) << std::ifstream(kSample, std::ios::binary).rdbuf();
+    Start({mCase}, mServer.Name());
+    ASSERT_TRUE(WaitForMainWindow()) << Errors();
+    const int x = (mPlace.left + mPlace.right) / 2;
+    const int y = (mPlace.top + mPlace.bottom) / 2;
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(x), std::to_string(y)}), 0);
+    ASSERT_EQ(XDoTool({"key", "--delay", "150", "alt+d", "Down", "Down", "Return"}), 0);
+    ASSERT_TRUE(WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "ffnen", nullptr); }, 30))
+        << "the file dialog";
+    ASSERT_EQ(XDoTool({"type", "--delay", "20", second}), 0);
+    ASSERT_EQ(XDoTool({"key", "Return"}), 0);
+    EXPECT_TRUE(WaitFor([&] { return !TestSupport::XFindWindow(mServer.Name(), "ffnen", nullptr); }, 30));
+    EXPECT_TRUE(WaitFor([&] { return Errors().find("-> " + second) != std::string::npos; }, 30)) << Errors();
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    EXPECT_EQ(WaitForExit(60), 0) << Errors();
+    // The program keeps the opened case in its list of recent files (the registry file holds the values' bytes in
+    // hexadecimal).
+    std::ifstream registry(mFolder.Path() + "/config/kestrova/registry");
+    const std::string kept((std::istreambuf_iterator<char>(registry)), std::istreambuf_iterator<char>());
+    std::string hex;
+    for (const unsigned char c : second)
+    {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 15];
+    }
+    EXPECT_NE(kept.find("File1 " + hex), std::string::npos) << kept;
+}
