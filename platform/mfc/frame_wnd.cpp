@@ -118,7 +118,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (menu->LoadMenu(nIDResource))
     {
         m_hMenuDefault = menu->m_hMenu;
-        m_pMenu = menu.get();
+        mMenu = menu->m_hMenu;
         FrameMenus()[this] = std::move(menu);
     }
     if (HACCEL accel = AfxFindAcceleratorResource(nIDResource))
