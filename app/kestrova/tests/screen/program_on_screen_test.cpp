@@ -338,3 +338,39 @@ TEST_F(ProgramOnScreenTest, FileOpenThroughTheMenuWithTheKeyboardOpensATypedPath
     }
     EXPECT_NE(kept.find("File1 " + hex), std::string::npos) << kept;
 }
+
+// The vehicle data dialog of vehicle 1 opens through the menu bar (Fahrzeugdaten > Fzg 1); a name with an umlaut typed
+// into its first field is stored with OK; the close button then asks the save question, which Y answers: the case
+// is saved with the name.
+TEST_F(ProgramOnScreenTest, AVehicleNameTypedIntoItsDialogIsStoredAndSavedOnClose)
+{
+    std::string error;
+    if (!mServer.Start(1920, 1080, &error))
+    {
+        GTEST_SKIP() << "needs Xvfb (package xvfb): " << error;
+    }
+    Start({mCase}, mServer.Name());
+    ASSERT_TRUE(WaitForMainWindow()) << Errors();
+    // "Fahrzeugdaten" on the menu bar of the movie's document; its menu opens with "Fzg 1" highlighted.
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(mPlace.left + 290), std::to_string(mPlace.top + 10), "click", "1"}),
+              0);
+    ASSERT_EQ(XDoTool({"sleep", "0.5", "key", "Return"}), 0);
+    ASSERT_TRUE(WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", nullptr); }, 30))
+        << "the vehicle dialog";
+    // The name field has the keyboard, its caret before the name.
+    ASSERT_EQ(XDoTool({"type", "--delay", "100", "Jürgen "}), 0);
+    ASSERT_EQ(XDoTool({"key", "Return"}), 0);
+    ASSERT_TRUE(WaitFor([&] { return !TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", nullptr); }, 30))
+        << "OK closed the dialog";
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    // The question's caption is the program's name with its version.
+    ASSERT_TRUE(WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "Kestrova Version", nullptr); }, 30))
+        << "the save question; " << Errors();
+    ASSERT_EQ(XDoTool({"key", "y"}), 0);
+    EXPECT_EQ(WaitForExit(60), 0) << Errors();
+    std::ifstream saved(mCase, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(bytes.find("J\xC3\xBCrgen Meier") != std::string::npos ||
+                bytes.find("J\xFCrgen Meier") != std::string::npos)
+        << "the name in the saved case";
+}
