@@ -4,8 +4,10 @@
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/file.h"
 #include "platform/mfc/gdi_object.h"
+#include "platform/mfc/list_box.h"
 #include "platform/mfc/menu.h"
 #include "platform/mfc/menu_track.h"
+#include "platform/mfc/modal_pump.h"
 #include "platform/mfc/property_sheet.h"
 #include "platform/mfc/tool_bar.h"
 #include "platform/mfc/window_surface.h"
@@ -355,6 +357,45 @@ bool PaintedItself(HWND h)
     return !wnd->GetSurface().mCalls.empty();
 }
 
+// A list box: its items from the first shown one, the selected one in the highlight colours (grey while the list
+// has no focus), and a bar on the right that shows which part of a longer list is in view.
+void DrawListBox(cairo_t* cr, HWND h, double x, double y, double w, double hgt, bool enabled)
+{
+    Box(cr, x, y, w, hgt, enabled ? kWhite : kFace, kEdge);
+    cairo_save(cr);
+    cairo_rectangle(cr, x + 1, y + 1, w - 2, hgt - 2);
+    cairo_clip(cr);
+    SelectControlFont(cr, h);
+    const auto count = static_cast<int>(::SendMessageA(h, LB_GETCOUNT, 0, 0));
+    const auto top = static_cast<int>(::SendMessageA(h, LB_GETTOPINDEX, 0, 0));
+    const auto selected = static_cast<int>(::SendMessageA(h, LB_GETCURSEL, 0, 0));
+    const int shown = std::max(1, static_cast<int>(hgt - 2) / kAfxListItemHeight);
+    const bool scrolls = count > shown;
+    const double textWidth = w - 8 - (scrolls ? 6 : 0);
+    const bool focused = ::GetFocus() == h;
+    for (int i = top; i < count && i < top + shown + 1; ++i)
+    {
+        const double iy = y + 1 + (i - top) * kAfxListItemHeight;
+        if (i == selected)
+        {
+            cairo_rectangle(cr, x + 1, iy, w - 2, kAfxListItemHeight);
+            SetColor(cr, focused ? kHighlight : Rgb{0.85, 0.85, 0.85});
+            cairo_fill(cr);
+        }
+        const auto length = static_cast<int>(::SendMessageA(h, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0));
+        std::vector<char> text(static_cast<size_t>(std::max(length, 0)) + 1);
+        ::SendMessageA(h, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        Text(cr, text.data(), x + 4, iy + (kAfxListItemHeight - 15) / 2.0, textWidth,
+             i == selected && focused ? kWhite : kText, false);
+    }
+    if (scrolls)
+    {
+        const double track = hgt - 4;
+        Box(cr, x + w - 6, y + 2 + track * top / count, 4, std::max(4.0, track * shown / count), kEdge, kEdge);
+    }
+    cairo_restore(cr);
+}
+
 void DrawControl(cairo_t* cr, HWND h, const RECT& r)
 {
     const std::string kind = ClassOf(h);
@@ -425,6 +466,10 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
         cairo_line_to(cr, x + w - 9, y + box / 2 + 3);
         cairo_close_path(cr);
         cairo_fill(cr);
+    }
+    else if (kind == WC_LISTBOX)
+    {
+        DrawListBox(cr, h, x, y, w, hgt, enabled);
     }
     else if (kind == "msctls_updown32")
     {
@@ -820,6 +865,67 @@ CSize AfxMenuPopupSize(CMenu* pMenu)
     return CSize(static_cast<int>(std::ceil(widest)) + 22 + 24, height);
 }
 
+int AfxMenuBarHeight(CWnd* pWnd)
+{
+    const HWND h = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
+    if (h == nullptr || (::GetWindowLongA(h, GWL_STYLE) & WS_CHILD) != 0)
+    {
+        return 0;
+    }
+    return MenuCount(pWnd->GetMenu()) > 0 ? kAfxMenuItemHeight : 0;
+}
+
+cairo_surface_t* AfxRenderMenuBar(CWnd* pWnd, int width)
+{
+    const int height = AfxMenuBarHeight(pWnd);
+    if (height == 0 || width <= 0)
+    {
+        return nullptr;
+    }
+    CMenu* bar = pWnd->GetMenu();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    SelectDefaultFont(cr);
+    SetColor(cr, kFace);
+    cairo_paint(cr);
+    const int hot = AfxMenuBarHot(pWnd);
+    double x = 0;
+    for (int i = 0; i < MenuCount(bar); ++i)
+    {
+        const std::string text = MenuTexts(bar, i).first;
+        const double w = std::ceil(TextWidth(cr, text)) + 16;
+        if (i == hot)
+        {
+            cairo_rectangle(cr, x, 0, w, height);
+            SetColor(cr, kHighlight);
+            cairo_fill(cr);
+        }
+        const bool grey = (bar->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) != 0;
+        Text(cr, text, x + 8, (height - 15) / 2.0, w, i == hot ? kWhite : grey ? kGreyText : kText, false);
+        x += w;
+    }
+    SetColor(cr, kEdge);
+    cairo_rectangle(cr, 0, height - 1, width, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+int AfxMenuBarItemAt(CWnd* pWnd, int x)
+{
+    CMenu* bar = AfxMenuBarHeight(pWnd) > 0 ? pWnd->GetMenu() : nullptr;
+    for (int i = 0; i < MenuCount(bar); ++i)
+    {
+        const CRect item = AfxMenuBarItemRect(pWnd, bar, i);
+        if (x >= item.left && x < item.right)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
 CRect AfxMenuBarItemRect(CWnd* pFrame, CMenu* pBar, int nIndex)
 {
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
@@ -831,6 +937,10 @@ CRect AfxMenuBarItemRect(CWnd* pFrame, CMenu* pBar, int nIndex)
     {
         const double w = std::ceil(TextWidth(cr, MenuTexts(pBar, i).first)) + 16;
         rect = CRect(static_cast<int>(x), 0, static_cast<int>(x + w), kAfxMenuItemHeight);
+        if (AfxHasModalWait())
+        {
+            rect.OffsetRect(0, -kAfxMenuItemHeight);
+        }
         x += w;
     }
     cairo_destroy(cr);

@@ -29,8 +29,15 @@ class CMenu;
 // The size of a popup menu's window: its items' texts (and accelerator texts after a tab) with room for a check mark
 // and a sub-menu's arrow.
 CSize AfxMenuPopupSize(CMenu* pMenu);
-// Where a menu bar item of pFrame lies, in its client coordinates: the bar runs along the top of the client area.
+// Where a menu bar item of pFrame lies, in its client coordinates: headless the bar runs along the top of the client
+// area; on screen (AfxHasModalWait) it stands above the client area, as the screen draws it (AfxRenderMenuBar).
 CRect AfxMenuBarItemRect(CWnd* pFrame, CMenu* pBar, int nIndex);
+// The height of the menu bar the screen draws above the client area of a top-level window with a menu (0: none).
+int AfxMenuBarHeight(CWnd* pWnd);
+// The picture of that menu bar, `width` pixels wide, with the item in use highlighted (null without a bar).
+cairo_surface_t* AfxRenderMenuBar(CWnd* pWnd, int width);
+// The bar item at x (-1: none).
+int AfxMenuBarItemAt(CWnd* pWnd, int x);
 
 // The size of a tool tip window that shows the text on one line.
 CSize AfxToolTipSize(LPCTSTR lpszText);
