@@ -193,6 +193,29 @@ bool XFindWindow(const std::string& name, const std::string& titlePart, RECT* pl
     return window != 0;
 }
 
+bool XSetWindowState(const std::string& name, const std::string& titlePart, const std::vector<std::string>& states)
+{
+    Display* display = XOpenDisplay(name.c_str());
+    if (display == nullptr)
+    {
+        return false;
+    }
+    const Window window = FindByTitle(display, DefaultRootWindow(display), titlePart);
+    if (window != 0)
+    {
+        std::vector<Atom> atoms;
+        for (const std::string& state : states)
+        {
+            atoms.push_back(XInternAtom(display, state.c_str(), False));
+        }
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
+        XFlush(display);
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
+
 bool XRequestClose(const std::string& name, const std::string& title)
 {
     Display* display = XOpenDisplay(name.c_str());

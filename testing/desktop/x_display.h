@@ -93,6 +93,11 @@ private:
 // shapes can be told apart; empty when the display cannot be reached.
 std::vector<unsigned long> XPointerCursor(const std::string& display);
 
+// Sets the window state (_NET_WM_STATE) of the first X window whose title holds `titlePart` to the named states
+// (such as "_NET_WM_STATE_HIDDEN" or the two "_NET_WM_STATE_MAXIMIZED_..."), as a window manager does when the person
+// minimises or maximises the window; false when no such window is there.
+bool XSetWindowState(const std::string& display, const std::string& titlePart, const std::vector<std::string>& states);
+
 // Sends what a window manager sends when the person presses a window's close button (WM_DELETE_WINDOW) to the
 // first X window whose title holds `titlePart`; false when no such window is there.
 bool XRequestClose(const std::string& display, const std::string& titlePart);
