@@ -1,6 +1,7 @@
 // The sample case's 3D view on a real X display (Xvfb): the program runs in this process with the screen installed,
 // the view shows the engine's frames in its window on screen, and a drag with the X mouse (xdotool) turns the camera
-// as the 3D view turns it, a quarter degree of heading per pixel.
+// as the 3D view turns it, a quarter degree of heading per pixel, or with the middle button moves it, a sixteenth of
+// a metre per pixel.
 #include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
 #include "app/view3d/c3d_engine.h"
@@ -18,6 +19,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -138,7 +140,7 @@ protected:
     KesScreen::CSdlScreen mScreen;
 };
 
-TEST_F(View3DOnScreenTest, TheViewShowsTheEnginesFramesAndAMouseDragTurnsIt)
+TEST_F(View3DOnScreenTest, TheViewShowsTheEnginesFramesAndMouseDragsTurnAndMoveIt)
 {
     mFrame->SendMessage(WM_COMMAND, ID_3D_VIEW, 0);
     C3D_View* view = dynamic_cast<C3D_View*>(CMainFrame::GetActive3DView(mFrame));
@@ -177,5 +179,23 @@ TEST_F(View3DOnScreenTest, TheViewShowsTheEnginesFramesAndAMouseDragTurnsIt)
     ASSERT_EQ(XDoTool({"mousemove", std::to_string(x - 60), std::to_string(y + 30)}), 0);
     PumpFor(500);
     EXPECT_NEAR(scene->CameraRotZ, heading - 20.0, 1e-6);
+
+    // A drag of 32 pixels to the right with the middle button moves the camera 2 metres to its left (a sixteenth of
+    // a metre per pixel) without turning it.
+    const double before[] = {scene->CameraX, scene->CameraY, scene->CameraZ};
+    ASSERT_EQ(XDoTool({"mousedown", "2"}), 0);
+    PumpFor(300);
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(x - 28), std::to_string(y + 30), "mouseup", "2"}), 0);
+    auto moved = [&]
+    {
+        const double dx = scene->CameraX - before[0];
+        const double dy = scene->CameraY - before[1];
+        const double dz = scene->CameraZ - before[2];
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    };
+    EXPECT_TRUE(PumpUntil([&] { return std::abs(moved() - 2.0) < 1e-6; }, 30)) << moved() << " metres";
+    EXPECT_NEAR(scene->CameraRotZ, heading - 20.0, 1e-6);
+    EXPECT_TRUE(PumpUntil([&] { return PointsShowingTheFrame(place, &points) == points; }, 30))
+        << PointsShowingTheFrame(place, &points) << " of " << points << " points show the moved frame";
 }
 } // namespace
