@@ -197,7 +197,10 @@ bool CSdlScreen::Open(std::string* error)
         return false;
     }
     SDL_StartTextInput();
-    // The layer's screen is the first display's; a maximised window fills its usable area.
+    // The layer's screen is the first display's; a maximised window fills its usable area. The headless one comes
+    // back when the screen closes.
+    mHeadlessScreen = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &mHeadlessWorkArea, 0);
     SDL_Rect bounds{};
     SDL_Rect usable{};
     if (SDL_GetDisplayBounds(0, &bounds) == 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0)
@@ -220,6 +223,7 @@ void CSdlScreen::Close()
     }
     AfxSetModalWait(nullptr, nullptr);
     KesWin32::SetScreen(nullptr);
+    KesWin32::SetScreenArea(mHeadlessScreen, mHeadlessWorkArea);
     for (auto& [hwnd, native] : mWindows)
     {
         SDL_DestroyWindow(native.window);

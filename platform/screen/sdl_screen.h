@@ -87,6 +87,8 @@ private:
     std::uint64_t mLastPresentMs = 0;
     std::uint64_t mPresents = 0;
     unsigned mHeldButtons = 0;
+    RECT mHeadlessScreen{};
+    RECT mHeadlessWorkArea{};
     std::map<unsigned, SDL_Cursor*> mCursors;
     unsigned mCursorShown = 0;
 };

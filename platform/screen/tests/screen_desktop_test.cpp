@@ -184,7 +184,7 @@ TEST_F(ScreenDesktopTest, StandardCursorsAreTheDesktopsShapes)
 }
 
 // The work area is the real screen's; the desktop's minimise and maximise reach the window as WM_SIZE of those kinds,
-// and a maximised window fills the usable area.
+// a maximised window fills the usable area, and the headless desktop's size comes back with the screen closed.
 TEST_F(ScreenDesktopTest, MinimiseAndMaximiseOfTheDesktopReachTheWindow)
 {
     RECT work{};
@@ -203,5 +203,10 @@ TEST_F(ScreenDesktopTest, MinimiseAndMaximiseOfTheDesktopReachTheWindow)
     CRect rect;
     mWindow.GetWindowRect(&rect);
     EXPECT_EQ(rect, CRect(work));
+
+    // Without the screen the headless desktop's own size comes back.
+    mWindow.DestroyWindow();
+    mScreen.Close();
+    EXPECT_NE(::GetSystemMetrics(SM_CXSCREEN), kScreenWidth);
 }
 } // namespace
