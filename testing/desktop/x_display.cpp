@@ -282,11 +282,16 @@ bool XReadClipboard(const std::string& name, std::string* text, int timeoutMs)
     const Atom property = XInternAtom(display, "KES_PASTE", False);
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     bool read = false;
+    // The clipboard may get its owner while this waits (a program that copies just now).
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (XGetSelectionOwner(display, clipboard) == None && std::chrono::steady_clock::now() < end)
+    {
+        ::usleep(10000);
+    }
     if (XGetSelectionOwner(display, clipboard) != None)
     {
         XConvertSelection(display, clipboard, utf8, property, window, CurrentTime);
         XFlush(display);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         bool answered = false;
         while (!answered && std::chrono::steady_clock::now() < end)
         {

@@ -60,7 +60,7 @@ private:
 };
 
 // The text of the desktop's clipboard (the CLIPBOARD selection as UTF-8), asked of its owner as another program
-// pastes it; false when nobody owns it or the owner does not answer within the time.
+// pastes it; false when nobody comes to own it or the owner does not answer within the time.
 bool XReadClipboard(const std::string& display, std::string* text, int timeoutMs);
 
 // Owns the desktop's clipboard with a text, as another program that copied it, and gives it to whoever pastes until

@@ -121,12 +121,8 @@ TEST_F(ScreenDesktopTest, TheClipboardIsTheDesktops)
     ASSERT_EQ(XDoTool({"key", "ctrl+a", "ctrl+c"}), 0);
     // Another program asks for the desktop's clipboard while this one runs its messages (and so answers).
     std::string pasted;
-    auto reading = std::async(std::launch::async,
-                              [&]
-                              {
-                                  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                                  return TestSupport::XReadClipboard(mServer.Name(), &pasted, 10000);
-                              });
+    auto reading =
+        std::async(std::launch::async, [&] { return TestSupport::XReadClipboard(mServer.Name(), &pasted, 10000); });
     PumpUntil([&] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 20);
     ASSERT_TRUE(reading.get());
     EXPECT_EQ(pasted, "Straße 12");
