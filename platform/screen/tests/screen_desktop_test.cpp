@@ -179,9 +179,10 @@ TEST_F(ScreenDesktopTest, StandardCursorsAreTheDesktopsShapes)
     cross.DestroyWindow();
 }
 
-// The work area is the real screen's; the desktop's minimise and maximise reach the window as WM_SIZE of those kinds,
-// a maximised window fills the usable area, and the headless desktop's size comes back with the screen closed.
-TEST_F(ScreenDesktopTest, MinimiseAndMaximiseOfTheDesktopReachTheWindow)
+// The work area is the real screen's; the desktop's minimise, restore and maximise reach the window as WM_SIZE of
+// those kinds, a maximised window fills the usable area, and the headless desktop's size comes back with the screen
+// closed.
+TEST_F(ScreenDesktopTest, MinimiseRestoreAndMaximiseOfTheDesktopReachTheWindow)
 {
     RECT work{};
     ASSERT_TRUE(::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
@@ -192,6 +193,9 @@ TEST_F(ScreenDesktopTest, MinimiseAndMaximiseOfTheDesktopReachTheWindow)
     ASSERT_TRUE(TestSupport::XSetWindowState(mServer.Name(), "Probe", {"_NET_WM_STATE_HIDDEN"}));
     EXPECT_TRUE(PumpUntil([&] { return !mWindow.sizes.empty() && mWindow.sizes.back() == SIZE_MINIMIZED; }, 20));
     EXPECT_TRUE(mWindow.IsIconic());
+    ASSERT_TRUE(TestSupport::XSetWindowState(mServer.Name(), "Probe", {}));
+    EXPECT_TRUE(PumpUntil([&] { return !mWindow.sizes.empty() && mWindow.sizes.back() == SIZE_RESTORED; }, 20));
+    EXPECT_FALSE(mWindow.IsIconic());
 
     ASSERT_TRUE(TestSupport::XSetWindowState(mServer.Name(), "Probe",
                                              {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}));
