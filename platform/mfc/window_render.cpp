@@ -18,7 +18,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -616,13 +619,38 @@ void DrawMenuPopup(cairo_t* cr, HWND window, double width, double height)
     }
 }
 
-// Draws the visible children of `parent`, depth first, at their places relative to `origin`'s client area.
+std::mutex gPixelSourcesMutex;
+std::map<HWND, AfxPixelSource> gPixelSources;
+
+// Draws the pixels of a window with a pixel source in its place `r`; false when it has none to show.
+bool DrawSourcePixels(cairo_t* cr, HWND h, const RECT& r)
+{
+    AfxWindowPixels pixels;
+    if (!AfxGetWindowPixels(h, pixels))
+    {
+        return false;
+    }
+    // BGRX bytes are Cairo's RGB24 pixels on this (little-endian) machine.
+    cairo_surface_t* image = cairo_image_surface_create_for_data(
+        const_cast<unsigned char*>(pixels.data), CAIRO_FORMAT_RGB24, pixels.width, pixels.height, pixels.pitch);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, image, r.left, r.top);
+    cairo_rectangle(cr, r.left, r.top, std::min<LONG>(pixels.width, r.right - r.left),
+                    std::min<LONG>(pixels.height, r.bottom - r.top));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+    return true;
+}
+
+// Draws the visible children of `parent`, depth first, at their places relative to `origin`'s client area: the
+// bottom-most first, so that a window over another (the active document window over the others) shows whole.
 void DrawChildren(cairo_t* cr, HWND parent, HWND origin, double dy)
 {
     std::vector<HWND> children;
     for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
     {
-        children.push_back(child);
+        children.insert(children.begin(), child);
     }
     for (HWND child : children)
     {
@@ -636,6 +664,10 @@ void DrawChildren(cairo_t* cr, HWND parent, HWND origin, double dy)
         ::ScreenToClient(origin, &corner);
         const RECT local{corner.x, static_cast<LONG>(corner.y + dy), corner.x + (r.right - r.left),
                          static_cast<LONG>(corner.y + dy + (r.bottom - r.top))};
+        if (DrawSourcePixels(cr, child, local))
+        {
+            continue;
+        }
         if (::GetWindow(child, GW_CHILD) && ClassOf(child) != "ComboBox")
         {
             // A window with children (a frame, a view holding controls) shows its own painting under them.
@@ -697,6 +729,36 @@ void DrawTabs(cairo_t* cr, CPropertySheet* sheet, double top, double width)
     }
 }
 } // namespace
+
+void AfxSetWindowPixelSource(HWND hWnd, AfxPixelSource source)
+{
+    std::lock_guard<std::mutex> lock(gPixelSourcesMutex);
+    if (source)
+    {
+        gPixelSources[hWnd] = std::move(source);
+    }
+    else
+    {
+        gPixelSources.erase(hWnd);
+    }
+}
+
+bool AfxGetWindowPixels(HWND hWnd, AfxWindowPixels& pixels)
+{
+    AfxPixelSource source;
+    {
+        std::lock_guard<std::mutex> lock(gPixelSourcesMutex);
+        auto it = gPixelSources.find(hWnd);
+        if (it == gPixelSources.end())
+        {
+            return false;
+        }
+        source = it->second;
+    }
+    pixels = AfxWindowPixels{};
+    return source(pixels) && pixels.data != nullptr && pixels.width > 0 && pixels.height > 0 &&
+           pixels.pitch >= 4 * pixels.width;
+}
 
 void AfxDrawOwnPixels(HWND hWnd, cairo_t* cr, double x, double y)
 {

@@ -10,12 +10,31 @@
 #include "platform/mfc/rect.h"
 #include "platform/win32/windows.h"
 
+#include <functional>
+
 class CWnd;
 using cairo_surface_t = struct _cairo_surface;
 
 // The window's picture in a new image (the caller destroys it), with or without its caption bar; null when the
 // window has no size.
 cairo_surface_t* AfxRenderWindow(CWnd* pWnd, bool withCaption);
+
+// The pixels of a window that another renderer draws (the 3D view's GL frames): BGRX rows, top row first, `pitch`
+// bytes apart. They stay the source's until its next call.
+struct AfxWindowPixels
+{
+    const unsigned char* data = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+using AfxPixelSource = std::function<bool(AfxWindowPixels& pixels)>;
+
+// Every picture of a window that holds `hWnd` shows what the source gives in its place, asked for when the picture
+// is made; an empty source removes it (the window's owner does so before it destroys the window).
+void AfxSetWindowPixelSource(HWND hWnd, AfxPixelSource source);
+// The window's pixels from its source; false when it has no source or the source has nothing to show.
+bool AfxGetWindowPixels(HWND hWnd, AfxWindowPixels& pixels);
 
 // Paints what is invalid in `pWnd` and writes its picture to a PNG file; FALSE when the window has no size or the
 // file cannot be written.

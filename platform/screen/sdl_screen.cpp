@@ -1,5 +1,6 @@
 #include "platform/screen/sdl_screen.h"
 
+#include "platform/mfc/cmd_target.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/menu_track.h"
@@ -9,6 +10,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/window_render.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win32/win_cursor.h"
 #include "platform/win32/win_drop.h"
 #include "platform/win32/win_messages.h"
 #include "platform/win32/win_system.h"
@@ -73,6 +75,43 @@ std::vector<HWND> ShownTopLevelWindows()
         }
     }
     return shown;
+}
+
+// The desktop's shape for a standard cursor of the window layer.
+SDL_SystemCursor SystemCursorOf(unsigned id)
+{
+    switch (id)
+    {
+    case 32513:
+        return SDL_SYSTEM_CURSOR_IBEAM;
+    case 32514:
+        return SDL_SYSTEM_CURSOR_WAIT;
+    case 32515:
+        return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case 32642:
+        return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case 32643:
+        return SDL_SYSTEM_CURSOR_SIZENESW;
+    case 32644:
+        return SDL_SYSTEM_CURSOR_SIZEWE;
+    case 32645:
+        return SDL_SYSTEM_CURSOR_SIZENS;
+    case 32646:
+        return SDL_SYSTEM_CURSOR_SIZEALL;
+    case 32648:
+        return SDL_SYSTEM_CURSOR_NO;
+    case 32649:
+        return SDL_SYSTEM_CURSOR_HAND;
+    case 32650:
+        return SDL_SYSTEM_CURSOR_WAITARROW;
+    default: // the arrow, and the up arrow the desktop does not have
+        return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+unsigned CursorIdOf(HCURSOR cursor)
+{
+    return static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(cursor));
 }
 
 // Appends the code points of a UTF-8 text; a broken sequence yields U+FFFD for its first byte.
@@ -141,6 +180,17 @@ bool CSdlScreen::Open(std::string* error)
         return false;
     }
     SDL_StartTextInput();
+    // The layer's screen is the first display's; a maximised window fills its usable area. The headless one comes
+    // back when the screen closes.
+    mHeadlessScreen = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &mHeadlessWorkArea, 0);
+    SDL_Rect bounds{};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayBounds(0, &bounds) == 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    {
+        KesWin32::SetScreenArea(RECT{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h},
+                                RECT{usable.x, usable.y, usable.x + usable.w, usable.y + usable.h});
+    }
     mOpen = true;
     mPresents = 0;
     KesWin32::SetScreen(this);
@@ -156,11 +206,18 @@ void CSdlScreen::Close()
     }
     AfxSetModalWait(nullptr, nullptr);
     KesWin32::SetScreen(nullptr);
+    KesWin32::SetScreenArea(mHeadlessScreen, mHeadlessWorkArea);
     for (auto& [hwnd, native] : mWindows)
     {
         SDL_DestroyWindow(native.window);
     }
     mWindows.clear();
+    for (auto& [id, cursor] : mCursors)
+    {
+        SDL_FreeCursor(cursor);
+    }
+    mCursors.clear();
+    mCursorShown = 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
     mOpen = false;
@@ -245,7 +302,7 @@ void CSdlScreen::ShowChanges()
     }
     for (auto& [hwnd, native] : mWindows)
     {
-        if (native.dirty)
+        if (native.dirty && !::IsIconic(hwnd))
         {
             Present(hwnd, native);
         }
@@ -296,8 +353,22 @@ void CSdlScreen::SyncWindows()
         RECT client{};
         ::GetClientRect(hwnd, &client);
         auto existing = mWindows.find(hwnd);
+        if (existing != mWindows.end() && ::IsIconic(hwnd))
+        {
+            // A minimised window keeps its native size; the desktop shows it in its task bar.
+            if ((SDL_GetWindowFlags(existing->second.window) & SDL_WINDOW_MINIMIZED) == 0)
+            {
+                SDL_MinimizeWindow(existing->second.window);
+            }
+            continue;
+        }
         if (existing != mWindows.end())
         {
+            const Uint32 state = SDL_GetWindowFlags(existing->second.window);
+            if (::IsZoomed(hwnd) && (state & SDL_WINDOW_MAXIMIZED) == 0)
+            {
+                SDL_MaximizeWindow(existing->second.window);
+            }
             int w = 0;
             int h = 0;
             SDL_GetWindowSize(existing->second.window, &w, &h);
@@ -507,6 +578,30 @@ void CSdlScreen::HandleWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_EXPOSED:
         mWindows[top].dirty = true;
         break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        // The desktop minimised the window: the layer's window is minimised too (WM_SIZE with SIZE_MINIMIZED).
+        if (!::IsIconic(top))
+        {
+            ::ShowWindow(top, SW_SHOWMINNOACTIVE);
+        }
+        break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        if (!::IsZoomed(top))
+        {
+            ::ShowWindow(top, SW_SHOWMAXIMIZED);
+        }
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        if (::IsIconic(top) || ::IsZoomed(top))
+        {
+            ::ShowWindow(top, SW_RESTORE);
+            if (::IsZoomed(top))
+            {
+                // Restored from the task bar to its maximised state; the desktop shows it so.
+                SDL_MaximizeWindow(mWindows[top].window);
+            }
+        }
+        break;
     default:
         break;
     }
@@ -611,6 +706,10 @@ void CSdlScreen::HandleMouse(const SDL_Event& event)
         return;
     }
     UINT message = WM_MOUSEMOVE;
+    if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN)
+    {
+        UpdateCursorOver(target, event.type == SDL_MOUSEMOTION ? WM_MOUSEMOVE : WM_LBUTTONDOWN);
+    }
     if (button >= 0)
     {
         static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
@@ -807,6 +906,70 @@ void CSdlScreen::HandleText(const char* utf8)
     {
         ::PostMessageA(target, WM_CHAR, static_cast<WPARAM>(point), 1);
     }
+}
+
+bool CSdlScreen::SetClipboardText(const std::string& text)
+{
+    return mOpen && SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+bool CSdlScreen::GetClipboardText(std::string* text)
+{
+    if (!mOpen)
+    {
+        return false;
+    }
+    text->clear();
+    if (SDL_HasClipboardText() == SDL_TRUE)
+    {
+        char* held = SDL_GetClipboardText();
+        if (held != nullptr)
+        {
+            *text = held;
+            SDL_free(held);
+        }
+    }
+    return true;
+}
+
+void CSdlScreen::SetCursorShape(unsigned cursorId)
+{
+    if (!mOpen || cursorId == mCursorShown)
+    {
+        return;
+    }
+    mCursorShown = cursorId;
+    if (cursorId == 0)
+    {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    const SDL_SystemCursor shape = SystemCursorOf(cursorId);
+    auto it = mCursors.find(static_cast<unsigned>(shape));
+    if (it == mCursors.end())
+    {
+        it = mCursors.emplace(static_cast<unsigned>(shape), SDL_CreateSystemCursor(shape)).first;
+    }
+    if (it->second != nullptr)
+    {
+        SDL_SetCursor(it->second);
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+void CSdlScreen::UpdateCursorOver(HWND target, UINT mouseMessage)
+{
+    if (AfxGetWaitCursorDepth() > 0)
+    {
+        ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+        return;
+    }
+    if (::SendMessageA(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(HTCLIENT, mouseMessage)) != 0)
+    {
+        return; // the window chose its shape itself
+    }
+    const auto own = reinterpret_cast<HCURSOR>(::GetClassLongPtrA(target, GCLP_HCURSOR));
+    ::SetCursor(CursorIdOf(own) != 0 ? own : ::LoadCursor(nullptr, IDC_ARROW));
 }
 
 int CSdlScreen::AskMessageBox(HWND owner, const char* text, const char* caption, UINT type)

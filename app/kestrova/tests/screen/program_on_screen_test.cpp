@@ -248,11 +248,12 @@ TEST_F(ProgramOnScreenTest, TheMoviePlaysFromItsBarOnTheRealClock)
     }
     Start({mCase}, mServer.Name());
     ASSERT_TRUE(WaitForMainWindow()) << Errors();
-    // Places in the main window as the sample case lays it out on a screen of this size (below the menu bar): the
-    // first vehicle (red) at the movie's end, and the bar's "to the start" and "play" buttons.
-    const POINT vehicle{mPlace.left + 719, mPlace.top + kMenuBar + 448};
-    const POINT toStart{mPlace.left + 27, mPlace.top + kMenuBar + 756};
-    const POINT play{mPlace.left + 367, mPlace.top + kMenuBar + 756};
+    // Places in the main window as the sample case lays it out on a screen of this size (all of it usable: Xvfb has
+    // no panels; below the menu bar): the first vehicle (red) at the movie's end, and the bar's "to the start" and
+    // "play" buttons.
+    const POINT vehicle{mPlace.left + 719, mPlace.top + kMenuBar + 464};
+    const POINT toStart{mPlace.left + 27, mPlace.top + kMenuBar + 786};
+    const POINT play{mPlace.left + 367, mPlace.top + kMenuBar + 786};
     auto isRed = [&]
     {
         const COLORREF c = TestSupport::XScreenPixel(mServer.Name(), vehicle.x, vehicle.y);
