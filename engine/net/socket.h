@@ -80,7 +80,7 @@ public:
     // One stream read of what has arrived; the data packets it completes (owned by the caller) are added in order.
     // False when nothing was read (a non-blocking socket with nothing waiting keeps its connection and the frame
     // under way), the connection ended or the peer broke the frame format.
-    Bool ReceiveDataPackets(Array<SocketPacket*>& packets);
+    Bool ReceiveDataPackets(Array<SharedPointer<SocketPacket>>& packets);
 
 private:
     // The longest datagram that IPv4 carries.
@@ -138,6 +138,9 @@ private:
     Bool RejectFrame();
     // The completed frame as a data packet (owned by the caller); the accumulator starts the next frame.
     SocketPacket* TakeDataPacketLocked();
+    // The same, shared from the start (one heap block for the packet and its counts).
+    SharedPointer<SocketPacket> TakeSharedDataPacketLocked();
+    void FillDataPacketLocked(SocketPacket& packet);
     Bool BlockingSend(const ConstData& data, const System::SocketAddress* to);
 
     String mName;

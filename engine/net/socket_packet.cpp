@@ -2,7 +2,7 @@
 
 namespace Vesk::Net
 {
-SocketPacket::SocketPacket() : mAddress(new SocketAddress()) {}
+SocketPacket::SocketPacket() : mAddress(MakeShared<SocketAddress>()) {}
 
 SocketPacket::SocketPacket(UInt32 address, UInt16 port) : SocketPacket()
 {
