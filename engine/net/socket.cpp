@@ -554,9 +554,21 @@ SocketPacket* Socket::TakeDataPacketLocked()
 
 SharedPointer<SocketPacket> Socket::TakeSharedDataPacketLocked()
 {
-    SharedPointer<SocketPacket> packet = MakeShared<SocketPacket>(mPeerAddress.GetIpAddress(), mPeerAddress.GetPort());
+    SharedPointer<SocketPacket> packet = MakeShared<SocketPacket>(PacketAddressLocked());
     FillDataPacketLocked(*packet);
     return packet;
+}
+
+const SocketAddress& Socket::PacketAddressLocked()
+{
+    if (!mPacketAddressSet || mPacketAddress.GetIpAddress() != mPeerAddress.GetIpAddress() ||
+        mPacketAddress.GetPort() != mPeerAddress.GetPort())
+    {
+        mPacketAddress.SetIpAddress(mPeerAddress.GetIpAddress());
+        mPacketAddress.SetPort(mPeerAddress.GetPort());
+        mPacketAddressSet = true;
+    }
+    return mPacketAddress;
 }
 
 void Socket::FillDataPacketLocked(SocketPacket& packet)

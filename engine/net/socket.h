@@ -14,6 +14,7 @@
 #include "engine/base/mutex.h"
 #include "engine/net/i_socket.h"
 #include "engine/net/i_socket_packet.h"
+#include "engine/net/socket_address.h"
 #include "engine/net/socket_data.h"
 #include "engine/net/system_socket.h"
 
@@ -140,6 +141,7 @@ private:
     SocketPacket* TakeDataPacketLocked();
     // The same, shared from the start (one heap block for the packet and its counts).
     SharedPointer<SocketPacket> TakeSharedDataPacketLocked();
+    const SocketAddress& PacketAddressLocked();
     void FillDataPacketLocked(SocketPacket& packet);
     Bool BlockingSend(const ConstData& data, const System::SocketAddress* to);
 
@@ -158,5 +160,9 @@ private:
     Data mStaging;
     // A copy of the system socket's address for status readers on other threads.
     System::SocketAddress mPeerAddress;
+    // The peer's address as the data packets carry it, its text written once rather than per packet; under the
+    // lock, brought up to date from mPeerAddress when that has changed (PacketAddressLocked).
+    SocketAddress mPacketAddress;
+    Bool mPacketAddressSet = false;
 };
 } // namespace Vesk::Net

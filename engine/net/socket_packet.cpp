@@ -4,6 +4,8 @@ namespace Vesk::Net
 {
 SocketPacket::SocketPacket() : mAddress(MakeShared<SocketAddress>()) {}
 
+SocketPacket::SocketPacket(const SocketAddress& address) : mAddress(MakeShared<SocketAddress>(address)) {}
+
 SocketPacket::SocketPacket(UInt32 address, UInt16 port) : SocketPacket()
 {
     mAddress->SetIpAddress(address);

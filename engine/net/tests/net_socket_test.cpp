@@ -171,6 +171,10 @@ TEST(NetSocketTest, OneReadTakesEveryFrameThatArrivedAndAHalfFrameWaitsForItsRes
         EXPECT_EQ(
             std::string(reinterpret_cast<const char*>(packet->GetData().GetData()), packet->GetData().GetByteSize()),
             expected[i]);
+        // Each packet carries the peer's address in an object of its own.
+        EXPECT_EQ(packet->GetAddress()->GetHostName(), String("127.0.0.1"));
+        EXPECT_EQ(packet->GetAddress()->GetPort(), connection.server->GetSystemSocket().GetAddress().GetPort());
+        EXPECT_NE(packet->GetAddress().Get(), packets[(i + 1) % 3]->GetAddress().Get());
     }
     packets.Clear();
     // Nothing more has arrived: the read finds nothing, and the connection and the half frame stay.
