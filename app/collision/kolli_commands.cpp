@@ -700,7 +700,7 @@ int CKolliView::SelectedKursFzg() const
     }
     for (int i = 0; i < kFzg; ++i)
     {
-        if (obj == m_pFzg[i] || obj == m_pKurs[i])
+        if (obj == m_pFzg[i] || obj == GetKurs(i))
         {
             return i;
         }
@@ -728,7 +728,7 @@ void CKolliView::OnKursEin()
     if (Valid(i) && m_pDaten)
     {
         ResetCourseLine(i, false);
-        m_bKursNeu[i] = false;
+        m_Kurs.SetNeu(i, false);
         m_pKolliDat->m_bKursverfolgung[i] = true;
         m_pDaten->KfzDat(i).mKursverfolgung = 1;
         // The vehicle data's course-tracking switch is stored with the document.
@@ -908,7 +908,7 @@ void CKolliView::OnKursChanged(CMvView* pView, CMvObject* pObj)
     int i = -1;
     for (int k = 0; k < kFzg; ++k)
     {
-        if (view->m_pKurs[k] == line)
+        if (view->GetKurs(k) == line)
         {
             i = k;
         }
