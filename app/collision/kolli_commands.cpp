@@ -80,13 +80,6 @@ namespace
 constexpr double kRadZuGrad = 57.29577951308232;
 constexpr double kGradZuRad = 0.017453292519943295;
 
-MvPoint Rotated(MvPoint p, double a)
-{
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
 CKolliView* AsKolliView(CMvView* pView)
 {
     return DYNAMIC_DOWNCAST(CKolliView, pView);

@@ -4,16 +4,6 @@
 
 #include <cmath>
 
-namespace
-{
-MvPoint Rotated(MvPoint p, double a)
-{
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
-}
-} // namespace
-
 void CKolliCourse::Attach(int i, CMvPoly* line)
 {
     if (Valid(i))

@@ -36,13 +36,6 @@ constexpr int kDiagramIdLast = 7303;
 // Wheel position texts of wheel types 0 to 9.
 constexpr UINT kWheelPositionText[CKolliView::kRaeder] = {8064, 8066, 8067, 8065, 8068, 8069, 8070, 8071, 8072, 8073};
 
-MvPoint Rotated(MvPoint p, double a)
-{
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
 bool HasGridAncestor(const CMvObject* obj)
 {
     for (const CMvObject* o = obj->GetParent(); o; o = o->GetParent())

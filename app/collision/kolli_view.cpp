@@ -46,13 +46,6 @@ constexpr DWORD kTangenteClear = 65600;
 constexpr DWORD kAnkerClear = 65660;
 constexpr DWORD kCollisionModes = 12 | 16;
 
-MvPoint Rotated(MvPoint p, double a)
-{
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
 COLORREF FzgColor(const CKesData* data, int i)
 {
     return data ? data->GetColor(CKolliView::kFzgColorIdx + i) : KesCfg.mFzgFarben[i];

@@ -27,11 +27,6 @@ constexpr DWORD kCreateSet = 0x80000;
 constexpr DWORD kChildClear = 0x14C0BC;
 constexpr DWORD kGoing = 0x40;
 
-MvPoint Rotated(MvPoint p, double rot)
-{
-    return MvPoint{p.x * std::cos(rot) - p.y * std::sin(rot), p.x * std::sin(rot) + p.y * std::cos(rot)};
-}
-
 void SetHiddenBits(CMvObject* obj, DWORD bits, bool hidden)
 {
     if (hidden)
@@ -227,52 +222,38 @@ CMvRectangle* CMovieBarrier::NewRect(const CString& name, COLORREF colour, int p
     return rect;
 }
 
-void CMovieBarrier::ShowKolPos(MvPoint pos, double rot, double laenge, double breite, bool neu)
+void CMovieBarrier::ShowRect(int type, CMvRectangle*& slot, UINT nameId, COLORREF colour, int penStyle, int penWidth,
+                             MvPoint pos, double rot, double laenge, double breite, bool neu)
 {
-    if (!neu && Reuse(m_pKol, kHiddenRect))
+    if (!neu && Reuse(slot, kHiddenRect))
     {
         return;
     }
-    Hide(Kol);
-    m_pKol = NewRect(MovieString(IDS_SCHRK_KOLPOS), KesCfg.mSchrkMarkerFarbe, CMvPaintAttr::PenDot, 3, pos, rot, laenge,
-                     breite);
+    Hide(type);
+    slot = NewRect(MovieString(nameId), colour, penStyle, penWidth, pos, rot, laenge, breite);
     if (!neu)
     {
-        SetHiddenBits(m_pKol, kHiddenRect, false);
+        SetHiddenBits(slot, kHiddenRect, false);
     }
-    Shown(m_pKol);
+    Shown(slot);
+}
+
+void CMovieBarrier::ShowKolPos(MvPoint pos, double rot, double laenge, double breite, bool neu)
+{
+    ShowRect(Kol, m_pKol, IDS_SCHRK_KOLPOS, KesCfg.mSchrkMarkerFarbe, CMvPaintAttr::PenDot, 3, pos, rot, laenge, breite,
+             neu);
 }
 
 void CMovieBarrier::ShowGesSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu)
 {
-    if (!neu && Reuse(m_pGesSplitter, kHiddenRect))
-    {
-        return;
-    }
-    Hide(GesSplitter);
-    m_pGesSplitter = NewRect(MovieString(IDS_SCHRK_GESSPLITTER), KesCfg.mGesSplitterFarbe, CMvPaintAttr::PenDot, 2, pos,
-                             rot, laenge, breite);
-    if (!neu)
-    {
-        SetHiddenBits(m_pGesSplitter, kHiddenRect, false);
-    }
-    Shown(m_pGesSplitter);
+    ShowRect(GesSplitter, m_pGesSplitter, IDS_SCHRK_GESSPLITTER, KesCfg.mGesSplitterFarbe, CMvPaintAttr::PenDot, 2, pos,
+             rot, laenge, breite, neu);
 }
 
 void CMovieBarrier::ShowHauptSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu)
 {
-    if (!neu && Reuse(m_pHauptSplitter, kHiddenRect))
-    {
-        return;
-    }
-    Hide(HauptSplitter);
-    m_pHauptSplitter = NewRect(MovieString(IDS_SCHRK_HAUPTSPLITTER), KesCfg.mHauptSplitterFarbe, CMvPaintAttr::PenDash,
-                               2, pos, rot, laenge, breite);
-    if (!neu)
-    {
-        SetHiddenBits(m_pHauptSplitter, kHiddenRect, false);
-    }
-    Shown(m_pHauptSplitter);
+    ShowRect(HauptSplitter, m_pHauptSplitter, IDS_SCHRK_HAUPTSPLITTER, KesCfg.mHauptSplitterFarbe,
+             CMvPaintAttr::PenDash, 2, pos, rot, laenge, breite, neu);
 }
 
 CBaum* CMovieBarrier::NewBaum(int kind, const CString& name, const char* file, MvPoint pos, double rot, double laenge,

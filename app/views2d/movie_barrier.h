@@ -61,6 +61,9 @@ private:
     void Redraw();
     CMvRectangle* NewRect(const CString& name, COLORREF colour, int penStyle, int penWidth, MvPoint pos, double rot,
                           double laenge, double breite);
+    // Shows one of the rectangles (collision position, splinter fields) in its slot, named and drawn as given.
+    void ShowRect(int type, CMvRectangle*& slot, UINT nameId, COLORREF colour, int penStyle, int penWidth, MvPoint pos,
+                  double rot, double laenge, double breite, bool neu);
     CBaum* NewBaum(int kind, const CString& name, const char* file, MvPoint pos, double rot, double laenge,
                    double breite, long long fzg);
 
