@@ -15,6 +15,7 @@
 
 #include "app/collision/collision_run.h"
 #include "app/collision/kolli_course.h"
+#include "app/collision/kolli_readouts.h"
 #include "app/collision/kolli_skid_marks.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_data.h"
@@ -81,23 +82,6 @@ enum KolliViewIds : UINT
 
 // Body transforms recorded per vehicle by a silent run, for the strobe images.
 using KolliStrobeLists = std::array<std::vector<CMvTransf>, 16>;
-
-// The impulse triangle of one participant of the current collision (N s, plan coordinates): the incoming impulse
-// P, the outgoing impulse P' and the collision impulse S = P' - P.
-struct KolliImpulsDreieck
-{
-    MvPoint P;
-    MvPoint PNach;
-    MvPoint S;
-    bool gueltig = false;
-};
-
-// The thirteen values the simulation coordinate dialog shows for one vehicle (time, vehicle, path, speed before the
-// collision and now in km/h, a vector, four directions and angles in degrees, yaw rate and acceleration, slip).
-struct KolliSimuKoord
-{
-    double werte[13] = {};
-};
 
 // Wraps an angle into (-180, 180] degrees or (-pi, pi] radians.
 double NormalizeAngle(bool degrees, double x);
