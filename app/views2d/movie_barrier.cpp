@@ -121,6 +121,17 @@ void CMovieBarrier::Forget(int type)
     }
 }
 
+void CMovieBarrier::ForgetRemoved(const CMvObject* pObj)
+{
+    for (int type = Fzg; type <= HauptSplitter; ++type)
+    {
+        if (pObj != nullptr && Object(type) == pObj)
+        {
+            Forget(type);
+        }
+    }
+}
+
 bool CMovieBarrier::Reuse(CMvObject* pObj, DWORD visibleBits)
 {
     if (!pObj)

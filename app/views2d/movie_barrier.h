@@ -53,6 +53,9 @@ public:
     bool GetDaten(int type, MvPoint& pos, double& rot, MvPoint& groesse);
     // The object of that type, null when none.
     CMvObject* Object(int type) const;
+    // The view tells of an object that leaves its list (the user deleted it): a slot that holds it is emptied, so
+    // that the next show builds a new one.
+    void ForgetRemoved(const CMvObject* pObj);
 
 private:
     void Forget(int type);

@@ -223,6 +223,23 @@ TEST_F(MovieBarrier, ShowingAgainKeepsTheUsersEditsAndANewOneReplaces)
     EXPECT_FALSE(mView->GetSchrkObjectDaten(-1, pos, rot, size));
 }
 
+TEST_F(MovieBarrier, AnObjectTheUserDeletesIsBuiltAnewByTheNextShow)
+{
+    for (const auto& r : mRows)
+    {
+        MvPoint pos, size;
+        double rot = 0;
+        ShowAll({r}, true);
+        CMvObject* shown = mView->GetSingleSelection();
+        ASSERT_NE(shown, nullptr);
+        // The Delete key on the selected object: the object goes, and the method no longer holds it.
+        ASSERT_TRUE(mView->DeleteRequest(shown)) << r.type;
+        EXPECT_FALSE(mView->GetSchrkObjectDaten(r.type, pos, rot, size)) << r.type;
+        ShowAll({r}, false);
+        EXPECT_TRUE(mView->GetSchrkObjectDaten(r.type, pos, rot, size)) << r.type;
+    }
+}
+
 TEST_F(MovieBarrier, ADrawingWithoutHeightKeepsScaleOneAcrossIt)
 {
     std::ofstream(mRoot / "Res" / "Grafikobjekte" / "Person.dxf") << Drawing({{0, 50}, {80, 50}});
