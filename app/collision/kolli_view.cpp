@@ -46,13 +46,6 @@ constexpr DWORD kTangenteClear = 65600;
 constexpr DWORD kAnkerClear = 65660;
 constexpr DWORD kCollisionModes = 12 | 16;
 
-MvPoint Rotated(MvPoint p, double a)
-{
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
 COLORREF FzgColor(const CKesData* data, int i)
 {
     return data ? data->GetColor(CKolliView::kFzgColorIdx + i) : KesCfg.mFzgFarben[i];
@@ -69,11 +62,6 @@ CKolliView::CKolliView() : m_pKolliDat(std::make_unique<CKolliDat>(nullptr, this
     {
         m_bErsterPunkt[i] = true;
         m_bSensorByte[i] = false;
-        for (int w = 0; w < kSpuren; ++w)
-        {
-            m_bSpurNeu[i][w] = false;
-            m_SpurSpline[i][w].Reset(0, 0);
-        }
     }
 }
 
@@ -309,7 +297,7 @@ void CKolliView::InitCourseLine(int i)
     {
         line->SetWorkMode(kKursTracking);
     }
-    m_pKurs[i] = line;
+    m_Kurs.Attach(i, line);
 }
 
 void CKolliView::InitVehicleObjects(int i)
@@ -419,8 +407,7 @@ void CKolliView::InitVehicleObjects(int i)
         spur->GetPaintAttr().SetPenWidth(static_cast<int>(width));
         spur->SetWorkMode(kKolliObjectMode);
         Add(spur, m_pGrid);
-        m_pRutschspur[i][w] = spur;
-        m_bSpurNeu[i][w] = true;
+        m_Spuren.Attach(i, w, spur);
     }
 
     kd.m_bFestHindernis[i] = m_pKfz[i]->IsHindernis() && m_pKfz[i]->GesMasse() >= kFestHindernisMasse;
@@ -765,7 +752,7 @@ bool CKolliView::UpdateVehicle(int v)
     {
         for (int w = 0; w < kSpuren; ++w)
         {
-            if (CMvPoly* spur = m_pRutschspur[v][w])
+            if (CMvPoly* spur = m_Spuren.Line(v, w))
             {
                 spur->GetPaintAttr().SetFgRGBColor(auslauf->GetPaintAttr().GetFgRGBColor());
             }
@@ -790,7 +777,7 @@ bool CKolliView::UpdateVehicle(int v)
     }
     if (m_pKfz[v]->mKursverfolgung != 0)
     {
-        m_bKursAktiv[v] = m_pKfz[v]->mKursverfolgung == 1;
+        m_Kurs.SetAktiv(v, m_pKfz[v]->mKursverfolgung == 1);
         BuildCourseLine(v);
     }
     else

@@ -124,6 +124,7 @@ bool CMovieView::Remove(CMvObject* pObj)
                 forget(wheel);
             }
         }
+        m_Barrier.ForgetRemoved(pObj);
     }
     return CMvView::Remove(pObj);
 }

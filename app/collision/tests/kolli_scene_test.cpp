@@ -213,7 +213,7 @@ TEST_F(KolliProgram, CourseLineWithoutAMovieDrivingLineRunsTenMetresStraight)
     EXPECT_EQ(line->GetPoint(3).x, 1000.0);
     EXPECT_EQ(line->GetPoint(3).y, 0.0);
     EXPECT_DOUBLE_EQ(mView->GetFzg(0)->GetRotation(), 0.0);
-    EXPECT_TRUE(mView->m_bKursAktiv[0]);
+    EXPECT_TRUE(mView->m_Kurs.IsAktiv(0));
 
     // A query beside the line: the nearest point, the look-ahead point and the side (left of the line negative).
     CKolliDat::KursAbfrage& q = Kolli().m_Kurs[0];
