@@ -2,7 +2,8 @@
 // view, a camera, a program and a material over 1,000 transforms with nine cubes each: the output pass reaches every
 // node, and every cube hands its draw to the renderer), with the logic on its own thread and on the main thread
 // (compare the two items-per-second figures: the ratio is what overlapping logic and rendering gains), and the time
-// from Start to the end of the first frame. The counter output_nodes is the number of nodes the output pass reached.
+// from Start to the end of the first frame. The counter output_nodes is the number of nodes the output pass reached,
+// draw_items the number of items the renderer received in a frame (one per cube).
 #include "engine/core/app_base.h"
 #include "engine/core/engine/engine.h"
 #include "engine/core/engine/headless_host.h"
@@ -11,6 +12,7 @@
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/graph/i_node.h"
+#include "engine/video/i_renderer.h"
 #include "testing/vesk/graph_description.h"
 
 #include <benchmark/benchmark.h>
@@ -91,7 +93,15 @@ void RunFrames(benchmark::State& state, IEnums::RunLoopMode mode)
         state.SkipWithError("the output pass does not reach every node");
         return;
     }
+    // Every cube's draw reaches the renderer as one item of the frame.
+    const UInt32 drawn = engine->GetVideoRenderer()->GetNumberOfSubmittedItems();
+    if (drawn != static_cast<UInt32>(kTransforms * kCubesPerTransform))
+    {
+        state.SkipWithError("the renderer did not receive every cube's draw");
+        return;
+    }
     state.counters["output_nodes"] = reached;
+    state.counters["draw_items"] = drawn;
     for (auto _ : state)
     {
         if (!engine->BeginFrame() || !engine->EndFrame())
