@@ -10,6 +10,7 @@
 #include "app/view3d/scene_anchor.h"
 #include "platform/egl/egl_context.h"
 #include "platform/mfc/questions.h"
+#include "platform/mfc/window_render.h"
 #include "platform/screen/sdl_screen.h"
 #include "testing/desktop/font_caches.h"
 #include "testing/desktop/x_display.h"
@@ -111,6 +112,8 @@ protected:
         int x = 0;
         int y = 0;
         SDL_GetWindowPosition(mScreen.NativeWindowOf(main), &x, &y);
+        // The native window shows the menu bar above the main window's client area.
+        y += AfxMenuBarHeight(mFrame);
         return RECT{client.left + x, client.top + y, client.right + x, client.bottom + y};
     }
 
