@@ -31,6 +31,11 @@ Float4 Load4(const Float* p)
     std::memcpy(&v, p, sizeof(v));
     return v;
 }
+
+void Store4(Float* p, Float4 v)
+{
+    std::memcpy(p, &v, sizeof(v));
+}
 } // namespace
 
 void JacobianBlock::SetAngular(UInt32 row, const Vector& v)
@@ -90,11 +95,20 @@ void JacobianBlock::AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBlock& ot
         const Float4 c3 = Load4(columns + 12);
         const Float4 c4 = Load4(columns + 16);
         const Float4 c5 = Load4(columns + 20);
+        // The fourth lane of every column is zero, so its sum is a zero of either sign, and adding it leaves the
+        // entry after the block as it was: the three entries are updated as one group of four where the row has
+        // room for it.
+        const Bool wide = q + 4 <= A.GetStride();
         for (UInt32 i = 0; i < mRows; ++i)
         {
             const Float* mj = mMJ + i * 6;
             const Float4 sum = c0 * mj[0] + c1 * mj[1] + c2 * mj[2] + c3 * mj[3] + c4 * mj[4] + c5 * mj[5];
             Float* target = A.GetAddress(a + i, q);
+            if (wide)
+            {
+                Store4(target, Load4(target) + sum);
+                continue;
+            }
             target[0] += sum[0];
             target[1] += sum[1];
             target[2] += sum[2];
