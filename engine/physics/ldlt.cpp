@@ -94,8 +94,48 @@ Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* fir
     {
         Transpose4(Load4(rows[0] + k), Load4(rows[1] + k), Load4(rows[2] + k), Load4(rows[3] + k), z + (k - from));
     }
-    // Forward substitution against rows from..i-1 of L; a row of L is zero before its own first column.
-    for (SInt32 j = from; j < i; ++j)
+    // Forward substitution against rows from..i-1 of L; a row of L is zero before its own first column. Four rows
+    // of L at a time share the loop over the columns before them (each column's z read once for the four), then
+    // take each other's new entries; every sum keeps the order of the one-row loop below.
+    SInt32 j = from;
+    for (; j + 4 <= i; j += 4)
+    {
+        const Float* l0 = matrix + j * nskip;
+        const Float* l1 = l0 + nskip;
+        const Float* l2 = l1 + nskip;
+        const Float* l3 = l2 + nskip;
+        SInt32 start = from;
+        if (first != nullptr)
+        {
+            const SInt32 f01 = first[j] < first[j + 1] ? first[j] : first[j + 1];
+            const SInt32 f23 = first[j + 2] < first[j + 3] ? first[j + 2] : first[j + 3];
+            const SInt32 f = f01 < f23 ? f01 : f23;
+            start = f > from ? f : from;
+        }
+        Float4 s0 = z[j - from];
+        Float4 s1 = z[j + 1 - from];
+        Float4 s2 = z[j + 2 - from];
+        Float4 s3 = z[j + 3 - from];
+        for (SInt32 k = start; k < j; ++k)
+        {
+            const Float4 zk = z[k - from];
+            s0 -= l0[k] * zk;
+            s1 -= l1[k] * zk;
+            s2 -= l2[k] * zk;
+            s3 -= l3[k] * zk;
+        }
+        s1 -= l1[j] * s0;
+        s2 -= l2[j] * s0;
+        s2 -= l2[j + 1] * s1;
+        s3 -= l3[j] * s0;
+        s3 -= l3[j + 1] * s1;
+        s3 -= l3[j + 2] * s2;
+        z[j - from] = s0;
+        z[j + 1 - from] = s1;
+        z[j + 2 - from] = s2;
+        z[j + 3 - from] = s3;
+    }
+    for (; j < i; ++j)
     {
         const Float* l = matrix + j * nskip;
         const SInt32 start = first != nullptr && first[j] > from ? first[j] : from;
@@ -112,7 +152,7 @@ Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* fir
     Float4 cross[3] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
     // Per row, its entries of L before i times b.
     Float4 forward = {0, 0, 0, 0};
-    SInt32 j = from;
+    j = from;
     // Four columns at a time, written back to the four rows as one group each.
     for (; j + 4 <= i; j += 4)
     {
