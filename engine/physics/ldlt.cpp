@@ -375,8 +375,43 @@ void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip, SInt32 from)
 void SolveL1Transposed(const Float* lower, Float* b, SInt32 n, SInt32 nskip, const SInt32* first)
 {
     // Row by row from the bottom: once b[k] is final, row k of L (column k of L^T) is taken off the entries above
-    // it. Rows are read along their length, from their first possibly non-zero column when that is known.
-    for (SInt32 k = n - 1; k > 0; --k)
+    // it. Rows are read along their length, from their first possibly non-zero column when that is known. Four
+    // rows at a time where there are: their own entries of b first, then one pass over the columns before them,
+    // each entry taking the four rows off in the order of the row-by-row loop.
+    SInt32 k = n - 1;
+    for (; k >= 4; k -= 4)
+    {
+        const Float* r0 = lower + k * nskip;
+        const Float* r1 = r0 - nskip;
+        const Float* r2 = r1 - nskip;
+        const Float* r3 = r2 - nskip;
+        const Float b0 = b[k];
+        b[k - 1] -= r0[k - 1] * b0;
+        b[k - 2] -= r0[k - 2] * b0;
+        b[k - 3] -= r0[k - 3] * b0;
+        const Float b1 = b[k - 1];
+        b[k - 2] -= r1[k - 2] * b1;
+        b[k - 3] -= r1[k - 3] * b1;
+        const Float b2 = b[k - 2];
+        b[k - 3] -= r2[k - 3] * b2;
+        const Float b3 = b[k - 3];
+        if (b0 == 0 && b1 == 0 && b2 == 0 && b3 == 0)
+        {
+            continue;
+        }
+        SInt32 from = 0;
+        if (first != nullptr)
+        {
+            const SInt32 f01 = first[k] < first[k - 1] ? first[k] : first[k - 1];
+            const SInt32 f23 = first[k - 2] < first[k - 3] ? first[k - 2] : first[k - 3];
+            from = f01 < f23 ? f01 : f23;
+        }
+        for (SInt32 j = from; j < k - 3; ++j)
+        {
+            b[j] = b[j] - r0[j] * b0 - r1[j] * b1 - r2[j] * b2 - r3[j] * b3;
+        }
+    }
+    for (; k > 0; --k)
     {
         const Float bk = b[k];
         if (bk == 0)
