@@ -98,12 +98,17 @@ void JacobianBlock::AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBlock& ot
         // The fourth lane of every column is zero, so its sum is a zero of either sign, and adding it leaves the
         // entry after the block as it was: the three entries are updated as one group of four where the row has
         // room for it.
-        const Bool wide = q + 4 <= A.GetStride();
-        for (UInt32 i = 0; i < mRows; ++i)
+        // The weighted rows and the target in locals: the stores into A could otherwise alias them.
+        const UInt32 stride = A.GetStride();
+        const Bool wide = q + 4 <= stride;
+        const UInt32 rows = mRows;
+        const Float* weighted = mMJ;
+        Float* first = A.GetAddress(a, q);
+        for (UInt32 i = 0; i < rows; ++i)
         {
-            const Float* mj = mMJ + i * 6;
+            const Float* mj = weighted + i * 6;
             const Float4 sum = c0 * mj[0] + c1 * mj[1] + c2 * mj[2] + c3 * mj[3] + c4 * mj[4] + c5 * mj[5];
-            Float* target = A.GetAddress(a + i, q);
+            Float* target = first + i * stride;
             if (wide)
             {
                 Store4(target, Load4(target) + sum);
