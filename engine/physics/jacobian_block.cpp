@@ -2,8 +2,6 @@
 
 #include "engine/physics/body.h"
 
-#include <cstring>
-
 namespace Vesk::Physics::Builtin
 {
 JacobianBlock::JacobianBlock(UInt32 maxRows)
@@ -20,18 +18,6 @@ JacobianBlock::~JacobianBlock()
         delete[] mMJ;
     }
 }
-
-namespace
-{
-using Float4 = Float __attribute__((vector_size(16)));
-
-Float4 Load4(const Float* p)
-{
-    Float4 v;
-    std::memcpy(&v, p, sizeof(v));
-    return v;
-}
-} // namespace
 
 void JacobianBlock::SetAngular(UInt32 row, const Vector& v)
 {
@@ -72,50 +58,6 @@ void JacobianBlock::UpdateInverseMass(const Body& body)
             {
                 mJByColumns[k * 4 + row] = row < mRows ? mJ[row * 6 + k] : 0;
             }
-        }
-    }
-}
-
-void JacobianBlock::AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBlock& other, UInt32 q) const
-{
-    const UInt32 otherRows = other.mRows;
-    const Float* otherJ = other.mJ;
-    if (otherRows == 3)
-    {
-        // All three of other's rows at once; each sum in the order of the plain expression below.
-        const Float* columns = other.mJByColumns;
-        const Float4 c0 = Load4(columns);
-        const Float4 c1 = Load4(columns + 4);
-        const Float4 c2 = Load4(columns + 8);
-        const Float4 c3 = Load4(columns + 12);
-        const Float4 c4 = Load4(columns + 16);
-        const Float4 c5 = Load4(columns + 20);
-        for (UInt32 i = 0; i < mRows; ++i)
-        {
-            const Float* mj = mMJ + i * 6;
-            const Float4 sum = c0 * mj[0] + c1 * mj[1] + c2 * mj[2] + c3 * mj[3] + c4 * mj[4] + c5 * mj[5];
-            Float* target = A.GetAddress(a + i, q);
-            target[0] += sum[0];
-            target[1] += sum[1];
-            target[2] += sum[2];
-        }
-        return;
-    }
-    for (UInt32 i = 0; i < mRows; ++i)
-    {
-        // The weighted row in registers: the stores into A could otherwise alias it.
-        const Float* mj = mMJ + i * 6;
-        const Float m0 = mj[0];
-        const Float m1 = mj[1];
-        const Float m2 = mj[2];
-        const Float m3 = mj[3];
-        const Float m4 = mj[4];
-        const Float m5 = mj[5];
-        Float* target = A.GetAddress(a + i, q);
-        for (UInt32 j = 0; j < otherRows; ++j)
-        {
-            const Float* oj = otherJ + j * 6;
-            target[j] += oj[0] * m0 + oj[1] * m1 + oj[2] * m2 + oj[3] * m3 + oj[4] * m4 + oj[5] * m5;
         }
     }
 }

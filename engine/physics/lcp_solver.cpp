@@ -555,8 +555,7 @@ private:
             }
             mR[i] = rhs;
         }
-        FactorLdlt(mL, mD, m, mStride, mFirst);
-        SolveL1(mL, mR, m, mStride, mFirst);
+        FactorLdltSolving(mL, mD, m, mStride, mFirst, mR);
         ScaleVector(mR, mD, m);
         SolveL1Transposed(mL, mR, m, mStride, mFirst);
         for (SInt32 i = 0; i < m; ++i)
@@ -843,8 +842,7 @@ void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Fl
     {
         Float* d = reinterpret_cast<Float*>(memory.Allocate(static_cast<UInt32>(n) * sizeof(Float), true));
         SInt32* first = Take<SInt32>(memory, n);
-        FactorLdlt(A, d, n, nskip, first);
-        SolveL1(A, b, n, nskip, first);
+        FactorLdltSolving(A, d, n, nskip, first, b);
         ScaleVector(b, d, n);
         SolveL1Transposed(A, b, n, nskip, first);
         std::memcpy(x, b, static_cast<size_t>(n) * sizeof(Float));
