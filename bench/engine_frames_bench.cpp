@@ -15,6 +15,8 @@
 #include "engine/video/i_renderer.h"
 #include "testing/vesk/graph_description.h"
 
+#include "bench/cube_scene.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -31,37 +33,11 @@ public:
     Bool DeInit(const IAppState*) override { return true; }
 };
 
-constexpr int kTransforms = 1000;
-constexpr int kCubesPerTransform = 9;
-constexpr UInt32 kSceneNodes = 7 + kTransforms * (1 + kCubesPerTransform);
-
-// The camera, program and material, and 1,000 transforms of nine cubes below the camera and material states: with
-// the namespace, the two states and the four nodes they use, 10,007 nodes.
-std::unique_ptr<Testing::DescribedElement> DescribeScene()
-{
-    using Testing::Describe;
-    auto material = Describe("MaterialState", {"materialId", "material"});
-    for (int t = 0; t < kTransforms; ++t)
-    {
-        const std::string x = std::to_string(t % 40);
-        const std::string z = std::to_string(-5 - t / 40);
-        auto transform = Describe("Transform", {"posX", x.c_str(), "posZ", z.c_str()});
-        for (int c = 0; c < kCubesPerTransform; ++c)
-        {
-            transform->Add(Describe("CubeGeometry", {"scaleFactor", "0.5"}));
-        }
-        material->Add(std::move(transform));
-    }
-    return Describe(
-        "Namespace", {"id", "bench"}, Describe("View", {"id", "view"}),
-        Describe("Camera", {"id", "camera", "viewId", "view", "projectionType", "PERSPECTIVE", "farPlane", "100"}),
-        Describe("FixedProgram", {"id", "program"}), Describe("Material", {"id", "material", "programId", "program"}),
-        Describe("CameraState", {"cameraId", "camera"}, std::move(material)));
-}
+constexpr UInt32 kSceneNodes = Bench::kCubeSceneNodes;
 
 Bool BuildScene(Core::GraphRoot* root)
 {
-    Testing::DescribedGraph description(DescribeScene());
+    Testing::DescribedGraph description(Bench::DescribeCubeScene("bench"));
     Graph::INode* scene = root->CreateGraph(&description);
     return scene != nullptr && root->InitGraph(scene, root->GetRootNode(), -1, false);
 }
@@ -95,7 +71,7 @@ void RunFrames(benchmark::State& state, IEnums::RunLoopMode mode)
     }
     // Every cube's draw reaches the renderer as one item of the frame.
     const UInt32 drawn = engine->GetVideoRenderer()->GetNumberOfSubmittedItems();
-    if (drawn != static_cast<UInt32>(kTransforms * kCubesPerTransform))
+    if (drawn != static_cast<UInt32>(Bench::kCubeSceneTransforms * Bench::kCubesPerTransform))
     {
         state.SkipWithError("the renderer did not receive every cube's draw");
         return;

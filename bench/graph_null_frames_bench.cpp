@@ -9,6 +9,8 @@
 #include "engine/video/null/tests/null_scene.h"
 #include "engine/video/null/tests/null_video.h"
 
+#include "bench/cube_scene.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,37 +23,11 @@ using Graph::Testing::Describe;
 using Graph::Testing::DescribedElement;
 using Graph::Testing::DescribedGraph;
 
-constexpr int kTransforms = 1000;
-constexpr int kCubesPerTransform = 9;
-
-// The camera, program and material, and 1,000 transforms of nine cubes below the camera and material states: with
-// the namespace, the two states and the four nodes they use, 10,007 nodes.
-std::unique_ptr<DescribedElement> DescribeScene()
-{
-    auto material = Describe("MaterialState", {"materialId", "material"});
-    for (int t = 0; t < kTransforms; ++t)
-    {
-        const std::string x = std::to_string(t % 40);
-        const std::string z = std::to_string(-5 - t / 40);
-        auto transform = Describe("Transform", {"posX", x.c_str(), "posZ", z.c_str()});
-        for (int c = 0; c < kCubesPerTransform; ++c)
-        {
-            transform->Add(Describe("CubeGeometry", {"scaleFactor", "0.5"}));
-        }
-        material->Add(std::move(transform));
-    }
-    return Describe(
-        "Namespace", {"id", "scene"}, Describe("View", {"id", "view"}),
-        Describe("Camera", {"id", "camera", "viewId", "view", "projectionType", "PERSPECTIVE", "farPlane", "100"}),
-        Describe("FixedProgram", {"id", "program"}), Describe("Material", {"id", "material", "programId", "program"}),
-        Describe("CameraState", {"cameraId", "camera"}, std::move(material)));
-}
-
 void GraphOnNullBackEndFrames(benchmark::State& state)
 {
     Video::Testing::NullVideo video;
     Graph::Testing::GraphEnvironment environment(&video.renderer);
-    DescribedGraph description(DescribeScene());
+    DescribedGraph description(Bench::DescribeCubeScene("scene"));
     Graph::INode* graph = environment.mFactory->CreateGraph(&description, nullptr);
     if (graph == nullptr || !environment.mRoot->InitGraph(graph, environment.mRoot->GetRootNode(), -1, false))
     {
@@ -68,7 +44,7 @@ void GraphOnNullBackEndFrames(benchmark::State& state)
     environment.BuildFrame();
     const SInt32 items = video.renderer.GetLogicContext().mItemSequence;
     environment.FinishFrame();
-    if (items != kTransforms * kCubesPerTransform)
+    if (items != Bench::kCubeSceneTransforms * Bench::kCubesPerTransform)
     {
         state.SkipWithError("the cubes do not all draw");
         return;
