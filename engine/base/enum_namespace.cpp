@@ -4,13 +4,13 @@ namespace Vesk
 {
 // Each table unit defines one of these. Referring to them here links every enum table into any program that
 // reaches the registry by name, since the tables register themselves and are otherwise unreferenced.
-extern const UInt32 gEnumTablesPlatform;
-extern const UInt32 gEnumTablesGraph;
-extern const UInt32 gEnumTablesLogic;
+extern const UInt32 kGEnumTablesPlatform;
+extern const UInt32 kGEnumTablesGraph;
+extern const UInt32 kGEnumTablesLogic;
 
 namespace
 {
-[[gnu::used]] const UInt32* const kEnumTableUnits[] = {&gEnumTablesPlatform, &gEnumTablesGraph, &gEnumTablesLogic};
+[[gnu::used]] const UInt32* const kEnumTableUnits[] = {&kGEnumTablesPlatform, &kGEnumTablesGraph, &kGEnumTablesLogic};
 
 constexpr Char kScope[] = "::";
 constexpr SInt32 kScopeLength = 2;
