@@ -332,8 +332,8 @@ TEST_F(MessageQueueTest, FourProducersOneConsumerLoseNothing)
         producer.join();
     }
     EXPECT_TRUE(inOrder);
-    EXPECT_EQ(received, producers * perProducer);
-    EXPECT_EQ(next, std::vector<int>(producers, perProducer));
+    EXPECT_EQ(received, producerCount * perProducer);
+    EXPECT_EQ(next, std::vector<int>(producerCount, perProducer));
     EXPECT_LE(largest, 1000);
     EXPECT_EQ(queue.GetNumberOfMessages(), 0);
 }
