@@ -12,12 +12,12 @@ those whose names are our own: platform/win32, mfc, d3d and the other stand-ins 
 they stand in for, and the case's domain model outside basilo and kesmv the names of its descriptions.
 
 What a run costs is clang-tidy walking every declaration a unit sees, the standard library's and our headers' far
-more than the source's own: checked one by one, the sources cost an hour of CPU on a cold run. So the sources that
-one target compiles with one command are checked together, as one unit that includes them all (a batch of at most
-KES_TIDY_BATCH, default 64), and the headers are walked once a batch. Sources that cannot share a unit (two of them
-define the same file-local name) fail to compile together; such a batch is split in halves until each part
-compiles, down to single sources. A breach in a header is reported once, however many units include it. Batches
-run as many at once as there are cores (KES_JOBS).
+more than the source's own: checked one by one, the sources cost over half an hour of CPU on a cold run. So the
+sources that one target compiles with one command are checked together, as one unit that includes them all (a
+batch of at most KES_TIDY_BATCH, default 64), and the headers are walked once a batch. Sources that cannot share a
+unit (two of them define the same file-local name) fail to compile together: those that failed are checked again,
+in groups that keep apart the sources whose definitions clashed. A breach in a header is reported once, however
+many units include it. Batches run as many at once as there are cores (KES_JOBS).
 
 Results are kept in ~/.cache/kestrova-tidy (KES_TIDY_CACHE) under a key made of everything a batch's result depends
 on (clang-tidy, .clang-tidy, the compile command, the contents of the sources and of every header the build recorded
@@ -42,6 +42,7 @@ SCOPE = re.compile(r"^(engine|app|tools|testing|fuzz|bench|platform/(basilo|kesm
 DIAGNOSTIC = re.compile(r"^(/[^:\n]+):(\d+):(\d+): (?:warning|error): (.*?) \[([a-z-]+)[,\]]", re.M)
 BASELINE = os.path.join(TOP, "scripts", "tidy-baseline.txt")
 CACHE = os.environ.get("KES_TIDY_CACHE", os.path.join(os.path.expanduser("~"), ".cache", "kestrova-tidy"))
+NOTE = re.compile(r"^(/[^:\n]+):(\d+):(\d+): (error|note): (.*)$", re.M)
 UNREAD = re.compile(r"^.*\[clang-diagnostic-error\]$", re.M)
 BATCH = int(os.environ.get("KES_TIDY_BATCH", "64"))
 
@@ -178,10 +179,34 @@ def tidy(build, batch):
     return output
 
 
+def separated(units, raw):
+    """The units in groups of which no two define the same file-local name, as far as the errors of a run over all
+    of them show: each redefinition is followed by a note that names the file of the earlier definition."""
+    sources = {unit.source for unit in units}
+    apart, later = {}, None
+    for path, _, _, kind, message in NOTE.findall(raw):
+        path = os.path.normpath(path)
+        if kind == "error":
+            later = path
+        elif later and message.startswith("previous") and path in sources and later in sources:
+            apart.setdefault(later, set()).add(path)
+            apart.setdefault(path, set()).add(later)
+    groups = []
+    for unit in units:
+        for group in groups:
+            if not any(other.source in apart.get(unit.source, ()) for other in group):
+                group.append(unit)
+                break
+        else:
+            groups.append([unit])
+    return groups
+
+
 def run_batch(build, cache, batch):
     """The diagnostics of clang-tidy over the batch. Sources that cannot share the batch's unit (they redefine a
-    name that an earlier source defines) are taken out of its result and checked in a batch of their own; a batch
-    with any other error is split in halves, down to single sources, whose errors are reported."""
+    name that an earlier source defines) are taken out of its result and checked again, in groups that keep apart
+    the sources that define the same name; a batch with any other error is split in halves, down to single
+    sources, whose errors are reported."""
     key = cache.key(batch)
     output = cache.get(key)
     if output is not None:
@@ -198,7 +223,8 @@ def run_batch(build, cache, batch):
         named = all(DIAGNOSTIC.match(line) for line in errors) and failing == {unit.source for unit in again}
         if named and 0 < len(again) < len(batch):
             kept = [match for match in found if os.path.normpath(match.group(1)) not in failing]
-            output = "".join(match.group(0) + "\n" for match in kept) + run_batch(build, cache, again)
+            output = "".join(match.group(0) + "\n" for match in kept)
+            output += "".join(run_batch(build, cache, group) for group in separated(again, raw))
         else:
             half = len(batch) // 2
             output = run_batch(build, cache, batch[:half]) + run_batch(build, cache, batch[half:])
