@@ -298,5 +298,5 @@ public:
     void TearDown() override { ReleaseCompilerData(); }
 };
 
-const testing::Environment* const kGCompilerData = testing::AddGlobalTestEnvironment(new CompilerDataEnvironment);
+const testing::Environment* const kCompilerData = testing::AddGlobalTestEnvironment(new CompilerDataEnvironment);
 } // namespace
