@@ -1,16 +1,23 @@
-// The engine's frame rate on the null renderer over a scene of 10,000 nodes, with the logic on its own thread and
-// on the main thread (compare the two items-per-second figures: the ratio is what overlapping logic and rendering
-// gains), and the time from Start to the end of the first frame.
+// The engine's frame rate on the null renderer over a scene of 10,000 nodes that all take part in every frame (a
+// view, a camera, a program and a material over 1,000 transforms with nine cubes each: the output pass reaches every
+// node, and every cube hands its draw to the renderer), with the logic on its own thread and on the main thread
+// (compare the two items-per-second figures: the ratio is what overlapping logic and rendering gains), and the time
+// from Start to the end of the first frame. The counter output_nodes is the number of nodes the output pass reached,
+// draw_items the number of items the renderer received in a frame (one per cube).
 #include "engine/core/app_base.h"
 #include "engine/core/engine/engine.h"
 #include "engine/core/engine/headless_host.h"
+#include "engine/core/graph_process_trackers.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/graph/i_node.h"
+#include "engine/video/i_renderer.h"
+#include "testing/vesk/graph_description.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 using namespace Vesk;
@@ -24,24 +31,39 @@ public:
     Bool DeInit(const IAppState*) override { return true; }
 };
 
-// A namespace with the given number of transforms, ten to a group, under the root namespace.
-Bool BuildScene(Core::GraphRoot* root, int nodes)
+constexpr int kTransforms = 1000;
+constexpr int kCubesPerTransform = 9;
+constexpr UInt32 kSceneNodes = 7 + kTransforms * (1 + kCubesPerTransform);
+
+// The camera, program and material, and 1,000 transforms of nine cubes below the camera and material states: with
+// the namespace, the two states and the four nodes they use, 10,007 nodes.
+std::unique_ptr<Testing::DescribedElement> DescribeScene()
 {
-    Graph::INode* scene = root->CreateNode("Namespace", "bench");
-    Graph::INode* group = nullptr;
-    for (int i = 0; i < nodes - 1; ++i)
+    using Testing::Describe;
+    auto material = Describe("MaterialState", {"materialId", "material"});
+    for (int t = 0; t < kTransforms; ++t)
     {
-        if (i % 10 == 0)
+        const std::string x = std::to_string(t % 40);
+        const std::string z = std::to_string(-5 - t / 40);
+        auto transform = Describe("Transform", {"posX", x.c_str(), "posZ", z.c_str()});
+        for (int c = 0; c < kCubesPerTransform; ++c)
         {
-            group = root->CreateNode("Transform");
-            scene->AddChild(group);
+            transform->Add(Describe("CubeGeometry", {"scaleFactor", "0.5"}));
         }
-        else
-        {
-            group->AddChild(root->CreateNode("Transform"));
-        }
+        material->Add(std::move(transform));
     }
-    return root->InitGraph(scene, root->GetRootNode(), -1, false);
+    return Describe(
+        "Namespace", {"id", "bench"}, Describe("View", {"id", "view"}),
+        Describe("Camera", {"id", "camera", "viewId", "view", "projectionType", "PERSPECTIVE", "farPlane", "100"}),
+        Describe("FixedProgram", {"id", "program"}), Describe("Material", {"id", "material", "programId", "program"}),
+        Describe("CameraState", {"cameraId", "camera"}, std::move(material)));
+}
+
+Bool BuildScene(Core::GraphRoot* root)
+{
+    Testing::DescribedGraph description(DescribeScene());
+    Graph::INode* scene = root->CreateGraph(&description);
+    return scene != nullptr && root->InitGraph(scene, root->GetRootNode(), -1, false);
 }
 
 void RunFrames(benchmark::State& state, IEnums::RunLoopMode mode)
@@ -50,11 +72,36 @@ void RunFrames(benchmark::State& state, IEnums::RunLoopMode mode)
     Core::HeadlessHost host;
     host.GetEngineConfiguration()->SetLogicThreadMode(mode);
     Core::Engine* engine = host.GetEngine();
-    if (!host.Init(&app) || !engine->Start() || !BuildScene(engine->GetGraphRoot(), 10000))
+    if (!host.Init(&app) || !engine->Start() || !BuildScene(engine->GetGraphRoot()))
     {
         state.SkipWithError("the engine did not start");
         return;
     }
+    // A few frames first, so that the frames measured are those of a running scene; the output pass of the last one
+    // reached every node of the scene.
+    for (int i = 0; i < 3; ++i)
+    {
+        if (!engine->BeginFrame() || !engine->EndFrame())
+        {
+            state.SkipWithError("a frame failed");
+            return;
+        }
+    }
+    const UInt32 reached = engine->GetProcessOutputTracker()->GetTracker()->GetNodeCount();
+    if (reached < kSceneNodes)
+    {
+        state.SkipWithError("the output pass does not reach every node");
+        return;
+    }
+    // Every cube's draw reaches the renderer as one item of the frame.
+    const UInt32 drawn = engine->GetVideoRenderer()->GetNumberOfSubmittedItems();
+    if (drawn != static_cast<UInt32>(kTransforms * kCubesPerTransform))
+    {
+        state.SkipWithError("the renderer did not receive every cube's draw");
+        return;
+    }
+    state.counters["output_nodes"] = reached;
+    state.counters["draw_items"] = drawn;
     for (auto _ : state)
     {
         if (!engine->BeginFrame() || !engine->EndFrame())

@@ -2,26 +2,35 @@
 // slide on locked wheels to rest, stepped as the collision run steps them (each step: the run-out of both vehicles
 // with their four tyre forces and the slope, then the search for new collisions over the two 96-point outlines),
 // with a time step of 1 ms. The floor: the same number of steps of a bare integration loop of two point masses
-// under Coulomb friction, the least work a step can do. Per-step times are the counters "ns_per_step".
-// Run from a release build: build/release/bench/kolli_runout.
+// under Coulomb friction, the least work a step can do. Per-step times are the counters "ns_per_step": nanoseconds of
+// wall clock. Run from a release build: build/release/bench/kolli_runout.
 #include "platform/basilo/kes_data.h"
 #include "platform/kesxtra/kolli_dat.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace
 {
 constexpr double kD = 0.001;
 
-// The counter of the nanoseconds per step: a rate of steps over the run's time, inverted, gives seconds per step,
-// so the steps are counted in units of 1e9.
-benchmark::Counter NanoSecondsPerStep(double steps, benchmark::IterationCount iterations)
+// The nanoseconds per step of the timed loop, measured on the steady clock around it: a plain number, so that the
+// output shows it without a unit of its own (an inverted rate would be shown as seconds).
+class StepClock
 {
-    return benchmark::Counter(steps * static_cast<double>(iterations) * 1e-9,
-                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+public:
+    StepClock() : mStart(std::chrono::steady_clock::now()) {}
+    double NanoSecondsPerStep(double steps, benchmark::IterationCount iterations) const
+    {
+        const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - mStart;
+        return elapsed.count() / (steps * static_cast<double>(iterations));
+    }
+
+private:
+    std::chrono::steady_clock::time_point mStart;
+};
 
 void Fahrzeug(CKesData& data, int i, double x, double kurs, double v)
 {
@@ -79,13 +88,14 @@ void BM_RunOutToRest(benchmark::State& state)
 {
     Szene s;
     int schritte = 0;
+    const StepClock clock;
     for (auto _ : state)
     {
         schritte = Auslauf(s.kolli);
         benchmark::DoNotOptimize(s.kolli.m_SimFzg[0].mX);
     }
     state.counters["steps"] = schritte;
-    state.counters["ns_per_step"] = NanoSecondsPerStep(schritte, state.iterations());
+    state.counters["ns_per_step"] = clock.NanoSecondsPerStep(schritte, state.iterations());
 }
 BENCHMARK(BM_RunOutToRest)->Unit(benchmark::kMicrosecond);
 
@@ -94,6 +104,7 @@ void BM_BareIntegrationFloor(benchmark::State& state)
     Szene s;
     const int schritte = Auslauf(s.kolli);
     const double a = 0.8 * 9.81;
+    const StepClock clock;
     for (auto _ : state)
     {
         double x[2] = {0.0, 0.0};
@@ -110,7 +121,7 @@ void BM_BareIntegrationFloor(benchmark::State& state)
         }
     }
     state.counters["steps"] = schritte;
-    state.counters["ns_per_step"] = NanoSecondsPerStep(schritte, state.iterations());
+    state.counters["ns_per_step"] = clock.NanoSecondsPerStep(schritte, state.iterations());
 }
 BENCHMARK(BM_BareIntegrationFloor)->Unit(benchmark::kMicrosecond);
 } // namespace

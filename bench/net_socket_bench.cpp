@@ -107,9 +107,15 @@ static void NetSocketClientToServer(benchmark::State& state)
         int64_t received = 0;
         while (received < batch)
         {
+            // One notification comes per packet: all that are there are taken, as an application would, so that
+            // they do not pile up in the queue from batch to batch.
             AutoPointer<Util::Message> message;
             queue.WaitForMessageWithTimeout(message, System::Time(1.0), Util::MessageQueue::kAnyId,
                                             Util::MessageQueue::kAnyId);
+            while (queue.PeekMessage(message, Util::MessageQueue::kAnyId, Util::MessageQueue::kAnyId) ==
+                   Util::MessageQueue::MESSAGE_RECEIVED)
+            {
+            }
             for (SharedPointer<Net::ISocketPacket> packet = server.ReceiveDataPacket(); !packet.IsNull();
                  packet = server.ReceiveDataPacket())
             {

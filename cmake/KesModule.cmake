@@ -74,6 +74,11 @@ endfunction()
 # One test by hand: GTEST_FILTER='Suite.Name' ctest --preset dev -R <binary> (or the binary with --gtest_filter, run
 # in its WORKING_DIRECTORY). KES_TEST_EACH restores one ctest test per GoogleTest test.
 set(KES_TEST_RESULTS_DIR ${CMAKE_BINARY_DIR}/test-results)
+# The binaries that take longest, with their seconds on two cores under the sanitizers (docs/building.md): ctest
+# starts the costliest first, so that on a machine of few cores the last minutes are not spent waiting for one long
+# binary that started late. ctest learns the others' costs from earlier runs in the same build folder.
+set(KES_TEST_COSTS kes_view3d_tests=272 vesk_video_gl_tests=245 vesk_shader_tests=204 kestrova_tests=149
+  kes_photogrammetry_tests=122 kes_collision_tests=78 vesk_physics_tests=78)
 function(kes_add_gtest binary)
   cmake_parse_arguments(ARG "" "WORKING_DIRECTORY;TIMEOUT;SHARDS" "" ${ARGN})
   if(NOT ARG_WORKING_DIRECTORY)
@@ -93,18 +98,25 @@ function(kes_add_gtest binary)
       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     return()
   endif()
+  set(cost 0)
+  foreach(entry ${KES_TEST_COSTS})
+    if(entry MATCHES "^${binary}=([0-9]+)$")
+      set(cost ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
   if(ARG_SHARDS EQUAL 1)
     add_test(NAME ${binary} COMMAND ${binary} --gtest_output=xml:${KES_TEST_RESULTS_DIR}/${binary}.xml
       WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
-    set_tests_properties(${binary} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    set_tests_properties(${binary} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${cost})
     return()
   endif()
+  math(EXPR cost "${cost} / ${ARG_SHARDS}")
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(index RANGE ${last})
     set(name ${binary}/${index})
     add_test(NAME ${name} COMMAND ${binary} --gtest_output=xml:${KES_TEST_RESULTS_DIR}/${binary}.${index}.xml
       WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${cost}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()

@@ -80,13 +80,6 @@ namespace
 constexpr double kRadZuGrad = 57.29577951308232;
 constexpr double kGradZuRad = 0.017453292519943295;
 
-MvPoint Rotated(MvPoint p, double a)
-{
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
 CKolliView* AsKolliView(CMvView* pView)
 {
     return DYNAMIC_DOWNCAST(CKolliView, pView);
@@ -700,7 +693,7 @@ int CKolliView::SelectedKursFzg() const
     }
     for (int i = 0; i < kFzg; ++i)
     {
-        if (obj == m_pFzg[i] || obj == m_pKurs[i])
+        if (obj == m_pFzg[i] || obj == GetKurs(i))
         {
             return i;
         }
@@ -728,7 +721,7 @@ void CKolliView::OnKursEin()
     if (Valid(i) && m_pDaten)
     {
         ResetCourseLine(i, false);
-        m_bKursNeu[i] = false;
+        m_Kurs.SetNeu(i, false);
         m_pKolliDat->m_bKursverfolgung[i] = true;
         m_pDaten->KfzDat(i).mKursverfolgung = 1;
         // The vehicle data's course-tracking switch is stored with the document.
@@ -908,7 +901,7 @@ void CKolliView::OnKursChanged(CMvView* pView, CMvObject* pObj)
     int i = -1;
     for (int k = 0; k < kFzg; ++k)
     {
-        if (view->m_pKurs[k] == line)
+        if (view->GetKurs(k) == line)
         {
             i = k;
         }

@@ -5,6 +5,7 @@
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/play_bar_strings.h"
 #include "app/views2d/movie_strings.h"
+#include "app/views2d/play_bar_layout.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
@@ -53,14 +54,6 @@ namespace
 {
 bool g_bSliderGuard = false;
 
-// The dialog units of the play bar turned into the desktop's pixels (6 x 13 pixels per 4 x 8 units).
-CRect Dlu(int x, int y, int w, int h)
-{
-    return CRect(x * 3 / 2, y * 13 / 8, (x + w) * 3 / 2, (y + h) * 13 / 8);
-}
-
-constexpr DWORD kPushRadio = BS_AUTORADIOBUTTON | BS_PUSHLIKE | BS_FLAT | WS_CHILD;
-
 // Commands of the collision toolbar's 15 buttons.
 constexpr UINT kToolbarButtons[15] = {9621, 2426, 2427, 2428, 2429, 2567, 2570, 2574,
                                       2214, 2433, 2436, 2435, 2243, 2434, 2};
@@ -76,34 +69,35 @@ void CKolliFrame::RegisterResources()
     done = true;
     AfxDlgTemplate bar;
     bar.dwStyle = WS_CHILD;
-    bar.rect = Dlu(0, 0, 826, 18);
+    bar.rect = PlayBarDlu(0, 0, 826, 18);
     bar.strFontName = "Microsoft YaHei";
     bar.nPointSize = 8;
     bar.items = {
-        {IDC_KOLLI_BEGINN, "Button", kPushRadio | BS_BITMAP, "", Dlu(4, 3, 30, 11)},
-        {IDC_KOLLI_ZURUECK, "Button", kPushRadio, "<", Dlu(36, 3, 12, 11)},
-        {IDC_KOLLI_SLIDER, "msctls_trackbar32", TBS_HORZ | TBS_NOTICKS | WS_CHILD, "", Dlu(50, 1, 132, 15)},
-        {IDC_KOLLI_VOR, "Button", kPushRadio, ">", Dlu(184, 3, 12, 11)},
-        {IDC_KOLLI_PLAY, "Button", kPushRadio | BS_BITMAP, "", Dlu(198, 3, 30, 11)},
-        {IDC_KOLLI_STOP, "Button", kPushRadio | BS_BITMAP, "", Dlu(230, 3, 30, 11)},
-        {IDC_KOLLI_ENDE, "Button", kPushRadio | BS_BITMAP, "", Dlu(262, 3, 30, 11)},
+        {IDC_KOLLI_BEGINN, "Button", kPlayBarPushRadio | BS_BITMAP, "", PlayBarDlu(4, 3, 30, 11)},
+        {IDC_KOLLI_ZURUECK, "Button", kPlayBarPushRadio, "<", PlayBarDlu(36, 3, 12, 11)},
+        {IDC_KOLLI_SLIDER, "msctls_trackbar32", TBS_HORZ | TBS_NOTICKS | WS_CHILD, "", PlayBarDlu(50, 1, 132, 15)},
+        {IDC_KOLLI_VOR, "Button", kPlayBarPushRadio, ">", PlayBarDlu(184, 3, 12, 11)},
+        {IDC_KOLLI_PLAY, "Button", kPlayBarPushRadio | BS_BITMAP, "", PlayBarDlu(198, 3, 30, 11)},
+        {IDC_KOLLI_STOP, "Button", kPlayBarPushRadio | BS_BITMAP, "", PlayBarDlu(230, 3, 30, 11)},
+        {IDC_KOLLI_ENDE, "Button", kPlayBarPushRadio | BS_BITMAP, "", PlayBarDlu(262, 3, 30, 11)},
         {IDC_KOLLI_ZEIT, "Static", SS_RIGHT | SS_CENTERIMAGE | SS_SUNKEN | WS_CHILD, "1000,000 s ",
-         Dlu(296, 2, 35, 14)},
-        {static_cast<UINT>(-1), "Static", WS_CHILD, "Sekund\xC3\xA4re Koll.", Dlu(336, 4, 40, 10)},
-        {static_cast<UINT>(-1), "Static", WS_CHILD, "Nr:", Dlu(378, 4, 12, 10)},
-        {IDC_KOLLI_VORIGE_SK, "Button", kPushRadio | BS_BITMAP, "<", Dlu(392, 3, 12, 11)},
-        {IDC_KOLLI_SK_NR, "Static", SS_CENTERIMAGE | SS_SUNKEN | WS_CHILD, "0", Dlu(406, 3, 14, 11)},
-        {IDC_KOLLI_NAECHSTE_SK, "Button", kPushRadio | BS_BITMAP, ">", Dlu(422, 3, 12, 11)},
-        {IDC_KOLLI_LOESCHEN, "Button", kPushRadio, "Del", Dlu(438, 3, 18, 11)},
-        {IDC_KOLLI_EXPORT, "Button", kPushRadio, "Export", Dlu(458, 3, 26, 11)},
-        {static_cast<UINT>(-1), "Static", SS_RIGHT | WS_CHILD, "Kollision - Auslaufsimulation", Dlu(700, 4, 120, 10)},
+         PlayBarDlu(296, 2, 35, 14)},
+        {static_cast<UINT>(-1), "Static", WS_CHILD, "Sekund\xC3\xA4re Koll.", PlayBarDlu(336, 4, 40, 10)},
+        {static_cast<UINT>(-1), "Static", WS_CHILD, "Nr:", PlayBarDlu(378, 4, 12, 10)},
+        {IDC_KOLLI_VORIGE_SK, "Button", kPlayBarPushRadio | BS_BITMAP, "<", PlayBarDlu(392, 3, 12, 11)},
+        {IDC_KOLLI_SK_NR, "Static", SS_CENTERIMAGE | SS_SUNKEN | WS_CHILD, "0", PlayBarDlu(406, 3, 14, 11)},
+        {IDC_KOLLI_NAECHSTE_SK, "Button", kPlayBarPushRadio | BS_BITMAP, ">", PlayBarDlu(422, 3, 12, 11)},
+        {IDC_KOLLI_LOESCHEN, "Button", kPlayBarPushRadio, "Del", PlayBarDlu(438, 3, 18, 11)},
+        {IDC_KOLLI_EXPORT, "Button", kPlayBarPushRadio, "Export", PlayBarDlu(458, 3, 26, 11)},
+        {static_cast<UINT>(-1), "Static", SS_RIGHT | WS_CHILD, "Kollision - Auslaufsimulation",
+         PlayBarDlu(700, 4, 120, 10)},
     };
     for (UINT n = 0; n < 16; ++n)
     {
         CString text;
         text.Format("%u", n + 1);
-        bar.items.push_back(
-            {IDC_KOLLI_FZG_FIRST + n, "Button", kPushRadio, text, Dlu(488 + static_cast<int>(n) * 13, 3, 12, 11)});
+        bar.items.push_back({IDC_KOLLI_FZG_FIRST + n, "Button", kPlayBarPushRadio, text,
+                             PlayBarDlu(488 + static_cast<int>(n) * 13, 3, 12, 11)});
     }
     AfxSetDialogTemplate(IDD_KOLLI_PLAYBAR, bar);
     RegisterPlayBarStrings();

@@ -36,13 +36,6 @@ constexpr int kDiagramIdLast = 7303;
 // Wheel position texts of wheel types 0 to 9.
 constexpr UINT kWheelPositionText[CKolliView::kRaeder] = {8064, 8066, 8067, 8065, 8068, 8069, 8070, 8071, 8072, 8073};
 
-MvPoint Rotated(MvPoint p, double a)
-{
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
 bool HasGridAncestor(const CMvObject* obj)
 {
     for (const CMvObject* o = obj->GetParent(); o; o = o->GetParent())
@@ -225,7 +218,7 @@ void CKolliView::ShowFzg(int i, bool redraw)
     const bool spuren = m_pDaten && m_pDaten->m_bKolliSpuren != 0;
     for (int w = 0; w < kSpuren; ++w)
     {
-        if (CMvPoly* spur = m_pRutschspur[i][w])
+        if (CMvPoly* spur = m_Spuren.Line(i, w))
         {
             spur->SetVisible(k.m_bFzgAktiv[i] && spuren);
         }
@@ -254,21 +247,14 @@ void CKolliView::ShowFzg(int i, bool redraw)
 
 void CKolliView::HandleBremsSpurPunkt(bool marking, const MvBremsSpurPunkt* record)
 {
-    if (!record || m_bSpurenAusgesetzt || !Valid(record->fzg) || record->rad < 0 || record->rad >= kSpuren ||
+    if (!record || m_bSpurenAusgesetzt || !CKolliSkidMarks::Valid(record->fzg, record->rad) ||
         !m_pKolliDat->m_bFzgAktiv[record->fzg])
     {
         return;
     }
-    const int v = record->fzg;
-    const int w = record->rad;
     if (!marking)
     {
-        m_bSpurNeu[v][w] = true;
-        return;
-    }
-    CMvPoly* line = m_pRutschspur[v][w];
-    if (!line)
-    {
+        m_Spuren.Lift(record->fzg, record->rad);
         return;
     }
     // The point in the coordinates of the grid, under which the skid marks hang.
@@ -277,59 +263,17 @@ void CKolliView::HandleBremsSpurPunkt(bool marking, const MvBremsSpurPunkt* reco
     {
         p = m_pGrid->InverseWorldTransf(p);
     }
-    if (m_bRunning)
-    {
-        if (m_bSpurNeu[v][w])
-        {
-            line->StartSegment(p);
-            line->FinishPath();
-            m_bSpurNeu[v][w] = false;
-        }
-        else
-        {
-            line->AppendPoint(p);
-        }
-        return;
-    }
-    if (m_bSpurNeu[v][w])
-    {
-        line->AppendPoints(m_SpurSpline[v][w].GetPoints());
-        m_SpurSpline[v][w].Reset(0, 0);
-        line->StartSegment(p);
-        m_bSpurNeu[v][w] = false;
-        return;
-    }
-    m_SpurSpline[v][w].Add(p, CDrawSpline::kLineNode);
+    m_Spuren.Mark(record->fzg, record->rad, p, m_bRunning);
 }
 
 void CKolliView::FlushSkidMarkSplines()
 {
-    for (int v = 0; v < kFzg; ++v)
-    {
-        for (int w = 0; w < kSpuren; ++w)
-        {
-            if (m_pRutschspur[v][w] && m_SpurSpline[v][w].GetCount() > 0)
-            {
-                m_pRutschspur[v][w]->AppendPoints(m_SpurSpline[v][w].GetPoints());
-            }
-            m_SpurSpline[v][w].Reset(0, 0);
-        }
-    }
+    m_Spuren.Flush();
 }
 
 void CKolliView::RestartSkidMarks()
 {
-    for (int v = 0; v < kFzg; ++v)
-    {
-        for (int w = 0; w < kSpuren; ++w)
-        {
-            if (CMvPoly* line = m_pRutschspur[v][w])
-            {
-                line->RemoveAllPoints();
-            }
-            m_bSpurNeu[v][w] = true;
-        }
-    }
+    m_Spuren.Restart();
 }
 
 void CKolliView::ResetCourseLine(int i, bool notify)
@@ -339,8 +283,7 @@ void CKolliView::ResetCourseLine(int i, bool notify)
     {
         return;
     }
-    line->RemoveAllPoints();
-    m_bKursNeu[i] = true;
+    m_Kurs.Leeren(i);
     if (notify && GetSafeHwnd())
     {
         SendMessage(UM_GRAPHIC_OPENED, static_cast<WPARAM>(-1), 0);
@@ -365,25 +308,10 @@ void CKolliView::BuildCourseLine(int i)
     double& startY = m_pDaten->mSimuBasis[CKesData::SimuY][i];
     double& startHeading = m_pDaten->mSimuBasis[CKesData::SimuGierWinkel][i];
     line->SetOrigin(MvPoint{});
-    if (line->GetPointCount() > 0 && !m_bKursNeu[i])
+    if (line->GetPointCount() > 0 && !m_Kurs.IsNeu(i))
     {
         // Re-anchoring after the start values changed: the line starts at the vehicle's start and turns with it.
-        line->SetOrigin(MvPoint{startX * 100.0, startY * 100.0});
-        const double f = startHeading * kPi / 180.0 - m_KursWinkel[i];
-        const MvPoint first = line->GetPoint(0);
-        std::vector<MvPoint> points;
-        for (int p = 0; p < line->GetPointCount(); ++p)
-        {
-            MvPoint q{line->GetPoint(p).x - first.x, line->GetPoint(p).y - first.y};
-            if (f != 0.0)
-            {
-                q = Rotated(q, f);
-            }
-            points.push_back(q);
-        }
-        line->RemoveAllPoints();
-        line->AppendPoints(points);
-        m_KursWinkel[i] = startHeading * kPi / 180.0;
+        m_Kurs.Verschieben(i, MvPoint{startX * 100.0, startY * 100.0}, startHeading * kPi / 180.0);
     }
     else
     {
@@ -393,7 +321,7 @@ void CKolliView::BuildCourseLine(int i)
         MvPoint q;
         CMvList* list = m_pDaten->mListen[0];
         const CMvObject* movieFzg = list ? list->FindByObjId(CMovieView::GetVehicleItemId(i)) : nullptr;
-        if (movieFzg && !m_bKursNeu[i] && movieFzg->GetParent())
+        if (movieFzg && !m_Kurs.IsNeu(i) && movieFzg->GetParent())
         {
             if (const auto* path = DYNAMIC_DOWNCAST(CMvPoly, movieFzg->GetParent()))
             {
@@ -403,112 +331,41 @@ void CKolliView::BuildCourseLine(int i)
                 }
                 c = path->GetRotation();
                 q = path->GetOrigin();
-                m_KursWinkel[i] = startHeading * kPi / 180.0;
             }
         }
-        line->RemoveAllPoints();
-        double h = 0.0;
-        if (movie.size() >= 2)
+        if (movie.size() < 2)
         {
-            const MvPoint g = Rotated(movie[0], c);
-            q = MvPoint{q.x + g.x, q.y + g.y};
-            line->AppendPoint(MvPoint{});
-            for (size_t p = 1; p + 1 < movie.size(); ++p)
-            {
-                const MvPoint f = Rotated(movie[p], c);
-                line->AppendPoint(MvPoint{f.x - g.x, f.y - g.y});
-            }
-        }
-        else
-        {
-            // Without a driving line: 10 m straight ahead along heading 0.
-            q = m_RefOffset[i];
-            for (double x : {0.0, 50.0, 100.0, 1000.0})
-            {
-                line->AppendPoint(MvPoint{x, 0.0});
-            }
             body->SetRotation(0.0);
-            m_KursWinkel[i] = 0.0;
         }
-        line->FinishPath();
-        const MvPoint p0 = line->GetPositionFromTime(0.0);
-        const MvPoint p1 = line->GetPositionFromTime(0.001);
-        const double a = std::atan2(p1.y - p0.y, p1.x - p0.x) + h;
-        const MvPoint r = Rotated(m_RefOffset[i], a);
-        startX = (r.x + q.x) / 100.0;
-        startY = (r.y + q.y) / 100.0;
-        line->SetOrigin(MvPoint{startX * 100.0, startY * 100.0});
-        body->SetOrigin(q);
-        body->SetRotation(a);
-        startHeading = a * 180.0 / kPi;
-        m_pDaten->mSimuBasis[CKesData::SimuKurs][i] = a * 180.0 / kPi;
-        m_KursWinkel[i] = a;
-        m_bKursNeu[i] = false;
+        const KolliKursStart start = m_Kurs.Legen(i, movie, c, q, m_RefOffset[i]);
+        startX = start.start.x / 100.0;
+        startY = start.start.y / 100.0;
+        body->SetOrigin(start.koerper);
+        body->SetRotation(start.winkel);
+        startHeading = start.winkel * 180.0 / kPi;
+        m_pDaten->mSimuBasis[CKesData::SimuKurs][i] = start.winkel * 180.0 / kPi;
     }
     line->SetVisible(m_pKolliDat->m_bFzgAktiv[i]);
     line->Invalidate();
     line->UpdateBezierSpline(this);
-    m_bKursAktiv[i] = true;
+    m_Kurs.SetAktiv(i, true);
     line->SetWorkMode(128);
 }
 
 LRESULT CKolliView::OnKursPunkt(WPARAM wParam, LPARAM)
 {
     const int i = static_cast<int>(wParam);
-    CMvPoly* line = GetKurs(i);
-    if (!Valid(i) || !m_bKursAktiv[i] || !line || line->GetPointCount() == 0)
+    if (!Valid(i))
     {
         return 0;
     }
     CKolliDat& k = *m_pKolliDat;
-    CKolliDat::KursAbfrage& query = k.m_Kurs[i];
-    const MvPoint o = line->GetOrigin();
-    if (m_tAkt == 0.0)
+    if (m_tAkt == 0.0 && m_Kurs.IsAktiv(i) && GetKurs(i) && GetKurs(i)->GetPointCount() > 0)
     {
         k.m_KursIndex1[i] = 0;
         k.m_KursIndex2[i] = 0;
     }
-    // The side of the line: positive to the left of its direction.
-    auto answer = [&](const CDPoint& point, int& index, CDPoint& nearest, CDPoint* ahead, double& distance)
-    {
-        const MvPoint q{point.x * 100.0 - o.x, point.y * 100.0 - o.y};
-        MvPoint m;
-        double u = 0.0;
-        double e = -99.0;
-        if (!line->NearestPoint(q, index, m, e, u) || u > 1.0)
-        {
-            return false;
-        }
-        const MvPoint a = line->GetPositionFromTime(index - 2 + u + 0.01);
-        if ((q.y - m.y) * (a.x - m.x) - (a.y - m.y) * (q.x - m.x) > 0.0)
-        {
-            e = -e;
-        }
-        nearest = CDPoint((m.x + o.x) * 0.01, (m.y + o.y) * 0.01);
-        if (ahead)
-        {
-            *ahead = CDPoint((a.x + o.x) * 0.01, (a.y + o.y) * 0.01);
-        }
-        distance = e;
-        return true;
-    };
-    CDPoint m, a, w;
-    double e = 0.0;
-    double f = 0.0;
-    int index1 = k.m_KursIndex1[i];
-    int index2 = k.m_KursIndex2[i];
-    if (!answer(query.Q, index1, m, &a, e) || !answer(query.R, index2, w, nullptr, f))
-    {
-        return 0;
-    }
-    k.m_KursIndex1[i] = index1;
-    k.m_KursIndex2[i] = index2;
-    query.M = m;
-    query.A = a;
-    query.e = e;
-    query.W = w;
-    query.f = f;
-    return 1;
+    return m_Kurs.Abfrage(i, k.m_Kurs[i], k.m_KursIndex1[i], k.m_KursIndex2[i]) ? 1 : 0;
 }
 
 void CKolliView::UpdateAuslaufOutlines()

@@ -29,12 +29,6 @@ namespace
 {
 constexpr double kPi = 3.14159265358979323846;
 
-MvPoint Rotated(MvPoint p, double a)
-{
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
-}
 } // namespace
 
 bool CKolliView::Is3DOn() const

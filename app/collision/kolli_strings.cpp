@@ -1,15 +1,10 @@
 #include "app/collision/kolli_strings.h"
 
 #include "app/views2d/movie_strings.h"
+#include "app/views2d/own_texts.h"
 
 namespace
 {
-struct OwnText
-{
-    UINT id;
-    const char* text;
-};
-
 #define KES_KOLLI_STRING_ROW(name, id, text) {id, text},
 constexpr OwnText kOwnTexts[] = {KES_KOLLI_STRINGS(KES_KOLLI_STRING_ROW)};
 #undef KES_KOLLI_STRING_ROW
@@ -17,19 +12,8 @@ constexpr OwnText kOwnTexts[] = {KES_KOLLI_STRINGS(KES_KOLLI_STRING_ROW)};
 
 CString KolliString(UINT id)
 {
-    for (const OwnText& own : kOwnTexts)
-    {
-        if (own.id == id)
-        {
-            CString text;
-            if (text.LoadString(id) && !text.IsEmpty())
-            {
-                return text;
-            }
-            return CString(own.text);
-        }
-    }
-    return MovieString(id);
+    // The collision view's own ids; the others are the movie's.
+    return FindOwnText(kOwnTexts, id) ? ResourceOrOwnText(kOwnTexts, id) : MovieString(id);
 }
 
 CString KolliString(UINT id, int value)

@@ -46,13 +46,6 @@ constexpr DWORD kTangenteClear = 65600;
 constexpr DWORD kAnkerClear = 65660;
 constexpr DWORD kCollisionModes = 12 | 16;
 
-MvPoint Rotated(MvPoint p, double a)
-{
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
 COLORREF FzgColor(const CKesData* data, int i)
 {
     return data ? data->GetColor(CKolliView::kFzgColorIdx + i) : KesCfg.mFzgFarben[i];
@@ -69,11 +62,6 @@ CKolliView::CKolliView() : m_pKolliDat(std::make_unique<CKolliDat>(nullptr, this
     {
         m_bErsterPunkt[i] = true;
         m_bSensorByte[i] = false;
-        for (int w = 0; w < kSpuren; ++w)
-        {
-            m_bSpurNeu[i][w] = false;
-            m_SpurSpline[i][w].Reset(0, 0);
-        }
     }
 }
 
@@ -147,6 +135,11 @@ bool CKolliView::IsStrobesEnabled() const
 bool CKolliView::IsRasterVisible() const
 {
     return m_pGrid && m_pGrid->GetGridStyle() != 0;
+}
+
+bool CKolliView::IsCaseObject(const CMvObject* pObj) const
+{
+    return pObj == nullptr || pObj != m_pTangente;
 }
 
 bool CKolliView::IsSelectableKolliObject(const CMvObject* pObj)
@@ -304,7 +297,7 @@ void CKolliView::InitCourseLine(int i)
     {
         line->SetWorkMode(kKursTracking);
     }
-    m_pKurs[i] = line;
+    m_Kurs.Attach(i, line);
 }
 
 void CKolliView::InitVehicleObjects(int i)
@@ -414,8 +407,7 @@ void CKolliView::InitVehicleObjects(int i)
         spur->GetPaintAttr().SetPenWidth(static_cast<int>(width));
         spur->SetWorkMode(kKolliObjectMode);
         Add(spur, m_pGrid);
-        m_pRutschspur[i][w] = spur;
-        m_bSpurNeu[i][w] = true;
+        m_Spuren.Attach(i, w, spur);
     }
 
     kd.m_bFestHindernis[i] = m_pKfz[i]->IsHindernis() && m_pKfz[i]->GesMasse() >= kFestHindernisMasse;
@@ -538,6 +530,7 @@ void CKolliView::ReattachSceneObjects()
         return;
     }
     CGesMesh& mesh = data->mGesMesh;
+    std::vector<int> surfaces;
     for (int k = 0; k < list->GetCount(); ++k)
     {
         const auto* poly = DYNAMIC_DOWNCAST(CMvPoly, list->GetAt(k));
@@ -545,6 +538,7 @@ void CKolliView::ReattachSceneObjects()
         {
             continue;
         }
+        surfaces.push_back(poly->GetObjId());
         std::vector<CGesMesh::PlanPoint> outline;
         outline.reserve(static_cast<size_t>(poly->GetPointCount()));
         for (int i = 0; i < poly->GetPointCount(); ++i)
@@ -554,6 +548,8 @@ void CKolliView::ReattachSceneObjects()
         }
         mesh.SetSubMesh(poly->GetObjId(), std::move(outline), poly->GetFriction() >= 0.0 ? poly->GetFriction() : -1.0);
     }
+    // A surface deleted or no longer a surface takes its friction out of the mesh.
+    mesh.KeepSubMeshes(surfaces);
     mesh.CalcBounds();
 }
 
@@ -756,7 +752,7 @@ bool CKolliView::UpdateVehicle(int v)
     {
         for (int w = 0; w < kSpuren; ++w)
         {
-            if (CMvPoly* spur = m_pRutschspur[v][w])
+            if (CMvPoly* spur = m_Spuren.Line(v, w))
             {
                 spur->GetPaintAttr().SetFgRGBColor(auslauf->GetPaintAttr().GetFgRGBColor());
             }
@@ -781,7 +777,7 @@ bool CKolliView::UpdateVehicle(int v)
     }
     if (m_pKfz[v]->mKursverfolgung != 0)
     {
-        m_bKursAktiv[v] = m_pKfz[v]->mKursverfolgung == 1;
+        m_Kurs.SetAktiv(v, m_pKfz[v]->mKursverfolgung == 1);
         BuildCourseLine(v);
     }
     else

@@ -14,6 +14,9 @@
 #pragma once
 
 #include "app/collision/collision_run.h"
+#include "app/collision/kolli_course.h"
+#include "app/collision/kolli_readouts.h"
+#include "app/collision/kolli_skid_marks.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -80,23 +83,6 @@ enum KolliViewIds : UINT
 // Body transforms recorded per vehicle by a silent run, for the strobe images.
 using KolliStrobeLists = std::array<std::vector<CMvTransf>, 16>;
 
-// The impulse triangle of one participant of the current collision (N s, plan coordinates): the incoming impulse
-// P, the outgoing impulse P' and the collision impulse S = P' - P.
-struct KolliImpulsDreieck
-{
-    MvPoint P;
-    MvPoint PNach;
-    MvPoint S;
-    bool gueltig = false;
-};
-
-// The thirteen values the simulation coordinate dialog shows for one vehicle (time, vehicle, path, speed before the
-// collision and now in km/h, a vector, four directions and angles in degrees, yaw rate and acceleration, slip).
-struct KolliSimuKoord
-{
-    double werte[13] = {};
-};
-
 // Wraps an angle into (-180, 180] degrees or (-pi, pi] radians.
 double NormalizeAngle(bool degrees, double x);
 
@@ -106,7 +92,7 @@ class CKolliView : public CMvView
 public:
     static constexpr int kFzg = 16;
     static constexpr int kRaeder = 10;
-    static constexpr int kSpuren = 4;
+    static constexpr int kSpuren = CKolliSkidMarks::kSpuren;
     static constexpr int kImpulsVektoren = 6;
     static constexpr int kGeschwVektoren = 4;
     // Object ids of the scene objects (ids above 99999 are left out of the 3D view).
@@ -179,6 +165,9 @@ public:
     CKolliFrame* GetKolliFrame() const;
     CMvObject* GetBackgroundObj();
     CMvTangente* GetMvTangente() const override { return m_pTangente; }
+    // The collision tangent shows the current collision's contact, which the collision data hold while the view is
+    // open and the case does not keep: dragging or turning it changes the calculation, not the case.
+    bool IsCaseObject(const CMvObject* pObj) const override;
     double GetTime() const override { return m_tAkt; }
     int HasRaster() const { return 1; }
 
@@ -191,11 +180,8 @@ public:
         return Valid(n) && w >= 0 && w < kRaeder ? m_pAuslaufRad[n][w] : nullptr;
     }
     CMvSensor* GetSensor(int n) const { return Valid(n) ? m_pSensor[n] : nullptr; }
-    CMvPoly* GetKurs(int n) const { return Valid(n) ? m_pKurs[n] : nullptr; }
-    CMvPoly* GetRutschspur(int n, int w) const
-    {
-        return Valid(n) && w >= 0 && w < kSpuren ? m_pRutschspur[n][w] : nullptr;
-    }
+    CMvPoly* GetKurs(int n) const { return m_Kurs.Line(n); }
+    CMvPoly* GetRutschspur(int n, int w) const { return m_Spuren.Line(n, w); }
     CMvGrid* GetGrid() const { return m_pGrid; }
     CMvVector* GetImpulsVektor(int k) const { return k >= 0 && k < kImpulsVektoren ? m_pImpulsVektor[k] : nullptr; }
     CMvVector* GetGeschwVektor(int k) const { return k >= 0 && k < kGeschwVektoren ? m_pGeschwVektor[k] : nullptr; }
@@ -458,13 +444,10 @@ public:
     std::array<int, kFzg> m_nStroboAnzahl{};
     std::array<CMvTransf, kFzg> m_StroboTransf{};
 
-    // Per vehicle: the skid marks start a new segment with their next point; the points a silent run collected.
-    bool m_bSpurNeu[kFzg][kSpuren] = {};
-    CDrawSpline m_SpurSpline[kFzg][kSpuren];
-    // Per vehicle: the course line answers queries, must be built afresh, the start heading it was built for.
-    bool m_bKursAktiv[kFzg] = {};
-    bool m_bKursNeu[kFzg] = {};
-    double m_KursWinkel[kFzg] = {};
+    // The skid marks of every vehicle.
+    CKolliSkidMarks m_Spuren;
+    // The course lines of every vehicle.
+    CKolliCourse m_Kurs;
     // Per vehicle: start heading (radians), first-point and sensor bytes, the flag that keeps ShowFzg from moving
     // a collision vehicle's lever (set by a body drag).
     double m_dStartKurs[kFzg] = {};
@@ -519,8 +502,6 @@ private:
     CMvVector* m_pGeschwVektor[kGeschwVektoren] = {};
     CMvDummy* m_pImpulsAnker = nullptr;
     CMvDummy* m_pGeschwAnker[2] = {};
-    CMvPoly* m_pKurs[kFzg] = {};
-    CMvPoly* m_pRutschspur[kFzg][kSpuren] = {};
     CMvGrid* m_pGrid = nullptr;
     CMvObject* m_pBackgroundCache = nullptr;
 

@@ -11,7 +11,9 @@
 #include "engine/core/i_platform_configuration.h"
 #include "engine/input/i_key_devices.h"
 #include "engine/input/i_pointer_devices.h"
+#include "platform/mfc/window_render.h"
 #include "platform/plog/log.h"
+#include "platform/win32/win_screen.h"
 
 #include <exception>
 
@@ -82,6 +84,13 @@ bool C3D_Vesk::Init(HINSTANCE instance, HWND parent)
         PLOG_ERROR_("C3D_Vesk::Init") << "Platform::Win32::Gdi::Window::Open(): Failed to get device context";
         return false;
     }
+    AfxSetWindowPixelSource(mWindow,
+                            [this](AfxWindowPixels& pixels)
+                            {
+                                const bool shown = ShownPixels(&pixels.data, &pixels.width, &pixels.height);
+                                pixels.pitch = pixels.width * 4;
+                                return shown;
+                            });
     ShowWindow(mWindow, SW_SHOW);
     SetForegroundWindow(mWindow);
     SetFocus(mWindow);
@@ -205,8 +214,12 @@ bool C3D_Vesk::DeInit()
     }
     delete mFileInterface;
     mFileInterface = nullptr;
+    mShownPixels.Clear();
+    mShownWidth = 0;
+    mShownHeight = 0;
     if (mWindow != nullptr)
     {
+        AfxSetWindowPixelSource(mWindow, nullptr);
         if (mDeviceContext != nullptr)
         {
             ReleaseDC(mWindow, mDeviceContext);
@@ -293,6 +306,29 @@ bool C3D_Vesk::ContinueEngine()
     return mEngine != nullptr && mEngine->Continue();
 }
 
+bool C3D_Vesk::ShownPixels(const unsigned char** data, int* width, int* height)
+{
+    if (mShownStale)
+    {
+        mShownStale = false;
+        mShownWidth = 0;
+        mShownHeight = 0;
+        if (mVideoInterface == nullptr || !mVideoInterface->ReadFrame(mShownPixels, mShownWidth, mShownHeight))
+        {
+            mShownWidth = 0;
+            mShownHeight = 0;
+        }
+    }
+    if (mShownWidth == 0 || mShownHeight == 0)
+    {
+        return false;
+    }
+    *data = mShownPixels.GetItems();
+    *width = static_cast<int>(mShownWidth);
+    *height = static_cast<int>(mShownHeight);
+    return true;
+}
+
 void C3D_Vesk::PollCursor()
 {
     POINT cursor{};
@@ -373,6 +409,9 @@ LRESULT C3D_Vesk::Message(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         BeginFrame();
         SwapBuffers();
         EndFrame();
+        // The window shows the new frame (the screen shows it anew).
+        mShownStale = true;
+        KesWin32::MarkScreenChanged(window);
         return DefWindowProcW(window, message, wParam, lParam);
     case WM_KEYDOWN:
         OnKeyEvent(wParam, lParam, kKeyPress);

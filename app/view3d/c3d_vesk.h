@@ -3,7 +3,8 @@
 // (which thereby becomes the engine's render thread), hands the engine its video, audio and file interfaces and
 // three built-in input devices, runs exactly one engine frame for every paint of the child window, feeds mouse and
 // keyboard input to the engine and to the view, and takes the engine down again. It also copies the current frame
-// into a capture buffer and writes it as a BMP or JPEG file.
+// into a capture buffer and writes it as a BMP or JPEG file. The child window shows the latest frame: its pixels are
+// read back from the frame buffer when a picture of the window is made (on screen, after every frame).
 //
 // Calling order: construct, Init once, Resize with the view's client size (again on every size change), any
 // number of Redraw calls and paints, DeInit once, delete. The view and the application object are borrowed; every
@@ -127,6 +128,8 @@ private:
     void SetSize(Vesk::UInt32 width, Vesk::UInt32 height);
     LRESULT ForwardToView(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool RegisterWindowClass();
+    // The latest frame's pixels for the child window's picture, read back once per frame.
+    bool ShownPixels(const unsigned char** data, int* width, int* height);
 
     HINSTANCE mInstance = nullptr;
     HWND mWindow = nullptr;
@@ -151,5 +154,9 @@ private:
     Vesk::UInt32 mCaptureHeight = 0;
     Vesk::UInt32 mCapturePitch = 0;
     std::unique_ptr<Vesk::UInt8[]> mCaptureData;
+    Vesk::Array<Vesk::UInt8> mShownPixels;
+    Vesk::UInt32 mShownWidth = 0;
+    Vesk::UInt32 mShownHeight = 0;
+    bool mShownStale = true;
     Vesk::IApp* mApp = nullptr;
 };

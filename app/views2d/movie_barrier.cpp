@@ -1,8 +1,6 @@
-// The barrier method's objects in the movie view: the barrier vehicle, the collision position, a person, a bicycle
-// and the total and main splinter fields. The method's dialog shows each through the scene view's overlay
-// operations, the user moves, turns and sizes it, and the dialog reads place, turn and size back.
+#include "app/views2d/movie_barrier.h"
+
 #include "app/views2d/movie_strings.h"
-#include "app/views2d/movie_view.h"
 #include "platform/basilo/colors.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
@@ -11,11 +9,14 @@
 #include "platform/kesmv/baum.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_rectangle.h"
+#include "platform/kesmv/mv_view.h"
 
 #include <cmath>
 
 namespace
 {
+// The vehicles of a case; an object of another vehicle takes vehicle 0's outline and colour.
+constexpr int kFzg = 16;
 // Work-mode bits of the barrier objects: the bits that hide them (0x3C for the vehicle and the drawings, 0x3F for
 // the rectangles, which are also locked against moving and turning while hidden), and those set at creation.
 constexpr DWORD kHiddenDrawing = 0x3C;
@@ -25,11 +26,6 @@ constexpr DWORD kCreateClearDrawing = 0x118043;
 constexpr DWORD kCreateSet = 0x80000;
 constexpr DWORD kChildClear = 0x14C0BC;
 constexpr DWORD kGoing = 0x40;
-
-MvPoint Rotated(MvPoint p, double rot)
-{
-    return MvPoint{p.x * std::cos(rot) - p.y * std::sin(rot), p.x * std::sin(rot) + p.y * std::cos(rot)};
-}
 
 void SetHiddenBits(CMvObject* obj, DWORD bits, bool hidden)
 {
@@ -50,93 +46,131 @@ CString DrawingFile(const char* name)
 }
 } // namespace
 
-CMvObject* CMovieView::SchrkObject(int type) const
+void MirrorPlacement(CMvObject* pObj, double fx, double fy)
+{
+    if (!pObj)
+    {
+        return;
+    }
+    const MvRect box = pObj->GetMaxRect();
+    const MvPoint middle{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0};
+    const MvPoint before = pObj->GetTransf().DirectTransf(middle);
+    const MvPoint scale = pObj->GetScale();
+    pObj->SetScale(fx != 0.0 ? scale.x * fx : scale.x, fy != 0.0 ? scale.y * fy : scale.y);
+    if (DYNAMIC_DOWNCAST(CBaum, pObj) && !box.IsEmpty())
+    {
+        const MvPoint after = pObj->GetTransf().DirectTransf(middle);
+        pObj->SetOrigin(MvPoint{pObj->GetOrigin().x + before.x - after.x, pObj->GetOrigin().y + before.y - after.y});
+    }
+    pObj->Invalidate();
+}
+
+void CMovieBarrier::Redraw()
+{
+    if (m_View.GetSafeHwnd())
+    {
+        m_View.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+}
+
+CMvObject* CMovieBarrier::Object(int type) const
 {
     switch (type)
     {
-    case SchrkFzg:
-        return m_pSchrkFzg;
-    case SchrkKol:
-        return m_pSchrkKol;
-    case SchrkPerson:
-        return m_pSchrkPerson;
-    case SchrkFahrrad:
-        return m_pSchrkFahrrad;
-    case SchrkGesSplitter:
-        return m_pSchrkGesSplitter;
-    case SchrkHauptSplitter:
-        return m_pSchrkHauptSplitter;
+    case Fzg:
+        return m_pFzg;
+    case Kol:
+        return m_pKol;
+    case Person:
+        return m_pPerson;
+    case Fahrrad:
+        return m_pFahrrad;
+    case GesSplitter:
+        return m_pGesSplitter;
+    case HauptSplitter:
+        return m_pHauptSplitter;
     default:
         return nullptr;
     }
 }
 
-void CMovieView::ForgetSchrk(int type)
+void CMovieBarrier::Forget(int type)
 {
     switch (type)
     {
-    case SchrkFzg:
-        m_pSchrkFzg = nullptr;
+    case Fzg:
+        m_pFzg = nullptr;
         break;
-    case SchrkKol:
-        m_pSchrkKol = nullptr;
+    case Kol:
+        m_pKol = nullptr;
         break;
-    case SchrkPerson:
-        m_pSchrkPerson = nullptr;
+    case Person:
+        m_pPerson = nullptr;
         break;
-    case SchrkFahrrad:
-        m_pSchrkFahrrad = nullptr;
+    case Fahrrad:
+        m_pFahrrad = nullptr;
         break;
-    case SchrkGesSplitter:
-        m_pSchrkGesSplitter = nullptr;
+    case GesSplitter:
+        m_pGesSplitter = nullptr;
         break;
-    case SchrkHauptSplitter:
-        m_pSchrkHauptSplitter = nullptr;
+    case HauptSplitter:
+        m_pHauptSplitter = nullptr;
         break;
     default:
         break;
     }
 }
 
-bool CMovieView::ReuseSchrk(CMvObject* pObj, DWORD visibleBits)
+void CMovieBarrier::ForgetRemoved(const CMvObject* pObj)
+{
+    for (int type = Fzg; type <= HauptSplitter; ++type)
+    {
+        if (pObj != nullptr && Object(type) == pObj)
+        {
+            Forget(type);
+        }
+    }
+}
+
+bool CMovieBarrier::Reuse(CMvObject* pObj, DWORD visibleBits)
 {
     if (!pObj)
     {
         return false;
     }
     SetHiddenBits(pObj, visibleBits, false);
-    if (IsSelected(pObj))
+    if (m_View.IsSelected(pObj))
     {
-        DeselectAll();
+        m_View.DeselectAll();
     }
     return true;
 }
 
-void CMovieView::SchrkShown(CMvObject* pObj)
+void CMovieBarrier::Shown(CMvObject* pObj)
 {
-    Select(pObj, 0);
-    RepositionRotationHandle();
+    m_View.Select(pObj, 0);
+    m_View.RepositionRotationHandle();
     Redraw();
-    if (GetSafeHwnd())
+    if (m_View.GetSafeHwnd())
     {
-        SetFocus();
+        m_View.SetFocus();
     }
 }
 
-void CMovieView::ShowSchrkFzgPos(long long fzg, MvPoint pos, double rot, bool neu)
+void CMovieBarrier::ShowFzgPos(long long fzg, MvPoint pos, double rot, bool neu)
 {
-    if (!neu && m_pSchrkFzg)
+    if (!neu && m_pFzg)
     {
-        m_pSchrkFzg->Build();
-        ReuseSchrk(m_pSchrkFzg, kHiddenDrawing);
+        m_pFzg->Build();
+        Reuse(m_pFzg, kHiddenDrawing);
         return;
     }
-    HideSchrkObjekt(SchrkFzg);
+    Hide(Fzg);
     const int n = fzg < 0 || fzg >= kFzg ? 0 : static_cast<int>(fzg);
     CString name;
     name.Format(MovieString(IDS_SCHRK_FZG), n + 1);
-    auto* dummy = new CMvDummyFzg(Data(), n, name);
-    if (const CKesData* data = Data())
+    auto* dummy = new CMvDummyFzg(m_View.GetKesData(), n, name);
+    if (const CKesData* data = m_View.GetKesData())
     {
         std::vector<MvPoint> kontur;
         for (int i = 0; i < CKfzDaten::kKonturPunkte; ++i)
@@ -145,7 +179,7 @@ void CMovieView::ShowSchrkFzgPos(long long fzg, MvPoint pos, double rot, bool ne
         }
         dummy->BuildKontur(kontur);
     }
-    if (CMvObject* background = GetBackgroundObj())
+    if (CMvObject* background = m_View.GetBackgroundObj())
     {
         dummy->SetParent(background);
     }
@@ -156,22 +190,22 @@ void CMovieView::ShowSchrkFzgPos(long long fzg, MvPoint pos, double rot, bool ne
     attr.SetPenStyle(4);
     dummy->ClearWorkMode(kCreateClear);
     dummy->SetWorkMode(kCreateSet);
-    Add(dummy);
+    m_View.Add(dummy);
     dummy->Build();
     dummy->SetTransf(CMvTransf(pos, rot));
-    m_pSchrkFzg = dummy;
+    m_pFzg = dummy;
     if (!neu)
     {
         SetHiddenBits(dummy, kHiddenDrawing, false);
     }
-    SchrkShown(dummy);
+    Shown(dummy);
 }
 
-CMvRectangle* CMovieView::NewSchrkRect(const CString& name, COLORREF colour, int penStyle, int penWidth, MvPoint pos,
-                                       double rot, double laenge, double breite)
+CMvRectangle* CMovieBarrier::NewRect(const CString& name, COLORREF colour, int penStyle, int penWidth, MvPoint pos,
+                                     double rot, double laenge, double breite)
 {
-    auto* rect = new CMvRectangle(Data(), name);
-    if (CMvObject* background = GetBackgroundObj())
+    auto* rect = new CMvRectangle(m_View.GetKesData(), name);
+    if (CMvObject* background = m_View.GetBackgroundObj())
     {
         rect->SetParent(background);
     }
@@ -184,7 +218,7 @@ CMvRectangle* CMovieView::NewSchrkRect(const CString& name, COLORREF colour, int
     attr.SetBrushStyle(CMvPaintAttr::BrushNull);
     rect->ClearWorkMode(kCreateClear);
     rect->SetWorkMode(kCreateSet);
-    Add(rect);
+    m_View.Add(rect);
     for (int i = 0; i < rect->GetPath().GetNodeCount(); ++i)
     {
         CPath::Node& node = rect->GetPath().GetNode(i);
@@ -199,58 +233,44 @@ CMvRectangle* CMovieView::NewSchrkRect(const CString& name, COLORREF colour, int
     return rect;
 }
 
-void CMovieView::ShowSchrkKolPos(MvPoint pos, double rot, double laenge, double breite, bool neu)
+void CMovieBarrier::ShowRect(int type, CMvRectangle*& slot, UINT nameId, COLORREF colour, int penStyle, int penWidth,
+                             MvPoint pos, double rot, double laenge, double breite, bool neu)
 {
-    if (!neu && ReuseSchrk(m_pSchrkKol, kHiddenRect))
+    if (!neu && Reuse(slot, kHiddenRect))
     {
         return;
     }
-    HideSchrkObjekt(SchrkKol);
-    m_pSchrkKol = NewSchrkRect(MovieString(IDS_SCHRK_KOLPOS), KesCfg.mSchrkMarkerFarbe, CMvPaintAttr::PenDot, 3, pos,
-                               rot, laenge, breite);
+    Hide(type);
+    slot = NewRect(MovieString(nameId), colour, penStyle, penWidth, pos, rot, laenge, breite);
     if (!neu)
     {
-        SetHiddenBits(m_pSchrkKol, kHiddenRect, false);
+        SetHiddenBits(slot, kHiddenRect, false);
     }
-    SchrkShown(m_pSchrkKol);
+    Shown(slot);
 }
 
-void CMovieView::ShowSchrkGesSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu)
+void CMovieBarrier::ShowKolPos(MvPoint pos, double rot, double laenge, double breite, bool neu)
 {
-    if (!neu && ReuseSchrk(m_pSchrkGesSplitter, kHiddenRect))
-    {
-        return;
-    }
-    HideSchrkObjekt(SchrkGesSplitter);
-    m_pSchrkGesSplitter = NewSchrkRect(MovieString(IDS_SCHRK_GESSPLITTER), KesCfg.mGesSplitterFarbe,
-                                       CMvPaintAttr::PenDot, 2, pos, rot, laenge, breite);
-    if (!neu)
-    {
-        SetHiddenBits(m_pSchrkGesSplitter, kHiddenRect, false);
-    }
-    SchrkShown(m_pSchrkGesSplitter);
+    ShowRect(Kol, m_pKol, IDS_SCHRK_KOLPOS, KesCfg.mSchrkMarkerFarbe, CMvPaintAttr::PenDot, 3, pos, rot, laenge, breite,
+             neu);
 }
 
-void CMovieView::ShowSchrkHauptSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu)
+void CMovieBarrier::ShowGesSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu)
 {
-    if (!neu && ReuseSchrk(m_pSchrkHauptSplitter, kHiddenRect))
-    {
-        return;
-    }
-    HideSchrkObjekt(SchrkHauptSplitter);
-    m_pSchrkHauptSplitter = NewSchrkRect(MovieString(IDS_SCHRK_HAUPTSPLITTER), KesCfg.mHauptSplitterFarbe,
-                                         CMvPaintAttr::PenDash, 2, pos, rot, laenge, breite);
-    if (!neu)
-    {
-        SetHiddenBits(m_pSchrkHauptSplitter, kHiddenRect, false);
-    }
-    SchrkShown(m_pSchrkHauptSplitter);
+    ShowRect(GesSplitter, m_pGesSplitter, IDS_SCHRK_GESSPLITTER, KesCfg.mGesSplitterFarbe, CMvPaintAttr::PenDot, 2, pos,
+             rot, laenge, breite, neu);
 }
 
-CBaum* CMovieView::NewSchrkBaum(int kind, const CString& name, const char* file, MvPoint pos, double rot, double laenge,
-                                double breite, long long fzg)
+void CMovieBarrier::ShowHauptSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu)
 {
-    auto* drawing = new CBaum(kind, Data(), name, DrawingFile(file));
+    ShowRect(HauptSplitter, m_pHauptSplitter, IDS_SCHRK_HAUPTSPLITTER, KesCfg.mHauptSplitterFarbe,
+             CMvPaintAttr::PenDash, 2, pos, rot, laenge, breite, neu);
+}
+
+CBaum* CMovieBarrier::NewBaum(int kind, const CString& name, const char* file, MvPoint pos, double rot, double laenge,
+                              double breite, long long fzg)
+{
+    auto* drawing = new CBaum(kind, m_View.GetKesData(), name, DrawingFile(file));
     const int n = fzg < 0 || fzg >= kFzg ? 0 : static_cast<int>(fzg);
     const COLORREF colour = GetGlobalColor(KES_COLOR_FZG_FIRST + static_cast<UINT>(n));
     CMvPaintAttr& attr = drawing->GetPaintAttr();
@@ -266,11 +286,11 @@ CBaum* CMovieView::NewSchrkBaum(int kind, const CString& name, const char* file,
     {
         drawing->SetShowIn3D(false);
     }
-    if (CMvObject* background = GetBackgroundObj())
+    if (CMvObject* background = m_View.GetBackgroundObj())
     {
         drawing->SetParent(background);
     }
-    Add(drawing);
+    m_View.Add(drawing);
     for (int i = 0; i < drawing->GetChildCount(); ++i)
     {
         CMvObject* child = drawing->GetChild(i);
@@ -279,7 +299,7 @@ CBaum* CMovieView::NewSchrkBaum(int kind, const CString& name, const char* file,
         child->GetPaintAttr().SetFgRGBColor(colour);
         child->GetPaintAttr().SetWidthcm(0.0);
         child->GetPaintAttr().SetBrushStyle(CMvPaintAttr::BrushNull);
-        Add(child);
+        m_View.Add(child);
     }
 
     // The drawing is scaled to the box of laenge x breite metres and placed by the box's corner `pos`, turned by
@@ -302,49 +322,48 @@ CBaum* CMovieView::NewSchrkBaum(int kind, const CString& name, const char* file,
     return drawing;
 }
 
-void CMovieView::ShowSchrkPersonenPos(MvPoint pos, double rot, double laenge, double breite, long long fzg, bool neu)
+void CMovieBarrier::ShowPersonenPos(MvPoint pos, double rot, double laenge, double breite, long long fzg, bool neu)
 {
-    if (!neu && ReuseSchrk(m_pSchrkPerson, kHiddenDrawing))
+    if (!neu && Reuse(m_pPerson, kHiddenDrawing))
     {
         return;
     }
-    HideSchrkObjekt(SchrkPerson);
-    m_pSchrkPerson =
-        NewSchrkBaum(CBaum::KindPerson, MovieString(IDS_SCHRK_PERSON), "Person.dxf", pos, rot, laenge, breite, fzg);
+    Hide(Person);
+    m_pPerson = NewBaum(CBaum::KindPerson, MovieString(IDS_SCHRK_PERSON), "Person.dxf", pos, rot, laenge, breite, fzg);
     if (!neu)
     {
-        SetHiddenBits(m_pSchrkPerson, kHiddenDrawing, false);
+        SetHiddenBits(m_pPerson, kHiddenDrawing, false);
     }
-    SchrkShown(m_pSchrkPerson);
+    Shown(m_pPerson);
 }
 
-void CMovieView::ShowSchrkFahrradPos(MvPoint pos, double rot, double laenge, double breite, long long fzg, bool neu)
+void CMovieBarrier::ShowFahrradPos(MvPoint pos, double rot, double laenge, double breite, long long fzg, bool neu)
 {
-    if (!neu && ReuseSchrk(m_pSchrkFahrrad, kHiddenDrawing))
+    if (!neu && Reuse(m_pFahrrad, kHiddenDrawing))
     {
         return;
     }
-    HideSchrkObjekt(SchrkFahrrad);
-    m_pSchrkFahrrad =
-        NewSchrkBaum(CBaum::KindFahrrad, MovieString(IDS_SCHRK_FAHRRAD), "Fahrrad.dxf", pos, rot, laenge, breite, fzg);
+    Hide(Fahrrad);
+    m_pFahrrad =
+        NewBaum(CBaum::KindFahrrad, MovieString(IDS_SCHRK_FAHRRAD), "Fahrrad.dxf", pos, rot, laenge, breite, fzg);
     if (!neu)
     {
-        SetHiddenBits(m_pSchrkFahrrad, kHiddenDrawing, false);
+        SetHiddenBits(m_pFahrrad, kHiddenDrawing, false);
     }
-    Select(m_pSchrkFahrrad, 0);
-    RepositionRotationHandle();
-    MirrorObject(m_pSchrkFahrrad, -1.0, 1.0);
+    m_View.Select(m_pFahrrad, 0);
+    m_View.RepositionRotationHandle();
+    MirrorPlacement(m_pFahrrad, -1.0, 1.0);
     Redraw();
-    if (GetSafeHwnd())
+    if (m_View.GetSafeHwnd())
     {
-        SetFocus();
+        m_View.SetFocus();
     }
 }
 
-void CMovieView::HideSchrkObjekt(int type)
+void CMovieBarrier::Hide(int type)
 {
-    CMvObject* obj = SchrkObject(type);
-    ForgetSchrk(type);
+    CMvObject* obj = Object(type);
+    Forget(type);
     if (obj)
     {
         obj->SetWorkMode(kGoing);
@@ -353,16 +372,16 @@ void CMovieView::HideSchrkObjekt(int type)
             CMvObject* child = obj->GetChild(0);
             child->SetWorkMode(kGoing);
             child->SetParent(nullptr);
-            Remove(child);
+            m_View.Remove(child);
         }
-        Remove(obj);
+        m_View.Remove(obj);
     }
     Redraw();
 }
 
-bool CMovieView::GetSchrkObjectDaten(int type, MvPoint& pos, double& rot, MvPoint& groesse)
+bool CMovieBarrier::GetDaten(int type, MvPoint& pos, double& rot, MvPoint& groesse)
 {
-    CMvObject* obj = SchrkObject(type);
+    CMvObject* obj = Object(type);
     if (!obj)
     {
         return false;
@@ -373,17 +392,17 @@ bool CMovieView::GetSchrkObjectDaten(int type, MvPoint& pos, double& rot, MvPoin
     const double my = place.GetScale().y < 0.0 ? -1.0 : 1.0;
     if (mx < 0.0)
     {
-        MirrorObject(obj, -1.0, 1.0);
+        MirrorPlacement(obj, -1.0, 1.0);
     }
     if (my < 0.0)
     {
-        MirrorObject(obj, 1.0, -1.0);
+        MirrorPlacement(obj, 1.0, -1.0);
     }
     place = obj->GetTransf();
     pos = place.GetOrigin();
     rot = place.GetRotation();
     const MvPoint scale = place.GetScale();
-    if (type == SchrkKol || type == SchrkGesSplitter || type == SchrkHauptSplitter)
+    if (type == Kol || type == GesSplitter || type == HauptSplitter)
     {
         for (const CPath::Node& node : static_cast<CMvRectangle*>(obj)->GetPath().GetNodes())
         {
@@ -394,7 +413,7 @@ bool CMovieView::GetSchrkObjectDaten(int type, MvPoint& pos, double& rot, MvPoin
             }
         }
     }
-    else if (type == SchrkPerson || type == SchrkFahrrad)
+    else if (type == Person || type == Fahrrad)
     {
         const MvRect box = obj->GetMaxRect();
         const double w = box.IsEmpty() ? 0.0 : box.Width();
@@ -412,11 +431,11 @@ bool CMovieView::GetSchrkObjectDaten(int type, MvPoint& pos, double& rot, MvPoin
     }
     if (mx < 0.0)
     {
-        MirrorObject(obj, -1.0, 1.0);
+        MirrorPlacement(obj, -1.0, 1.0);
     }
     if (my < 0.0)
     {
-        MirrorObject(obj, 1.0, -1.0);
+        MirrorPlacement(obj, 1.0, -1.0);
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "app/view3d/play_bar_strings.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/play_bar_layout.h"
 #include "app/views2d/print_scale_dlg.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_cfg.h"
@@ -94,13 +95,6 @@ bool g_bScrollGuard = false;
 constexpr UINT kAutoRepeatPeriodMs = 10;
 constexpr DWORD kAutoRepeatDelayMs = 250;
 
-// The dialog units of the play bar turned into the desktop's pixels (6 x 13 pixels per 4 x 8 units).
-CRect Dlu(int x, int y, int w, int h)
-{
-    return CRect(x * 3 / 2, y * 13 / 8, (x + w) * 3 / 2, (y + h) * 13 / 8);
-}
-
-constexpr DWORD kPushRadio = BS_AUTORADIOBUTTON | BS_PUSHLIKE | BS_FLAT | WS_CHILD;
 constexpr DWORD kFlatPush = BS_PUSHBUTTON | BS_FLAT | WS_CHILD;
 } // namespace
 
@@ -140,24 +134,25 @@ void CMovieFrame::RegisterResources()
     done = true;
     AfxDlgTemplate bar;
     bar.dwStyle = WS_CHILD;
-    bar.rect = Dlu(0, 0, 606, 18);
+    bar.rect = PlayBarDlu(0, 0, 606, 18);
     bar.items = {
-        {IDC_PLAY_BEGINN, "Button", kPushRadio | BS_BITMAP, "", Dlu(4, 3, 30, 11)},
-        {IDC_PLAY_ZURUECK, "Button", kPushRadio, "<", Dlu(36, 3, 12, 11)},
-        {IDC_PLAY_SLIDER, "msctls_trackbar32", TBS_HORZ | TBS_NOTICKS | WS_CHILD, "", Dlu(50, 1, 132, 15)},
-        {IDC_PLAY_VOR, "Button", kPushRadio, ">", Dlu(184, 3, 12, 11)},
-        {IDC_PLAY_ENDE, "Button", kPushRadio | BS_BITMAP, "", Dlu(198, 3, 30, 11)},
-        {IDC_PLAY_PLAY, "Button", kPushRadio | BS_BITMAP, "", Dlu(230, 3, 30, 11)},
-        {IDC_PLAY_STOP, "Button", kPushRadio | BS_BITMAP, "", Dlu(262, 3, 30, 11)},
-        {IDC_PLAY_ERKENNUNG, "Button", kFlatPush, "E", Dlu(298, 3, 10, 11)},
-        {IDC_PLAY_REAKTION, "Button", kFlatPush, "R", Dlu(309, 3, 10, 11)},
-        {IDC_PLAY_SCHWELLPHASE, "Button", kFlatPush, "S", Dlu(320, 3, 10, 11)},
-        {IDC_PLAY_BREMSPUNKT, "Button", kFlatPush, "B", Dlu(331, 3, 10, 11)},
-        {IDC_PLAY_DEFINIERT, "Button", kFlatPush, "D", Dlu(342, 3, 10, 11)},
-        {IDC_PLAY_NULLPUNKT, "Button", kFlatPush | BS_BITMAP, "", Dlu(353, 3, 6, 6)},
-        {IDC_PLAY_ZEIT, "Static", SS_RIGHT | SS_CENTERIMAGE | SS_SUNKEN | WS_CHILD, "1000,000 s ", Dlu(360, 2, 35, 14)},
+        {IDC_PLAY_BEGINN, "Button", kPlayBarPushRadio | BS_BITMAP, "", PlayBarDlu(4, 3, 30, 11)},
+        {IDC_PLAY_ZURUECK, "Button", kPlayBarPushRadio, "<", PlayBarDlu(36, 3, 12, 11)},
+        {IDC_PLAY_SLIDER, "msctls_trackbar32", TBS_HORZ | TBS_NOTICKS | WS_CHILD, "", PlayBarDlu(50, 1, 132, 15)},
+        {IDC_PLAY_VOR, "Button", kPlayBarPushRadio, ">", PlayBarDlu(184, 3, 12, 11)},
+        {IDC_PLAY_ENDE, "Button", kPlayBarPushRadio | BS_BITMAP, "", PlayBarDlu(198, 3, 30, 11)},
+        {IDC_PLAY_PLAY, "Button", kPlayBarPushRadio | BS_BITMAP, "", PlayBarDlu(230, 3, 30, 11)},
+        {IDC_PLAY_STOP, "Button", kPlayBarPushRadio | BS_BITMAP, "", PlayBarDlu(262, 3, 30, 11)},
+        {IDC_PLAY_ERKENNUNG, "Button", kFlatPush, "E", PlayBarDlu(298, 3, 10, 11)},
+        {IDC_PLAY_REAKTION, "Button", kFlatPush, "R", PlayBarDlu(309, 3, 10, 11)},
+        {IDC_PLAY_SCHWELLPHASE, "Button", kFlatPush, "S", PlayBarDlu(320, 3, 10, 11)},
+        {IDC_PLAY_BREMSPUNKT, "Button", kFlatPush, "B", PlayBarDlu(331, 3, 10, 11)},
+        {IDC_PLAY_DEFINIERT, "Button", kFlatPush, "D", PlayBarDlu(342, 3, 10, 11)},
+        {IDC_PLAY_NULLPUNKT, "Button", kFlatPush | BS_BITMAP, "", PlayBarDlu(353, 3, 6, 6)},
+        {IDC_PLAY_ZEIT, "Static", SS_RIGHT | SS_CENTERIMAGE | SS_SUNKEN | WS_CHILD, "1000,000 s ",
+         PlayBarDlu(360, 2, 35, 14)},
         {static_cast<UINT>(-1), "Static", SS_RIGHT | SS_CENTERIMAGE | WS_CHILD, "Movie (Kinematik)",
-         Dlu(457, 2, 128, 15)},
+         PlayBarDlu(457, 2, 128, 15)},
     };
     AfxSetDialogTemplate(IDD_MOVIE_PLAYBAR, bar);
     RegisterPlayBarStrings();

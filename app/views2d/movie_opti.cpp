@@ -2,6 +2,7 @@
 // start tangent, the overlap of the two outlines in their collision positions, the centre-of-gravity ellipse and the
 // picture of a chosen solution. The optimiser places them through the scene view's overlay operations and reads
 // the user's edits back; every object belongs to the view's object list once added.
+#include "app/views2d/movie_overlap.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
 #include "platform/basilo/kes_cfg.h"
@@ -50,20 +51,6 @@ void ApplyBits(CMvObject* obj, DWORD clear, DWORD set)
     obj->SetVisible(CMovieView::IsOverlayHidden(obj) ? FALSE : TRUE);
 }
 
-// A vehicle's outline placed in the scene: its contour points turned and moved, the first point repeated at the end.
-CPath::Outline OutlineAt(const CKfzDaten& kfz, MvPoint origin, double rot)
-{
-    const CMvTransf place(origin, rot);
-    CPath::Outline outline;
-    outline.reserve(kOutlinePoints + 1);
-    for (int i = 0; i < kOutlinePoints; ++i)
-    {
-        outline.push_back(place.DirectTransf(MvPoint{kfz.mKontur[i][0], kfz.mKontur[i][1]}));
-    }
-    outline.push_back(outline.front());
-    return outline;
-}
-
 // The vehicle's contour points (vehicle coordinates), the outline its position pictures show.
 std::vector<MvPoint> Kontur(const CKesData* data, int veh)
 {
@@ -79,28 +66,6 @@ std::vector<MvPoint> Kontur(const CKesData* data, int veh)
     return points;
 }
 
-bool ValidIndex(int i)
-{
-    return i >= 0 && i <= kOutlinePoints;
-}
-
-// The points of an outline from i1 up to i2 (excluded), counting on past the last point to the first; a run
-// never goes round more than twice.
-void AppendRun(CMvPoly& poly, const CPath::Outline& outline, int i1, int i2)
-{
-    for (int i = i1, wraps = 0; i != i2;)
-    {
-        poly.AppendPoint(outline[static_cast<size_t>(i)]);
-        if (++i >= kOutlinePoints)
-        {
-            i = 0;
-            if (++wraps == 2)
-            {
-                break;
-            }
-        }
-    }
-}
 } // namespace
 
 void CMovieView::ShowOverlay(CMvObject* pObj, bool show)
@@ -318,23 +283,8 @@ int CMovieView::Ueberlapp(int a, MvPoint posA, double rotA, int b, MvPoint posB,
     {
         return 0;
     }
-    const CKfzDaten& kfzA = data->KfzDat(a);
-    const CKfzDaten& kfzB = data->KfzDat(b);
-    const CPath::Outline outlineA = OutlineAt(kfzA, posA, rotA);
-    const CPath::Outline outlineB = OutlineAt(kfzB, posB, rotB);
-    int a1 = -1, a2 = -1, b1 = -1, b2 = -1, nA = 0, nB = 0;
-    const auto test = grenzGeraden ? &CPath::IntersectsUsingGrenzGeraden : &CPath::Intersects;
-    const bool rA = test(outlineB, outlineA, a1, a2, false, nA);
-    const bool rB = test(outlineA, outlineB, b1, b2, false, nB);
-
-    const int whole = kOutlinePoints - 1;
-    int kase = 0;
-    if (rA)
-    {
-        kase = a1 == 0 && a2 == whole ? 10 : 0;
-        kase = b1 == 0 && b2 == whole ? 11 : kase;
-    }
-    else if (!rB)
+    const MovieUeberlapp u = BerechneUeberlapp(data->KfzDat(a), posA, rotA, data->KfzDat(b), posB, rotB, grenzGeraden);
+    if (!u.beruehren)
     {
         // Apart: no overlap. The solution's picture keeps what it showed.
         if (withTangent && m_pUeberlapp)
@@ -343,77 +293,35 @@ int CMovieView::Ueberlapp(int a, MvPoint posA, double rotA, int b, MvPoint posB,
         }
         return 0;
     }
-
-    double cx = (posA.x + posB.x) / 2.0;
-    double cy = (posA.y + posB.y) / 2.0;
-    MvPoint P, Q;
-    if (kase == 0)
+    if (withTangent && m_pAnfTangente && !m_bTangentePlatziert && u.fall >= 0)
     {
-        // The stiffer vehicle gives way less: the ratio of the stiffnesses places the point of contact.
-        const double wA = kfzA.mStruktursteifigkeit;
-        const double wB = kfzB.mStruktursteifigkeit;
-        const double q = wA > 0.0 && wB > 0.0 ? wB / wA : 1.0;
-        if (a1 == -1 || a2 == -1)
+        m_pAnfTangente->SetOrigin(u.mitte);
+        if (u.P.x - u.Q.x != 0.0)
         {
-            kase = CPath::GetCenterOfIntersection(outlineB, outlineA, 1.0 / q, b1, b2, a1, a2, cx, cy, Q, P, nB, nA);
-        }
-        else
-        {
-            kase = CPath::GetCenterOfIntersection(outlineA, outlineB, q, a1, a2, b1, b2, cx, cy, P, Q, nA, nB);
-        }
-    }
-    else if (kase == 10 || kase == 11)
-    {
-        // One outline lies wholly inside the other: the contact is placed from the inner vehicle's origin and
-        // length against the outer vehicle's heading.
-        const MvPoint origin = kase == 10 ? posA : posB;
-        const double length = (kase == 10 ? kfzA : kfzB).mLaenge;
-        const double r = kase == 10 ? rotB : rotA;
-        cx = origin.x + 50.0 * length * -std::cos(r);
-        cy = origin.y + 50.0 * length * -std::sin(r);
-        P = MvPoint{origin.x + 100.0 * std::sin(r), origin.y - 100.0 * std::cos(r)};
-        Q = MvPoint{origin.x - 100.0 * std::sin(r), origin.y + 100.0 * std::cos(r)};
-    }
-
-    if (withTangent && m_pAnfTangente && !m_bTangentePlatziert && kase >= 0)
-    {
-        m_pAnfTangente->SetOrigin(MvPoint{cx, cy});
-        if (P.x - Q.x != 0.0)
-        {
-            m_pAnfTangente->SetRotation(std::atan((P.y - Q.y) / (P.x - Q.x)));
+            m_pAnfTangente->SetRotation(std::atan((u.P.y - u.Q.y) / (u.P.x - u.Q.x)));
         }
         m_pAnfTangente->Invalidate();
         m_bTangentePlatziert = 1;
         m_bTangenteVerschoben = 0;
     }
-
     if (m_pUeberlapp)
     {
         CMvPoly& poly = *m_pUeberlapp;
-        // Without crossings one outline lies wholly inside the other, and the overlap is that outline.
-        const CPath::Outline* inner = rA && nA == 0 ? &outlineA : (rB && nB == 0 ? &outlineB : nullptr);
-        if (inner)
+        if (!u.flaeche.empty())
         {
             poly.RemoveAllPoints();
-            poly.StartSegment((*inner)[0]);
-            AppendRun(poly, *inner, 1, 0);
-        }
-        else if (ValidIndex(a1) && ValidIndex(a2) && ValidIndex(b1) && ValidIndex(b2))
-        {
-            poly.RemoveAllPoints();
-            poly.StartSegment(P);
-            AppendRun(poly, outlineA, a1, a2);
-            poly.AppendPoint(Q);
-            poly.AppendPoint(Q);
-            AppendRun(poly, outlineB, b1, b2);
-            poly.AppendPoint(P);
+            poly.StartSegment(u.flaeche.front());
+            for (size_t k = 1; k < u.flaeche.size(); ++k)
+            {
+                poly.AppendPoint(u.flaeche[k]);
+            }
         }
         m_pUeberlapp->ClosePoly(this, 1);
         m_pUeberlapp->SetTransf(CMvTransf());
         m_pUeberlapp->Invalidate();
     }
     Redraw();
-    return rA || rB ? 1 : 0;
+    return 1;
 }
 
 int CMovieView::Read_Opti_AnfPos(MvPoint& pos1, double& rot1, MvPoint& pos2, double& rot2, MvPoint& tanPos,

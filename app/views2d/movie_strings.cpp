@@ -1,13 +1,9 @@
 #include "app/views2d/movie_strings.h"
 
+#include "app/views2d/own_texts.h"
+
 namespace
 {
-struct OwnText
-{
-    UINT id;
-    const char* text;
-};
-
 #define KES_MOVIE_STRING_ROW(name, id, text) {id, text},
 constexpr OwnText kOwnTexts[] = {KES_MOVIE_STRINGS(KES_MOVIE_STRING_ROW)};
 #undef KES_MOVIE_STRING_ROW
@@ -15,19 +11,7 @@ constexpr OwnText kOwnTexts[] = {KES_MOVIE_STRINGS(KES_MOVIE_STRING_ROW)};
 
 CString MovieString(UINT id)
 {
-    CString text;
-    if (text.LoadString(id) && !text.IsEmpty())
-    {
-        return text;
-    }
-    for (const OwnText& own : kOwnTexts)
-    {
-        if (own.id == id)
-        {
-            return CString(own.text);
-        }
-    }
-    return CString();
+    return ResourceOrOwnText(kOwnTexts, id);
 }
 
 CString MovieString(UINT id, int a)

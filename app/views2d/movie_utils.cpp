@@ -5,7 +5,6 @@
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
-#include "platform/kesmv/baum.h"
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_grid.h"
@@ -53,23 +52,8 @@ void CMovieView::MirrorObject(CMvObject* pObj, double fx, double fy)
     auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, pObj);
     if (!fzg)
     {
-        // Objects other than vehicles are mirrored by their own placement; a drawing about the middle of its box,
-        // so that it stays where it stood.
-        if (pObj)
-        {
-            const MvRect box = pObj->GetMaxRect();
-            const MvPoint middle{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0};
-            const MvPoint before = pObj->GetTransf().DirectTransf(middle);
-            const MvPoint scale = pObj->GetScale();
-            pObj->SetScale(fx != 0.0 ? scale.x * fx : scale.x, fy != 0.0 ? scale.y * fy : scale.y);
-            if (DYNAMIC_DOWNCAST(CBaum, pObj) && !box.IsEmpty())
-            {
-                const MvPoint after = pObj->GetTransf().DirectTransf(middle);
-                pObj->SetOrigin(
-                    MvPoint{pObj->GetOrigin().x + before.x - after.x, pObj->GetOrigin().y + before.y - after.y});
-            }
-            pObj->Invalidate();
-        }
+        // Objects other than vehicles are mirrored by their own placement.
+        MirrorPlacement(pObj, fx, fy);
         return;
     }
     int n = -1;
@@ -83,9 +67,7 @@ void CMovieView::MirrorObject(CMvObject* pObj, double fx, double fy)
     CKesData* data = GetKesData();
     if (n < 0 || !data)
     {
-        const MvPoint scale = fzg->GetScale();
-        fzg->SetScale(fx != 0.0 ? scale.x * fx : scale.x, fy != 0.0 ? scale.y * fy : scale.y);
-        fzg->Invalidate();
+        MirrorPlacement(fzg, fx, fy);
         return;
     }
     // The vehicle's outline kind (2 while it shows its second drawing); the vehicle data hold the points of both.

@@ -124,6 +124,7 @@ bool CMovieView::Remove(CMvObject* pObj)
                 forget(wheel);
             }
         }
+        m_Barrier.ForgetRemoved(pObj);
     }
     return CMvView::Remove(pObj);
 }
@@ -523,6 +524,12 @@ void CMovieView::OnInitialUpdate()
         }
     }
     SetMovieTime(GetTime(), 1);
+    // A view that is not shown yet moves nothing; the case's current time still starts at the view's, so that a case
+    // opened again shows one moment in every window and not the moment its file was saved at.
+    if (CKesData* data = GetKesData(); data && (!GetSafeHwnd() || !IsWindowVisible()))
+    {
+        data->m_Koord.FillData(-1, 2.718281828459045, GetTime(), GetMovieFrame());
+    }
     if (CMovieFrame* frame = GetMovieFrame())
     {
         frame->ShowTime(frame->TimeToSliderPos(GetTime()));

@@ -11,6 +11,7 @@
 // collision, the run-out negative). The movie plays from its start time (the largest) down to its end time.
 #pragma once
 
+#include "app/views2d/movie_barrier.h"
 #include "app/views2d/movie_play_clock.h"
 #include "app/views2d/movie_pose.h"
 #include "platform/kesmv/mv_view.h"
@@ -19,7 +20,6 @@
 #include <vector>
 
 class CFahrlinie;
-class CBaum;
 class CMvBrakeLights;
 class CMvDummy;
 class CMvDummyFzg;
@@ -240,24 +240,45 @@ public:
     static bool IsOverlayHidden(const CMvObject* pObj);
 
     // Barrier method: the barrier vehicle, the collision position, a person, a bicycle and the two splinter fields,
-    // by type 0 to 5.
+    // by type 0 to 5; the objects are the barrier part's (movie_barrier.h).
     enum SchrkTyp : int
     {
-        SchrkFzg = 0,
-        SchrkKol = 1,
-        SchrkPerson = 2,
-        SchrkFahrrad = 3,
-        SchrkGesSplitter = 4,
-        SchrkHauptSplitter = 5,
+        SchrkFzg = CMovieBarrier::Fzg,
+        SchrkKol = CMovieBarrier::Kol,
+        SchrkPerson = CMovieBarrier::Person,
+        SchrkFahrrad = CMovieBarrier::Fahrrad,
+        SchrkGesSplitter = CMovieBarrier::GesSplitter,
+        SchrkHauptSplitter = CMovieBarrier::HauptSplitter,
     };
-    void ShowSchrkFzgPos(long long fzg, MvPoint pos, double rot, bool neu) override;
-    void ShowSchrkKolPos(MvPoint pos, double rot, double laenge, double breite, bool neu) override;
-    void ShowSchrkGesSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu) override;
-    void ShowSchrkHauptSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu) override;
-    void ShowSchrkPersonenPos(MvPoint pos, double rot, double laenge, double breite, long long fzg, bool neu) override;
-    void ShowSchrkFahrradPos(MvPoint pos, double rot, double laenge, double breite, long long fzg, bool neu) override;
-    void HideSchrkObjekt(int type) override;
-    bool GetSchrkObjectDaten(int type, MvPoint& pos, double& rot, MvPoint& groesse) override;
+    void ShowSchrkFzgPos(long long fzg, MvPoint pos, double rot, bool neu) override
+    {
+        m_Barrier.ShowFzgPos(fzg, pos, rot, neu);
+    }
+    void ShowSchrkKolPos(MvPoint pos, double rot, double laenge, double breite, bool neu) override
+    {
+        m_Barrier.ShowKolPos(pos, rot, laenge, breite, neu);
+    }
+    void ShowSchrkGesSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu) override
+    {
+        m_Barrier.ShowGesSplitterPos(pos, rot, laenge, breite, neu);
+    }
+    void ShowSchrkHauptSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu) override
+    {
+        m_Barrier.ShowHauptSplitterPos(pos, rot, laenge, breite, neu);
+    }
+    void ShowSchrkPersonenPos(MvPoint pos, double rot, double laenge, double breite, long long fzg, bool neu) override
+    {
+        m_Barrier.ShowPersonenPos(pos, rot, laenge, breite, fzg, neu);
+    }
+    void ShowSchrkFahrradPos(MvPoint pos, double rot, double laenge, double breite, long long fzg, bool neu) override
+    {
+        m_Barrier.ShowFahrradPos(pos, rot, laenge, breite, fzg, neu);
+    }
+    void HideSchrkObjekt(int type) override { m_Barrier.Hide(type); }
+    bool GetSchrkObjectDaten(int type, MvPoint& pos, double& rot, MvPoint& groesse) override
+    {
+        return m_Barrier.GetDaten(type, pos, rot, groesse);
+    }
 
     // The printed page: a rectangle of the output in device pixels (y downwards).
     struct PageBox
@@ -462,12 +483,7 @@ protected:
     CMvRectangle* m_pSchwerpunktEllipse = nullptr;
 
     // Barrier-method objects.
-    CMvDummyFzg* m_pSchrkFzg = nullptr;
-    CMvRectangle* m_pSchrkKol = nullptr;
-    CBaum* m_pSchrkPerson = nullptr;
-    CBaum* m_pSchrkFahrrad = nullptr;
-    CMvRectangle* m_pSchrkGesSplitter = nullptr;
-    CMvRectangle* m_pSchrkHauptSplitter = nullptr;
+    CMovieBarrier m_Barrier{*this};
 
 private:
     // The run-out collision analysis that shows its objects in this view closes with it (the objects stay in the
@@ -491,13 +507,5 @@ private:
     // tangent as UpdateUeberlapp does. 1 when they cross.
     int Ueberlapp(int a, MvPoint posA, double rotA, int b, MvPoint posB, double rotB, bool grenzGeraden,
                   bool withTangent);
-    CMvObject* SchrkObject(int type) const;
-    void ForgetSchrk(int type);
-    void SchrkShown(CMvObject* pObj);
-    bool ReuseSchrk(CMvObject* pObj, DWORD visibleBits);
-    CMvRectangle* NewSchrkRect(const CString& name, COLORREF colour, int penStyle, int penWidth, MvPoint pos,
-                               double rot, double laenge, double breite);
-    CBaum* NewSchrkBaum(int kind, const CString& name, const char* file, MvPoint pos, double rot, double laenge,
-                        double breite, long long fzg);
     friend class MovieViewPeer;
 };

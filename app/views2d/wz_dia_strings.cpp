@@ -1,15 +1,11 @@
 #include "app/views2d/wz_dia_strings.h"
 
+#include "app/views2d/own_texts.h"
+
 #include <cstdio>
 
 namespace
 {
-struct OwnText
-{
-    UINT id;
-    const char* text;
-};
-
 #define KES_DIA_STRING_ROW(name, id, text) {id, text},
 constexpr OwnText kOwnTexts[] = {KES_DIA_STRINGS(KES_DIA_STRING_ROW)};
 #undef KES_DIA_STRING_ROW
@@ -28,12 +24,6 @@ CString DiaString(UINT id)
         std::snprintf(name, sizeof name, "Ampel %c", static_cast<char>('A' + (id - IDS_AMPEL_A)));
         return CString(name);
     }
-    for (const OwnText& own : kOwnTexts)
-    {
-        if (own.id == id)
-        {
-            return CString(own.text);
-        }
-    }
-    return CString();
+    const char* own = FindOwnText(kOwnTexts, id);
+    return own ? CString(own) : CString();
 }

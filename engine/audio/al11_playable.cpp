@@ -6,6 +6,7 @@
 #include "engine/resource/i_audio_stream.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Vesk::Audio::Al11
 {
@@ -190,9 +191,23 @@ Bool Playable::UpdateSource(const Matrix& transform)
         alSourcef(mSource, AL_ROLLOFF_FACTOR, mRolloffFactor);
         alSourcef(mSource, AL_MAX_DISTANCE, mMaxDistance);
         mSourceContext = context;
+        mSentPosition = {0.0f, 0.0f, 0.0f};
+        mSentGain = 1.0f;
     }
-    alSource3f(mSource, AL_POSITION, transform.Get(0, 3), transform.Get(1, 3), transform.Get(2, 3));
-    alSourcef(mSource, AL_GAIN, mVolume.load(std::memory_order_relaxed));
+    // OpenAL works out a playing source's mix again at every change of its properties, a change to the same value
+    // too, so what the source holds already is not sent again.
+    const std::array<Float, 3> position = {transform.Get(0, 3), transform.Get(1, 3), transform.Get(2, 3)};
+    if (std::memcmp(position.data(), mSentPosition.data(), sizeof(position)) != 0)
+    {
+        alSource3f(mSource, AL_POSITION, position[0], position[1], position[2]);
+        mSentPosition = position;
+    }
+    const Float gain = mVolume.load(std::memory_order_relaxed);
+    if (std::memcmp(&gain, &mSentGain, sizeof(gain)) != 0)
+    {
+        alSourcef(mSource, AL_GAIN, gain);
+        mSentGain = gain;
+    }
     return created;
 }
 

@@ -17,6 +17,7 @@
 
 #include <AL/al.h>
 
+#include <array>
 #include <atomic>
 
 namespace Vesk
@@ -123,5 +124,8 @@ private:
     Bool mEndlessLoop = false;
     Bool mPlaying = false;
     const void* mSourceContext = nullptr;
+    // The position and gain the source holds.
+    std::array<Float, 3> mSentPosition = {0.0f, 0.0f, 0.0f};
+    Float mSentGain = 1.0f;
 };
 } // namespace Vesk::Audio::Al11

@@ -5,6 +5,8 @@
 #include "engine/resource/i_audio_stream.h"
 #include "engine/resource/sample_conversion.h"
 
+#include <algorithm>
+
 namespace Vesk::Audio::Al11
 {
 StreamBuffer::StreamBuffer(Renderer* renderer, IEnums::SampleFormat format, UInt32 capacity)
@@ -55,12 +57,44 @@ UInt32 StreamBuffer::Fill(IAudioStream& stream, UInt32 firstFrame)
     {
         return 0;
     }
+    // A sound held whole in this buffer's format goes to OpenAL straight from its block; decoding it first would
+    // only copy it once more.
+    const ConstData whole = stream.GetSampleFormat() == mSampleFormat ? stream.GetData() : ConstData();
+    if (whole.GetByteSize() > 0 && stream.AcquireData())
+    {
+        const UInt32 frames = UploadFrom(stream, firstFrame);
+        stream.ReleaseData();
+        if (!stream.Unlock())
+        {
+            return 0;
+        }
+        return frames;
+    }
     mNumberOfSamples = stream.Decode(mData, mSampleFormat, firstFrame, mCapacity);
     if (!stream.Unlock())
     {
         return 0;
     }
     Upload();
+    return mNumberOfSamples;
+}
+
+UInt32 StreamBuffer::UploadFrom(const IAudioStream& stream, UInt32 firstFrame)
+{
+    // As a decode does: nothing at or beyond the end, which leaves the buffer empty.
+    const ConstData whole = stream.GetData();
+    const UInt32 frameSize = Resource::GetSampleFrameSize(mSampleFormat);
+    const UInt64 held = std::min<UInt64>(stream.GetNumberOfSamples(), whole.GetByteSize() / frameSize);
+    const UInt64 first = std::min<UInt64>(firstFrame, held);
+    mNumberOfSamples = static_cast<UInt32>(std::min<UInt64>(mCapacity, held - first));
+    if (mRenderer->GetAudioContext() != mContext)
+    {
+        alGenBuffers(1, &mBufferId);
+        mContext = mRenderer->GetAudioContext();
+    }
+    alBufferData(mBufferId, GetOpenAlFormat(mSampleFormat), whole.GetData() + first * frameSize,
+                 static_cast<ALsizei>(static_cast<UInt64>(mNumberOfSamples) * frameSize),
+                 static_cast<ALsizei>(mSampleRate));
     return mNumberOfSamples;
 }
 

@@ -48,6 +48,9 @@ public:
     virtual Bool Destroy();
 
 private:
+    // Uploads up to the capacity from the stream's whole block (held, in this buffer's format); the frames given.
+    UInt32 UploadFrom(const IAudioStream& stream, UInt32 firstFrame);
+
     Renderer* mRenderer;
     IEnums::SampleFormat mSampleFormat;
     UInt32 mSampleRate = 0;

@@ -1,5 +1,7 @@
 #include "engine/base/array.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 
 namespace Vesk::ArrayPrivate
@@ -18,18 +20,36 @@ constexpr int kOwnPagesFrom = 32 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes) == 1 && mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom) == 1;
 } // namespace
 
-void* GrowBlock(void* block, SInt32 count, UInt64 elementSize)
+void* GrowBlock(void* block, UInt64 usedBytes, SInt32 count, UInt64 elementSize)
 {
     const UInt64 bytes = static_cast<UInt64>(count) * elementSize;
     if (BlockHolds(block, bytes))
     {
         return block;
     }
-    void* moved = std::realloc(block, GrowthRequest(bytes));
-    if (moved == nullptr)
+    const UInt64 request = GrowthRequest(bytes);
+    if (request > kRoundedGrowthLimit)
+    {
+        // A large block may grow where it lies (or have its pages moved), which saves the copy.
+        void* moved = std::realloc(block, request);
+        if (moved == nullptr)
+        {
+            CountOverflow();
+        }
+        return moved;
+    }
+    // A small block comes fastest from the allocator's per-thread cache; a reallocation would take the general
+    // path of the heap, which sorts and merges free blocks, at every step.
+    void* grown = std::malloc(request);
+    if (grown == nullptr)
     {
         CountOverflow();
     }
-    return moved;
+    if (usedBytes > 0)
+    {
+        std::memcpy(grown, block, usedBytes);
+    }
+    std::free(block);
+    return grown;
 }
 } // namespace Vesk::ArrayPrivate

@@ -106,8 +106,8 @@ inline Bool BlockHolds(void* block, UInt64 bytes)
 }
 
 // The block of a growing array with room for count elements: the same block when it has that room already,
-// otherwise its bytes moved into a larger one (array.cpp).
-void* GrowBlock(void* block, SInt32 count, UInt64 elementSize);
+// otherwise a larger one that the first usedBytes of the old block moved into (array.cpp).
+void* GrowBlock(void* block, UInt64 usedBytes, SInt32 count, UInt64 elementSize);
 
 // The capacity after one growth step: half again, at least one more, never beyond the SInt32 range.
 inline SInt32 GrownCapacity(SInt32 capacity)
@@ -416,7 +416,7 @@ private:
             // Read before the block moves, since the item may be one of the elements. The move itself is out of
             // line and does not see the array, so the array's fields can stay in registers around it.
             const T value(item);
-            mItems = GrowToBlock(mItems, capacity);
+            mItems = GrowToBlock(mItems, mCount, capacity);
             mCapacity = capacity;
             new (mItems + mCount) T(value);
             return mItems[mCount++];
@@ -444,7 +444,7 @@ private:
                 new (mItems + mCount) T(std::forward<U>(item));
                 return mItems[mCount++];
             }
-            T* block = static_cast<T*>(ArrayPrivate::GrowBlock(nullptr, capacity, sizeof(T)));
+            T* block = static_cast<T*>(ArrayPrivate::GrowBlock(nullptr, 0, capacity, sizeof(T)));
             new (block + mCount) T(std::forward<U>(item));
             Relocate(block, mItems, mCount);
             ArrayPrivate::ReleaseBlock(mItems);
@@ -460,10 +460,11 @@ private:
         return static_cast<T*>(ArrayPrivate::ReallocateBlock(static_cast<void*>(items), n, sizeof(T)));
     }
 
-    // The block of a growing array with room for n elements (see ArrayPrivate::GrowBlock).
-    static T* GrowToBlock(T* items, SInt32 n)
+    // The block of a growing array with room for n elements, the first `used` moved in (see ArrayPrivate::GrowBlock).
+    static T* GrowToBlock(T* items, SInt32 used, SInt32 n)
     {
-        return static_cast<T*>(ArrayPrivate::GrowBlock(static_cast<void*>(items), n, sizeof(T)));
+        return static_cast<T*>(
+            ArrayPrivate::GrowBlock(static_cast<void*>(items), static_cast<UInt64>(used) * sizeof(T), n, sizeof(T)));
     }
 
     // Growth to a capacity of n: the block stays where it has the room, else the elements move to a larger one.
@@ -471,11 +472,11 @@ private:
     {
         if constexpr (IsBitwiseRelocatable<T>::value)
         {
-            mItems = GrowToBlock(mItems, n);
+            mItems = GrowToBlock(mItems, mCount, n);
         }
         else if (!ArrayPrivate::BlockHolds(mItems, static_cast<UInt64>(n) * sizeof(T)))
         {
-            T* block = static_cast<T*>(ArrayPrivate::GrowBlock(nullptr, n, sizeof(T)));
+            T* block = static_cast<T*>(ArrayPrivate::GrowBlock(nullptr, 0, n, sizeof(T)));
             Relocate(block, mItems, mCount);
             ArrayPrivate::ReleaseBlock(mItems);
             mItems = block;

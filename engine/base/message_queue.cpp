@@ -236,14 +236,16 @@ SInt32 MessageQueue::WaitForMessage(AutoPointer<Message>& message, UInt32 minimu
 SInt32 MessageQueue::WaitForMessageWithTimeout(AutoPointer<Message>& message, const System::Time& timeOut,
                                                UInt32 minimumId, UInt32 maximumId)
 {
+    // A message that is there already is taken without asking the clock: a thread that works through its queue
+    // calls this once per message.
+    SInt32 status = Take(message, minimumId, maximumId);
+    if (status != MESSAGE_NONE)
+    {
+        return status;
+    }
     const System::Time start = mClock->GetNow();
     for (;;)
     {
-        const SInt32 status = Take(message, minimumId, maximumId);
-        if (status != MESSAGE_NONE)
-        {
-            return status;
-        }
         const System::Time elapsed = mClock->GetNow() - start;
         if (!(elapsed < timeOut))
         {
@@ -252,6 +254,11 @@ SInt32 MessageQueue::WaitForMessageWithTimeout(AutoPointer<Message>& message, co
         if (!mClock->Wait(mAvailable, timeOut - elapsed))
         {
             return MESSAGE_TIMEOUT;
+        }
+        status = Take(message, minimumId, maximumId);
+        if (status != MESSAGE_NONE)
+        {
+            return status;
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/base/atomic.h"
 #include "engine/base/types.h"
 
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -81,6 +82,23 @@ public:
 
 private:
     T* mObject;
+};
+// The counter and its object in one heap block, for an object shared from the moment it is made (MakeShared): one
+// allocation instead of two. Disposing destroys the object in place; the block goes with the counter.
+template <typename T> class CounterWithObject final : public CounterBase
+{
+public:
+    template <typename... A> explicit CounterWithObject(A&&... arguments)
+    {
+        new (static_cast<void*>(mStorage)) T(std::forward<A>(arguments)...);
+    }
+
+    T* GetObject() { return std::launder(reinterpret_cast<T*>(mStorage)); }
+
+    void Dispose() override { GetObject()->~T(); }
+
+private:
+    alignas(T) unsigned char mStorage[sizeof(T)];
 };
 } // namespace SharedPointerPrivate
 
@@ -214,4 +232,13 @@ private:
     T* mObject = nullptr;
     SharedPointerPrivate::CounterBase* mCounter = nullptr;
 };
+
+// A new T made from the arguments and shared from the start, in one heap block with its counts.
+template <typename T, typename... A> SharedPointer<T> MakeShared(A&&... arguments)
+{
+    auto* counter = new SharedPointerPrivate::CounterWithObject<T>(std::forward<A>(arguments)...);
+    SharedPointer<T> shared(counter->GetObject(), counter);
+    counter->Release(); // the pointer's own count is the one the counter started with
+    return shared;
+}
 } // namespace Vesk

@@ -616,16 +616,27 @@ SInt32 String::Find(const Char* pattern, SInt32 patternLength, SInt32 start) con
 #if defined(__x86_64__)
     if (IsInline())
     {
-        // All 16 bytes of an inline text may be read: one compare per pattern byte marks where that byte stands,
-        // and a match is where every pattern byte stands at its offset.
+        // All 16 bytes of an inline text may be read: two compares mark where the pattern's first and last bytes
+        // stand, and only the places where both stand at their distance are checked byte by byte.
         const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mBytes));
-        UInt32 candidates = ((2u << (length - patternLength)) - 1u) & ~((1u << start) - 1u);
-        for (SInt32 i = 0; i < patternLength; ++i)
+        const SInt32 last = patternLength - 1;
+        const auto firsts = static_cast<UInt32>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, _mm_set1_epi8(pattern[0]))));
+        const auto lasts = static_cast<UInt32>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, _mm_set1_epi8(pattern[last]))));
+        UInt32 candidates = ((2u << (length - patternLength)) - 1u) & ~((1u << start) - 1u) & firsts & (lasts >> last);
+        for (; candidates != 0; candidates &= candidates - 1u)
         {
-            const __m128i equal = _mm_cmpeq_epi8(text, _mm_set1_epi8(pattern[i]));
-            candidates &= static_cast<UInt32>(_mm_movemask_epi8(equal)) >> i;
+            const SInt32 at = __builtin_ctz(candidates);
+            SInt32 i = 1;
+            while (i < last && mBytes[at + i] == static_cast<UInt8>(pattern[i]))
+            {
+                ++i;
+            }
+            if (i >= last)
+            {
+                return at;
+            }
         }
-        return candidates == 0 ? -1 : __builtin_ctz(candidates);
+        return -1;
     }
 #endif
     if (patternLength == 1)

@@ -6,6 +6,9 @@
 
 namespace Vesk::Graph
 {
+// The container's member lies in the rest of the node's first cache line: a container is one line.
+static_assert(sizeof(Container) == sizeof(Node));
+
 Container::Container(const IFactory* factory) : Node(factory) {}
 
 const Container::ClassInfo& Container::GetStaticClassInfo()

@@ -74,7 +74,11 @@ Bool IsPoolAligned(std::align_val_t alignment)
 }
 } // namespace
 
-Node::Node(const IFactory* factory) : mFactory(factory) {}
+Node::Node(const IFactory* factory) : mDetails(new Details(factory)) {}
+
+// The layout the passes rely on: a Node's members end in its first cache line, which a Container's own member
+// shares.
+static_assert(sizeof(Node) == NodePool::kBlockAlignment);
 
 void* Node::operator new(size_t size, std::align_val_t alignment)
 {
@@ -107,17 +111,18 @@ void Node::operator delete(void* node, size_t size, std::align_val_t alignment) 
 
 Node::~Node()
 {
-    if (mReferenceCount != 0)
+    if (mDetails->mReferenceCount != 0)
     {
-        VESK_PRINT_ERROR("ID=%s, Reference count is not zero", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, Reference count is not zero", mDetails->mId.Begin());
     }
-    for (IController*& controller : mControllers)
+    for (IController*& controller : mDetails->mControllers)
     {
-        if (controller != nullptr && mFactory != nullptr)
+        if (controller != nullptr && mDetails->mFactory != nullptr)
         {
-            mFactory->DestroyController(controller);
+            mDetails->mFactory->DestroyController(controller);
         }
     }
+    delete mDetails;
 }
 
 const Node::ClassInfo& Node::GetStaticClassInfo()
@@ -137,7 +142,7 @@ const Node::ClassInfo& Node::GetClassInfo() const
 
 void Node::ResetToDefaults()
 {
-    mId.Clear();
+    mDetails->mId.Clear();
     mFlags = NodeFlag::kDefault;
 }
 
@@ -148,16 +153,16 @@ Bool Node::PrepareDeserialization(IDeserializeAttributeTracker* tracker)
 
 Bool Node::IsChangeAllowed() const
 {
-    if (!IsInitialized() || mFactory == nullptr)
+    if (!IsInitialized() || mDetails->mFactory == nullptr)
     {
         return true;
     }
-    const IRoot* root = mFactory->GetRoot();
+    const IRoot* root = mDetails->mFactory->GetRoot();
     if (root == nullptr || root->IsIdle())
     {
         return true;
     }
-    VESK_PRINT_ERROR("ID=%s, Not allowed.", mId.Begin());
+    VESK_PRINT_ERROR("ID=%s, Not allowed.", mDetails->mId.Begin());
     return false;
 }
 
@@ -249,7 +254,7 @@ Bool Node::AddParent(INode* parent)
 
 Bool Node::InsertParent(INode* parent, UInt32 index)
 {
-    if (!IsChangeAllowed() || parent == nullptr || !InsertAt(mParents, parent, index))
+    if (!IsChangeAllowed() || parent == nullptr || !InsertAt(mDetails->mParents, parent, index))
     {
         return false;
     }
@@ -266,8 +271,8 @@ INode* Node::RemoveParent(UInt32 index)
     {
         return nullptr;
     }
-    INode* parent = mParents[static_cast<SInt32>(index)];
-    mParents.RemoveItems(static_cast<SInt32>(index), 1);
+    INode* parent = mDetails->mParents[static_cast<SInt32>(index)];
+    mDetails->mParents.RemoveItems(static_cast<SInt32>(index), 1);
     if (!IsExcluded())
     {
         // Merging nothing makes the parent recompute its masks at its next pass.
@@ -285,40 +290,40 @@ INode* Node::RemoveParent(INode* parent)
     {
         return nullptr;
     }
-    const SInt32 index = FindLast(mParents, parent);
+    const SInt32 index = FindLast(mDetails->mParents, parent);
     return index < 0 ? nullptr : RemoveParent(static_cast<UInt32>(index));
 }
 
 INode* Node::FindParent(const String& id)
 {
-    const SInt32 index = FindById(mParents, id);
-    return index < 0 ? nullptr : mParents[index];
+    const SInt32 index = FindById(mDetails->mParents, id);
+    return index < 0 ? nullptr : mDetails->mParents[index];
 }
 
 const INode* Node::FindParent(const String& id) const
 {
-    const SInt32 index = FindById(mParents, id);
-    return index < 0 ? nullptr : mParents[index];
+    const SInt32 index = FindById(mDetails->mParents, id);
+    return index < 0 ? nullptr : mDetails->mParents[index];
 }
 
 INode* Node::GetParent(UInt32 index)
 {
-    return index < GetNumberOfParents() ? mParents[static_cast<SInt32>(index)] : nullptr;
+    return index < GetNumberOfParents() ? mDetails->mParents[static_cast<SInt32>(index)] : nullptr;
 }
 
 const INode* Node::GetParent(UInt32 index) const
 {
-    return index < GetNumberOfParents() ? mParents[static_cast<SInt32>(index)] : nullptr;
+    return index < GetNumberOfParents() ? mDetails->mParents[static_cast<SInt32>(index)] : nullptr;
 }
 
 SInt32 Node::GetParentIndex(const String& id) const
 {
-    return FindById(mParents, id);
+    return FindById(mDetails->mParents, id);
 }
 
 SInt32 Node::GetParentIndex(const INode* parent) const
 {
-    return FindFirst(mParents, parent);
+    return FindFirst(mDetails->mParents, parent);
 }
 
 Bool Node::AddController(IController* controller)
@@ -327,7 +332,7 @@ Bool Node::AddController(IController* controller)
     {
         return false;
     }
-    mControllers.Add(controller);
+    mDetails->mControllers.Add(controller);
     mPassShortcuts &= ~NO_CONTROLLERS;
     MarkChanged(true);
     return true;
@@ -339,7 +344,7 @@ Bool Node::InsertController(IController* controller, UInt32 index)
     {
         return false;
     }
-    InsertAt(mControllers, controller, index);
+    InsertAt(mDetails->mControllers, controller, index);
     mPassShortcuts &= ~NO_CONTROLLERS;
     MarkChanged(true);
     return true;
@@ -351,8 +356,8 @@ IController* Node::RemoveController(UInt32 index)
     {
         return nullptr;
     }
-    IController* controller = mControllers[static_cast<SInt32>(index)];
-    mControllers.RemoveItems(static_cast<SInt32>(index), 1);
+    IController* controller = mDetails->mControllers[static_cast<SInt32>(index)];
+    mDetails->mControllers.RemoveItems(static_cast<SInt32>(index), 1);
     MarkChanged(true);
     return controller;
 }
@@ -363,45 +368,45 @@ IController* Node::RemoveController(IController* controller)
     {
         return nullptr;
     }
-    const SInt32 index = FindFirst(mControllers, controller);
+    const SInt32 index = FindFirst(mDetails->mControllers, controller);
     return index < 0 ? nullptr : RemoveController(static_cast<UInt32>(index));
 }
 
 IController* Node::GetController(UInt32 index)
 {
-    return index < GetNumberOfControllers() ? mControllers[static_cast<SInt32>(index)] : nullptr;
+    return index < GetNumberOfControllers() ? mDetails->mControllers[static_cast<SInt32>(index)] : nullptr;
 }
 
 const IController* Node::GetController(UInt32 index) const
 {
-    return index < GetNumberOfControllers() ? mControllers[static_cast<SInt32>(index)] : nullptr;
+    return index < GetNumberOfControllers() ? mDetails->mControllers[static_cast<SInt32>(index)] : nullptr;
 }
 
 SInt32 Node::GetControllerIndex(const IController* controller) const
 {
-    return FindFirst(mControllers, controller);
+    return FindFirst(mDetails->mControllers, controller);
 }
 
 Bool Node::SetId(const String& id)
 {
-    if (mRegistered && !(id == mId))
+    if (mDetails->mRegistered && !(id == mDetails->mId))
     {
         // The namespace knows the node by the id it registered: the registration moves to the new id (none for an
         // empty one or one that another node holds), so that DeInit unregisters what is registered and the
         // namespace keeps no entry that names the node after it is destroyed.
-        IRoot* root = mFactory == nullptr ? nullptr : mFactory->GetRoot();
+        IRoot* root = mDetails->mFactory == nullptr ? nullptr : mDetails->mFactory->GetRoot();
         if (root != nullptr)
         {
             root->Lock();
         }
-        mNamespace->UnregisterNode(mId, this);
-        mRegistered = id.GetLength() != 0 && mNamespace->RegisterNode(id, this);
+        mDetails->mNamespace->UnregisterNode(mDetails->mId, this);
+        mDetails->mRegistered = id.GetLength() != 0 && mDetails->mNamespace->RegisterNode(id, this);
         if (root != nullptr)
         {
             root->Unlock();
         }
     }
-    mId = id;
+    mDetails->mId = id;
     return true;
 }
 
@@ -474,30 +479,30 @@ Bool Node::SetFlags(UInt32 flags)
 
 Bool Node::AddReference()
 {
-    ++mReferenceCount;
+    ++mDetails->mReferenceCount;
     return true;
 }
 
 Bool Node::RemoveReference()
 {
-    if (mReferenceCount <= 0)
+    if (mDetails->mReferenceCount <= 0)
     {
-        VESK_PRINT_ERROR("ID=%s, Reference count is already 0", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, Reference count is already 0", mDetails->mId.Begin());
         return false;
     }
-    --mReferenceCount;
+    --mDetails->mReferenceCount;
     return true;
 }
 
 Bool Node::SetUserObject(IUserObject* userObject)
 {
-    mUserObject = userObject;
+    mDetails->mUserObject = userObject;
     return true;
 }
 
 Bool Node::SetUserData(void* userData)
 {
-    mUserData = userData;
+    mDetails->mUserData = userData;
     return true;
 }
 
@@ -518,9 +523,9 @@ Bool Node::DumpTree(UInt32 indent, UInt32 includeMask, UInt32 excludeMask) const
     prefix.AppendFill(' ', indent);
     prefix.Append(" <").Append(graphScope < 0 ? className : className.Mid(graphScope + 7));
     String attributes;
-    if (mId.GetLength() != 0)
+    if (mDetails->mId.GetLength() != 0)
     {
-        attributes.Append(" id=\"").Append(mId).Append("\"");
+        attributes.Append(" id=\"").Append(mDetails->mId).Append("\"");
     }
     const String flags = System::PrintToString(" flags=%08x", static_cast<unsigned>(mFlags));
     if (mChildren.GetCount() == 0)
@@ -533,7 +538,7 @@ Bool Node::DumpTree(UInt32 indent, UInt32 includeMask, UInt32 excludeMask) const
     {
         child->DumpTree(indent + 2, includeMask, excludeMask);
     }
-    Util::PrintTextLine(mId.GetLength() == 0 ? prefix + "/>" : prefix + "/> <!--" + attributes + " -->");
+    Util::PrintTextLine(mDetails->mId.GetLength() == 0 ? prefix + "/>" : prefix + "/> <!--" + attributes + " -->");
     return true;
 }
 IBoundingVolume* Node::CreateBoundingVolume() const

@@ -71,32 +71,32 @@ public:
     Bool InsertParent(INode* parent, UInt32 index) override;
     INode* RemoveParent(UInt32 index) override;
     INode* RemoveParent(INode* parent) override;
-    const Array<INode*>& GetParents() const override { return mParents; }
+    const Array<INode*>& GetParents() const override { return mDetails->mParents; }
     INode* FindParent(const String& id) override;
     const INode* FindParent(const String& id) const override;
     INode* GetParent(UInt32 index) override;
     const INode* GetParent(UInt32 index) const override;
     SInt32 GetParentIndex(const String& id) const override;
     SInt32 GetParentIndex(const INode* parent) const override;
-    UInt32 GetNumberOfParents() const override { return static_cast<UInt32>(mParents.GetCount()); }
+    UInt32 GetNumberOfParents() const override { return static_cast<UInt32>(mDetails->mParents.GetCount()); }
     Bool AddController(IController* controller) override;
     Bool InsertController(IController* controller, UInt32 index) override;
     IController* RemoveController(UInt32 index) override;
     IController* RemoveController(IController* controller) override;
-    const Array<IController*>& GetControllers() const override { return mControllers; }
+    const Array<IController*>& GetControllers() const override { return mDetails->mControllers; }
     IController* GetController(UInt32 index) override;
     const IController* GetController(UInt32 index) const override;
     SInt32 GetControllerIndex(const IController* controller) const override;
-    UInt32 GetNumberOfControllers() const override { return static_cast<UInt32>(mControllers.GetCount()); }
+    UInt32 GetNumberOfControllers() const override { return static_cast<UInt32>(mDetails->mControllers.GetCount()); }
 
-    INamespace* GetNamespace() override { return mNamespace; }
-    const INamespace* GetNamespace() const override { return mNamespace; }
-    INamespace* GetParentNamespace() override { return mNamespace; }
-    const INamespace* GetParentNamespace() const override { return mNamespace; }
-    INamespace* GetRootNamespace() override { return mRootNamespace; }
-    const INamespace* GetRootNamespace() const override { return mRootNamespace; }
+    INamespace* GetNamespace() override { return mDetails->mNamespace; }
+    const INamespace* GetNamespace() const override { return mDetails->mNamespace; }
+    INamespace* GetParentNamespace() override { return mDetails->mNamespace; }
+    const INamespace* GetParentNamespace() const override { return mDetails->mNamespace; }
+    INamespace* GetRootNamespace() override { return mDetails->mRootNamespace; }
+    const INamespace* GetRootNamespace() const override { return mDetails->mRootNamespace; }
     Bool SetId(const String& id) override;
-    const String& GetId() const override { return mId; }
+    const String& GetId() const override { return mDetails->mId; }
     String GetNamespacePath() const override;
     Bool IsContainer() const override { return false; }
 
@@ -128,11 +128,11 @@ public:
     Bool ClearPendingFlags(UInt32 flags) override;
     Bool SetFlags(UInt32 flags) override;
     UInt32 GetFlags() const override { return mFlags; }
-    UInt32 GetSubStateFlags() const override { return mSubStateFlags; }
+    UInt32 GetSubStateFlags() const override { return mDetails->mSubStateFlags; }
     Bool AddReference() override;
     Bool RemoveReference() override;
     // How many holders refer to the node.
-    SInt32 GetReferenceCount() const { return mReferenceCount; }
+    SInt32 GetReferenceCount() const { return mDetails->mReferenceCount; }
 
     Bool Init(IInitTracker* tracker) override;
     Bool DeInit(IDeInitTracker* tracker) override;
@@ -152,11 +152,11 @@ public:
     Bool IsActivationEventSet(IProcessOutputTracker* tracker) const override;
 
     Bool SetUserObject(IUserObject* userObject) override;
-    IUserObject* GetUserObject() override { return mUserObject; }
-    const IUserObject* GetUserObject() const override { return mUserObject; }
+    IUserObject* GetUserObject() override { return mDetails->mUserObject; }
+    const IUserObject* GetUserObject() const override { return mDetails->mUserObject; }
     Bool SetUserData(void* userData) override;
-    void* GetUserData() override { return mUserData; }
-    const void* GetUserData() const override { return mUserData; }
+    void* GetUserData() override { return mDetails->mUserData; }
+    const void* GetUserData() const override { return mDetails->mUserData; }
     IBoundingVolume* GetBoundingVolume() override { return nullptr; }
     const IBoundingVolume* GetBoundingVolume() const override { return nullptr; }
     UInt32 GetTimelineMask(UInt32 mask) const override { return 0; }
@@ -184,7 +184,7 @@ public:
     UInt32 GetOwnLogicMask() const { return OwnMask(LOGIC); }
     UInt32 GetOwnInputMask() const { return OwnMask(INPUT); }
     UInt32 GetOwnOutputMask() const { return OwnMask(OUTPUT); }
-    UInt32 GetChildrenLogicMask() const { return mChildrenMasks[LOGIC]; }
+    UInt32 GetChildrenLogicMask() const { return mDetails->mChildrenMasks[LOGIC]; }
 
 protected:
     // The Self and Children steps of the process passes that a class leaves as the Node's own: a pass skips such a
@@ -278,13 +278,13 @@ protected:
     void PropagatePendingFlags(UInt32 flags);
     void ClearChildrenPendingFlags(UInt32 flags);
 
-    const IFactory* GetFactory() const { return mFactory; }
+    const IFactory* GetFactory() const { return mDetails->mFactory; }
     // A new, empty BoundingVolume that the caller owns, and its destruction: false, with the pointer left as it is,
     // for null or a volume of another class; else the volume is deleted and the pointer set to null.
     IBoundingVolume* CreateBoundingVolume() const;
     Bool DestroyBoundingVolume(IBoundingVolume*& volume) const;
     // The sub-state flags: state nodes add their kind, a sub-state keeps the kinds that escape it.
-    void SetSubStateFlags(UInt32 flags) { mSubStateFlags = flags; }
+    void SetSubStateFlags(UInt32 flags) { mDetails->mSubStateFlags = flags; }
     // Appends a child without the structural checks and without linking the parent side, for nodes that show a
     // node of another place (references): the caller links the parent side itself.
     // A child that is not a Node is refused, as InsertChild refuses it.
@@ -296,13 +296,13 @@ protected:
         }
     }
     // Events that the next logic pass raises for the node (a layout node asks for its layout this way).
-    void AddPendingLogicEvents(UInt32 events) { mPendingLogicEvents |= events; }
+    void AddPendingLogicEvents(UInt32 events) { AddPendingEvents(LOGIC, events); }
 
     // The namespace fields, which a namespace node sets up for itself.
     void SetNamespaceFields(INamespace* currentNamespace, INamespace* rootNamespace)
     {
-        mNamespace = currentNamespace;
-        mRootNamespace = rootNamespace;
+        mDetails->mNamespace = currentNamespace;
+        mDetails->mRootNamespace = rootNamespace;
     }
 
 private:
@@ -316,17 +316,45 @@ private:
     };
 
     // The own traversal mask of a pass (bit 31: recompute pending).
-    UInt32& OwnMask(Pass pass) { return pass == CONFIG_CHANGED ? mConfigChangedMask : mProcessMasks[pass - LOGIC]; }
+    UInt32& OwnMask(Pass pass)
+    {
+        return pass == CONFIG_CHANGED ? mDetails->mConfigChangedMask : mProcessMasks[pass - LOGIC];
+    }
     UInt32 OwnMask(Pass pass) const
     {
-        return pass == CONFIG_CHANGED ? mConfigChangedMask : mProcessMasks[pass - LOGIC];
+        return pass == CONFIG_CHANGED ? mDetails->mConfigChangedMask : mProcessMasks[pass - LOGIC];
     }
-    // A bit of mPassShortcuts beside the PlainStep bits: the node had no controllers when it was initialised and
-    // none were added since, so the passes need not look at its controller list.
+    // Bits of mPassShortcuts beside the PlainStep bits. NO_CONTROLLERS: the node had no controllers when it was
+    // initialised and none were added since, so the passes need not look at its controller list. EVENTS_PENDING
+    // (one bit per process pass, from the logic pass on): the node has events for that pass (in its details).
     enum PassShortcut : UInt32
     {
-        NO_CONTROLLERS = 0x10000
+        NO_CONTROLLERS = 0x10000,
+        EVENTS_PENDING = 0x20000,
+        EVENTS_PENDING_ALL = 0xE0000
     };
+    static constexpr UInt32 EventsPendingBit(Pass pass) { return UInt32(EVENTS_PENDING) << (pass - LOGIC); }
+    // Adds events that the next pass of the kind raises for the node.
+    void AddPendingEvents(Pass pass, UInt32 events)
+    {
+        mDetails->mPendingEvents[pass - LOGIC] |= events;
+        if (events != 0)
+        {
+            mPassShortcuts |= EventsPendingBit(pass);
+        }
+    }
+    // The events a pass raises for the node, taken: the node has none afterwards.
+    UInt32 TakePendingEvents(Pass pass)
+    {
+        if ((mPassShortcuts & EventsPendingBit(pass)) == 0)
+        {
+            return 0;
+        }
+        mPassShortcuts &= ~EventsPendingBit(pass);
+        const UInt32 events = mDetails->mPendingEvents[pass - LOGIC];
+        mDetails->mPendingEvents[pass - LOGIC] = 0;
+        return events;
+    }
     Bool HasFlag(UInt32 flag) const { return (mFlags & flag) != 0; }
     // Asks for the first cache line of every child before the children loop visits them, so that the lines of
     // siblings without children of their own (most nodes of a large graph) arrive together rather than one by one.
@@ -393,34 +421,47 @@ private:
     template <class Steps> Bool RunConfigChangedPass(IConfigChangedTracker* tracker, const Char* signature);
     template <class Steps> friend struct PassSteps;
 
+    // The members that no pass reads of a node it walks past: the node's block of them (mDetails) is allocated with
+    // the node and freed with it.
+    struct Details
+    {
+        explicit Details(const IFactory* factory) : mFactory(factory) {}
+        // The events the next process pass raises for the node, per pass (logic, input, output); a pass that has
+        // events for the node has its EVENTS_PENDING bit in mPassShortcuts set beside them.
+        UInt32 mPendingEvents[PASS_COUNT - LOGIC] = {};
+        UInt32 mConfigChangedMask = 0;
+        UInt32 mSubStateFlags = 0;
+        SInt32 mReferenceCount = 0;
+        UInt32 mChildrenMasks[PASS_COUNT] = {};
+        Array<IController*> mControllers;
+        String mId;
+        Array<INode*> mParents;
+        INamespace* mNamespace = nullptr;
+        INamespace* mRootNamespace = nullptr;
+        IUserObject* mUserObject = nullptr;
+        void* mUserData = nullptr;
+        const IFactory* mFactory;
+        // Init ran its steps, so DeInit has something to release even where a failed InitSelf left the node
+        // uninitialised; and whether InitSelf registered the node, so that DeInitSelf unregisters only what it
+        // did.
+        Bool mInitRun = false;
+        Bool mRegistered = false;
+    };
+
     // What every process pass reads of every node it reaches lies in the node's first cache line, beside the
-    // virtual table pointers (the class is aligned to cache lines): a visit of a node without controllers touches
-    // that one line of the node. The flags are read by a pass on one thread while the loader's thread initialises
-    // a graph attached, excluded, below the node that pass visits, so the word is atomic.
+    // virtual table pointers (the class is aligned to cache lines, and the Node's members end before the line
+    // does, so that the members of a small class such as a Container fill the line's rest): a visit of a node
+    // without controllers and pending events touches that one line of the node, and a plain class takes one line,
+    // so that a walk over siblings, which were created one after the other, reads consecutive lines. The flags are
+    // read by a pass on one thread while the loader's thread initialises a graph attached, excluded, below the node
+    // that pass visits, so the word is atomic.
+    Details* mDetails;
+    Array<INode*> mChildren;
     System::AtomicBits mFlags = NodeFlag::kDefault;
-    // The PlainStep bits that hold for the node's own class and NO_CONTROLLERS, set by Init.
+    // The PlainStep bits that hold for the node's own class and NO_CONTROLLERS, set by Init, and the
+    // EVENTS_PENDING bits.
     UInt32 mPassShortcuts = 0;
     UInt32 mProcessMasks[PASS_COUNT - LOGIC] = {};
-    UInt32 mPendingLogicEvents = 0;
-    UInt32 mPendingInputEvents = 0;
-    UInt32 mPendingOutputEvents = 0;
-    Array<INode*> mChildren;
-    Array<IController*> mControllers;
-    UInt32 mConfigChangedMask = 0;
-    UInt32 mSubStateFlags = 0;
-    SInt32 mReferenceCount = 0;
-    UInt32 mChildrenMasks[PASS_COUNT] = {};
-    String mId;
-    Array<INode*> mParents;
-    INamespace* mNamespace = nullptr;
-    INamespace* mRootNamespace = nullptr;
-    IUserObject* mUserObject = nullptr;
-    void* mUserData = nullptr;
-    const IFactory* mFactory;
-    // Init ran its steps, so DeInit has something to release even where a failed InitSelf left the node
-    // uninitialised; and whether InitSelf registered the node, so that DeInitSelf unregisters only what it did.
-    Bool mInitRun = false;
-    Bool mRegistered = false;
 };
 
 // The Children steps of the process passes are written here so that the passes and the subclasses that wrap them
@@ -432,7 +473,7 @@ inline Bool Node::ProcessLogicChildren(IProcessLogicTracker* tracker)
     {
         if (!mChildren[i]->ProcessLogic(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mDetails->mId.Begin(), static_cast<int>(i));
             return false;
         }
     }
@@ -446,7 +487,7 @@ inline Bool Node::ProcessInputChildren(IProcessInputTracker* tracker)
     {
         if (!mChildren[i]->ProcessInput(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mDetails->mId.Begin(), static_cast<int>(i));
             return false;
         }
     }
@@ -460,7 +501,7 @@ inline Bool Node::ProcessOutputChildren(IProcessOutputTracker* tracker)
     {
         if (!mChildren[i]->ProcessOutput(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mDetails->mId.Begin(), static_cast<int>(i));
             return false;
         }
     }

@@ -107,7 +107,7 @@ Bool Node::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case ID:
         if (tracker->HasValue())
         {
-            tracker->GetValue(mId, true);
+            tracker->GetValue(mDetails->mId, true);
         }
         return true;
     case ACTIVE:
@@ -200,15 +200,15 @@ Bool Node::EvaluateExcludeCondition(IDeserializeAttributeTracker* tracker, Bool 
 void Node::StoreController(IDeserializeAttributeTracker* tracker, UInt32 index, const String& className)
 {
     Result& result = tracker->GetResultList();
-    if (index < GetNumberOfControllers() && mControllers[static_cast<SInt32>(index)] != nullptr)
+    if (index < GetNumberOfControllers() && mDetails->mControllers[static_cast<SInt32>(index)] != nullptr)
     {
         if (index == 0)
         {
-            result.Add(PARSING_ERROR, "Node '%s': Controller at index 0 already present.", mId.Begin());
+            result.Add(PARSING_ERROR, "Node '%s': Controller at index 0 already present.", mDetails->mId.Begin());
         }
         else
         {
-            result.Add(PARSING_ERROR, "Node '%s': Controller at index %d already present.", mId.Begin(),
+            result.Add(PARSING_ERROR, "Node '%s': Controller at index %d already present.", mDetails->mId.Begin(),
                        static_cast<int>(index));
         }
         return;
@@ -218,36 +218,36 @@ void Node::StoreController(IDeserializeAttributeTracker* tracker, UInt32 index, 
     {
         if (index == 0)
         {
-            result.Add(PARSING_ERROR, "Node '%s': Failed to create controller '%s' at index 0.", mId.Begin(),
+            result.Add(PARSING_ERROR, "Node '%s': Failed to create controller '%s' at index 0.", mDetails->mId.Begin(),
                        className.Begin());
         }
         else
         {
-            result.Add(PARSING_ERROR, "Node '%s': Failed to create controller '%s' at index %d.", mId.Begin(),
+            result.Add(PARSING_ERROR, "Node '%s': Failed to create controller '%s' at index %d.", mDetails->mId.Begin(),
                        className.Begin(), static_cast<int>(index));
         }
     }
-    GrowTo(mControllers, index);
-    mControllers[static_cast<SInt32>(index)] = controller;
+    GrowTo(mDetails->mControllers, index);
+    mDetails->mControllers[static_cast<SInt32>(index)] = controller;
     mPassShortcuts &= ~NO_CONTROLLERS;
 }
 
 Bool Node::DeserializeControllerAttribute(IDeserializeAttributeTracker* tracker, UInt32 index, Bool pushLevel)
 {
     Result& result = tracker->GetResultList();
-    if (index >= GetNumberOfControllers() || mControllers[static_cast<SInt32>(index)] == nullptr)
+    if (index >= GetNumberOfControllers() || mDetails->mControllers[static_cast<SInt32>(index)] == nullptr)
     {
         IController* controller = tracker->GetFactory()->CreateController(GetDefaultControllerClassInfo(), this);
         if (controller == nullptr)
         {
-            result.Add(PARSING_ERROR, "Node '%s': Failed to create default controller at index %d.", mId.Begin(),
-                       static_cast<int>(index));
+            result.Add(PARSING_ERROR, "Node '%s': Failed to create default controller at index %d.",
+                       mDetails->mId.Begin(), static_cast<int>(index));
         }
-        GrowTo(mControllers, index);
-        mControllers[static_cast<SInt32>(index)] = controller;
+        GrowTo(mDetails->mControllers, index);
+        mDetails->mControllers[static_cast<SInt32>(index)] = controller;
         mPassShortcuts &= ~NO_CONTROLLERS;
     }
-    IController* controller = mControllers[static_cast<SInt32>(index)];
+    IController* controller = mDetails->mControllers[static_cast<SInt32>(index)];
     if (controller == nullptr)
     {
         return true;
@@ -259,7 +259,7 @@ Bool Node::DeserializeControllerAttribute(IDeserializeAttributeTracker* tracker,
     if (!controller->DeserializeAttribute(tracker))
     {
         result.Add(PARSING_ERROR, "Failed to deserialize controller #%d attribute for node '%s'.",
-                   static_cast<int>(index), mId.Begin());
+                   static_cast<int>(index), mDetails->mId.Begin());
     }
     if (pushLevel)
     {
@@ -283,7 +283,7 @@ Bool Node::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
     if (index > kMaxControllerIndex)
     {
         tracker->GetResultList().Add(PARSING_ERROR, "Node '%s': Controller index %u out of range (max. %u).",
-                                     mId.Begin(), static_cast<unsigned>(index),
+                                     mDetails->mId.Begin(), static_cast<unsigned>(index),
                                      static_cast<unsigned>(kMaxControllerIndex));
         return true;
     }

@@ -8,7 +8,7 @@ namespace Vesk::Graph
 UInt32 Node::GetConfigChangedControllerMask() const
 {
     UInt32 mask = 0;
-    for (const IController* controller : mControllers)
+    for (const IController* controller : mDetails->mControllers)
     {
         mask |= controller == nullptr ? 0 : controller->GetConfigChangedMask();
     }
@@ -18,7 +18,7 @@ UInt32 Node::GetConfigChangedControllerMask() const
 UInt32 Node::GetLogicControllerMask() const
 {
     UInt32 mask = 0;
-    for (const IController* controller : mControllers)
+    for (const IController* controller : mDetails->mControllers)
     {
         mask |= controller == nullptr ? 0 : controller->GetLogicMask();
     }
@@ -28,7 +28,7 @@ UInt32 Node::GetLogicControllerMask() const
 UInt32 Node::GetInputControllerMask() const
 {
     UInt32 mask = 0;
-    for (const IController* controller : mControllers)
+    for (const IController* controller : mDetails->mControllers)
     {
         mask |= controller == nullptr ? 0 : controller->GetInputMask();
     }
@@ -38,7 +38,7 @@ UInt32 Node::GetInputControllerMask() const
 UInt32 Node::GetOutputControllerMask() const
 {
     UInt32 mask = 0;
-    for (const IController* controller : mControllers)
+    for (const IController* controller : mDetails->mControllers)
     {
         mask |= controller == nullptr ? 0 : controller->GetOutputMask();
     }
@@ -98,7 +98,7 @@ UInt32 Node::GetOutputMask() const
 
 Bool Node::MergeChildMask(Pass pass, UInt32 mask)
 {
-    mChildrenMasks[pass] |= mask;
+    mDetails->mChildrenMasks[pass] |= mask;
     if (mask != OwnMask(pass))
     {
         OwnMask(pass) |= mask | TraversalMask::kRecompute;
@@ -114,7 +114,7 @@ void Node::PropagateMask(Pass pass)
         return;
     }
     const UInt32 seen = GetSeenMask(this, pass);
-    for (INode* parent : mParents)
+    for (INode* parent : mDetails->mParents)
     {
         switch (pass)
         {
@@ -141,10 +141,10 @@ void Node::RecomputeMask(Pass pass)
     {
         children |= GetSeenMask(child, pass);
     }
-    mChildrenMasks[pass] = children;
+    mDetails->mChildrenMasks[pass] = children;
     OwnMask(pass) = (GetOwnNeed(pass) | children) & ~TraversalMask::kRecompute;
     const UInt32 mask = OwnMask(pass);
-    for (INode* parent : mParents)
+    for (INode* parent : mDetails->mParents)
     {
         switch (pass)
         {
@@ -178,19 +178,19 @@ void Node::HandMasksToParents()
     const UInt32 logic = GetLogicMask();
     const UInt32 input = GetInputMask();
     const UInt32 output = GetOutputMask();
-    for (INode* parent : mParents)
+    for (INode* parent : mDetails->mParents)
     {
         parent->MergeChildConfigChangedMask(configChanged);
     }
-    for (INode* parent : mParents)
+    for (INode* parent : mDetails->mParents)
     {
         parent->MergeChildLogicMask(logic);
     }
-    for (INode* parent : mParents)
+    for (INode* parent : mDetails->mParents)
     {
         parent->MergeChildInputMask(input);
     }
-    for (INode* parent : mParents)
+    for (INode* parent : mDetails->mParents)
     {
         parent->MergeChildOutputMask(output);
     }
@@ -230,7 +230,7 @@ void Node::PropagatePendingFlags(UInt32 flags)
     {
         return;
     }
-    for (INode* parent : mParents)
+    for (INode* parent : mDetails->mParents)
     {
         parent->SetPendingFlags(flags);
     }
@@ -251,19 +251,19 @@ void Node::ClearChildrenPendingFlags(UInt32 flags)
 Bool Node::MarkChanged(Bool changed)
 {
     UInt32 flags = NodeFlag::kChanged;
-    if (((OwnMask(LOGIC) | mChildrenMasks[LOGIC]) & TraversalMask::kChangeEvent) != 0)
+    if (((OwnMask(LOGIC) | mDetails->mChildrenMasks[LOGIC]) & TraversalMask::kChangeEvent) != 0)
     {
-        mPendingLogicEvents |= TraversalMask::kChangeEvent;
+        AddPendingEvents(LOGIC, TraversalMask::kChangeEvent);
         flags |= NodeFlag::kForceLogic;
     }
-    if (((OwnMask(INPUT) | mChildrenMasks[INPUT]) & TraversalMask::kChangeEvent) != 0)
+    if (((OwnMask(INPUT) | mDetails->mChildrenMasks[INPUT]) & TraversalMask::kChangeEvent) != 0)
     {
-        mPendingInputEvents |= TraversalMask::kChangeEvent;
+        AddPendingEvents(INPUT, TraversalMask::kChangeEvent);
         flags |= NodeFlag::kForceInput;
     }
-    if (((OwnMask(OUTPUT) | mChildrenMasks[OUTPUT]) & TraversalMask::kChangeEvent) != 0)
+    if (((OwnMask(OUTPUT) | mDetails->mChildrenMasks[OUTPUT]) & TraversalMask::kChangeEvent) != 0)
     {
-        mPendingOutputEvents |= TraversalMask::kChangeEvent;
+        AddPendingEvents(OUTPUT, TraversalMask::kChangeEvent);
         flags |= NodeFlag::kForceOutput;
     }
     return SetPendingFlags(flags);
@@ -272,14 +272,14 @@ Bool Node::MarkChanged(Bool changed)
 Bool Node::MarkLogicInputChanged()
 {
     UInt32 flags = 0;
-    if (((OwnMask(LOGIC) | mChildrenMasks[LOGIC]) & TraversalMask::kActivationEvent) != 0)
+    if (((OwnMask(LOGIC) | mDetails->mChildrenMasks[LOGIC]) & TraversalMask::kActivationEvent) != 0)
     {
-        mPendingLogicEvents |= TraversalMask::kActivationEvent;
+        AddPendingEvents(LOGIC, TraversalMask::kActivationEvent);
         flags |= NodeFlag::kForceLogic;
     }
-    if (((OwnMask(INPUT) | mChildrenMasks[INPUT]) & TraversalMask::kActivationEvent) != 0)
+    if (((OwnMask(INPUT) | mDetails->mChildrenMasks[INPUT]) & TraversalMask::kActivationEvent) != 0)
     {
-        mPendingInputEvents |= TraversalMask::kActivationEvent;
+        AddPendingEvents(INPUT, TraversalMask::kActivationEvent);
         flags |= NodeFlag::kForceInput;
     }
     return SetPendingFlags(flags);
@@ -287,9 +287,9 @@ Bool Node::MarkLogicInputChanged()
 
 Bool Node::MarkOutputChanged()
 {
-    if (((OwnMask(OUTPUT) | mChildrenMasks[OUTPUT]) & TraversalMask::kActivationEvent) != 0)
+    if (((OwnMask(OUTPUT) | mDetails->mChildrenMasks[OUTPUT]) & TraversalMask::kActivationEvent) != 0)
     {
-        mPendingOutputEvents |= TraversalMask::kActivationEvent;
+        AddPendingEvents(OUTPUT, TraversalMask::kActivationEvent);
         return SetPendingFlags(NodeFlag::kForceOutput);
     }
     return SetPendingFlags(0);
@@ -305,7 +305,7 @@ Bool Node::SetExcluded(Bool excluded)
     }
     mFlags |= NodeFlag::kIncluded;
     const UInt32 pending = mFlags & NodeFlag::kPending;
-    for (INode* parent : mParents)
+    for (INode* parent : mDetails->mParents)
     {
         parent->SetPendingFlags(pending);
     }

@@ -134,11 +134,13 @@ template <> struct PassSteps<LogicSteps> : LogicSteps
         return static_cast<Transform*>(n)->Transform::ProcessLogicChildren(t);
     }
     static void TransformPop(Node* n, Tracker* t) { static_cast<Transform*>(n)->PopTransformState(t); }
+    static void PrefetchTransform(Node* n) { static_cast<Transform*>(n)->PrefetchTransformState(); }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_LOGIC_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_LOGIC_CHILDREN;
     static constexpr UInt32 kTransformSelf = Node::TRANSFORM_LOGIC_SELF;
     static constexpr UInt32 kTransformChildren = Node::TRANSFORM_LOGIC_CHILDREN;
-    static UInt32& Events(Node* n) { return n->mPendingLogicEvents; }
+    static constexpr UInt32 kEventsPending = Node::EventsPendingBit(Node::LOGIC);
+    static UInt32 TakeEvents(Node* n) { return n->TakePendingEvents(Node::LOGIC); }
 };
 template <> struct PassSteps<InputSteps> : InputSteps
 {
@@ -155,11 +157,13 @@ template <> struct PassSteps<InputSteps> : InputSteps
         return static_cast<Transform*>(n)->Transform::ProcessInputChildren(t);
     }
     static void TransformPop(Node* n, Tracker* t) { static_cast<Transform*>(n)->PopTransformState(t); }
+    static void PrefetchTransform(Node* n) { static_cast<Transform*>(n)->PrefetchTransformState(); }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_INPUT_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_INPUT_CHILDREN;
     static constexpr UInt32 kTransformSelf = Node::TRANSFORM_INPUT_SELF;
     static constexpr UInt32 kTransformChildren = Node::TRANSFORM_INPUT_CHILDREN;
-    static UInt32& Events(Node* n) { return n->mPendingInputEvents; }
+    static constexpr UInt32 kEventsPending = Node::EventsPendingBit(Node::INPUT);
+    static UInt32 TakeEvents(Node* n) { return n->TakePendingEvents(Node::INPUT); }
 };
 template <> struct PassSteps<OutputSteps> : OutputSteps
 {
@@ -176,11 +180,13 @@ template <> struct PassSteps<OutputSteps> : OutputSteps
         return static_cast<Transform*>(n)->Transform::ProcessOutputChildren(t);
     }
     static void TransformPop(Node* n, Tracker* t) { static_cast<Transform*>(n)->PopTransformState(t); }
+    static void PrefetchTransform(Node* n) { static_cast<Transform*>(n)->PrefetchTransformState(); }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_OUTPUT_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_OUTPUT_CHILDREN;
     static constexpr UInt32 kTransformSelf = Node::TRANSFORM_OUTPUT_SELF;
     static constexpr UInt32 kTransformChildren = Node::TRANSFORM_OUTPUT_CHILDREN;
-    static UInt32& Events(Node* n) { return n->mPendingOutputEvents; }
+    static constexpr UInt32 kEventsPending = Node::EventsPendingBit(Node::OUTPUT);
+    static UInt32 TakeEvents(Node* n) { return n->TakePendingEvents(Node::OUTPUT); }
 };
 template <> struct PassSteps<ConfigChangedLogicSteps> : ConfigChangedLogicSteps
 {
@@ -205,20 +211,20 @@ Bool Node::Init(IInitTracker* tracker)
     {
         return true;
     }
-    if (mParents.GetCount() != 0)
+    if (mDetails->mParents.GetCount() != 0)
     {
-        mRootNamespace = mParents[0]->GetRootNamespace();
-        mNamespace = mParents[0]->GetNamespace();
+        mDetails->mRootNamespace = mDetails->mParents[0]->GetRootNamespace();
+        mDetails->mNamespace = mDetails->mParents[0]->GetNamespace();
     }
     ITracker* common = tracker->GetTracker();
     INamespace* previousNamespace = tracker->SetCurrentNamespace(GetNamespace());
     INode* previousNode = common->SetCurrentNode(this);
     Bool succeeded = true;
-    for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+    for (SInt32 i = 0; i < mDetails->mControllers.GetCount(); ++i)
     {
-        if (mControllers[i] != nullptr && !mControllers[i]->PreInit(tracker))
+        if (mDetails->mControllers[i] != nullptr && !mDetails->mControllers[i]->PreInit(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, PreInit() of controller #%d failed", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, PreInit() of controller #%d failed", mDetails->mId.Begin(), static_cast<int>(i));
             succeeded = false;
         }
     }
@@ -226,14 +232,14 @@ Bool Node::Init(IInitTracker* tracker)
     {
         OwnMask(static_cast<Pass>(pass)) = 0;
     }
-    mInitRun = true;
+    mDetails->mInitRun = true;
     const PlainSteps plain = GetPlainSteps();
-    mPassShortcuts = (*plain.mClass == typeid(*this) ? plain.mSteps : 0) |
-                     (mControllers.GetCount() == 0 ? UInt32(NO_CONTROLLERS) : 0u);
+    mPassShortcuts = (mPassShortcuts & EVENTS_PENDING_ALL) | (*plain.mClass == typeid(*this) ? plain.mSteps : 0) |
+                     (mDetails->mControllers.GetCount() == 0 ? UInt32(NO_CONTROLLERS) : 0u);
     const Bool selfInitialized = InitSelf(tracker);
     if (!selfInitialized)
     {
-        VESK_PRINT_ERROR("ID=%s, InitSelf() failed", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, InitSelf() failed", mDetails->mId.Begin());
         succeeded = false;
     }
     common->CountNode();
@@ -243,7 +249,7 @@ Bool Node::Init(IInitTracker* tracker)
     }
     if (!InitChildren(tracker))
     {
-        VESK_PRINT_ERROR("ID=%s, InitChildren() failed", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, InitChildren() failed", mDetails->mId.Begin());
         succeeded = false;
     }
     // A node whose own initialisation failed stays uninitialised, so that no pass runs it half-built; its DeInit
@@ -252,30 +258,30 @@ Bool Node::Init(IInitTracker* tracker)
     {
         mFlags |= NodeFlag::kInitialized;
     }
-    for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+    for (SInt32 i = 0; i < mDetails->mControllers.GetCount(); ++i)
     {
-        if (mControllers[i] == nullptr)
+        if (mDetails->mControllers[i] == nullptr)
         {
             continue;
         }
-        if (mControllers[i]->PostInit(tracker))
+        if (mDetails->mControllers[i]->PostInit(tracker))
         {
-            mControllers[i]->SetEnabled(true);
+            mDetails->mControllers[i]->SetEnabled(true);
         }
         else
         {
-            VESK_PRINT_ERROR("ID=%s, PostInit() of controller #%d failed", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, PostInit() of controller #%d failed", mDetails->mId.Begin(), static_cast<int>(i));
             succeeded = false;
         }
     }
     for (UInt32 pass = 0; pass < PASS_COUNT; ++pass)
     {
-        mChildrenMasks[pass] = 0;
+        mDetails->mChildrenMasks[pass] = 0;
         for (const INode* child : mChildren)
         {
-            mChildrenMasks[pass] |= GetSeenMask(child, static_cast<Pass>(pass));
+            mDetails->mChildrenMasks[pass] |= GetSeenMask(child, static_cast<Pass>(pass));
         }
-        OwnMask(static_cast<Pass>(pass)) = GetOwnNeed(static_cast<Pass>(pass)) | mChildrenMasks[pass];
+        OwnMask(static_cast<Pass>(pass)) = GetOwnNeed(static_cast<Pass>(pass)) | mDetails->mChildrenMasks[pass];
     }
     MarkChanged(true);
     if (!IsExcluded())
@@ -299,29 +305,29 @@ Bool Node::InitChildren(IInitTracker* tracker)
         INode* child = mChildren[i];
         if (!child->Init(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mDetails->mId.Begin(), static_cast<int>(i));
             succeeded = false;
         }
-        mSubStateFlags |= child->GetSubStateFlags();
+        mDetails->mSubStateFlags |= child->GetSubStateFlags();
     }
     return succeeded;
 }
 
 Bool Node::InitSelf(IInitTracker* tracker)
 {
-    if (mId.GetLength() == 0)
+    if (mDetails->mId.GetLength() == 0)
     {
         return true;
     }
     const RootLock lock(tracker->GetRoot());
-    if (mNamespace != nullptr)
+    if (mDetails->mNamespace != nullptr)
     {
-        if (!mNamespace->RegisterNode(mId, this))
+        if (!mDetails->mNamespace->RegisterNode(mDetails->mId, this))
         {
-            VESK_PRINT_ERROR("ID=%s, Failed registering node", mId.Begin());
+            VESK_PRINT_ERROR("ID=%s, Failed registering node", mDetails->mId.Begin());
             return false;
         }
-        mRegistered = true;
+        mDetails->mRegistered = true;
     }
     return true;
 }
@@ -330,48 +336,49 @@ Bool Node::DeInit(IDeInitTracker* tracker)
 {
     if (HasFlag(NodeFlag::kSubGraphInstance))
     {
-        VESK_PRINT_ERROR("ID=%s, Remaining sub-graph instance", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, Remaining sub-graph instance", mDetails->mId.Begin());
         return false;
     }
-    if (!IsInitialized() && !mInitRun)
+    if (!IsInitialized() && !mDetails->mInitRun)
     {
         return true;
     }
-    delete mUserObject;
-    mUserObject = nullptr;
+    delete mDetails->mUserObject;
+    mDetails->mUserObject = nullptr;
     Bool succeeded = true;
-    for (SInt32 i = mControllers.GetCount(); i-- > 0;)
+    for (SInt32 i = mDetails->mControllers.GetCount(); i-- > 0;)
     {
-        if (mControllers[i] == nullptr)
+        if (mDetails->mControllers[i] == nullptr)
         {
             continue;
         }
-        mControllers[i]->SetEnabled(false);
-        if (!mControllers[i]->PreDeInit(tracker))
+        mDetails->mControllers[i]->SetEnabled(false);
+        if (!mDetails->mControllers[i]->PreDeInit(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, PreDeInit() of controller #%d failed", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, PreDeInit() of controller #%d failed", mDetails->mId.Begin(), static_cast<int>(i));
             succeeded = false;
         }
     }
     if (!DeInitChildren(tracker))
     {
-        VESK_PRINT_ERROR("ID=%s, DeInitChildren() failed", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, DeInitChildren() failed", mDetails->mId.Begin());
         succeeded = false;
     }
     mFlags &= ~NodeFlag::kInitialized;
-    mInitRun = false;
+    mDetails->mInitRun = false;
     ITracker* common = tracker->GetTracker();
     INode* previousNode = common->SetCurrentNode(this);
     if (!DeInitSelf(tracker))
     {
-        VESK_PRINT_ERROR("ID=%s, DeInitSelf() failed", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, DeInitSelf() failed", mDetails->mId.Begin());
         succeeded = false;
     }
-    for (SInt32 i = mControllers.GetCount(); i-- > 0;)
+    for (SInt32 i = mDetails->mControllers.GetCount(); i-- > 0;)
     {
-        if (mControllers[i] != nullptr && !mControllers[i]->PostDeInit(tracker))
+        if (mDetails->mControllers[i] != nullptr && !mDetails->mControllers[i]->PostDeInit(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, PostDeInit() of controller #%d failed", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, PostDeInit() of controller #%d failed", mDetails->mId.Begin(),
+                             static_cast<int>(i));
             succeeded = false;
         }
     }
@@ -391,7 +398,7 @@ Bool Node::DeInitChildren(IDeInitTracker* tracker)
     {
         if (!mChildren[i]->DeInit(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mDetails->mId.Begin(), static_cast<int>(i));
             succeeded = false;
         }
     }
@@ -400,20 +407,21 @@ Bool Node::DeInitChildren(IDeInitTracker* tracker)
 
 Bool Node::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (mId.GetLength() == 0)
+    if (mDetails->mId.GetLength() == 0)
     {
         return true;
     }
     Bool succeeded = true;
     const RootLock lock(tracker->GetRoot());
-    if (mNamespace != nullptr && mRegistered && !mNamespace->UnregisterNode(mId, this))
+    if (mDetails->mNamespace != nullptr && mDetails->mRegistered &&
+        !mDetails->mNamespace->UnregisterNode(mDetails->mId, this))
     {
-        VESK_PRINT_ERROR("ID=%s, Failed unregistering node", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, Failed unregistering node", mDetails->mId.Begin());
         succeeded = false;
     }
-    mRegistered = false;
-    mNamespace = nullptr;
-    mRootNamespace = nullptr;
+    mDetails->mRegistered = false;
+    mDetails->mNamespace = nullptr;
+    mDetails->mRootNamespace = nullptr;
     return succeeded;
 }
 
@@ -421,12 +429,12 @@ Bool Node::Suspend(IDeInitTracker* tracker)
 {
     if (!SuspendChildren(tracker))
     {
-        VESK_PRINT_ERROR("ID=%s, SuspendChildren() failed", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, SuspendChildren() failed", mDetails->mId.Begin());
         return false;
     }
     if (!SuspendSelf(tracker))
     {
-        VESK_PRINT_ERROR("ID=%s, SuspendSelf() failed", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, SuspendSelf() failed", mDetails->mId.Begin());
         return false;
     }
     return true;
@@ -438,7 +446,7 @@ Bool Node::SuspendChildren(IDeInitTracker* tracker)
     {
         if (!mChildren[i]->Suspend(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mDetails->mId.Begin(), static_cast<int>(i));
             return false;
         }
     }
@@ -449,12 +457,12 @@ Bool Node::Resume(IInitTracker* tracker)
 {
     if (!ResumeSelf(tracker))
     {
-        VESK_PRINT_ERROR("ID=%s, ResumeSelf() failed", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, ResumeSelf() failed", mDetails->mId.Begin());
         return false;
     }
     if (!ResumeChildren(tracker))
     {
-        VESK_PRINT_ERROR("ID=%s, ResumeChildren() failed", mId.Begin());
+        VESK_PRINT_ERROR("ID=%s, ResumeChildren() failed", mDetails->mId.Begin());
         return false;
     }
     return true;
@@ -466,7 +474,7 @@ Bool Node::ResumeChildren(IInitTracker* tracker)
     {
         if (!mChildren[i]->Resume(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mDetails->mId.Begin(), static_cast<int>(i));
             return false;
         }
     }
@@ -485,32 +493,32 @@ template <class Steps> Bool Node::RunConfigChangedPass(IConfigChangedTracker* tr
     const Bool initialized = IsInitialized();
     if (initialized)
     {
-        for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+        for (SInt32 i = 0; i < mDetails->mControllers.GetCount(); ++i)
         {
-            if (mControllers[i] != nullptr && !P::Pre(mControllers[i], tracker))
+            if (mDetails->mControllers[i] != nullptr && !P::Pre(mDetails->mControllers[i], tracker))
             {
-                System::PrintError(signature, __LINE__, P::kPre, mId.Begin(), static_cast<int>(i));
+                System::PrintError(signature, __LINE__, P::kPre, mDetails->mId.Begin(), static_cast<int>(i));
                 return false;
             }
         }
         if (!P::Self(this, tracker))
         {
-            System::PrintError(signature, __LINE__, P::kSelf, mId.Begin());
+            System::PrintError(signature, __LINE__, P::kSelf, mDetails->mId.Begin());
             return false;
         }
     }
     if (!P::Children(this, tracker))
     {
-        System::PrintError(signature, __LINE__, P::kChildren, mId.Begin());
+        System::PrintError(signature, __LINE__, P::kChildren, mDetails->mId.Begin());
         return false;
     }
     if (initialized)
     {
-        for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+        for (SInt32 i = 0; i < mDetails->mControllers.GetCount(); ++i)
         {
-            if (mControllers[i] != nullptr && !P::Post(mControllers[i], tracker))
+            if (mDetails->mControllers[i] != nullptr && !P::Post(mDetails->mControllers[i], tracker))
             {
-                System::PrintError(signature, __LINE__, P::kPost, mId.Begin(), static_cast<int>(i));
+                System::PrintError(signature, __LINE__, P::kPost, mDetails->mId.Begin(), static_cast<int>(i));
                 return false;
             }
         }
@@ -539,7 +547,7 @@ Bool Node::ConfigChangedLogicChildren(IConfigChangedTracker* tracker)
     {
         if (!mChildren[i]->ConfigChangedLogic(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mDetails->mId.Begin(), static_cast<int>(i));
             return false;
         }
     }
@@ -552,7 +560,7 @@ Bool Node::ConfigChangedOutputChildren(IConfigChangedTracker* tracker)
     {
         if (!mChildren[i]->ConfigChangedOutput(tracker))
         {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mDetails->mId.Begin(), static_cast<int>(i));
             return false;
         }
     }
@@ -584,7 +592,7 @@ template <class Tracker, class Steps> Bool Node::RunVisit(UInt32 flags, Tracker*
     }
     // The plain and transform visits take a node without pending events, the common case (events are raised by
     // changes), so that the visits of the many carry no events to hand on.
-    const UInt32 shortcuts = P::Events(this) == 0 ? mPassShortcuts : 0;
+    const UInt32 shortcuts = (mPassShortcuts & P::kEventsPending) == 0 ? mPassShortcuts : 0;
     // Most nodes of a large graph are plain containers: their visit is the children loop alone, compiled apart
     // so that it carries none of the tests of the other steps.
     constexpr UInt32 kPlainVisit = NO_CONTROLLERS | P::kPlainSelf | P::kPlainChildren;
@@ -606,12 +614,12 @@ template <class Tracker, class Steps> Bool Node::RunVisit(UInt32 flags, Tracker*
 template <class Steps> Bool Node::IsPlainLeaf(UInt32 flags, UInt32 shortcuts) const
 {
     using P = PassSteps<Steps>;
-    // No controllers and one of the two Children steps: NO_CONTROLLERS is the highest of the three bits, so the
-    // masked shortcuts exceed it exactly then.
-    static_assert(NO_CONTROLLERS > (P::kPlainChildren | P::kTransformChildren));
-    return mChildren.GetCount() == 0 && (flags & NodeFlag::kStageTracing) == 0 &&
-           (shortcuts & (NO_CONTROLLERS | P::kPlainChildren | P::kTransformChildren)) > NO_CONTROLLERS &&
-           P::Events(const_cast<Node*>(this)) == 0;
+    // No controllers, one of the two Children steps and no pending events: NO_CONTROLLERS lies above the Children
+    // bits and below the events bit, so the masked shortcuts lie strictly between the two exactly then.
+    static_assert(NO_CONTROLLERS > (P::kPlainChildren | P::kTransformChildren) && P::kEventsPending > NO_CONTROLLERS);
+    const UInt32 bits = shortcuts & (P::kEventsPending | NO_CONTROLLERS | P::kPlainChildren | P::kTransformChildren);
+    return mChildren.GetCount() == 0 && (flags & NodeFlag::kStageTracing) == 0 && bits > NO_CONTROLLERS &&
+           bits < P::kEventsPending;
 }
 
 // The children loop of the plain and transform visits: a leaf (IsPlainLeaf) is visited in this frame, the others
@@ -619,6 +627,7 @@ template <class Steps> Bool Node::IsPlainLeaf(UInt32 flags, UInt32 shortcuts) co
 template <class Tracker, class Steps>
 [[gnu::always_inline]] inline Bool Node::VisitChildren(Tracker* tracker, const Char* signature)
 {
+    using P = PassSteps<Steps>;
     ITracker* common = tracker->GetTracker();
     // The loop reads each child's first cache line: asked for together, they arrive together.
     PrefetchChildren();
@@ -627,10 +636,15 @@ template <class Tracker, class Steps>
         // Every child is a Node (see AsNode).
         Node* child = static_cast<Node*>(mChildren[i]);
         // The next sibling's line was asked for with the others: its children's list is asked for now, so that
-        // its own loop finds the list there.
+        // its own loop finds the list there, and so are a transform's matrix lines, which its steps read.
         if (i + 1 < mChildren.GetCount())
         {
-            __builtin_prefetch(static_cast<const Node*>(mChildren[i + 1])->mChildren.GetItems());
+            Node* next = static_cast<Node*>(mChildren[i + 1]);
+            __builtin_prefetch(next->mChildren.GetItems());
+            if ((next->mPassShortcuts & (P::kTransformSelf | P::kTransformChildren)) != 0)
+            {
+                P::PrefetchTransform(next);
+            }
         }
         const UInt32 flags = child->mFlags;
         if (!child->IsReached<Steps>(flags, tracker))
@@ -643,7 +657,7 @@ template <class Tracker, class Steps>
                                  : child->RunVisit<Tracker, Steps>(flags, tracker, signature);
         if (!visited)
         {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mDetails->mId.Begin(), static_cast<int>(i));
             return false;
         }
     }
@@ -664,7 +678,7 @@ template <class Tracker, class Steps>
         if ((shortcuts & P::kPlainSelf) == 0 &&
             !((shortcuts & P::kTransformSelf) != 0 ? P::TransformSelf(this, tracker) : P::Self(this, tracker)))
         {
-            System::PrintError(signature, __LINE__, P::kSelf, mId.Begin());
+            System::PrintError(signature, __LINE__, P::kSelf, mDetails->mId.Begin());
             return false;
         }
         // The Children step without children: the Transform's pops.
@@ -697,11 +711,12 @@ template <class Tracker, class Steps, Node::StepKind kKind>
     {
         common->MarkStage(BEFORE_PRE_STEPS);
     }
-    for (SInt32 i = 0; !kNoControllers && (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
+    for (SInt32 i = 0;
+         !kNoControllers && (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mDetails->mControllers.GetCount(); ++i)
     {
-        if (mControllers[i] != nullptr && !P::Pre(mControllers[i], tracker))
+        if (mDetails->mControllers[i] != nullptr && !P::Pre(mDetails->mControllers[i], tracker))
         {
-            System::PrintError(signature, __LINE__, P::kPre, mId.Begin(), static_cast<int>(i));
+            System::PrintError(signature, __LINE__, P::kPre, mDetails->mId.Begin(), static_cast<int>(i));
             return false;
         }
     }
@@ -712,13 +727,8 @@ template <class Tracker, class Steps, Node::StepKind kKind>
     // Tested after the controllers' pre-steps, which may switch the node.
     if (!P::kSelfOnlyWhenActive || HasFlag(NodeFlag::kActive))
     {
-        // Written only when set: a pass that finds no events leaves the node's memory clean.
-        UInt32& pending = P::Events(this);
-        const UInt32 events = kNoControllers ? 0 : pending;
-        if (events != 0)
-        {
-            pending = 0;
-        }
+        // Taken only when pending: a pass that finds no events leaves the node's memory clean.
+        const UInt32 events = kNoControllers ? 0 : P::TakeEvents(this);
         const UInt32 previousMask = events != 0 ? tracker->AddMask(events) : 0;
         if constexpr (kTracing)
         {
@@ -728,7 +738,7 @@ template <class Tracker, class Steps, Node::StepKind kKind>
         if (!kPlain && (mPassShortcuts & P::kPlainSelf) == 0 &&
             !((mPassShortcuts & P::kTransformSelf) != 0 ? P::TransformSelf(this, tracker) : P::Self(this, tracker)))
         {
-            System::PrintError(signature, __LINE__, P::kSelf, mId.Begin());
+            System::PrintError(signature, __LINE__, P::kSelf, mDetails->mId.Begin());
             return false;
         }
         if constexpr (kTracing)
@@ -746,7 +756,7 @@ template <class Tracker, class Steps, Node::StepKind kKind>
                                                             : P::Children(this, tracker);
         if (!children)
         {
-            System::PrintError(signature, __LINE__, P::kChildren, mId.Begin());
+            System::PrintError(signature, __LINE__, P::kChildren, mDetails->mId.Begin());
             return false;
         }
         if constexpr (kTracing)
@@ -762,11 +772,12 @@ template <class Tracker, class Steps, Node::StepKind kKind>
     {
         common->MarkStage(BEFORE_POST_STEPS);
     }
-    for (SInt32 i = 0; !kNoControllers && (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
+    for (SInt32 i = 0;
+         !kNoControllers && (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mDetails->mControllers.GetCount(); ++i)
     {
-        if (mControllers[i] != nullptr && !P::Post(mControllers[i], tracker))
+        if (mDetails->mControllers[i] != nullptr && !P::Post(mDetails->mControllers[i], tracker))
         {
-            System::PrintError(signature, __LINE__, P::kPost, mId.Begin(), static_cast<int>(i));
+            System::PrintError(signature, __LINE__, P::kPost, mDetails->mId.Begin(), static_cast<int>(i));
             return false;
         }
     }

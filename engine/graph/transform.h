@@ -151,16 +151,23 @@ private:
 
     Bool ChangePositionComponent(UInt32 row, Float value);
 
-    // The fields a pass leaves alone come first, so that what it reads (state, depth order, matrix) ends the
-    // object: the three share two cache lines with the first fields of a subclass.
+    // Asks for the lines of what a pass reads (state, depth order, matrix), for a parent's children loop.
+    void PrefetchTransformState() const
+    {
+        __builtin_prefetch(&mTransformState);
+        __builtin_prefetch(reinterpret_cast<const char*>(&mMatrix + 1) - 1);
+    }
+
+    // What a pass reads (state, depth order, matrix) comes first, in the two cache lines that follow the node's
+    // first, so that a pass reads three lines in a row; the fields a pass leaves alone follow.
+    UInt32 mTransformState = kStateUntouched;
+    SInt32 mDepthOrder = 0;
+    Math::Matrix<Float> mMatrix;
     Math::Vector<Float> mAngles{0.0f, 0.0f, 0.0f, 0.0f};
     SInt32 mRotationOrder = 0;
     Math::Vector<Float> mAxis{0.0f, 0.0f, 1.0f, 0.0f};
     Float mAngle;
     // The translation column as GetPosition hands it out.
     mutable Math::Vector<Float> mPosition{0.0f, 0.0f, 0.0f, 1.0f};
-    UInt32 mTransformState = kStateUntouched;
-    SInt32 mDepthOrder = 0;
-    Math::Matrix<Float> mMatrix;
 };
 } // namespace Vesk::Graph

@@ -458,7 +458,7 @@ Bool Socket::RejectFrame()
     return false;
 }
 
-Bool Socket::ReceiveDataPackets(Array<SocketPacket*>& packets)
+Bool Socket::ReceiveDataPackets(Array<SharedPointer<SocketPacket>>& packets)
 {
     // A long payload under way is read straight into its block; headers and short frames go through the staging
     // block, so that one read takes every small frame that has arrived.
@@ -477,7 +477,7 @@ Bool Socket::ReceiveDataPackets(Array<SocketPacket*>& packets)
         System::ScopedLock lock(mLock);
         if (mAccumulator.IsComplete())
         {
-            packets.Add(TakeDataPacketLocked());
+            packets.Add(TakeSharedDataPacketLocked());
         }
         return true;
     }
@@ -507,7 +507,7 @@ Bool Socket::ReceiveDataPackets(Array<SocketPacket*>& packets)
         offset += size;
         if (mAccumulator.IsComplete())
         {
-            packets.Add(TakeDataPacketLocked());
+            packets.Add(TakeSharedDataPacketLocked());
         }
     }
     return true;
@@ -547,13 +547,37 @@ SocketPacket* Socket::ReceiveDataPacket()
 
 SocketPacket* Socket::TakeDataPacketLocked()
 {
-    SocketPacket* packet = new SocketPacket(mPeerAddress.GetIpAddress(), mPeerAddress.GetPort());
-    packet->SetName(mName);
-    packet->SetId(mId);
-    packet->SetNumberOfBytesToReceive(mAccumulator.GetExpectedSize());
-    packet->SetNumberOfBytesReceived(mAccumulator.GetPayloadSize());
-    packet->TakeData(mAccumulator.GetPayload());
-    mAccumulator.Reset();
+    auto* packet = new SocketPacket(mPeerAddress.GetIpAddress(), mPeerAddress.GetPort());
+    FillDataPacketLocked(*packet);
     return packet;
+}
+
+SharedPointer<SocketPacket> Socket::TakeSharedDataPacketLocked()
+{
+    SharedPointer<SocketPacket> packet = MakeShared<SocketPacket>(PacketAddressLocked());
+    FillDataPacketLocked(*packet);
+    return packet;
+}
+
+const SocketAddress& Socket::PacketAddressLocked()
+{
+    if (!mPacketAddressSet || mPacketAddress.GetIpAddress() != mPeerAddress.GetIpAddress() ||
+        mPacketAddress.GetPort() != mPeerAddress.GetPort())
+    {
+        mPacketAddress.SetIpAddress(mPeerAddress.GetIpAddress());
+        mPacketAddress.SetPort(mPeerAddress.GetPort());
+        mPacketAddressSet = true;
+    }
+    return mPacketAddress;
+}
+
+void Socket::FillDataPacketLocked(SocketPacket& packet)
+{
+    packet.SetName(mName);
+    packet.SetId(mId);
+    packet.SetNumberOfBytesToReceive(mAccumulator.GetExpectedSize());
+    packet.SetNumberOfBytesReceived(mAccumulator.GetPayloadSize());
+    packet.TakeData(mAccumulator.GetPayload());
+    mAccumulator.Reset();
 }
 } // namespace Vesk::Net

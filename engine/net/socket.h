@@ -14,6 +14,7 @@
 #include "engine/base/mutex.h"
 #include "engine/net/i_socket.h"
 #include "engine/net/i_socket_packet.h"
+#include "engine/net/socket_address.h"
 #include "engine/net/socket_data.h"
 #include "engine/net/system_socket.h"
 
@@ -80,7 +81,7 @@ public:
     // One stream read of what has arrived; the data packets it completes (owned by the caller) are added in order.
     // False when nothing was read (a non-blocking socket with nothing waiting keeps its connection and the frame
     // under way), the connection ended or the peer broke the frame format.
-    Bool ReceiveDataPackets(Array<SocketPacket*>& packets);
+    Bool ReceiveDataPackets(Array<SharedPointer<SocketPacket>>& packets);
 
 private:
     // The longest datagram that IPv4 carries.
@@ -138,6 +139,10 @@ private:
     Bool RejectFrame();
     // The completed frame as a data packet (owned by the caller); the accumulator starts the next frame.
     SocketPacket* TakeDataPacketLocked();
+    // The same, shared from the start (one heap block for the packet and its counts).
+    SharedPointer<SocketPacket> TakeSharedDataPacketLocked();
+    const SocketAddress& PacketAddressLocked();
+    void FillDataPacketLocked(SocketPacket& packet);
     Bool BlockingSend(const ConstData& data, const System::SocketAddress* to);
 
     String mName;
@@ -155,5 +160,9 @@ private:
     Data mStaging;
     // A copy of the system socket's address for status readers on other threads.
     System::SocketAddress mPeerAddress;
+    // The peer's address as the data packets carry it, its text written once rather than per packet; under the
+    // lock, brought up to date from mPeerAddress when that has changed (PacketAddressLocked).
+    SocketAddress mPacketAddress;
+    Bool mPacketAddressSet = false;
 };
 } // namespace Vesk::Net

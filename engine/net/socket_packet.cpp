@@ -2,7 +2,9 @@
 
 namespace Vesk::Net
 {
-SocketPacket::SocketPacket() : mAddress(new SocketAddress()) {}
+SocketPacket::SocketPacket() : mAddress(MakeShared<SocketAddress>()) {}
+
+SocketPacket::SocketPacket(const SocketAddress& address) : mAddress(MakeShared<SocketAddress>(address)) {}
 
 SocketPacket::SocketPacket(UInt32 address, UInt16 port) : SocketPacket()
 {

@@ -14,6 +14,8 @@ public:
     SocketPacket();
     // Host-order address and port.
     SocketPacket(UInt32 address, UInt16 port);
+    // A copy of the address.
+    explicit SocketPacket(const SocketAddress& address);
 
     const String& GetName() const override { return mName; }
     const String& GetId() const override { return mId; }

@@ -103,7 +103,7 @@ template <class Interface> Bool SocketReceiver<Interface>::TakeDataPacket(Socket
         return false;
     }
     System::ScopedLock lock(mLock);
-    for (SocketPacket* packet : mReceived)
+    for (const SharedPointer<SocketPacket>& packet : mReceived)
     {
         mDataPackets.Push(SharedPointer<ISocketPacket>(packet));
         mDataPacketNotification.Post();

@@ -81,6 +81,6 @@ private:
     WakeUpPair mWakeUp;
     Notification mDataPacketNotification;
     // The receiver thread's own: the packets of one read.
-    Array<SocketPacket*> mReceived;
+    Array<SharedPointer<SocketPacket>> mReceived;
 };
 } // namespace Vesk::Net

@@ -101,10 +101,26 @@ Bool SocketAddress::SetLoopbackAddress()
 
 String SocketAddress::GetIpAddressString() const
 {
+    // Every received packet carries its sender's address as text, so this is written out by hand: a formatted
+    // print costs more than the rest of a short packet's way through the receiver.
     const UInt32 a = GetIpAddress();
-    char text[16];
-    std::snprintf(text, sizeof(text), "%u.%u.%u.%u", a >> 24, (a >> 16) & 0xFFu, (a >> 8) & 0xFFu, a & 0xFFu);
-    return String(text);
+    Char text[16];
+    SInt32 length = 0;
+    for (SInt32 shift = 24; shift >= 0; shift -= 8)
+    {
+        const UInt32 part = (a >> shift) & 0xFFu;
+        if (part >= 100)
+        {
+            text[length++] = static_cast<Char>('0' + part / 100);
+        }
+        if (part >= 10)
+        {
+            text[length++] = static_cast<Char>('0' + part / 10 % 10);
+        }
+        text[length++] = static_cast<Char>('0' + part % 10);
+        text[length++] = '.';
+    }
+    return String(text, length - 1);
 }
 
 String SocketAddress::ToString() const

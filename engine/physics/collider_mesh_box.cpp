@@ -130,6 +130,26 @@ Bool TestEdgeAxis(Float pA, Float pB, Float r, const Vector& axis, SInt32 code, 
     return true;
 }
 
+// True when one of the box's face axes separates the triangle from the box: the same outcome as the face-axis
+// tests of TestTriangleBox, without their bookkeeping.
+Bool SeparatedOnFaceAxes(const Vector* v, const Vector& h)
+{
+    for (UInt32 k = 0; k < 3; ++k)
+    {
+        const Float p0 = Component(v[0], k);
+        const Float p1 = Component(v[1], k);
+        const Float p2 = Component(v[2], k);
+        const Float r = Component(h, k);
+        const Float low = p0 < p1 ? (p0 < p2 ? p0 : p2) : (p1 < p2 ? p1 : p2);
+        const Float high = p0 > p1 ? (p0 > p2 ? p0 : p2) : (p1 > p2 ? p1 : p2);
+        if (r - low < 0 || high + r < 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The separating-axis test of the triangle v (box frame, N = its unnormalised normal) against the box of
 // half-extents h at the origin. On overlap, best holds the axis of least penetration, its normal from the box
 // towards the triangle and the positive depth.
@@ -211,9 +231,11 @@ void ColliderMeshBox::Collide()
     const Matrix meshToBox = query.box->inverseWorldTransform * query.mesh->worldTransform;
     tree.CollectCandidatesFromRoot(c, r, tCandidates);
     CollideTriangles(tree, query, meshToBox);
-    for (ContactJoint* contact : mPending)
+    for (const Pending& pending : mPending)
     {
-        if (contact->IsContactActive())
+        ContactJoint* contact = MakeContact(query.box, query.mesh, pending.position, pending.normal, pending.depth, 0,
+                                            pending.surfaceIndex);
+        if (contact != nullptr && contact->IsContactActive())
         {
             GetSimulator()->AddContactJoint(contact);
         }
@@ -229,6 +251,12 @@ void ColliderMeshBox::CollideTriangles(const MeshCollisionTree& tree, Query& que
         const SInt32* index = triangle->vertices;
         const Vector v[3] = {meshToBox * tree.GetVertex(index[0]), meshToBox * tree.GetVertex(index[1]),
                              meshToBox * tree.GetVertex(index[2])};
+        // Most candidates lie beside the box: the box's face axes (the cheapest of the test, and part of it)
+        // separate them before the triangle's normal is formed.
+        if (SeparatedOnFaceAxes(v, query.h))
+        {
+            continue;
+        }
         Vector normal = (v[1] - v[0]).Cross(v[2] - v[0]);
         normal.w = 0;
         Best best;
@@ -243,6 +271,9 @@ void ColliderMeshBox::CollideTriangles(const MeshCollisionTree& tree, Query& que
 void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Vector& n, Float depth, const Vector* v,
                                        const Vector& normal)
 {
+    // Every contact of this triangle has the same normal; in world space, unit length.
+    Vector worldNormal = CollisionMath::Rotate(query.box->worldTransform, n);
+    worldNormal.Normalize();
     const Vector& h = query.h;
     Polygon buffers[2];
     if (code >= 1 && code <= 3)
@@ -270,7 +301,7 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
         for (UInt32 i = 0; i < count; ++i)
         {
             const Float over = Dot3(n, points[i]) - Component(h, k);
-            AddPendingContact(query, points[i], n, over < 0 ? -over : 0);
+            AddPendingContact(query, points[i], worldNormal, over < 0 ? -over : 0);
         }
         return;
     }
@@ -319,7 +350,7 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
             const Float behind = -Dot3(n, points[i]);
             Vector point = points[i] + v[0];
             point.w = 1;
-            AddPendingContact(query, point, n, behind < 0 ? -behind : 0);
+            AddPendingContact(query, point, worldNormal, behind < 0 ? -behind : 0);
         }
         return;
     }
@@ -341,38 +372,32 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
     CollisionMath::ClosestPointsOfLines(pa, ua, pb, ub, qa, qb);
     Vector point = (qa + qb) * 0.5f;
     point.w = 1;
-    AddPendingContact(query, point, n, depth);
+    AddPendingContact(query, point, worldNormal, depth);
 }
 
-void ColliderMeshBox::AddPendingContact(const Query& query, const Vector& point, const Vector& n, Float penetration)
+void ColliderMeshBox::AddPendingContact(const Query& query, const Vector& point, const Vector& normal,
+                                        Float penetration)
 {
     Vector local = point;
     local.w = 1;
     const Vector position = query.box->worldTransform * local;
-    Vector normal = CollisionMath::Rotate(query.box->worldTransform, n);
-    normal.Normalize();
     Bool absorbed = false;
-    for (ContactJoint* pending : mPending)
+    for (Pending& pending : mPending)
     {
-        if (CollisionMath::LengthSquared3(position - pending->GetPoint()) < kEpsilon &&
-            1 - Dot3(pending->GetNormal(), normal) < kEpsilon)
+        if (CollisionMath::LengthSquared3(position - pending.position) < kEpsilon &&
+            1 - Dot3(pending.normal, normal) < kEpsilon)
         {
             // Two triangles (or one clipped through a corner) report the same point: the shallower depth stays.
-            if (-penetration > pending->GetDepth())
+            if (-penetration > pending.depth)
             {
-                pending->SetDepth(-penetration);
+                pending.depth = -penetration;
             }
             absorbed = true;
         }
     }
-    if (absorbed)
+    if (!absorbed)
     {
-        return;
-    }
-    if (ContactJoint* contact =
-            MakeContact(query.box, query.mesh, position, normal, -penetration, 0, query.triangle->surfaceIndex))
-    {
-        mPending.Add(contact);
+        mPending.Add({position, normal, -penetration, query.triangle->surfaceIndex});
     }
 }
 } // namespace Vesk::Physics::Builtin

@@ -31,8 +31,18 @@ private:
     void CollideTriangles(const MeshCollisionTree& tree, Query& query, const Matrix& meshToBox);
     void GenerateContacts(const Query& query, SInt32 code, const Vector& n, Float depth, const Vector* v,
                           const Vector& normal);
-    void AddPendingContact(const Query& query, const Vector& point, const Vector& n, Float penetration);
+    // point in the box's frame, normal already in world space.
+    void AddPendingContact(const Query& query, const Vector& point, const Vector& normal, Float penetration);
 
-    Array<ContactJoint*> mPending;
+    // A contact of this run, world space; the contact joints are made once all triangles have been seen, in this
+    // order, so that merging compares a few plain values instead of joints spread over the heap.
+    struct Pending
+    {
+        Vector position;
+        Vector normal;
+        Float depth;
+        UInt32 surfaceIndex;
+    };
+    Array<Pending> mPending;
 };
 } // namespace Vesk::Physics::Builtin

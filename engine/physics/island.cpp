@@ -10,6 +10,7 @@
 #include "engine/physics/spring.h"
 #include "engine/physics/work_matrix.h"
 
+#include <cstring>
 #include <limits>
 
 namespace Vesk::Physics::Builtin
@@ -524,6 +525,8 @@ void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const Wor
     {
         return;
     }
+    // The groups' systems one after another take the same memory.
+    const WorkMemory::Mark mark = memory.GetMark();
     WorkVector<Float> c(memory, m, false);
     WorkVector<Float> cfm(memory, m, false);
     WorkVector<Float> lo(memory, m, false);
@@ -533,7 +536,18 @@ void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const Wor
     {
         joints[j]->BuildRows(fps, c, cfm, lo, hi, findex);
     }
-    WorkMatrix A(memory, m, m, true);
+    // Only the lower triangle of A is read; the joints add to it and to their own diagonal blocks, so only
+    // those are cleared: each row up to the end of its joint's block.
+    WorkMatrix A(memory, m, m, false);
+    for (UInt32 j = 0; j < count; ++j)
+    {
+        const UInt32 offset = static_cast<UInt32>(joints[j]->GetRowOffset());
+        const UInt32 end = offset + joints[j]->GetRowCount();
+        for (UInt32 r = offset; r < end; ++r)
+        {
+            std::memset(A.GetAddress(r, 0), 0, end * sizeof(Float));
+        }
+    }
     WorkVector<Float> b(memory, m, true, 0);
     for (UInt32 j = 0; j < count; ++j)
     {
@@ -549,5 +563,6 @@ void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const Wor
     {
         joints[j]->ApplyConstraintForces(lambda);
     }
+    memory.Release(mark);
 }
 } // namespace Vesk::Physics::Builtin

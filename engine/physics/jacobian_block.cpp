@@ -5,14 +5,18 @@
 namespace Vesk::Physics::Builtin
 {
 JacobianBlock::JacobianBlock(UInt32 maxRows)
-    : mMaxRows(maxRows), mJ(new Float[maxRows * 6]()), mMJ(new Float[maxRows * 6]())
+    : mMaxRows(maxRows), mJ(maxRows <= kInlineRows ? mInline : new Float[maxRows * 6]()),
+      mMJ(maxRows <= kInlineRows ? mInline + kInlineRows * 6 : new Float[maxRows * 6]())
 {
 }
 
 JacobianBlock::~JacobianBlock()
 {
-    delete[] mJ;
-    delete[] mMJ;
+    if (mJ != mInline)
+    {
+        delete[] mJ;
+        delete[] mMJ;
+    }
 }
 
 void JacobianBlock::SetAngular(UInt32 row, const Vector& v)
@@ -46,18 +50,14 @@ void JacobianBlock::UpdateInverseMass(const Body& body)
         mj[4] = j[4] * inverseMass;
         mj[5] = j[5] * inverseMass;
     }
-}
-
-void JacobianBlock::AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBlock& other, UInt32 q) const
-{
-    for (UInt32 i = 0; i < mRows; ++i)
+    if (mRows <= 4)
     {
-        const Float* mj = mMJ + i * 6;
-        Float* target = A.GetAddress(a + i, q);
-        for (UInt32 j = 0; j < other.mRows; ++j)
+        for (UInt32 k = 0; k < 6; ++k)
         {
-            const Float* oj = other.mJ + j * 6;
-            target[j] += oj[0] * mj[0] + oj[1] * mj[1] + oj[2] * mj[2] + oj[3] * mj[3] + oj[4] * mj[4] + oj[5] * mj[5];
+            for (UInt32 row = 0; row < 4; ++row)
+            {
+                mJByColumns[k * 4 + row] = row < mRows ? mJ[row * 6 + k] : 0;
+            }
         }
     }
 }

@@ -1,9 +1,13 @@
 // Vesk::Physics::Builtin::JacobianBlock: one side of a joint's constraint rows. Per row the Jacobian J (angular
-// part, then linear part) and MJ, the same row weighted by the body's inverse mass and world inverse inertia.
+// part, then linear part) and MJ, the same row weighted by the body's inverse mass and world inverse inertia. A block
+// of at most four rows also keeps J by columns (each of the six components over the rows), from which the coupling
+// of two blocks takes all of the other block's rows at once.
 #pragma once
 
 #include "engine/physics/i_object.h"
 #include "engine/physics/work_matrix.h"
+
+#include <cstring>
 
 namespace Vesk::Physics::Builtin
 {
@@ -27,9 +31,10 @@ public:
     const Float* GetJ(UInt32 row) const { return mJ + row * 6; }
     const Float* GetMJ(UInt32 row) const { return mMJ + row * 6; }
 
-    // MJ from the body's inverse mass and world inverse inertia.
+    // MJ from the body's inverse mass and world inverse inertia, and J by columns.
     void UpdateInverseMass(const Body& body);
     // A[a + i][q + j] += sum_k other.J[j][k] * MJ[i][k]: the coupling of these rows (from a) with other's (from q).
+    // Reads MJ and other's J by columns: both blocks have had UpdateInverseMass since J last changed.
     void AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBlock& other, UInt32 q) const;
     // b[a + i] += J[i] . u[6 * solverIndex ...].
     void AddJTimesU(WorkVector<Float>& b, UInt32 a, const WorkVector<Float>& u, UInt32 solverIndex) const;
@@ -38,9 +43,86 @@ public:
     Vector GetLinearForce(const WorkVector<Float>& lambda, UInt32 a) const;
 
 private:
+    // Four floats as one value of the compiler's vector extension.
+    using Float4 = Float __attribute__((vector_size(16)));
+    static Float4 Load4(const Float* p)
+    {
+        Float4 v;
+        std::memcpy(&v, p, sizeof(v));
+        return v;
+    }
+    static void Store4(Float* p, Float4 v) { std::memcpy(p, &v, sizeof(v)); }
+
+    // Blocks of up to kInlineRows rows (every joint of ours) keep J and MJ in the object itself, next to the
+    // columns: the coupling loops touch one object per block instead of three.
+    static constexpr UInt32 kInlineRows = 6;
+
     UInt32 mRows = 0;
     UInt32 mMaxRows;
     Float* mJ;
     Float* mMJ;
+    Float mInline[2 * kInlineRows * 6] = {};
+    // Component k of rows 0..3 at [4 k .. 4 k + 3]; rows past the count are zero. Kept for up to four rows.
+    alignas(16) Float mJByColumns[24] = {};
 };
+
+// In the header: the assembly calls it for every pair of blocks that share a body, and the call would cost a good
+// part of the block's own work.
+inline void JacobianBlock::AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBlock& other, UInt32 q) const
+{
+    const UInt32 otherRows = other.mRows;
+    const Float* otherJ = other.mJ;
+    if (otherRows == 3)
+    {
+        // All three of other's rows at once; each sum in the order of the plain expression below.
+        const Float* columns = other.mJByColumns;
+        const Float4 c0 = Load4(columns);
+        const Float4 c1 = Load4(columns + 4);
+        const Float4 c2 = Load4(columns + 8);
+        const Float4 c3 = Load4(columns + 12);
+        const Float4 c4 = Load4(columns + 16);
+        const Float4 c5 = Load4(columns + 20);
+        // The fourth lane of every column is zero, so its sum is a zero of either sign, and adding it leaves the
+        // entry after the block as it was: the three entries are updated as one group of four where the row has
+        // room for it.
+        // The weighted rows and the target in locals: the stores into A could otherwise alias them.
+        const UInt32 stride = A.GetStride();
+        const Bool wide = q + 4 <= stride;
+        const UInt32 rows = mRows;
+        const Float* weighted = mMJ;
+        Float* first = A.GetAddress(a, q);
+        for (UInt32 i = 0; i < rows; ++i)
+        {
+            const Float* mj = weighted + i * 6;
+            const Float4 sum = c0 * mj[0] + c1 * mj[1] + c2 * mj[2] + c3 * mj[3] + c4 * mj[4] + c5 * mj[5];
+            Float* target = first + i * stride;
+            if (wide)
+            {
+                Store4(target, Load4(target) + sum);
+                continue;
+            }
+            target[0] += sum[0];
+            target[1] += sum[1];
+            target[2] += sum[2];
+        }
+        return;
+    }
+    for (UInt32 i = 0; i < mRows; ++i)
+    {
+        // The weighted row in registers: the stores into A could otherwise alias it.
+        const Float* mj = mMJ + i * 6;
+        const Float m0 = mj[0];
+        const Float m1 = mj[1];
+        const Float m2 = mj[2];
+        const Float m3 = mj[3];
+        const Float m4 = mj[4];
+        const Float m5 = mj[5];
+        Float* target = A.GetAddress(a + i, q);
+        for (UInt32 j = 0; j < otherRows; ++j)
+        {
+            const Float* oj = otherJ + j * 6;
+            target[j] += oj[0] * m0 + oj[1] * m1 + oj[2] * m2 + oj[3] * m3 + oj[4] * m4 + oj[5] * m5;
+        }
+    }
+}
 } // namespace Vesk::Physics::Builtin

@@ -200,7 +200,7 @@ LcpSolver::LcpSolver(WorkMemory& memory, SInt32 n, SInt32 nskip, SInt32 nub, Flo
         }
         FactorLdlt(mL, mD, mNub, nskip, mFirst);
         std::memcpy(mX, mB, static_cast<size_t>(mNub) * sizeof(Float));
-        SolveL1(mL, mX, mNub, nskip);
+        SolveL1(mL, mX, mNub, nskip, mFirst);
         ScaleVector(mX, mD, mNub);
         SolveL1Transposed(mL, mX, mNub, nskip, mFirst);
         for (SInt32 k = 0; k < mNub; ++k)
@@ -460,6 +460,213 @@ template <typename T> T* Take(WorkMemory& memory, SInt32 count)
     return reinterpret_cast<T*>(memory.Allocate(static_cast<UInt32>(count) * sizeof(T), false));
 }
 
+// Held state of a row in the first try: free (solved with the others), at its lower bound, at its upper bound,
+// or left out at zero (friction rows while the normal rows are solved).
+enum Held : UInt8
+{
+    kFree,
+    kAtLower,
+    kAtUpper,
+    kLeftOut,
+};
+
+// The first try at a solve, by guessing which rows sit at a bound: the rows taken as free are solved as one linear
+// system in the caller's row order (joints that follow each other keep the system banded, and the factorisation
+// pays only for the band), rows whose result breaks their conditions change sides, and the next round solves
+// again. The pivoting's own order is kept in two stages: first the rows without a friction index alone (friction
+// rows at zero), which gives the normal forces from which the friction rows take their bounds; then all rows
+// within those bounds. Each stage has one solution (A is positive definite), the one the pivoting reaches too.
+class GuessSolver
+{
+public:
+    GuessSolver(WorkMemory& memory, SInt32 n, SInt32 nskip, const Float* A, const Float* b, Float* x, Float* w,
+                const Float* lo, const Float* hi)
+        : mN(n), mNskip(nskip), mStride((n + 3) & ~3), mA(A), mB(b), mX(x), mW(w), mLo(lo), mHi(hi),
+          mHeld(Take<UInt8>(memory, n)), mRows(Take<SInt32>(memory, n)), mFirst(Take<SInt32>(memory, n)),
+          mL(Take<Float>(memory, n * mStride)), mD(Take<Float>(memory, n)), mR(Take<Float>(memory, n))
+    {
+    }
+
+    UInt8* GetHeld() { return mHeld; }
+
+    // Rounds of solving and moving rows across until every row that is not left out meets its conditions; false
+    // when the rounds run out. A row whose bounds are equal stays held at them. Each round factorises the free
+    // rows anew, so the rounds are few: a guess that needs more leaves the problem to the pivoting.
+    Bool Run()
+    {
+        constexpr SInt32 kRounds = 4;
+        for (SInt32 round = 0; round < kRounds; ++round)
+        {
+            SolveFree();
+            Bool finite = true;
+            if (!MoveAcross(finite))
+            {
+                return finite;
+            }
+            if (!finite)
+            {
+                return false;
+            }
+        }
+        return false;
+    }
+
+private:
+    Float Element(SInt32 i, SInt32 j) const { return i >= j ? mA[i * mNskip + j] : mA[j * mNskip + i]; }
+    Float Value(SInt32 k) const { return mHeld[k] == kAtLower ? mLo[k] : (mHeld[k] == kAtUpper ? mHi[k] : Float(0)); }
+
+    void SolveFree()
+    {
+        // The free rows from the front of the list, the held rows with a value other than 0 from its back.
+        SInt32 m = 0;
+        SInt32 pushing = mN;
+        for (SInt32 k = 0; k < mN; ++k)
+        {
+            if (mHeld[k] == kFree)
+            {
+                mRows[m++] = k;
+                continue;
+            }
+            mX[k] = Value(k);
+            if (mX[k] != 0)
+            {
+                mRows[--pushing] = k;
+            }
+        }
+        for (SInt32 i = 0; i < m; ++i)
+        {
+            const Float* row = mA + mRows[i] * mNskip;
+            Float* target = mL + i * mStride;
+            if (m == mN)
+            {
+                std::memcpy(target, row, static_cast<size_t>(i + 1) * sizeof(Float));
+            }
+            else
+            {
+                for (SInt32 j = 0; j <= i; ++j)
+                {
+                    target[j] = row[mRows[j]];
+                }
+            }
+            Float rhs = mB[mRows[i]];
+            for (SInt32 h = pushing; h < mN; ++h)
+            {
+                rhs -= Element(mRows[i], mRows[h]) * mX[mRows[h]];
+            }
+            mR[i] = rhs;
+        }
+        FactorLdltSolving(mL, mD, m, mStride, mFirst, mR);
+        ScaleVector(mR, mD, m);
+        SolveL1Transposed(mL, mR, m, mStride, mFirst);
+        for (SInt32 i = 0; i < m; ++i)
+        {
+            mX[mRows[i]] = mR[i];
+        }
+    }
+
+    // Checks every row and moves those that break their conditions; true when any moved. w of every row that is
+    // not left out is set; finite turns false when a free row's value is not finite.
+    Bool MoveAcross(Bool& finite)
+    {
+        Bool moved = false;
+        for (SInt32 k = 0; k < mN; ++k)
+        {
+            if (mHeld[k] == kLeftOut)
+            {
+                continue;
+            }
+            if (mHeld[k] == kFree)
+            {
+                mW[k] = 0;
+                finite = finite && std::isfinite(mX[k]);
+                if (!(mX[k] >= mLo[k]))
+                {
+                    mHeld[k] = kAtLower;
+                    moved = true;
+                }
+                else if (!(mX[k] <= mHi[k]))
+                {
+                    mHeld[k] = kAtUpper;
+                    moved = true;
+                }
+                continue;
+            }
+            Float sum = -mB[k];
+            for (SInt32 j = 0; j < mN; ++j)
+            {
+                sum += Element(k, j) * mX[j];
+            }
+            mW[k] = sum;
+            if (mLo[k] != mHi[k] && ((mHeld[k] == kAtLower && !(sum >= 0)) || (mHeld[k] == kAtUpper && !(sum <= 0))))
+            {
+                mHeld[k] = kFree;
+                moved = true;
+            }
+        }
+        return moved;
+    }
+
+    SInt32 mN;
+    SInt32 mNskip;
+    SInt32 mStride;
+    const Float* mA;
+    const Float* mB;
+    Float* mX;
+    Float* mW;
+    const Float* mLo;
+    const Float* mHi;
+    UInt8* mHeld;
+    SInt32* mRows;
+    SInt32* mFirst;
+    Float* mL;
+    Float* mD;
+    Float* mR;
+};
+
+// True when the guess met every condition: x, w and the friction rows' bounds are then final. False leaves the
+// solve to the pivoting with A, b, lo, hi and findex as they came.
+Bool SolveFromGuess(WorkMemory& memory, SInt32 n, SInt32 nskip, const Float* A, Float* x, const Float* b, Float* w,
+                    Float* lo, Float* hi, const SInt32* findex)
+{
+    Float* boundLo = Take<Float>(memory, n);
+    Float* boundHi = Take<Float>(memory, n);
+    std::memcpy(boundLo, lo, static_cast<size_t>(n) * sizeof(Float));
+    std::memcpy(boundHi, hi, static_cast<size_t>(n) * sizeof(Float));
+    GuessSolver guess(memory, n, nskip, A, b, x, w, boundLo, boundHi);
+    UInt8* held = guess.GetHeld();
+    Bool friction = false;
+    for (SInt32 k = 0; k < n; ++k)
+    {
+        const Bool isFriction = findex != nullptr && findex[k] >= 0;
+        held[k] = isFriction ? kLeftOut : kFree;
+        friction = friction || isFriction;
+    }
+    if (!guess.Run())
+    {
+        return false;
+    }
+    if (friction)
+    {
+        for (SInt32 k = 0; k < n; ++k)
+        {
+            if (findex != nullptr && findex[k] >= 0)
+            {
+                const Float f = x[findex[k]];
+                boundHi[k] = f != 0 ? std::fabs(hi[k] * f) : 0;
+                boundLo[k] = -boundHi[k];
+                held[k] = boundHi[k] == 0 ? kAtLower : kFree;
+            }
+        }
+        if (!guess.Run())
+        {
+            return false;
+        }
+    }
+    std::memcpy(lo, boundLo, static_cast<size_t>(n) * sizeof(Float));
+    std::memcpy(hi, boundHi, static_cast<size_t>(n) * sizeof(Float));
+    return true;
+}
+
 // Drives every row from the first bounded one. A step of size 0 (or below, where rounding left a row a hair past
 // its bound) is a degenerate pivot: the sets change and x stays. False when the pivoting cannot finish: a row
 // that no candidate limits, or more degenerate pivots on one row than could happen without cycling; the caller
@@ -635,8 +842,7 @@ void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Fl
     {
         Float* d = reinterpret_cast<Float*>(memory.Allocate(static_cast<UInt32>(n) * sizeof(Float), true));
         SInt32* first = Take<SInt32>(memory, n);
-        FactorLdlt(A, d, n, nskip, first);
-        SolveL1(A, b, n, nskip);
+        FactorLdltSolving(A, d, n, nskip, first, b);
         ScaleVector(b, d, n);
         SolveL1Transposed(A, b, n, nskip, first);
         std::memcpy(x, b, static_cast<size_t>(n) * sizeof(Float));
@@ -645,6 +851,29 @@ void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Fl
         return;
     }
 
+    // Every block of the solve goes back at its end.
+    const WorkMemory::Mark mark = memory.GetMark();
+    Float* ownW = w != nullptr ? w : Take<Float>(memory, n);
+    const Bool guessed = SolveFromGuess(memory, n, nskip, A, x, b, ownW, lo, hi, findex);
+    memory.Release(mark);
+    if (!guessed)
+    {
+        SolveLcpByPivoting(memory, n, nskip, A, x, b, w, nub, lo, hi, findex);
+    }
+}
+
+void SolveLcpByPivoting(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub,
+                        Float* lo, Float* hi, SInt32* findex)
+{
+    if (n <= 0)
+    {
+        return;
+    }
+    const WorkMemory::Mark mark = memory.GetMark();
+    if (w == nullptr)
+    {
+        w = Take<Float>(memory, n);
+    }
     LcpSolver::Buffers buffers;
     buffers.L = Take<Float>(memory, n * nskip);
     buffers.d = Take<Float>(memory, n);
@@ -658,10 +887,6 @@ void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Fl
     buffers.coefficients = Take<Float>(memory, n);
     buffers.first = Take<SInt32>(memory, n);
     buffers.state = Take<UInt8>(memory, n);
-    if (w == nullptr)
-    {
-        w = Take<Float>(memory, n);
-    }
 
     LcpSolver solver(memory, n, nskip, nub, A, x, b, w, lo, hi, findex, buffers);
     if (!RunMainLoop(solver, n, x, w, b, lo, hi, findex, deltaX, buffers.deltaW))
@@ -670,8 +895,6 @@ void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Fl
     }
     solver.Unpermute();
 
-    // Only the most recent block goes back early; the rest returns with the work memory's next Reset.
-    memory.Free(w);
-    memory.Free(buffers.state);
+    memory.Release(mark);
 }
 } // namespace Vesk::Physics::Builtin

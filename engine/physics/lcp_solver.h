@@ -21,6 +21,13 @@ class WorkMemory;
 // changes the sets and goes on; where the pivoting cannot finish (cycling, or a row that nothing limits), projected
 // Gauss-Seidel sweeps over all rows finish the solve from the values reached, so every row keeps a value within
 // its bounds.
+//
+// Before pivoting, SolveLcp tries a guess of the rows held at their bounds, solving the others as one linear system
+// and correcting the guess for a few rounds; when a round meets every condition the solve ends there, with A and b
+// unchanged (in the caller's order) and lo, hi of friction rows holding the bounds used.
 void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub, Float* lo,
               Float* hi, SInt32* findex);
+// The pivoting alone, for problems that nub does not cover completely.
+void SolveLcpByPivoting(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub,
+                        Float* lo, Float* hi, SInt32* findex);
 } // namespace Vesk::Physics::Builtin

@@ -3,16 +3,61 @@
 #include "engine/base/error_output.h"
 #include "engine/physics/work_memory.h"
 
+#include <cstring>
 #include <utility>
 
 namespace Vesk::Physics::Builtin
 {
 namespace
 {
-// The first index from which b may be non-zero; n when all of b is zero.
+// Four floats as one value of the compiler's vector extension: the products of the factorisation, four columns
+// at a time.
+using Float4 = Float __attribute__((vector_size(16)));
+
+Float4 Load4(const Float* p)
+{
+    Float4 v;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+void Store4(Float* p, Float4 v)
+{
+    std::memcpy(p, &v, sizeof(v));
+}
+
+// out[k] = {a[k], b[k], c[k], e[k]}: four rows of four entries into four columns.
+void Transpose4(Float4 a, Float4 b, Float4 c, Float4 e, Float4* out)
+{
+    const Float4 ab0 = __builtin_shufflevector(a, b, 0, 4, 1, 5);
+    const Float4 ab1 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
+    const Float4 ce0 = __builtin_shufflevector(c, e, 0, 4, 1, 5);
+    const Float4 ce1 = __builtin_shufflevector(c, e, 2, 6, 3, 7);
+    out[0] = __builtin_shufflevector(ab0, ce0, 0, 1, 4, 5);
+    out[1] = __builtin_shufflevector(ab0, ce0, 2, 3, 6, 7);
+    out[2] = __builtin_shufflevector(ab1, ce1, 0, 1, 4, 5);
+    out[3] = __builtin_shufflevector(ab1, ce1, 2, 3, 6, 7);
+}
+
+// The first index from which b may be non-zero; n when all of b is zero. Eight entries at a time by their bits
+// (shifted left so that a negative zero counts as zero), then one by one.
 SInt32 LeadingZeros(const Float* b, SInt32 n)
 {
     SInt32 k = 0;
+    for (; k + 8 <= n; k += 8)
+    {
+        UInt32 bits[8];
+        std::memcpy(bits, b + k, sizeof(bits));
+        UInt32 any = 0;
+        for (UInt32 t = 0; t < 8; ++t)
+        {
+            any |= bits[t] << 1;
+        }
+        if (any != 0)
+        {
+            break;
+        }
+    }
     while (k < n && b[k] == 0)
     {
         ++k;
@@ -21,27 +66,296 @@ SInt32 LeadingZeros(const Float* b, SInt32 n)
 }
 } // namespace
 
-void FactorLdlt(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first)
+// Rows i..i+3 at once, when their band (from their first possibly non-zero column to i) is at most kBandLimit
+// wide: the four rows' entries of each column are held together, so that one product with an entry of L serves all
+// four rows and no sum runs across a row. False, with nothing changed, for a wider band. With b, b[i..i+3] are
+// taken through L^-1 as well (b before i already is).
+constexpr SInt32 kBandLimit = 128;
+
+Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* first, Float* b)
 {
-    for (SInt32 i = 0; i < n; ++i)
+    Float* rows[4];
+    SInt32 leading[4];
+    SInt32 from = i;
+    for (SInt32 t = 0; t < 4; ++t)
+    {
+        rows[t] = matrix + (i + t) * nskip;
+        // Counted up to the row's own diagonal: a row's leading zeros may reach into the block.
+        leading[t] = LeadingZeros(rows[t], i + t);
+        from = leading[t] < from ? leading[t] : from;
+    }
+    if (i - from > kBandLimit)
+    {
+        return false;
+    }
+    // Room for the last group of four columns, which may reach past i.
+    Float4 z[kBandLimit + 4];
+    for (SInt32 k = from; k < i; k += 4)
+    {
+        Transpose4(Load4(rows[0] + k), Load4(rows[1] + k), Load4(rows[2] + k), Load4(rows[3] + k), z + (k - from));
+    }
+    // Forward substitution against rows from..i-1 of L; a row of L is zero before its own first column. Four rows
+    // of L at a time share the loop over the columns before them (each column's z read once for the four), then
+    // take each other's new entries; every sum keeps the order of the one-row loop below.
+    SInt32 j = from;
+    for (; j + 4 <= i; j += 4)
+    {
+        const Float* l0 = matrix + j * nskip;
+        const Float* l1 = l0 + nskip;
+        const Float* l2 = l1 + nskip;
+        const Float* l3 = l2 + nskip;
+        SInt32 start = from;
+        if (first != nullptr)
+        {
+            const SInt32 f01 = first[j] < first[j + 1] ? first[j] : first[j + 1];
+            const SInt32 f23 = first[j + 2] < first[j + 3] ? first[j + 2] : first[j + 3];
+            const SInt32 f = f01 < f23 ? f01 : f23;
+            start = f > from ? f : from;
+        }
+        Float4 s0 = z[j - from];
+        Float4 s1 = z[j + 1 - from];
+        Float4 s2 = z[j + 2 - from];
+        Float4 s3 = z[j + 3 - from];
+        for (SInt32 k = start; k < j; ++k)
+        {
+            const Float4 zk = z[k - from];
+            s0 -= l0[k] * zk;
+            s1 -= l1[k] * zk;
+            s2 -= l2[k] * zk;
+            s3 -= l3[k] * zk;
+        }
+        s1 -= l1[j] * s0;
+        s2 -= l2[j] * s0;
+        s2 -= l2[j + 1] * s1;
+        s3 -= l3[j] * s0;
+        s3 -= l3[j + 1] * s1;
+        s3 -= l3[j + 2] * s2;
+        z[j - from] = s0;
+        z[j + 1 - from] = s1;
+        z[j + 2 - from] = s2;
+        z[j + 3 - from] = s3;
+    }
+    for (; j < i; ++j)
+    {
+        const Float* l = matrix + j * nskip;
+        const SInt32 start = first != nullptr && first[j] > from ? first[j] : from;
+        Float4 sum = z[j - from];
+        for (SInt32 k = start; k < j; ++k)
+        {
+            sum -= l[k] * z[k - from];
+        }
+        z[j - from] = sum;
+    }
+    // Scale into L, and gather what the block at the diagonal needs: per row its z . L, and per block row u the
+    // products of L(i + u, j) with the other rows' z.
+    Float4 diagonal = {0, 0, 0, 0};
+    Float4 cross[3] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    // Per row, its entries of L before i times b.
+    Float4 forward = {0, 0, 0, 0};
+    j = from;
+    // Four columns at a time, written back to the four rows as one group each.
+    for (; j + 4 <= i; j += 4)
+    {
+        Float4 scaled[4];
+        for (SInt32 t = 0; t < 4; ++t)
+        {
+            const Float4 zj = z[j + t - from];
+            scaled[t] = zj * d[j + t];
+            diagonal += zj * scaled[t];
+            if (b != nullptr)
+            {
+                forward += scaled[t] * b[j + t];
+            }
+            cross[0] += scaled[t][0] * zj;
+            cross[1] += scaled[t][1] * zj;
+            cross[2] += scaled[t][2] * zj;
+        }
+        Float4 byRow[4];
+        Transpose4(scaled[0], scaled[1], scaled[2], scaled[3], byRow);
+        for (SInt32 t = 0; t < 4; ++t)
+        {
+            Store4(rows[t] + j, byRow[t]);
+        }
+    }
+    for (; j < i; ++j)
+    {
+        const Float4 zj = z[j - from];
+        const Float4 scaled = zj * d[j];
+        rows[0][j] = scaled[0];
+        rows[1][j] = scaled[1];
+        rows[2][j] = scaled[2];
+        rows[3][j] = scaled[3];
+        diagonal += zj * scaled;
+        if (b != nullptr)
+        {
+            forward += scaled * b[j];
+        }
+        cross[0] += scaled[0] * zj;
+        cross[1] += scaled[1] * zj;
+        cross[2] += scaled[2] * zj;
+    }
+    // The block itself, row by row: row t's entries in columns i..i+t-1, then its pivot.
+    for (SInt32 t = 0; t < 4; ++t)
+    {
+        Float* row = rows[t];
+        Float zs[3];
+        Float sum = diagonal[t];
+        for (SInt32 u = 0; u < t; ++u)
+        {
+            Float value = row[i + u] - cross[u][t];
+            for (SInt32 v = 0; v < u; ++v)
+            {
+                value -= rows[u][i + v] * zs[v];
+            }
+            zs[u] = value;
+            row[i + u] = value * d[i + u];
+            sum += value * row[i + u];
+        }
+        d[i + t] = Float(1) / (row[i + t] - sum);
+        if (first != nullptr)
+        {
+            first[i + t] = leading[t];
+        }
+        if (b != nullptr)
+        {
+            Float y = b[i + t] - forward[t];
+            for (SInt32 u = 0; u < t; ++u)
+            {
+                y -= row[i + u] * b[i + u];
+            }
+            b[i + t] = y;
+        }
+    }
+    return true;
+}
+
+namespace
+{
+void Factor(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Float* b)
+{
+    SInt32 i = 0;
+    while (i + 4 <= n && FactorFourRows(matrix, d, i, nskip, first, b))
+    {
+        i += 4;
+    }
+    // Two rows at a time: both solve against the same rows of L, read once. Row i + 1 then takes row i's new
+    // entry as the last step of its own substitution.
+    for (; i + 2 <= n; i += 2)
+    {
+        Float* row0 = matrix + i * nskip;
+        Float* row1 = row0 + nskip;
+        // Leading zeros of a row stay zero in its z and in L, so a banded matrix costs only its band.
+        const SInt32 from0 = LeadingZeros(row0, i);
+        const SInt32 from1 = LeadingZeros(row1, i + 1);
+        const SInt32 from = from0 < from1 ? from0 : from1;
+        // Entries before from are zero in both rows, so the products may start at the multiple of 4 below it.
+        const SInt32 from4 = from & ~3;
+        for (SInt32 j = from + 1; j < i; ++j)
+        {
+            const Float* l = matrix + j * nskip;
+            Float4 s0 = {0, 0, 0, 0};
+            Float4 s1 = {0, 0, 0, 0};
+            SInt32 k = from4;
+            for (; k + 4 <= j; k += 4)
+            {
+                const Float4 lk = Load4(l + k);
+                s0 += lk * Load4(row0 + k);
+                s1 += lk * Load4(row1 + k);
+            }
+            Float t0 = (s0[0] + s0[1]) + (s0[2] + s0[3]);
+            Float t1 = (s1[0] + s1[1]) + (s1[2] + s1[3]);
+            for (; k < j; ++k)
+            {
+                t0 += l[k] * row0[k];
+                t1 += l[k] * row1[k];
+            }
+            row0[j] -= t0;
+            row1[j] -= t1;
+        }
+        Float sum0 = 0;
+        Float sum1 = 0;
+        Float cross = 0;
+        Float forward0 = 0;
+        Float forward1 = 0;
+        for (SInt32 j = from; j < i; ++j)
+        {
+            const Float z0 = row0[j];
+            const Float z1 = row1[j];
+            row0[j] = z0 * d[j];
+            row1[j] = z1 * d[j];
+            sum0 += z0 * row0[j];
+            sum1 += z1 * row1[j];
+            // Row i + 1's entry in column i: z1 of it needs L(i, j) = row0[j] scaled.
+            cross += z1 * row0[j];
+            if (b != nullptr)
+            {
+                forward0 += row0[j] * b[j];
+                forward1 += row1[j] * b[j];
+            }
+        }
+        d[i] = Float(1) / (row0[i] - sum0);
+        const Float z = row1[i] - cross;
+        row1[i] = z * d[i];
+        sum1 += z * row1[i];
+        d[i + 1] = Float(1) / (row1[i + 1] - sum1);
+        if (b != nullptr)
+        {
+            b[i] -= forward0;
+            b[i + 1] -= forward1 + row1[i] * b[i];
+        }
+        if (first != nullptr)
+        {
+            first[i] = from0;
+            first[i + 1] = from1;
+        }
+    }
+    for (; i < n; ++i)
     {
         Float* row = matrix + i * nskip;
-        // Forward substitution in place: row[j] becomes z[j] of L(0..i-1) z = A(i, 0..i-1). Leading zeros of the
-        // row stay zero in z and in L, so a banded matrix costs only its band.
         const SInt32 from = LeadingZeros(row, i);
         SolveL1(matrix, row, i, nskip, from);
         Float sum = 0;
+        Float forward = 0;
         for (SInt32 j = from; j < i; ++j)
         {
             const Float z = row[j];
             row[j] = z * d[j];
             sum += z * row[j];
+            if (b != nullptr)
+            {
+                forward += row[j] * b[j];
+            }
         }
         d[i] = Float(1) / (row[i] - sum);
         if (first != nullptr)
         {
             first[i] = from;
         }
+        if (b != nullptr)
+        {
+            b[i] -= forward;
+        }
+    }
+}
+} // namespace
+
+void FactorLdlt(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first)
+{
+    Factor(matrix, d, n, nskip, first, nullptr);
+}
+
+void FactorLdltSolving(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Float* b)
+{
+    Factor(matrix, d, n, nskip, first, b);
+}
+
+void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip, const SInt32* first)
+{
+    SInt32 from = LeadingZeros(b, n);
+    for (SInt32 i = from + 1; i < n; ++i)
+    {
+        const SInt32 start = first[i] > from ? first[i] : from;
+        b[i] -= DotProduct(lower + i * nskip + start, b + start, i - start);
     }
 }
 
@@ -61,8 +375,43 @@ void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip, SInt32 from)
 void SolveL1Transposed(const Float* lower, Float* b, SInt32 n, SInt32 nskip, const SInt32* first)
 {
     // Row by row from the bottom: once b[k] is final, row k of L (column k of L^T) is taken off the entries above
-    // it. Rows are read along their length, from their first possibly non-zero column when that is known.
-    for (SInt32 k = n - 1; k > 0; --k)
+    // it. Rows are read along their length, from their first possibly non-zero column when that is known. Four
+    // rows at a time where there are: their own entries of b first, then one pass over the columns before them,
+    // each entry taking the four rows off in the order of the row-by-row loop.
+    SInt32 k = n - 1;
+    for (; k >= 4; k -= 4)
+    {
+        const Float* r0 = lower + k * nskip;
+        const Float* r1 = r0 - nskip;
+        const Float* r2 = r1 - nskip;
+        const Float* r3 = r2 - nskip;
+        const Float b0 = b[k];
+        b[k - 1] -= r0[k - 1] * b0;
+        b[k - 2] -= r0[k - 2] * b0;
+        b[k - 3] -= r0[k - 3] * b0;
+        const Float b1 = b[k - 1];
+        b[k - 2] -= r1[k - 2] * b1;
+        b[k - 3] -= r1[k - 3] * b1;
+        const Float b2 = b[k - 2];
+        b[k - 3] -= r2[k - 3] * b2;
+        const Float b3 = b[k - 3];
+        if (b0 == 0 && b1 == 0 && b2 == 0 && b3 == 0)
+        {
+            continue;
+        }
+        SInt32 from = 0;
+        if (first != nullptr)
+        {
+            const SInt32 f01 = first[k] < first[k - 1] ? first[k] : first[k - 1];
+            const SInt32 f23 = first[k - 2] < first[k - 3] ? first[k - 2] : first[k - 3];
+            from = f01 < f23 ? f01 : f23;
+        }
+        for (SInt32 j = from; j < k - 3; ++j)
+        {
+            b[j] = b[j] - r0[j] * b0 - r1[j] * b1 - r2[j] * b2 - r3[j] * b3;
+        }
+    }
+    for (; k > 0; --k)
     {
         const Float bk = b[k];
         if (bk == 0)

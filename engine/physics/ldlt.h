@@ -14,8 +14,13 @@ class WorkMemory;
 // zeros stay zeros of L and cost nothing; with first, first[i] receives the column of row i's first possibly non-zero
 // entry.
 void FactorLdlt(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first = nullptr);
+// The same, and b := L^-1 b along the way (each entry of b as soon as its row of L is made), which saves the
+// separate pass of SolveL1 over L.
+void FactorLdltSolving(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Float* b);
 // b := L^-1 b for the unit lower triangular L (lower); leading zeros of b cost nothing.
 void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip);
+// The same with row k of L zero before column first[k] (as FactorLdlt leaves it).
+void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip, const SInt32* first);
 // The same when b[0..from-1] are known to be zero.
 void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip, SInt32 from);
 // b := L^-T b. With first, row k of L is zero before column first[k].

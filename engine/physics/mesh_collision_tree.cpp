@@ -223,22 +223,39 @@ void MeshCollisionTree::CollectCandidatesFromRoot(const Vector& centre, Float ra
 void MeshCollisionTree::CollectCandidates(SInt32 child, const Vector& centre, Float radius,
                                           Array<const Triangle*>& candidates) const
 {
-    while (child >= 0)
+    // Depth first, child 0 before child 1, with the pending second children on a stack of its own: Bind allows no
+    // tree deeper than kMaxDepth, so the stack cannot overflow.
+    SInt32 pending[kMaxDepth + 1];
+    SInt32 count = 0;
+    for (;;)
     {
-        const Node& node = mNodes[child];
-        const Float reach = radius + node.radius;
-        if (DistanceSquared(centre, node.centre) - reach * reach > 0)
+        Bool missed = false;
+        while (child >= 0)
+        {
+            const Node& node = mNodes[child];
+            const Float reach = radius + node.radius;
+            if (DistanceSquared(centre, node.centre) - reach * reach > 0)
+            {
+                missed = true;
+                break;
+            }
+            pending[count++] = node.children[1];
+            child = node.children[0];
+        }
+        if (!missed)
+        {
+            const Triangle& triangle = mTriangles[~child];
+            const Float reach = radius + triangle.radius;
+            if (DistanceSquared(centre, triangle.centre) - reach * reach <= 0)
+            {
+                candidates.Add(&triangle);
+            }
+        }
+        if (count == 0)
         {
             return;
         }
-        CollectCandidates(node.children[0], centre, radius, candidates);
-        child = node.children[1];
-    }
-    const Triangle& triangle = mTriangles[~child];
-    const Float reach = radius + triangle.radius;
-    if (DistanceSquared(centre, triangle.centre) - reach * reach <= 0)
-    {
-        candidates.Add(&triangle);
+        child = pending[--count];
     }
 }
 
@@ -271,7 +288,7 @@ void MeshCollisionTree::SortByOrderKey(Array<const Triangle*>& candidates)
 {
     // A query near a mesh finds a handful of triangles: those are sorted in place by insertion, which is stable
     // like the library's merge sort and gives the same order, without the library sort's scratch from the heap.
-    constexpr SInt32 insertionLimit = 32;
+    constexpr SInt32 insertionLimit = 64;
     const SInt32 count = candidates.GetCount();
     if (count > insertionLimit)
     {

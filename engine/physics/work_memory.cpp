@@ -108,6 +108,22 @@ void WorkMemory::Reset()
     ForgetLastBlock();
 }
 
+void WorkMemory::Release(const Mark& mark)
+{
+    for (SInt32 i = mOverflowBlocks.GetCount() - 1; i >= mark.overflowBlocks; --i)
+    {
+        FreeBlock(mOverflowBlocks[i]);
+    }
+    if (mOverflowBlocks.GetCount() > mark.overflowBlocks)
+    {
+        mOverflowBlocks.Truncate(mark.overflowBlocks);
+    }
+    // A Trim or Reset since the mark may have dropped the main block; then nothing of it is in use.
+    mUsed = mMainBlock != nullptr && mark.used <= mCapacity ? mark.used : 0;
+    mOutstanding = mark.outstanding;
+    ForgetLastBlock();
+}
+
 void WorkMemory::ForgetLastBlock()
 {
     mLastBlock = nullptr;

@@ -30,6 +30,17 @@ public:
     // Trim, then forgets every allocation.
     void Reset();
 
+    // The state of the memory at one moment; Release gives back every block taken since then, so that work done
+    // in a loop (one system after another) reuses the same, cache-warm memory.
+    struct Mark
+    {
+        UInt32 used;
+        UInt32 outstanding;
+        SInt32 overflowBlocks;
+    };
+    Mark GetMark() const { return {mUsed, mOutstanding, mOverflowBlocks.GetCount()}; }
+    void Release(const Mark& mark);
+
     UInt32 GetCapacity() const { return mCapacity; }
     UInt32 GetUsed() const { return mUsed; }
     UInt32 GetOutstanding() const { return mOutstanding; }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +47,31 @@ CString GetRootDirectory()
     std::string path = Slashes(std::string(buffer, length));
     const size_t slash = path.find_last_of('/');
     return CString(slash == std::string::npos ? "." : WithoutTrailingSeparator(path.substr(0, slash)).c_str());
+}
+
+CString GetSettingsDirectory()
+{
+    if (!gProgramFolder.IsEmpty())
+    {
+        return gProgramFolder;
+    }
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base;
+    // A relative XDG path is invalid and ignored, as the base directory rules say.
+    if (config != nullptr && config[0] == '/')
+    {
+        base = config;
+    }
+    else
+    {
+        base = std::string(home != nullptr && home[0] != '\0' ? home : ".") + "/.config";
+    }
+    const std::string folder = WithoutTrailingSeparator(base) + "/kestrova";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    ::chmod(folder.c_str(), 0700);
+    return CString(folder.c_str());
 }
 
 BOOL SetRootDirectory()

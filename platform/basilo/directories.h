@@ -5,8 +5,12 @@
 #include "platform/mfc/cstring.h"
 #include "platform/win32/windows.h"
 
-// The program folder (where the program file, "KesConfig.xml" and the log lie).
+// The program folder (where the program file lies).
 CString GetRootDirectory();
+// The user's settings folder (where "KesConfig.xml" lies): $XDG_CONFIG_HOME/kestrova, else ~/.config/kestrova,
+// never the program folder, which an installation may not let its users write. A program folder pointed elsewhere
+// (tests, portable installations) holds its settings itself. The folder is made (mode 0700) when it is missing.
+CString GetSettingsDirectory();
 // Makes the program folder the current directory.
 BOOL SetRootDirectory();
 // Points the program folder elsewhere (tests, portable installations); an empty text goes back to the program's own.

@@ -42,6 +42,12 @@ void CGesMesh::SetSubMesh(int objId, std::vector<PlanPoint> outline, double fric
     mSubMeshes.push_back(SubMesh{objId, std::move(outline), friction});
 }
 
+void CGesMesh::KeepSubMeshes(const std::vector<int>& objIds)
+{
+    std::erase_if(mSubMeshes,
+                  [&](const SubMesh& s) { return std::find(objIds.begin(), objIds.end(), s.mObjId) == objIds.end(); });
+}
+
 const CGesMesh::SubMesh* CGesMesh::FindSubMesh(int objId) const
 {
     for (const SubMesh& s : mSubMeshes)

@@ -43,6 +43,8 @@ public:
     // The sub-mesh of polyline objId gets this outline and friction; it is created when the mesh has none for it.
     void SetSubMesh(int objId, std::vector<PlanPoint> outline, double friction);
     const SubMesh* FindSubMesh(int objId) const;
+    // Drops the sub-meshes of every polyline not in `objIds` (the surfaces the scene has now).
+    void KeepSubMeshes(const std::vector<int>& objIds);
     int GetSubMeshCount() const { return static_cast<int>(mSubMeshes.size()); }
     const SubMesh& GetSubMesh(int index) const { return mSubMeshes.at(static_cast<std::size_t>(index)); }
 

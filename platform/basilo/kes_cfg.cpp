@@ -252,12 +252,12 @@ void CKesCfg::FillPrinterPageSize(int bLandscape)
 
 CString CKesCfg::GetConfigPath()
 {
-    return GetRootDirectory() + "/KesConfig.xml";
+    return GetSettingsDirectory() + "/KesConfig.xml";
 }
 
 CString CKesCfg::GetCredentialsPath()
 {
-    return GetRootDirectory() + "/KesCredentials.xml";
+    return GetSettingsDirectory() + "/KesCredentials.xml";
 }
 
 CString CKesCfg::GetUser() const

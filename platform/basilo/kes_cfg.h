@@ -1,6 +1,6 @@
 // The program-wide configuration: one member per settings key (kes_cfg_keys.h), read from and written to
-// "KesConfig.xml" in the program folder, plus run-time members that are not stored. Code reads the members directly;
-// a change is made by setting the member and storing it with ChangeVariablen.
+// "KesConfig.xml" in the user's settings folder (GetSettingsDirectory), plus run-time members that are not stored. Code
+// reads the members directly; a change is made by setting the member and storing it with ChangeVariablen.
 //
 // The proxy user and password are secrets: they are never written into "KesConfig.xml" or logged. They live in
 // "KesCredentials.xml" beside it, a file only the user can read (mode 0600). A settings file that still holds them

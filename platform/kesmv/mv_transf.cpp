@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+MvPoint Rotated(MvPoint p, double radians)
+{
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
 void MvRect::Include(MvPoint p)
 {
     if (IsEmpty())

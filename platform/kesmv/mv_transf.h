@@ -11,6 +11,9 @@ struct MvPoint
     bool operator==(const MvPoint& o) const { return x == o.x && y == o.y; }
 };
 
+// p turned by `radians` about the origin (counter-clockwise with y upwards).
+MvPoint Rotated(MvPoint p, double radians);
+
 // An axis-aligned extent with y upwards: top is the larger y. An empty extent has left > right.
 struct MvRect
 {

@@ -404,7 +404,7 @@ bool CMvView::MoveObject(CMvObject* pObj, MvPoint delta)
     pObj->FireEvent(CMvObject::EventMoved, this);
     Tell3DView(pObj, UM_3D_OBJECT_REFRESH, true);
     // The view's objects are the document's stored lists: a moved one is a change of the case.
-    if (delta.x != 0.0 || delta.y != 0.0)
+    if ((delta.x != 0.0 || delta.y != 0.0) && IsCaseObject(pObj))
     {
         MarkCaseChanged();
     }
@@ -421,7 +421,7 @@ bool CMvView::RotateObject(CMvObject* pObj, double angle)
     InvalObj(pObj);
     pObj->FireEvent(CMvObject::EventTurned, this);
     Tell3DView(pObj, UM_3D_OBJECT_REFRESH, true);
-    if (angle != 0.0)
+    if (angle != 0.0 && IsCaseObject(pObj))
     {
         MarkCaseChanged();
     }

@@ -317,6 +317,9 @@ public:
 protected:
     // Marks the document data changed (nothing without data): a user action changed what the case file holds.
     void MarkCaseChanged();
+    // Whether moving or turning the object changes the case. The view's objects are the document's stored lists,
+    // so every object does unless a derived view shows it for a state of its own that the case does not keep.
+    virtual bool IsCaseObject(const CMvObject* /*pObj*/) const { return true; }
     // The picked point (scene coordinates) becomes the document's view-angle fixed point, in metres of the
     // background. Views that show the fixed point move it there.
     virtual void PickPoint(MvPoint scenePoint);

@@ -62,13 +62,6 @@ double RearOf(const TrailerUnit& unit)
     return unit.front - unit.length;
 }
 
-MvPoint Rotated(MvPoint p, double angle)
-{
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
 // The towing vehicle's middle and heading at distance s along the path; before the path's start the vehicle comes
 // straight along the heading the path starts with.
 void VehicleAt(const CPath& path, double s, MvPoint& middle, double& heading)

@@ -1,6 +1,7 @@
 #include "platform/mfc/cmd_target.h"
 
 #include "platform/mfc/cmd_ui.h"
+#include "platform/win32/win_cursor.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -8,6 +9,24 @@ namespace
 {
 int gWaitCursorDepth = 0;
 constexpr LRESULT kNotHandled = static_cast<LRESULT>(0x7FFFDEAD);
+HCURSOR gCursorBeforeWait = nullptr;
+
+// The pointer shows the wait cursor while the program works, and its shape before when the work is done.
+void EnterWait()
+{
+    if (gWaitCursorDepth++ == 0)
+    {
+        gCursorBeforeWait = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+    }
+}
+
+void LeaveWait()
+{
+    if (gWaitCursorDepth > 0 && --gWaitCursorDepth == 0)
+    {
+        ::SetCursor(gCursorBeforeWait != nullptr ? gCursorBeforeWait : ::LoadCursor(nullptr, IDC_ARROW));
+    }
+}
 } // namespace
 
 LRESULT AfxMessageNotHandled()
@@ -80,15 +99,12 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 void CCmdTarget::BeginWaitCursor()
 {
-    ++gWaitCursorDepth;
+    EnterWait();
 }
 
 void CCmdTarget::EndWaitCursor()
 {
-    if (gWaitCursorDepth > 0)
-    {
-        --gWaitCursorDepth;
-    }
+    LeaveWait();
 }
 
 int AfxGetWaitCursorDepth()
@@ -98,13 +114,10 @@ int AfxGetWaitCursorDepth()
 
 CWaitCursor::CWaitCursor()
 {
-    ++gWaitCursorDepth;
+    EnterWait();
 }
 
 CWaitCursor::~CWaitCursor()
 {
-    if (gWaitCursorDepth > 0)
-    {
-        --gWaitCursorDepth;
-    }
+    LeaveWait();
 }

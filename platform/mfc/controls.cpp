@@ -1,5 +1,6 @@
 #include "platform/mfc/controls.h"
 
+#include "platform/mfc/list_box.h"
 #include "platform/mfc/scroll_limits.h"
 #include "platform/mfc/window_render.h"
 
@@ -1603,6 +1604,7 @@ void AfxRegisterControlClasses()
     list.lpfnWndProc = ComboListProc;
     list.lpszClassName = kComboListClass;
     ::RegisterClassA(&list);
+    AfxRegisterListBoxClass();
     for (const Entry& e : entries)
     {
         WNDCLASSA wc{};

@@ -74,6 +74,12 @@ bool CDialog::IsNested() const
     return parent && (parent->IsKindOf(RUNTIME_CLASS(CDialog)) || parent->IsKindOf(RUNTIME_CLASS(CPropertySheet)));
 }
 
+HWND CDialog::OwnerHandle() const
+{
+    CWnd* parent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    return parent != nullptr && parent->GetSafeHwnd() != nullptr ? parent->GetTopLevelParent()->GetSafeHwnd() : nullptr;
+}
+
 void CDialog::TakeInitialFocus()
 {
     if (!mFocusPending || !m_hWnd)

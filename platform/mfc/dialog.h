@@ -52,6 +52,8 @@ protected:
     void TakeInitialFocus();
     // A dialog inside a dialog or property sheet (a page) whose keys and focus the outer one manages.
     bool IsNested() const;
+    // The top-level window a modal dialog of this one stands over: its parent's, else the main window.
+    HWND OwnerHandle() const;
 
     BOOL mModal = FALSE;
     BOOL mContinueModal = FALSE;

@@ -4,6 +4,7 @@
 #include "platform/mfc/document.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/mdi_frame_wnd.h"
+#include "platform/mfc/menu.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
@@ -155,6 +156,12 @@ CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDoc
                                      const CRuntimeClass* pViewClass)
     : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass)
 {
+    auto menu = std::make_unique<CMenu>();
+    if (menu->LoadMenu(nIDResource))
+    {
+        m_hMenuShared = menu->m_hMenu;
+        mSharedMenu = std::move(menu);
+    }
 }
 
 CMultiDocTemplate::~CMultiDocTemplate()

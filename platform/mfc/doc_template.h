@@ -6,6 +6,10 @@
 #include "platform/mfc/cstring.h"
 #include "platform/mfc/list.h"
 
+#include <memory>
+
+class CMenu;
+
 class CDocument;
 class CFrameWnd;
 
@@ -89,5 +93,10 @@ public:
 
     CPtrList m_docList;
     UINT m_nUntitledCount = 0;
+    // The menu of the template's resource, which the main window's menu bar shows while a frame of the template is
+    // the active one (null without such a menu).
     HMENU m_hMenuShared = nullptr;
+
+private:
+    std::unique_ptr<CMenu> mSharedMenu;
 };

@@ -1,9 +1,12 @@
-// The file, folder and colour pickers. Each takes its answer from the question queue: OK with the queued
-// path or colour, cancel when the queue has none.
+// The file, folder and colour pickers. Headless each takes its answer from the question queue: OK with the queued
+// path or colour, cancel when the queue has none. On screen a picker whose queue holds no answer is a dialog the
+// person answers (screen_dialogs.h).
 #pragma once
 
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/doc_manager.h"
+
+struct AfxFileQuestion;
 
 #include <vector>
 
@@ -38,6 +41,9 @@ public:
     BOOL m_bOpenFileDialog;
 
 protected:
+    // What the on-screen dialog asks: the title, the start folder and name, the filter and the flags of the call.
+    AfxFileQuestion MakeQuestion() const;
+
     CString mFilter;
     CString mPath;
 };

@@ -8,6 +8,7 @@
 #include "platform/mfc/status_bar.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
+#include "platform/mfc/window_render.h"
 #include "platform/win32/win_system.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_WM_DROPFILES()
 ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
+ON_MESSAGE(WM_SYSCOMMAND, &CFrameWnd::OnSysCommandMessage)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUIMessage)
 ON_COMMAND_EX(ID_VIEW_STATUS_BAR, &CFrameWnd::OnBarCheck)
 ON_COMMAND_EX(ID_VIEW_TOOLBAR, &CFrameWnd::OnBarCheck)
@@ -116,7 +118,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (menu->LoadMenu(nIDResource))
     {
         m_hMenuDefault = menu->m_hMenu;
-        m_pMenu = menu.get();
+        mMenu = menu->m_hMenu;
         FrameMenus()[this] = std::move(menu);
     }
     if (HACCEL accel = AfxFindAcceleratorResource(nIDResource))
@@ -228,6 +230,20 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     }
     CWinApp* app = AfxGetApp();
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+LRESULT CFrameWnd::OnSysCommandMessage(WPARAM wParam, LPARAM lParam)
+{
+    if ((wParam & 0xFFF0) != SC_MOUSEMENU)
+    {
+        return Default();
+    }
+    const int item = AfxMenuBarItemAt(this, GET_X_LPARAM(lParam));
+    if (item >= 0 && IsWindowEnabled())
+    {
+        AfxTrackMenuBar(this, item);
+    }
+    return 0;
 }
 
 namespace

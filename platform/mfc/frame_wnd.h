@@ -121,6 +121,8 @@ public:
     void OnDropFiles(HDROP hDropInfo);
     void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    // A click on the menu bar (SC_MOUSEMENU, the x of the click in lParam) opens the bar item under it.
+    LRESULT OnSysCommandMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateCmdUIMessage(WPARAM wParam, LPARAM lParam);
 
 protected:

@@ -1,6 +1,8 @@
 #include "platform/mfc/mdi_frame_wnd.h"
 
+#include "platform/mfc/doc_template.h"
 #include "platform/mfc/document.h"
+#include "platform/mfc/menu.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win32/win_system.h"
@@ -128,6 +130,21 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
         }
         child->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(old ? old->m_hWnd : nullptr),
                            reinterpret_cast<LPARAM>(child->m_hWnd));
+    }
+    ShowActiveMenu();
+}
+
+void CMDIFrameWnd::ShowActiveMenu()
+{
+    CMDIChildWnd* active = MDIGetActive();
+    CDocument* doc = active != nullptr ? active->GetActiveDocument() : nullptr;
+    CDocTemplate* tmpl = doc != nullptr ? doc->GetDocTemplate() : nullptr;
+    const auto* multi = dynamic_cast<CMultiDocTemplate*>(tmpl);
+    const HMENU wanted = multi != nullptr && multi->m_hMenuShared != nullptr ? multi->m_hMenuShared : m_hMenuDefault;
+    CMenu* menu = wanted != nullptr ? CMenu::FromHandle(wanted) : nullptr;
+    if (menu != nullptr && menu != GetMenu())
+    {
+        SetMenu(menu);
     }
 }
 
@@ -375,6 +392,10 @@ void CMDIChildWnd::OnDestroy()
         if (CMDIChildWnd* next = main->MDIGetActive())
         {
             main->MDIActivate(next);
+        }
+        else
+        {
+            main->ShowActiveMenu();
         }
     }
 }

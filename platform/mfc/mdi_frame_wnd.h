@@ -20,6 +20,8 @@ public:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
     void MDIActivate(CWnd* pWndActivate);
+    // The menu bar shows the menu of the active frame's document template, or the frame's own without one.
+    void ShowActiveMenu();
     void MDINext();
     void MDIMaximize(CWnd* pWnd);
     void MDIRestore(CWnd* pWnd);

@@ -493,11 +493,21 @@ public:
             {
                 ::DispatchMessageA(&msg);
             }
+            if (mOwnerWnd != nullptr && !::IsWindow(mOwnerWnd))
+            {
+                // The owner went away meanwhile (the program was closed): the menu ends with it.
+                mOwner = nullptr;
+                return 0;
+            }
         }
     }
 
+    CWnd* Owner() const { return mOwner; }
+    int BarHot() const { return mBar != nullptr ? mBarHot : -1; }
+
 private:
     CWnd* mOwner;
+    HWND mOwnerWnd = mOwner != nullptr ? mOwner->GetSafeHwnd() : nullptr;
     CMenu* mBar;
     int mBarHot = 0;
     bool mAltDown = false;
@@ -519,6 +529,17 @@ int AfxFindMenuMnemonic(CMenu* pMenu, char letter)
     return -1;
 }
 
+namespace
+{
+// The loop of the menu bar that is open now (null: none).
+MenuLoop* gBarLoop = nullptr;
+} // namespace
+
+int AfxMenuBarHot(CWnd* pFrame)
+{
+    return gBarLoop != nullptr && gBarLoop->Owner() == pFrame ? gBarLoop->BarHot() : -1;
+}
+
 UINT AfxTrackMenu(CMenu* pMenu, CPoint screen, CWnd* pOwner)
 {
     if (Count(pMenu) == 0)
@@ -538,15 +559,26 @@ BOOL AfxTrackMenuBar(CWnd* pFrame, int nOpen)
         return FALSE;
     }
     UINT chosen = 0;
+    const HWND frame = pFrame->GetSafeHwnd();
     {
         MenuLoop loop(pFrame, bar);
+        MenuLoop* const outer = gBarLoop;
+        gBarLoop = &loop;
+        ::InvalidateRect(pFrame->GetSafeHwnd(), nullptr, FALSE); // the bar shows its highlighted item
         if (nOpen >= 0)
         {
             loop.OpenBarItem(nOpen);
         }
         chosen = loop.Run();
+        gBarLoop = outer;
     }
-    if (chosen != 0 && ::IsWindow(pFrame->GetSafeHwnd()))
+    // The frame may be gone (closed while its menu was open).
+    if (!::IsWindow(frame))
+    {
+        return TRUE;
+    }
+    ::InvalidateRect(frame, nullptr, FALSE);
+    if (chosen != 0)
     {
         pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
     }

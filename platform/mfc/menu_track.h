@@ -29,6 +29,9 @@ UINT AfxTrackMenu(CMenu* pMenu, CPoint screen, CWnd* pOwner);
 // frame as WM_COMMAND. FALSE when the frame has no menu.
 BOOL AfxTrackMenuBar(CWnd* pFrame, int nOpen);
 
+// The bar item of pFrame's menu bar that is highlighted while the person uses the bar (-1: the bar is not in use).
+int AfxMenuBarHot(CWnd* pFrame);
+
 // The bar item whose text marks the letter with '&' (-1: none).
 int AfxFindMenuMnemonic(CMenu* pMenu, char letter);
 

@@ -49,7 +49,10 @@ public:
     void PushMenuAnswer(UINT nID);
     void Clear();
 
-    // Used by the dialogs themselves.
+    // Used by the dialogs themselves. On screen a picker whose queue holds no answer asks the person.
+    bool HasFileAnswer() const { return !mFiles.empty(); }
+    bool HasFolderAnswer() const { return !mFolders.empty(); }
+    bool HasColorAnswer() const { return !mColors.empty(); }
     bool TakeFileAnswer(CString& path);
     bool TakeFolderAnswer(CString& path);
     bool TakeColorAnswer(COLORREF& color);

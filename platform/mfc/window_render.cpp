@@ -4,8 +4,10 @@
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/file.h"
 #include "platform/mfc/gdi_object.h"
+#include "platform/mfc/list_box.h"
 #include "platform/mfc/menu.h"
 #include "platform/mfc/menu_track.h"
+#include "platform/mfc/modal_pump.h"
 #include "platform/mfc/property_sheet.h"
 #include "platform/mfc/tool_bar.h"
 #include "platform/mfc/window_surface.h"
@@ -16,7 +18,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -355,6 +360,45 @@ bool PaintedItself(HWND h)
     return !wnd->GetSurface().mCalls.empty();
 }
 
+// A list box: its items from the first shown one, the selected one in the highlight colours (grey while the list
+// has no focus), and a bar on the right that shows which part of a longer list is in view.
+void DrawListBox(cairo_t* cr, HWND h, double x, double y, double w, double hgt, bool enabled)
+{
+    Box(cr, x, y, w, hgt, enabled ? kWhite : kFace, kEdge);
+    cairo_save(cr);
+    cairo_rectangle(cr, x + 1, y + 1, w - 2, hgt - 2);
+    cairo_clip(cr);
+    SelectControlFont(cr, h);
+    const auto count = static_cast<int>(::SendMessageA(h, LB_GETCOUNT, 0, 0));
+    const auto top = static_cast<int>(::SendMessageA(h, LB_GETTOPINDEX, 0, 0));
+    const auto selected = static_cast<int>(::SendMessageA(h, LB_GETCURSEL, 0, 0));
+    const int shown = std::max(1, static_cast<int>(hgt - 2) / kAfxListItemHeight);
+    const bool scrolls = count > shown;
+    const double textWidth = w - 8 - (scrolls ? 6 : 0);
+    const bool focused = ::GetFocus() == h;
+    for (int i = top; i < count && i < top + shown + 1; ++i)
+    {
+        const double iy = y + 1 + (i - top) * kAfxListItemHeight;
+        if (i == selected)
+        {
+            cairo_rectangle(cr, x + 1, iy, w - 2, kAfxListItemHeight);
+            SetColor(cr, focused ? kHighlight : Rgb{0.85, 0.85, 0.85});
+            cairo_fill(cr);
+        }
+        const auto length = static_cast<int>(::SendMessageA(h, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0));
+        std::vector<char> text(static_cast<size_t>(std::max(length, 0)) + 1);
+        ::SendMessageA(h, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        Text(cr, text.data(), x + 4, iy + (kAfxListItemHeight - 15) / 2.0, textWidth,
+             i == selected && focused ? kWhite : kText, false);
+    }
+    if (scrolls)
+    {
+        const double track = hgt - 4;
+        Box(cr, x + w - 6, y + 2 + track * top / count, 4, std::max(4.0, track * shown / count), kEdge, kEdge);
+    }
+    cairo_restore(cr);
+}
+
 void DrawControl(cairo_t* cr, HWND h, const RECT& r)
 {
     const std::string kind = ClassOf(h);
@@ -425,6 +469,10 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
         cairo_line_to(cr, x + w - 9, y + box / 2 + 3);
         cairo_close_path(cr);
         cairo_fill(cr);
+    }
+    else if (kind == WC_LISTBOX)
+    {
+        DrawListBox(cr, h, x, y, w, hgt, enabled);
     }
     else if (kind == "msctls_updown32")
     {
@@ -571,13 +619,38 @@ void DrawMenuPopup(cairo_t* cr, HWND window, double width, double height)
     }
 }
 
-// Draws the visible children of `parent`, depth first, at their places relative to `origin`'s client area.
+std::mutex gPixelSourcesMutex;
+std::map<HWND, AfxPixelSource> gPixelSources;
+
+// Draws the pixels of a window with a pixel source in its place `r`; false when it has none to show.
+bool DrawSourcePixels(cairo_t* cr, HWND h, const RECT& r)
+{
+    AfxWindowPixels pixels;
+    if (!AfxGetWindowPixels(h, pixels))
+    {
+        return false;
+    }
+    // BGRX bytes are Cairo's RGB24 pixels on this (little-endian) machine.
+    cairo_surface_t* image = cairo_image_surface_create_for_data(
+        const_cast<unsigned char*>(pixels.data), CAIRO_FORMAT_RGB24, pixels.width, pixels.height, pixels.pitch);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, image, r.left, r.top);
+    cairo_rectangle(cr, r.left, r.top, std::min<LONG>(pixels.width, r.right - r.left),
+                    std::min<LONG>(pixels.height, r.bottom - r.top));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+    return true;
+}
+
+// Draws the visible children of `parent`, depth first, at their places relative to `origin`'s client area: the
+// bottom-most first, so that a window over another (the active document window over the others) shows whole.
 void DrawChildren(cairo_t* cr, HWND parent, HWND origin, double dy)
 {
     std::vector<HWND> children;
     for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
     {
-        children.push_back(child);
+        children.insert(children.begin(), child);
     }
     for (HWND child : children)
     {
@@ -591,6 +664,10 @@ void DrawChildren(cairo_t* cr, HWND parent, HWND origin, double dy)
         ::ScreenToClient(origin, &corner);
         const RECT local{corner.x, static_cast<LONG>(corner.y + dy), corner.x + (r.right - r.left),
                          static_cast<LONG>(corner.y + dy + (r.bottom - r.top))};
+        if (DrawSourcePixels(cr, child, local))
+        {
+            continue;
+        }
         if (::GetWindow(child, GW_CHILD) && ClassOf(child) != "ComboBox")
         {
             // A window with children (a frame, a view holding controls) shows its own painting under them.
@@ -652,6 +729,36 @@ void DrawTabs(cairo_t* cr, CPropertySheet* sheet, double top, double width)
     }
 }
 } // namespace
+
+void AfxSetWindowPixelSource(HWND hWnd, AfxPixelSource source)
+{
+    std::lock_guard<std::mutex> lock(gPixelSourcesMutex);
+    if (source)
+    {
+        gPixelSources[hWnd] = std::move(source);
+    }
+    else
+    {
+        gPixelSources.erase(hWnd);
+    }
+}
+
+bool AfxGetWindowPixels(HWND hWnd, AfxWindowPixels& pixels)
+{
+    AfxPixelSource source;
+    {
+        std::lock_guard<std::mutex> lock(gPixelSourcesMutex);
+        auto it = gPixelSources.find(hWnd);
+        if (it == gPixelSources.end())
+        {
+            return false;
+        }
+        source = it->second;
+    }
+    pixels = AfxWindowPixels{};
+    return source(pixels) && pixels.data != nullptr && pixels.width > 0 && pixels.height > 0 &&
+           pixels.pitch >= 4 * pixels.width;
+}
 
 void AfxDrawOwnPixels(HWND hWnd, cairo_t* cr, double x, double y)
 {
@@ -820,6 +927,67 @@ CSize AfxMenuPopupSize(CMenu* pMenu)
     return CSize(static_cast<int>(std::ceil(widest)) + 22 + 24, height);
 }
 
+int AfxMenuBarHeight(CWnd* pWnd)
+{
+    const HWND h = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
+    if (h == nullptr || (::GetWindowLongA(h, GWL_STYLE) & WS_CHILD) != 0)
+    {
+        return 0;
+    }
+    return MenuCount(pWnd->GetMenu()) > 0 ? kAfxMenuItemHeight : 0;
+}
+
+cairo_surface_t* AfxRenderMenuBar(CWnd* pWnd, int width)
+{
+    const int height = AfxMenuBarHeight(pWnd);
+    if (height == 0 || width <= 0)
+    {
+        return nullptr;
+    }
+    CMenu* bar = pWnd->GetMenu();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    SelectDefaultFont(cr);
+    SetColor(cr, kFace);
+    cairo_paint(cr);
+    const int hot = AfxMenuBarHot(pWnd);
+    double x = 0;
+    for (int i = 0; i < MenuCount(bar); ++i)
+    {
+        const std::string text = MenuTexts(bar, i).first;
+        const double w = std::ceil(TextWidth(cr, text)) + 16;
+        if (i == hot)
+        {
+            cairo_rectangle(cr, x, 0, w, height);
+            SetColor(cr, kHighlight);
+            cairo_fill(cr);
+        }
+        const bool grey = (bar->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) != 0;
+        Text(cr, text, x + 8, (height - 15) / 2.0, w, i == hot ? kWhite : grey ? kGreyText : kText, false);
+        x += w;
+    }
+    SetColor(cr, kEdge);
+    cairo_rectangle(cr, 0, height - 1, width, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+int AfxMenuBarItemAt(CWnd* pWnd, int x)
+{
+    CMenu* bar = AfxMenuBarHeight(pWnd) > 0 ? pWnd->GetMenu() : nullptr;
+    for (int i = 0; i < MenuCount(bar); ++i)
+    {
+        const CRect item = AfxMenuBarItemRect(pWnd, bar, i);
+        if (x >= item.left && x < item.right)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
 CRect AfxMenuBarItemRect(CWnd* pFrame, CMenu* pBar, int nIndex)
 {
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
@@ -831,6 +999,10 @@ CRect AfxMenuBarItemRect(CWnd* pFrame, CMenu* pBar, int nIndex)
     {
         const double w = std::ceil(TextWidth(cr, MenuTexts(pBar, i).first)) + 16;
         rect = CRect(static_cast<int>(x), 0, static_cast<int>(x + w), kAfxMenuItemHeight);
+        if (AfxHasModalWait())
+        {
+            rect.OffsetRect(0, -kAfxMenuItemHeight);
+        }
         x += w;
     }
     cairo_destroy(cr);

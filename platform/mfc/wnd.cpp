@@ -945,13 +945,22 @@ void CWnd::DragAcceptFiles(BOOL bAccept)
 
 BOOL CWnd::SetMenu(CMenu* pMenu)
 {
-    m_pMenu = pMenu;
+    mMenu = pMenu != nullptr ? pMenu->m_hMenu : nullptr;
+    DrawMenuBar();
     return TRUE;
 }
 
 CMenu* CWnd::GetMenu() const
 {
-    return m_pMenu;
+    return mMenu != nullptr ? CMenu::FromHandle(mMenu) : nullptr;
+}
+
+void CWnd::DrawMenuBar()
+{
+    if (m_hWnd != nullptr)
+    {
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    }
 }
 
 BOOL CWnd::EnableToolTips(BOOL bEnable)

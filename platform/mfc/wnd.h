@@ -202,7 +202,8 @@ public:
     void DragAcceptFiles(BOOL bAccept = TRUE);
     BOOL SetMenu(CMenu* pMenu);
     CMenu* GetMenu() const;
-    void DrawMenuBar() {}
+    // The menu bar shows its menu anew.
+    void DrawMenuBar();
     BOOL EnableToolTips(BOOL bEnable = TRUE);
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = 0);
 
@@ -264,7 +265,7 @@ protected:
     WNDPROC m_pfnSuper = nullptr;
     HWND m_hWndOwner = nullptr;
     CFont* m_pFont = nullptr;
-    CMenu* m_pMenu = nullptr;
+    HMENU mMenu = nullptr; // the menu bar's menu, found by its handle (the object that set it may be gone)
     std::unique_ptr<Surface> mSurface;
     struct ScrollState
     {

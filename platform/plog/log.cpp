@@ -1,9 +1,9 @@
 #include "platform/plog/log.h"
 
-#include <limits.h>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <mutex>
-#include <unistd.h>
 
 namespace Log
 {
@@ -13,17 +13,27 @@ std::mutex gSetupLock;
 std::string gLogDirectory;
 std::unique_ptr<plog::FileAppender> gFileAppender;
 
-std::string ProgramFolder()
+// The user's folder for the program's state: $XDG_STATE_HOME/kestrova, else ~/.local/state/kestrova (never the
+// program folder, which an installation may not let its users write).
+std::string StateFolder()
 {
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (length <= 0)
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base;
+    // A relative XDG path is invalid and ignored, as the base directory rules say.
+    if (state != nullptr && state[0] == '/')
     {
-        return ".";
+        base = state;
     }
-    std::string path(buffer, static_cast<size_t>(length));
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    else
+    {
+        base = std::string(home != nullptr && home[0] != '\0' ? home : ".") + "/.local/state";
+    }
+    while (base.size() > 1 && base.back() == '/')
+    {
+        base.pop_back();
+    }
+    return base + "/kestrova";
 }
 } // namespace
 
@@ -35,7 +45,7 @@ const char* GetLogFileName()
 std::string GetLogDirectory()
 {
     std::lock_guard<std::mutex> guard(gSetupLock);
-    return gLogDirectory.empty() ? ProgramFolder() : gLogDirectory;
+    return gLogDirectory.empty() ? StateFolder() : gLogDirectory;
 }
 
 void SetLogDirectory(const std::string& folder)
@@ -58,6 +68,8 @@ void InitLogger(bool verbose)
 {
     const std::string path = GetLogFilePath();
     {
+        std::error_code error;
+        std::filesystem::create_directories(GetLogDirectory(), error);
         std::lock_guard<std::mutex> guard(gSetupLock);
         if (!gFileAppender || gFileAppender->GetPath() != path)
         {

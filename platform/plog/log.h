@@ -57,9 +57,10 @@
 
 namespace Log
 {
-// Name of the log file in the program folder; the start-up checks its size before the logger opens it.
+// Name of the log file in the log folder; the start-up checks its size before the logger opens it.
 const char* GetLogFileName();
-// Folder of the log file: the program folder unless set (tests point it at a temporary folder).
+// Folder of the log file: $XDG_STATE_HOME/kestrova (else ~/.local/state/kestrova) unless set (tests point it at a
+// temporary folder); the logger makes it when it is missing.
 std::string GetLogDirectory();
 void SetLogDirectory(const std::string& folder);
 // Full path of the log file.

@@ -1,12 +1,16 @@
 #include "platform/screen/sdl_screen.h"
 
+#include "platform/mfc/cmd_target.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/frame_wnd.h"
+#include "platform/mfc/menu_track.h"
 #include "platform/mfc/modal_pump.h"
+#include "platform/mfc/screen_dialogs.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/window_render.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win32/win_cursor.h"
 #include "platform/win32/win_drop.h"
 #include "platform/win32/win_messages.h"
 #include "platform/win32/win_system.h"
@@ -24,14 +28,16 @@ namespace KesScreen
 {
 namespace
 {
-// Parts of a message box type beyond the ones the window layer names: the default button and the icon.
-constexpr UINT kDefaultButtonMask = 0x00000F00u;
-constexpr UINT kDefaultButton3 = 0x00000200u;
-constexpr UINT kIconMask = 0x000000F0u;
 constexpr int kVirtualKeyF10 = VK_F1 + 9;
 
 // Changed windows are shown at most this often (a playing movie changes its view at every turn).
 constexpr std::uint64_t kMinPresentIntervalMs = 15;
+
+// The height of the menu bar the native window shows above a window's client area (0: none).
+int BarOf(HWND hwnd)
+{
+    return AfxMenuBarHeight(CWnd::FromHandlePermanent(hwnd));
+}
 
 bool HasText(const char* name)
 {
@@ -53,7 +59,11 @@ std::vector<HWND> ShownTopLevelWindows()
     std::vector<HWND> shown;
     for (HWND top = ::GetTopWindow(nullptr); top != nullptr; top = ::GetWindow(top, GW_HWNDNEXT))
     {
-        if (!::IsWindowVisible(top) || CWnd::FromHandlePermanent(top) == nullptr || ClassOf(top) == TOOLTIPS_CLASS)
+        // Open menus and combo box lists are windows of the layer's own classes, drawn from their state.
+        const std::string kind = ClassOf(top);
+        const bool drawnFromState = kind == AFX_MENU_WINDOW_CLASS || kind == "ComboLBox";
+        if (!::IsWindowVisible(top) || (CWnd::FromHandlePermanent(top) == nullptr && !drawnFromState) ||
+            kind == TOOLTIPS_CLASS)
         {
             continue;
         }
@@ -67,29 +77,41 @@ std::vector<HWND> ShownTopLevelWindows()
     return shown;
 }
 
-// Buttons of a message box type, in the order they stand, with the one Enter and the one Escape picks.
-struct BoxButton
+// The desktop's shape for a standard cursor of the window layer.
+SDL_SystemCursor SystemCursorOf(unsigned id)
 {
-    int id;
-    const char* text;
-};
-std::vector<BoxButton> ButtonsOf(UINT type)
-{
-    switch (type & MB_TYPEMASK)
+    switch (id)
     {
-    case MB_OKCANCEL:
-        return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-    case MB_ABORTRETRYIGNORE:
-        return {{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}};
-    case MB_YESNOCANCEL:
-        return {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
-    case MB_YESNO:
-        return {{IDYES, "Yes"}, {IDNO, "No"}};
-    case MB_RETRYCANCEL:
-        return {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}};
-    default:
-        return {{IDOK, "OK"}};
+    case 32513:
+        return SDL_SYSTEM_CURSOR_IBEAM;
+    case 32514:
+        return SDL_SYSTEM_CURSOR_WAIT;
+    case 32515:
+        return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case 32642:
+        return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case 32643:
+        return SDL_SYSTEM_CURSOR_SIZENESW;
+    case 32644:
+        return SDL_SYSTEM_CURSOR_SIZEWE;
+    case 32645:
+        return SDL_SYSTEM_CURSOR_SIZENS;
+    case 32646:
+        return SDL_SYSTEM_CURSOR_SIZEALL;
+    case 32648:
+        return SDL_SYSTEM_CURSOR_NO;
+    case 32649:
+        return SDL_SYSTEM_CURSOR_HAND;
+    case 32650:
+        return SDL_SYSTEM_CURSOR_WAITARROW;
+    default: // the arrow, and the up arrow the desktop does not have
+        return SDL_SYSTEM_CURSOR_ARROW;
     }
+}
+
+unsigned CursorIdOf(HCURSOR cursor)
+{
+    return static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(cursor));
 }
 
 // Appends the code points of a UTF-8 text; a broken sequence yields U+FFFD for its first byte.
@@ -158,6 +180,17 @@ bool CSdlScreen::Open(std::string* error)
         return false;
     }
     SDL_StartTextInput();
+    // The layer's screen is the first display's; a maximised window fills its usable area. The headless one comes
+    // back when the screen closes.
+    mHeadlessScreen = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &mHeadlessWorkArea, 0);
+    SDL_Rect bounds{};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayBounds(0, &bounds) == 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    {
+        KesWin32::SetScreenArea(RECT{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h},
+                                RECT{usable.x, usable.y, usable.x + usable.w, usable.y + usable.h});
+    }
     mOpen = true;
     mPresents = 0;
     KesWin32::SetScreen(this);
@@ -173,11 +206,18 @@ void CSdlScreen::Close()
     }
     AfxSetModalWait(nullptr, nullptr);
     KesWin32::SetScreen(nullptr);
+    KesWin32::SetScreenArea(mHeadlessScreen, mHeadlessWorkArea);
     for (auto& [hwnd, native] : mWindows)
     {
         SDL_DestroyWindow(native.window);
     }
     mWindows.clear();
+    for (auto& [id, cursor] : mCursors)
+    {
+        SDL_FreeCursor(cursor);
+    }
+    mCursors.clear();
+    mCursorShown = 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
     mOpen = false;
@@ -262,7 +302,7 @@ void CSdlScreen::ShowChanges()
     }
     for (auto& [hwnd, native] : mWindows)
     {
-        if (native.dirty)
+        if (native.dirty && !::IsIconic(hwnd))
         {
             Present(hwnd, native);
         }
@@ -313,21 +353,44 @@ void CSdlScreen::SyncWindows()
         RECT client{};
         ::GetClientRect(hwnd, &client);
         auto existing = mWindows.find(hwnd);
+        if (existing != mWindows.end() && ::IsIconic(hwnd))
+        {
+            // A minimised window keeps its native size; the desktop shows it in its task bar.
+            if ((SDL_GetWindowFlags(existing->second.window) & SDL_WINDOW_MINIMIZED) == 0)
+            {
+                SDL_MinimizeWindow(existing->second.window);
+            }
+            continue;
+        }
         if (existing != mWindows.end())
         {
+            const Uint32 state = SDL_GetWindowFlags(existing->second.window);
+            if (::IsZoomed(hwnd) && (state & SDL_WINDOW_MAXIMIZED) == 0)
+            {
+                SDL_MaximizeWindow(existing->second.window);
+            }
             int w = 0;
             int h = 0;
             SDL_GetWindowSize(existing->second.window, &w, &h);
-            if (w != client.right || h != client.bottom)
+            const int bar = BarOf(hwnd);
+            if (w != client.right || h != client.bottom + bar)
             {
-                // The program sized its window: the native one follows.
-                SDL_SetWindowSize(existing->second.window, client.right, client.bottom);
+                // The program sized its window (or gave it a menu): the native one follows.
+                SDL_SetWindowSize(existing->second.window, client.right, client.bottom + bar);
                 existing->second.dirty = true;
             }
             continue;
         }
+        // A menu bar stands above the client area, as on the desktop; a window at the top of the screen moves down
+        // to make room for it.
+        const int bar = BarOf(hwnd);
         RECT rect{};
         ::GetWindowRect(hwnd, &rect);
+        if (rect.top < bar)
+        {
+            ::SetWindowPos(hwnd, nullptr, rect.left, bar, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ::GetWindowRect(hwnd, &rect);
+        }
         const DWORD style = static_cast<DWORD>(::GetWindowLongA(hwnd, GWL_STYLE));
         Uint32 flags = SDL_WINDOW_HIDDEN;
         if ((style & WS_THICKFRAME) != 0)
@@ -341,7 +404,8 @@ void CSdlScreen::SyncWindows()
         }
         char title[512] = {};
         ::GetWindowTextA(hwnd, title, sizeof title);
-        SDL_Window* window = SDL_CreateWindow(title, rect.left, rect.top, client.right, client.bottom, flags);
+        SDL_Window* window =
+            SDL_CreateWindow(title, rect.left, rect.top - bar, client.right, client.bottom + bar, flags);
         if (window == nullptr)
         {
             std::fprintf(stderr, "screen: cannot make a window for \"%s\": %s\n", title, SDL_GetError());
@@ -371,7 +435,7 @@ void CSdlScreen::SyncWindows()
 void CSdlScreen::Present(HWND hwnd, Native& native)
 {
     native.dirty = false;
-    CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
+    CWnd* wnd = CWnd::FromHandle(hwnd);
     if (wnd == nullptr)
     {
         return;
@@ -382,6 +446,24 @@ void CSdlScreen::Present(HWND hwnd, Native& native)
         return;
     }
     SDL_Surface* target = SDL_GetWindowSurface(native.window);
+    const int bar = BarOf(hwnd);
+    if (target != nullptr && bar > 0)
+    {
+        cairo_surface_t* barPicture = AfxRenderMenuBar(wnd, cairo_image_surface_get_width(picture));
+        if (barPicture != nullptr)
+        {
+            SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+                cairo_image_surface_get_data(barPicture), cairo_image_surface_get_width(barPicture),
+                cairo_image_surface_get_height(barPicture), 32, cairo_image_surface_get_stride(barPicture),
+                SDL_PIXELFORMAT_RGB888);
+            if (source != nullptr)
+            {
+                SDL_BlitSurface(source, nullptr, target, nullptr);
+                SDL_FreeSurface(source);
+            }
+            cairo_surface_destroy(barPicture);
+        }
+    }
     if (target != nullptr)
     {
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -390,7 +472,8 @@ void CSdlScreen::Present(HWND hwnd, Native& native)
             SDL_PIXELFORMAT_RGB888);
         if (source != nullptr)
         {
-            SDL_BlitSurface(source, nullptr, target, nullptr);
+            SDL_Rect below{0, bar, 0, 0};
+            SDL_BlitSurface(source, nullptr, target, &below);
             SDL_FreeSurface(source);
             SDL_UpdateWindowSurface(native.window);
             ++mPresents;
@@ -471,9 +554,10 @@ void CSdlScreen::HandleWindowEvent(const SDL_Event& event)
         RECT client{};
         ::GetWindowRect(top, &rect);
         ::GetClientRect(top, &client);
+        const int clientHeight = event.window.data2 - BarOf(top);
         const int w = event.window.data1 + (rect.right - rect.left - client.right);
-        const int h = event.window.data2 + (rect.bottom - rect.top - client.bottom);
-        if (event.window.data1 != client.right || event.window.data2 != client.bottom)
+        const int h = clientHeight + (rect.bottom - rect.top - client.bottom);
+        if (event.window.data1 != client.right || clientHeight != client.bottom)
         {
             ::SetWindowPos(top, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
@@ -484,15 +568,39 @@ void CSdlScreen::HandleWindowEvent(const SDL_Event& event)
     {
         RECT rect{};
         ::GetWindowRect(top, &rect);
-        if (rect.left != event.window.data1 || rect.top != event.window.data2)
+        const int y = event.window.data2 + BarOf(top);
+        if (rect.left != event.window.data1 || rect.top != y)
         {
-            ::SetWindowPos(top, nullptr, event.window.data1, event.window.data2, 0, 0,
-                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ::SetWindowPos(top, nullptr, event.window.data1, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
         break;
     }
     case SDL_WINDOWEVENT_EXPOSED:
         mWindows[top].dirty = true;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        // The desktop minimised the window: the layer's window is minimised too (WM_SIZE with SIZE_MINIMIZED).
+        if (!::IsIconic(top))
+        {
+            ::ShowWindow(top, SW_SHOWMINNOACTIVE);
+        }
+        break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        if (!::IsZoomed(top))
+        {
+            ::ShowWindow(top, SW_SHOWMAXIMIZED);
+        }
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        if (::IsIconic(top) || ::IsZoomed(top))
+        {
+            ::ShowWindow(top, SW_RESTORE);
+            if (::IsZoomed(top))
+            {
+                // Restored from the task bar to its maximised state; the desktop shows it so.
+                SDL_MaximizeWindow(mWindows[top].window);
+            }
+        }
         break;
     default:
         break;
@@ -521,6 +629,16 @@ void CSdlScreen::HandleMouse(const SDL_Event& event)
     {
         x = event.button.x;
         y = event.button.y;
+    }
+    // The native window shows the menu bar above the client area: a press on it opens the bar item under it.
+    y -= BarOf(top);
+    if (y < 0 && event.type != SDL_MOUSEWHEEL && ::GetCapture() == nullptr)
+    {
+        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && ::IsWindowEnabled(top))
+        {
+            ::PostMessageA(top, WM_SYSCOMMAND, SC_MOUSEMENU, MAKELPARAM(x, 0));
+        }
+        return;
     }
     POINT onScreen{x, y};
     ::ClientToScreen(top, &onScreen);
@@ -588,6 +706,10 @@ void CSdlScreen::HandleMouse(const SDL_Event& event)
         return;
     }
     UINT message = WM_MOUSEMOVE;
+    if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN)
+    {
+        UpdateCursorOver(target, event.type == SDL_MOUSEMOTION ? WM_MOUSEMOVE : WM_LBUTTONDOWN);
+    }
     if (button >= 0)
     {
         static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
@@ -719,6 +841,13 @@ HWND CSdlScreen::KeyTarget(HWND top) const
 void CSdlScreen::HandleKey(const SDL_Event& event)
 {
     const HWND top = TopLevelOf(event.key.windowID);
+    if (event.key.keysym.sym == SDLK_MODE)
+    {
+        // AltGr is Ctrl with Alt to the program: its keys make no control characters and no menu keys.
+        KesWin32::SetKeyDown(VK_LCONTROL, event.type == SDL_KEYDOWN);
+        KesWin32::SetKeyDown(VK_MENU, event.type == SDL_KEYDOWN);
+        return;
+    }
     const int key = VirtualKeyOf(event.key.keysym.sym);
     if (key == 0)
     {
@@ -740,9 +869,9 @@ void CSdlScreen::HandleKey(const SDL_Event& event)
     {
         return;
     }
-    // Alt held, or F10, makes the system key messages (the menu bar's keys).
-    const bool alt = (SDL_GetModState() & KMOD_ALT) != 0;
-    const bool system = alt || key == kVirtualKeyF10;
+    // Alt held (without Ctrl: with it, Alt is AltGr), or F10, makes the system key messages (the menu bar's keys).
+    const bool alt = ::GetKeyState(VK_MENU) < 0;
+    const bool system = (alt && ::GetKeyState(VK_CONTROL) >= 0) || key == kVirtualKeyF10;
     const bool extended = sym == SDLK_RCTRL || sym == SDLK_RALT || sym == SDLK_KP_ENTER || sym == SDLK_INSERT ||
                           sym == SDLK_DELETE || sym == SDLK_HOME || sym == SDLK_END || sym == SDLK_PAGEUP ||
                           sym == SDLK_PAGEDOWN || (sym >= SDLK_RIGHT && sym <= SDLK_UP);
@@ -767,60 +896,87 @@ void CSdlScreen::HandleText(const char* utf8)
     {
         return;
     }
+    // With Ctrl or Alt alone a key is a command, whose character TranslateMessage makes from its key message (a
+    // control character, or WM_SYSCHAR for the menus); the input method's text of it would type a second one.
+    if ((::GetKeyState(VK_CONTROL) < 0) != (::GetKeyState(VK_MENU) < 0))
+    {
+        return;
+    }
     for (unsigned point : CodePoints(utf8))
     {
         ::PostMessageA(target, WM_CHAR, static_cast<WPARAM>(point), 1);
     }
 }
 
+bool CSdlScreen::SetClipboardText(const std::string& text)
+{
+    return mOpen && SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+bool CSdlScreen::GetClipboardText(std::string* text)
+{
+    if (!mOpen)
+    {
+        return false;
+    }
+    text->clear();
+    if (SDL_HasClipboardText() == SDL_TRUE)
+    {
+        char* held = SDL_GetClipboardText();
+        if (held != nullptr)
+        {
+            *text = held;
+            SDL_free(held);
+        }
+    }
+    return true;
+}
+
+void CSdlScreen::SetCursorShape(unsigned cursorId)
+{
+    if (!mOpen || cursorId == mCursorShown)
+    {
+        return;
+    }
+    mCursorShown = cursorId;
+    if (cursorId == 0)
+    {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    const SDL_SystemCursor shape = SystemCursorOf(cursorId);
+    auto it = mCursors.find(static_cast<unsigned>(shape));
+    if (it == mCursors.end())
+    {
+        it = mCursors.emplace(static_cast<unsigned>(shape), SDL_CreateSystemCursor(shape)).first;
+    }
+    if (it->second != nullptr)
+    {
+        SDL_SetCursor(it->second);
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+void CSdlScreen::UpdateCursorOver(HWND target, UINT mouseMessage)
+{
+    if (AfxGetWaitCursorDepth() > 0)
+    {
+        ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+        return;
+    }
+    if (::SendMessageA(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(HTCLIENT, mouseMessage)) != 0)
+    {
+        return; // the window chose its shape itself
+    }
+    const auto own = reinterpret_cast<HCURSOR>(::GetClassLongPtrA(target, GCLP_HCURSOR));
+    ::SetCursor(CursorIdOf(own) != 0 ? own : ::LoadCursor(nullptr, IDC_ARROW));
+}
+
 int CSdlScreen::AskMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
-    // What the program showed until now stays on screen under the question.
+    // What the program showed until now stays on screen under the question, a dialog of the layer that waits for
+    // the person like every modal dialog (the desktop's own boxes need a window manager to take the keyboard).
     ShowChanges();
-    const std::vector<BoxButton> buttons = ButtonsOf(type);
-    std::vector<SDL_MessageBoxButtonData> data;
-    const size_t defaultIndex = (type & kDefaultButtonMask) == MB_DEFBUTTON2     ? 1
-                                : (type & kDefaultButtonMask) == kDefaultButton3 ? 2
-                                                                                 : 0;
-    int escape = buttons.back().id;
-    for (const BoxButton& b : buttons)
-    {
-        if (b.id == IDCANCEL || (b.id == IDNO && escape != IDCANCEL))
-        {
-            escape = b.id;
-        }
-    }
-    for (size_t i = 0; i < buttons.size(); ++i)
-    {
-        Uint32 flags = 0;
-        if (i == defaultIndex % buttons.size())
-        {
-            flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        }
-        if (buttons[i].id == escape)
-        {
-            flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-        }
-        data.push_back(SDL_MessageBoxButtonData{flags, buttons[i].id, buttons[i].text});
-    }
-    const UINT icon = type & kIconMask;
-    const Uint32 kind = icon == MB_ICONERROR     ? SDL_MESSAGEBOX_ERROR
-                        : icon == MB_ICONWARNING ? SDL_MESSAGEBOX_WARNING
-                                                 : SDL_MESSAGEBOX_INFORMATION;
-    SDL_Window* parent = NativeWindowOf(owner != nullptr ? ::GetAncestor(owner, GA_ROOT) : nullptr);
-    const SDL_MessageBoxData box{kind | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 parent,
-                                 caption,
-                                 text,
-                                 static_cast<int>(data.size()),
-                                 data.data(),
-                                 nullptr};
-    int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0)
-    {
-        // Closed without a button: the answer Escape gives.
-        chosen = escape;
-    }
-    return chosen;
+    return AfxAskMessageBoxOnScreen(owner, text, caption, type);
 }
 } // namespace KesScreen

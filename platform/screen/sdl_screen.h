@@ -5,7 +5,9 @@
 // the pointer (or the one holding the capture), keys with their virtual-key codes to the window with the focus,
 // text from the input method as WM_CHAR (one Unicode code point per message, so umlauts and ß arrive whole), focus,
 // size and the close button (WM_CLOSE). Files dropped on a window reach the main window as WM_DROPFILES, the
-// clipboard's text is the desktop's, and message boxes wait for the person.
+// clipboard's text is the desktop's, message boxes wait for the person, the standard cursors are the desktop's own
+// shapes, the desktop's minimise and maximise reach the window as its own, and a maximised window fills the real
+// screen's usable area.
 #pragma once
 
 #include "platform/win32/win_screen.h"
@@ -15,6 +17,7 @@
 #include <map>
 #include <string>
 
+struct SDL_Cursor;
 struct SDL_Window;
 union SDL_Event;
 class CWnd;
@@ -40,6 +43,9 @@ public:
 
     void Poll(bool idle) override;
     int AskMessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
+    bool SetClipboardText(const std::string& text) override;
+    bool GetClipboardText(std::string* text) override;
+    void SetCursorShape(unsigned cursorId) override;
 
     // Shows every changed top-level window now (the message loop does it whenever it runs dry).
     void ShowChanges();
@@ -70,6 +76,9 @@ private:
     void HandleWindowEvent(const SDL_Event& event);
     HWND TopLevelOf(std::uint32_t windowId) const;
     HWND KeyTarget(HWND top) const;
+    // The shape the pointer takes over the window: what the window chose in WM_SETCURSOR, else its class's cursor
+    // (the arrow when it has none); the wait cursor while the program works.
+    void UpdateCursorOver(HWND target, UINT mouseMessage);
 
     bool mOpen = false;
     bool mInPoll = false;
@@ -78,5 +87,9 @@ private:
     std::uint64_t mLastPresentMs = 0;
     std::uint64_t mPresents = 0;
     unsigned mHeldButtons = 0;
+    RECT mHeadlessScreen{};
+    RECT mHeadlessWorkArea{};
+    std::map<unsigned, SDL_Cursor*> mCursors;
+    unsigned mCursorShown = 0;
 };
 } // namespace KesScreen

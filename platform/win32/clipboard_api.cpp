@@ -1,9 +1,13 @@
-// Global memory blocks and the in-memory clipboard.
+// Global memory blocks and the in-memory clipboard. With a screen installed the clipboard's text is the desktop's:
+// text the program puts there is handed to the desktop when the clipboard is closed, and text another program put
+// on the desktop's clipboard replaces what the program held when it next looks at its clipboard.
 #include "platform/win32/kernel_object.h"
 #include "platform/win32/win_clipboard.h"
+#include "platform/win32/win_screen.h"
 #include "platform/win32/win_sync.h"
 #include "platform/win32/win_system.h"
 
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <new>
@@ -28,6 +32,9 @@ HWND gOwner = nullptr;
 std::map<UINT, HANDLE> gFormats;
 UINT gNextFormat = 0xC000;
 std::map<std::string, UINT> gFormatNames;
+// The text last handed to or taken from the desktop's clipboard, and whether the program changed its text since.
+std::string gDesktopText;
+bool gTextChanged = false;
 
 void FreeFormats()
 {
@@ -36,6 +43,44 @@ void FreeFormats()
         RemoveHandle(entry.second);
     }
     gFormats.clear();
+}
+
+std::string TextOf(HANDLE data)
+{
+    auto block = HandleAs<GlobalBlock>(data);
+    if (block == nullptr)
+    {
+        return {};
+    }
+    const auto* bytes = reinterpret_cast<const char*>(block->bytes.data());
+    return std::string(bytes, strnlen(bytes, block->bytes.size()));
+}
+
+// Takes the desktop's text when another program put a new one there: the program's clipboard then holds that text
+// only, as a clipboard does that another program emptied and filled. Called without the clipboard's lock.
+void TakeDesktopText()
+{
+    IScreen* screen = GetScreen();
+    std::string text;
+    if (screen == nullptr || !IsScreenThread() || !screen->GetClipboardText(&text))
+    {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(gClipboardMutex);
+    if (text == gDesktopText)
+    {
+        return;
+    }
+    gDesktopText = text;
+    FreeFormats();
+    gOwner = nullptr;
+    if (!text.empty())
+    {
+        auto block = std::make_shared<GlobalBlock>();
+        block->bytes.assign(text.begin(), text.end());
+        block->bytes.push_back(0);
+        gFormats[CF_TEXT] = AddHandle(block);
+    }
 }
 
 bool OpenedByCaller()
@@ -100,6 +145,7 @@ HGLOBAL GlobalFree(HGLOBAL memory)
 
 BOOL OpenClipboard(HWND owner)
 {
+    TakeDesktopText();
     std::lock_guard<std::mutex> lock(gClipboardMutex);
     if (gOpen && gOpenThread != GetCurrentThreadId())
     {
@@ -114,13 +160,30 @@ BOOL OpenClipboard(HWND owner)
 
 BOOL CloseClipboard()
 {
-    std::lock_guard<std::mutex> lock(gClipboardMutex);
-    if (!OpenedByCaller())
+    std::string handOver;
+    bool hand = false;
     {
-        return FALSE;
+        std::lock_guard<std::mutex> lock(gClipboardMutex);
+        if (!OpenedByCaller())
+        {
+            return FALSE;
+        }
+        gOpen = false;
+        gOpenThread = 0;
+        if (gTextChanged)
+        {
+            gTextChanged = false;
+            auto it = gFormats.find(CF_TEXT);
+            handOver = it != gFormats.end() ? TextOf(it->second) : std::string();
+            hand = true;
+        }
     }
-    gOpen = false;
-    gOpenThread = 0;
+    IScreen* screen = GetScreen();
+    if (hand && screen != nullptr && IsScreenThread() && screen->SetClipboardText(handOver))
+    {
+        std::lock_guard<std::mutex> lock(gClipboardMutex);
+        gDesktopText = handOver;
+    }
     return TRUE;
 }
 
@@ -132,6 +195,7 @@ BOOL EmptyClipboard()
         return FALSE;
     }
     FreeFormats();
+    gTextChanged = true;
     return TRUE;
 }
 
@@ -152,6 +216,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
         RemoveHandle(it->second);
     }
     gFormats[format] = data; // the clipboard owns the block from now on
+    gTextChanged = gTextChanged || format == CF_TEXT;
     return data;
 }
 
@@ -168,12 +233,14 @@ HANDLE GetClipboardData(UINT format)
 
 BOOL IsClipboardFormatAvailable(UINT format)
 {
+    TakeDesktopText();
     std::lock_guard<std::mutex> lock(gClipboardMutex);
     return gFormats.count(format) != 0 ? TRUE : FALSE;
 }
 
 int CountClipboardFormats()
 {
+    TakeDesktopText();
     std::lock_guard<std::mutex> lock(gClipboardMutex);
     return static_cast<int>(gFormats.size());
 }

@@ -361,28 +361,47 @@ LRESULT DispatchMessageA(const MSG* msg)
 
 BOOL TranslateMessage(const MSG* msg)
 {
-    // Character messages for the keys whose character does not depend on a keyboard layout.
-    if (msg == nullptr || msg->message != WM_KEYDOWN)
+    // The character of a key: with Ctrl alone a letter gives its control character (Ctrl+S is 0x13, never an 's'),
+    // with Alt alone (WM_SYSKEYDOWN) the key's character comes as WM_SYSCHAR (a menu's or a dialog's mnemonic), and
+    // Ctrl with Alt is AltGr, whose character only the keyboard layout knows. The layout of the headless desktop has
+    // no AltGr characters; on screen the input method gives the characters of the text keys and of AltGr.
+    if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
     {
         return FALSE;
     }
     const int key = static_cast<int>(msg->wParam);
     const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    const bool letter = key >= 'A' && key <= 'Z';
+    const bool textKey = letter || (key >= '0' && key <= '9') || key == VK_SPACE;
+    UINT message = WM_CHAR;
     int ch = 0;
-    // On screen the input method gives the characters of the text keys (in the person's keyboard layout); only the
-    // control characters come from here.
-    const bool textFromScreen = IsScreenThread();
-    if (textFromScreen && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || key == VK_SPACE))
+    if (msg->message == WM_SYSKEYDOWN)
+    {
+        // F10 and the Alt key itself have no character; Ctrl+Alt is AltGr, not a system key.
+        if (!alt || control || !textKey)
+        {
+            return FALSE;
+        }
+        message = WM_SYSCHAR;
+        ch = letter && !shift ? key - 'A' + 'a' : key;
+    }
+    else if (control && alt)
     {
         return FALSE;
     }
-    if (key >= 'A' && key <= 'Z')
+    else if (control)
     {
-        ch = shift ? key : key - 'A' + 'a';
+        ch = letter ? key - 'A' + 1 : key == VK_RETURN ? '\n' : key == VK_BACK ? 0x7F : key == VK_SPACE ? ' ' : 0;
     }
-    else if ((key >= '0' && key <= '9') || key == VK_SPACE)
+    else if (textKey)
     {
-        ch = key;
+        if (IsScreenThread())
+        {
+            return FALSE;
+        }
+        ch = letter && !shift ? key - 'A' + 'a' : key;
     }
     else if (key == VK_RETURN || key == VK_BACK || key == VK_TAB || key == VK_ESCAPE)
     {
@@ -392,7 +411,7 @@ BOOL TranslateMessage(const MSG* msg)
     {
         return FALSE;
     }
-    return PostMessageA(msg->hwnd, WM_CHAR, static_cast<WPARAM>(ch), msg->lParam);
+    return PostMessageA(msg->hwnd, message, static_cast<WPARAM>(ch), msg->lParam);
 }
 
 BOOL WaitMessage()

@@ -1,4 +1,5 @@
 // Errors, text conversion, screen, input state, user and locale, message boxes and debugger output.
+#include "platform/win32/win_cursor.h"
 #include "platform/win32/win_screen.h"
 #include "platform/win32/win_system.h"
 #include "platform/win32/win_window.h"
@@ -22,9 +23,12 @@ namespace
 {
 thread_local DWORD tLastError = 0;
 
+// The screen and its usable area (less the task bar) of the headless desktop; a screen tells the real ones.
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 constexpr int kTaskbarHeight = 40;
+RECT gScreenRect{0, 0, kScreenWidth, kScreenHeight};
+RECT gWorkArea{0, 0, kScreenWidth, kScreenHeight - kTaskbarHeight};
 const HMONITOR kPrimaryMonitor = reinterpret_cast<HMONITOR>(static_cast<ULONG_PTR>(0x1001));
 
 std::mutex gStateMutex;
@@ -127,12 +131,14 @@ int DefaultAnswer(UINT type)
 
 RECT ScreenRect()
 {
-    return RECT{0, 0, kScreenWidth, kScreenHeight};
+    std::lock_guard<std::mutex> lock(gStateMutex);
+    return gScreenRect;
 }
 
 RECT WorkArea()
 {
-    return RECT{0, 0, kScreenWidth, kScreenHeight - kTaskbarHeight};
+    std::lock_guard<std::mutex> lock(gStateMutex);
+    return gWorkArea;
 }
 
 BOOL CopyOut(const std::string& text, LPSTR buffer, LPDWORD size)
@@ -327,16 +333,17 @@ int GetSystemMetrics(int index)
     switch (index)
     {
     case SM_CXSCREEN:
+        return ScreenRect().right - ScreenRect().left;
     case SM_CXFULLSCREEN:
-        return kScreenWidth;
+        return WorkArea().right - WorkArea().left;
     case SM_CYSCREEN:
-        return kScreenHeight;
+        return ScreenRect().bottom - ScreenRect().top;
     case SM_CYFULLSCREEN:
-        return kScreenHeight - kTaskbarHeight - 23;
+        return WorkArea().bottom - WorkArea().top - 23;
     case SM_CXMAXIMIZED:
-        return kScreenWidth + 16;
+        return WorkArea().right - WorkArea().left + 16;
     case SM_CYMAXIMIZED:
-        return kScreenHeight - kTaskbarHeight + 16;
+        return WorkArea().bottom - WorkArea().top + 16;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
@@ -510,10 +517,64 @@ BOOL GetCursorPos(LPPOINT point)
     return TRUE;
 }
 
+namespace
+{
+HCURSOR gCursorShape = nullptr;
+// The numbers of the standard cursors, from IDC_ARROW on.
+bool IsStandardCursor(ULONG_PTR id)
+{
+    return (id >= 32512 && id <= 32516) || (id >= 32642 && id <= 32650 && id != 32647);
+}
+} // namespace
+
+namespace KesWin32
+{
+void SetScreenArea(const RECT& screen, const RECT& work)
+{
+    std::lock_guard<std::mutex> lock(gStateMutex);
+    gScreenRect = screen;
+    gWorkArea = work;
+}
+} // namespace KesWin32
+
+HCURSOR LoadCursorA(HINSTANCE, LPCSTR name)
+{
+    const auto id = reinterpret_cast<ULONG_PTR>(name);
+    if (!IsStandardCursor(id))
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return reinterpret_cast<HCURSOR>(id);
+}
+
+HCURSOR SetCursor(HCURSOR cursor)
+{
+    HCURSOR before = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(gStateMutex);
+        before = gCursorShape;
+        gCursorShape = cursor;
+    }
+    IScreen* screen = GetScreen();
+    if (screen != nullptr && IsScreenThread() && cursor != before)
+    {
+        screen->SetCursorShape(static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(cursor)));
+    }
+    return before;
+}
+
+HCURSOR GetCursor()
+{
+    std::lock_guard<std::mutex> lock(gStateMutex);
+    return gCursorShape;
+}
+
 BOOL SetCursorPos(int x, int y)
 {
     std::lock_guard<std::mutex> lock(gStateMutex);
-    gCursor = POINT{std::clamp(x, 0, kScreenWidth - 1), std::clamp(y, 0, kScreenHeight - 1)};
+    gCursor = POINT{std::clamp(x, gScreenRect.left, gScreenRect.right - 1),
+                    std::clamp(y, gScreenRect.top, gScreenRect.bottom - 1)};
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/win32/win_types.h"
 
+#include <string>
 #include <vector>
 
 namespace KesWin32
@@ -19,7 +20,18 @@ public:
     virtual void Poll(bool idle) = 0;
     // A message box the person answers on screen (no queued answer was waiting); returns the button's id.
     virtual int AskMessageBox(HWND owner, const char* text, const char* caption, UINT type) = 0;
+    // The desktop's clipboard text (UTF-8): the text the program copies goes to the desktop, and the desktop's text
+    // is what the program pastes. Both are false when the screen keeps no clipboard of the desktop's (the program's
+    // own serves); GetClipboardText gives an empty text when the desktop's clipboard holds none.
+    virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
+    virtual bool GetClipboardText(std::string* /*text*/) { return false; }
+    // The pointer's shape over the program's windows: the number of a standard cursor (IDC_ARROW, IDC_WAIT, ...).
+    virtual void SetCursorShape(unsigned /*cursorId*/) {}
 };
+
+// The real screen's rectangle and its usable area (less the desktop's panels), which the system metrics, the work
+// area and the monitor's information report from now on (a maximised window fills the usable area).
+void SetScreenArea(const RECT& screen, const RECT& work);
 
 // Installs the screen for the calling thread's windows (not owned; null uninstalls it).
 void SetScreen(IScreen* screen);

@@ -1,9 +1,13 @@
 #include "testing/desktop/x_display.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -189,6 +193,29 @@ bool XFindWindow(const std::string& name, const std::string& titlePart, RECT* pl
     return window != 0;
 }
 
+bool XSetWindowState(const std::string& name, const std::string& titlePart, const std::vector<std::string>& states)
+{
+    Display* display = XOpenDisplay(name.c_str());
+    if (display == nullptr)
+    {
+        return false;
+    }
+    const Window window = FindByTitle(display, DefaultRootWindow(display), titlePart);
+    if (window != 0)
+    {
+        std::vector<Atom> atoms;
+        for (const std::string& state : states)
+        {
+            atoms.push_back(XInternAtom(display, state.c_str(), False));
+        }
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
+        XFlush(display);
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
+
 bool XRequestClose(const std::string& name, const std::string& title)
 {
     Display* display = XOpenDisplay(name.c_str());
@@ -211,5 +238,198 @@ bool XRequestClose(const std::string& name, const std::string& title)
     }
     XCloseDisplay(display);
     return window != 0;
+}
+XScreenPicture::XScreenPicture(const std::string& name, const RECT& part)
+{
+    Display* display = XOpenDisplay(name.c_str());
+    if (display == nullptr)
+    {
+        return;
+    }
+    const int width = part.right - part.left;
+    const int height = part.bottom - part.top;
+    XImage* image = width > 0 && height > 0
+                        ? XGetImage(display, DefaultRootWindow(display), part.left, part.top,
+                                    static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap)
+                        : nullptr;
+    if (image != nullptr)
+    {
+        mWidth = width;
+        mHeight = height;
+        mPixels.reserve(static_cast<size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+        {
+            for (int x = 0; x < width; ++x)
+            {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                mPixels.push_back(RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
+            }
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+}
+
+bool XReadClipboard(const std::string& name, std::string* text, int timeoutMs)
+{
+    Display* display = XOpenDisplay(name.c_str());
+    if (display == nullptr)
+    {
+        return false;
+    }
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom property = XInternAtom(display, "KES_PASTE", False);
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    bool read = false;
+    // The clipboard may get its owner while this waits (a program that copies just now).
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (XGetSelectionOwner(display, clipboard) == None && std::chrono::steady_clock::now() < end)
+    {
+        ::usleep(10000);
+    }
+    if (XGetSelectionOwner(display, clipboard) != None)
+    {
+        XConvertSelection(display, clipboard, utf8, property, window, CurrentTime);
+        XFlush(display);
+        bool answered = false;
+        while (!answered && std::chrono::steady_clock::now() < end)
+        {
+            XEvent event{};
+            if (XCheckTypedWindowEvent(display, window, SelectionNotify, &event))
+            {
+                answered = true;
+                if (event.xselection.property == property)
+                {
+                    Atom type = 0;
+                    int format = 0;
+                    unsigned long count = 0;
+                    unsigned long after = 0;
+                    unsigned char* data = nullptr;
+                    if (XGetWindowProperty(display, window, property, 0, 1 << 20, True, AnyPropertyType, &type, &format,
+                                           &count, &after, &data) == Success &&
+                        data != nullptr && format == 8)
+                    {
+                        text->assign(reinterpret_cast<const char*>(data), count);
+                        read = true;
+                    }
+                    if (data != nullptr)
+                    {
+                        XFree(data);
+                    }
+                }
+                continue;
+            }
+            ::usleep(5000);
+        }
+    }
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return read;
+}
+
+XClipboardOwner::~XClipboardOwner()
+{
+    mStop = true;
+    if (mThread.joinable())
+    {
+        mThread.join();
+    }
+    if (mDisplay != nullptr)
+    {
+        auto* display = static_cast<Display*>(mDisplay);
+        XDestroyWindow(display, mWindow);
+        XCloseDisplay(display);
+    }
+}
+
+bool XClipboardOwner::Start(const std::string& name, const std::string& text)
+{
+    Display* display = XOpenDisplay(name.c_str());
+    if (display == nullptr)
+    {
+        return false;
+    }
+    mDisplay = display;
+    mText = text;
+    mWindow = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    XSetSelectionOwner(display, clipboard, mWindow, CurrentTime);
+    XFlush(display);
+    if (XGetSelectionOwner(display, clipboard) != mWindow)
+    {
+        return false;
+    }
+    mOwns = true;
+    mThread = std::thread([this] { Serve(); });
+    return true;
+}
+
+void XClipboardOwner::Serve()
+{
+    auto* display = static_cast<Display*>(mDisplay);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom targets = XInternAtom(display, "TARGETS", False);
+    while (!mStop)
+    {
+        if (XPending(display) == 0)
+        {
+            ::usleep(2000);
+            continue;
+        }
+        XEvent event{};
+        XNextEvent(display, &event);
+        if (event.type == SelectionClear)
+        {
+            mOwns = false;
+            continue;
+        }
+        if (event.type != SelectionRequest)
+        {
+            continue;
+        }
+        const XSelectionRequestEvent& request = event.xselectionrequest;
+        XEvent answer{};
+        answer.xselection.type = SelectionNotify;
+        answer.xselection.requestor = request.requestor;
+        answer.xselection.selection = request.selection;
+        answer.xselection.target = request.target;
+        answer.xselection.time = request.time;
+        answer.xselection.property = None;
+        const Atom property = request.property != None ? request.property : request.target;
+        if (request.target == utf8 || request.target == XA_STRING)
+        {
+            XChangeProperty(display, request.requestor, property, request.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(mText.data()), static_cast<int>(mText.size()));
+            answer.xselection.property = property;
+        }
+        else if (request.target == targets)
+        {
+            const Atom offered[] = {targets, utf8, XA_STRING};
+            XChangeProperty(display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(offered), 3);
+            answer.xselection.property = property;
+        }
+        XSendEvent(display, request.requestor, False, NoEventMask, &answer);
+        XFlush(display);
+    }
+}
+
+std::vector<unsigned long> XPointerCursor(const std::string& name)
+{
+    Display* display = XOpenDisplay(name.c_str());
+    if (display == nullptr)
+    {
+        return {};
+    }
+    std::vector<unsigned long> shape;
+    if (XFixesCursorImage* image = XFixesGetCursorImage(display); image != nullptr)
+    {
+        shape = {image->width, image->height, image->xhot, image->yhot};
+        shape.insert(shape.end(), image->pixels, image->pixels + static_cast<size_t>(image->width) * image->height);
+        XFree(image);
+    }
+    XCloseDisplay(display);
+    return shape;
 }
 } // namespace TestSupport

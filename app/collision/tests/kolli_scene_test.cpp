@@ -213,7 +213,7 @@ TEST_F(KolliProgram, CourseLineWithoutAMovieDrivingLineRunsTenMetresStraight)
     EXPECT_EQ(line->GetPoint(3).x, 1000.0);
     EXPECT_EQ(line->GetPoint(3).y, 0.0);
     EXPECT_DOUBLE_EQ(mView->GetFzg(0)->GetRotation(), 0.0);
-    EXPECT_TRUE(mView->m_bKursAktiv[0]);
+    EXPECT_TRUE(mView->m_Kurs.IsAktiv(0));
 
     // A query beside the line: the nearest point, the look-ahead point and the side (left of the line negative).
     CKolliDat::KursAbfrage& q = Kolli().m_Kurs[0];
@@ -389,5 +389,24 @@ TEST_F(KolliProgram, SurfacesOfTheSceneFillTheDocumentsGlobalMesh)
     EXPECT_EQ(mesh.GetSubMeshCount(), 2);
     EXPECT_DOUBLE_EQ(mesh.FindSubMesh(4712)->mFriction, 0.55);
     EXPECT_DOUBLE_EQ(mesh.FindSubMesh(4711)->mFriction, 0.15);
+
+    // A surface deleted from the movie and one that is a surface no more leave the mesh with the next building: no
+    // friction of a surface the scene no longer has stays at its place.
+    CMvList& movie = *Data().mListen[0];
+    CMvObject* ice = movie.FindByObjId(4711);
+    ASSERT_NE(ice, nullptr);
+    ASSERT_TRUE(movie.OwnsObjects());
+    ASSERT_TRUE(movie.Remove(ice, true));
+    for (int k = 0; k < mDoc->mKolli.GetCount(); ++k)
+    {
+        if (auto* poly = DYNAMIC_DOWNCAST(CMvPoly, mDoc->mKolli.GetAt(k)); poly && poly->GetObjId() == 4712)
+        {
+            poly->SetSurface(false);
+        }
+    }
+    mView->InitObjects(0);
+    EXPECT_EQ(mesh.GetSubMeshCount(), 0);
+    EXPECT_DOUBLE_EQ(mesh.GetFriction(1250, 250), -1.0);
+    EXPECT_FALSE(mesh.GetBounds().mValid);
 }
 } // namespace

@@ -26,8 +26,10 @@
 #include "app/views2d/darst_tool_bar.h"
 #include "app/views2d/fix_pt_select_dlg.h"
 #include "app/views2d/koord_sicht_wi_dlg.h"
+#include "app/views2d/kurven_darst_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
+#include "app/views2d/movie_root_pg.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/print_scale_dlg.h"
 #include "app/views2d/sonder_punkt.h"
@@ -42,16 +44,19 @@
 #include "platform/egl/egl_context.h"
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/kamera_bmp_3d.h"
+#include "platform/kesmv/mv_axis.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_object.h"
 #include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_sensor.h"
+#include "platform/kesmv/mv_tangente.h"
 #include "platform/kesmv/picture_files.h"
 #include "platform/mfc/archive.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/mem_file.h"
+#include "platform/mfc/property_sheet.h"
 #include "platform/mfc/questions.h"
 #include "testing/desktop/font_caches.h"
 
@@ -95,6 +100,12 @@ void Click(CWnd& dialog, UINT id)
     ASSERT_NE(control, nullptr) << "control " << id;
     AfxUserClick(control);
 }
+
+// A line drawn into the scene by a row.
+constexpr int kDrawnLine = 4711;
+
+// The tandem dialog's empty-mass field.
+constexpr UINT kTandemLeerMasse = 13118;
 
 void Type(CWnd& dialog, UINT id, const char* text)
 {
@@ -239,6 +250,28 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              ASSERT_TRUE(t.Movie()->RotateObject(object, 0.35));
          },
          [&](CKesDoc& doc) { return Place(doc, movedId); }},
+        {"a scene object's colour changed in the movie view", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CMvObject* line = t.Movie()->GetFahrlinie(0);
+             ASSERT_NE(line, nullptr);
+             CMvPaintAttr attr = line->GetPaintAttr();
+             attr.SetFgRGBColor(RGB(10, 200, 30));
+             ASSERT_TRUE(t.Movie()->ChangeAttributes(line, attr));
+         },
+         [](CKesDoc& doc)
+         { return Line(doc, 0) ? Text(static_cast<double>(Line(doc, 0)->GetPaintAttr().GetFgRGBColor())) : "none"; }},
+        {"a scene object deleted in the movie view", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         { ASSERT_TRUE(t.Movie()->DeleteRequest(doc.GetList(0).FindByObjId(kDrawnLine))); },
+         [](CKesDoc& doc) { return Place(doc, kDrawnLine); }, true,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             auto* line = new CMvPoly(doc.GetKesData(), "Linie");
+             line->SetObjId(kDrawnLine);
+             line->AppendPoints({{0.0, 500.0}, {800.0, 500.0}});
+             ASSERT_TRUE(t.Movie()->Add(line));
+         }},
         {"the movie view zoomed (a view setting)", false,
          [](CaseChangesTest& t, CKesDoc&) { t.Movie()->Zoom(2.0, MvPoint{}); }, [](CKesDoc&) { return std::string(); },
          false},
@@ -441,10 +474,24 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              const CSichtWiDat& record = doc.GetKesData()->mSichtWinkel;
              return Text(record.mModus) + " " + Text(record.mPunktX);
          }},
-        {"the movie moved to the end on the play bar (a view setting)", false,
-         [](CaseChangesTest& t, CKesDoc&) { t.Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_ENDE, 0); },
+        // The current time is where the case was last looked at: a case opened again shows its movie at time 0,
+        // whatever the file holds, so moving the play bar is navigation, as zooming is.
+        {"the movie moved to its start on the play bar (navigation: a case opens at time 0)", false,
+         [](CaseChangesTest& t, CKesDoc&) { t.Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_BEGINN, 0); },
          [](CKesDoc&) { return std::string(); }, false},
         // The path-time diagram's commands.
+        {"vehicle 1 placed right of its path line by the display-mode dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(IDD_KURVEN_DARST,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Click(d, CKurvenDarstDlg::RechtsId(0));
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_DARSTELLMODUS);
+         },
+         [](CKesDoc& doc) { return Text(doc.GetKesData()->UPa(0).mLinksRechts); }},
         {"vehicle 1 switched off in the path-time diagram", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
@@ -505,6 +552,33 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              const CUBEParameter& upa = doc.GetKesData()->UPa(0);
              return Text(upa.mZeitOffset) + " " + Text(upa.mWegOffset);
          }},
+        {"the path-time diagram's axes set by the axes dialog", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(IDD_ACHSEN_POS,
+                                                   [](CDialog& d)
+                                                   {
+                                                       if (d.IsDlgButtonChecked(static_cast<int>(IDC_AP_AUTO)))
+                                                       {
+                                                           Click(d, IDC_AP_AUTO);
+                                                       }
+                                                       Type(d, IDC_AP_OBEN, "12");
+                                                       Type(d, IDC_AP_RECHTS, "150");
+                                                       Click(d, IDOK);
+                                                   });
+             t.Command(ID_ACHSEN_POSITIONIERUNG);
+         },
+         [](CKesDoc& doc)
+         {
+             const auto* axes = dynamic_cast<const CMvAxis*>(doc.GetList(1).FindByObjId(CWZDiaView::kAchseTag));
+             if (axes == nullptr)
+             {
+                 return std::string("none");
+             }
+             const CDRect& range = axes->GetRange();
+             return Text(range.left) + " " + Text(range.top) + " " + Text(range.right) + " " + Text(range.bottom);
+         },
+         true, [](CaseChangesTest& t, CKesDoc&) { ASSERT_NE(t.Diagram(), nullptr); }},
         // The collision view's commands and drags.
         {"vehicle 1 taken out of the collision on its play bar", false,
          [](CaseChangesTest& t, CKesDoc&)
@@ -611,6 +685,17 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_TANGENTE_GROESSER, 0);
          },
          [](CKesDoc&) { return std::string(); }, false},
+        {"the collision tangent dragged and turned (the collision's contact, which the case does not keep)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CKolliView* view = t.Collision();
+             ASSERT_NE(view, nullptr);
+             CMvObject* tangent = view->GetMvTangente();
+             ASSERT_NE(tangent, nullptr);
+             ASSERT_TRUE(view->MoveObject(tangent, MvPoint{30.0, 20.0}));
+             ASSERT_TRUE(view->RotateObject(tangent, 0.2));
+         },
+         [](CKesDoc&) { return std::string(); }, false},
         {"the impulse vectors hidden (a view setting)", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
@@ -618,6 +703,18 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_IMPULSE, 0);
          },
          [](CKesDoc&) { return std::string(); }, false},
+        {"the secondary collisions deleted on the collision play bar (results, calculated again from the case)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_LOESCHEN, 0);
+         },
+         [](CKesDoc&) { return std::string(); }, false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             ASSERT_NE(t.Collision(), nullptr);
+             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_ENDE, 0);
+         }},
         {"the run-out exported into the path-time data", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
@@ -757,6 +854,48 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              const CKfzDaten& kfz = doc.GetKesData()->KfzDat(0);
              return Text(kfz.mAnhaengerFlag) + " " + Text(kfz.mAnhaenger[0].mLeerMasse);
          }},
+        {"a semi-trailer towed by vehicle 1 and its empty mass by the semi-trailer dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Click(*dialog, IDC_SATTEL);
+             CAfxQuestions::Get().PushDialogScript(IDD_SATTEL,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, IDC_SATTEL_LEERMASSE, "4100");
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, IDC_SATTEL_DLG);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc)
+         {
+             const CKfzDaten& kfz = doc.GetKesData()->KfzDat(0);
+             return Text(kfz.mSattelFlag) + " " + Text(kfz.mSattel[0].mLeerMasse);
+         }},
+        {"a tandem trailer towed by vehicle 1 and its empty mass by the tandem dialog", false,
+         [](CaseChangesTest& t, CKesDoc& doc)
+         {
+             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+             ASSERT_NE(dialog, nullptr);
+             t.Pump();
+             Click(*dialog, IDC_TANDEM);
+             CAfxQuestions::Get().PushDialogScript(IDD_TANDEM,
+                                                   [](CDialog& d)
+                                                   {
+                                                       Type(d, kTandemLeerMasse, "4100");
+                                                       Click(d, IDC_FZG_OK);
+                                                   });
+             Click(*dialog, IDC_TANDEM_DLG);
+             Click(*dialog, IDC_FZG_OK);
+         },
+         [](CKesDoc& doc)
+         {
+             const CKfzDaten& kfz = doc.GetKesData()->KfzDat(0);
+             return Text(kfz.mTandemFlag) + " " + Text(kfz.mSattel[0].mLeerMasse);
+         }},
         {"a truck's second rear axle by the truck dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
@@ -812,6 +951,37 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              t.Command(ID_MV_SICHTLINIEN);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->mSichtlinien[1][0]); }},
+        {"the strobe images switched on by the movie's settings sheet", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(
+                 0,
+                 [](CDialog& page)
+                 {
+                     Click(page, IDC_MR_STROBOS);
+                     Type(page, IDC_MR_STROBO_INTERVALL, "0.25");
+                     static_cast<CPropertySheet*>(page.GetParent())->PressButton(PSBTN_OK);
+                 });
+             t.Command(ID_MV_EINSTELLUNGEN);
+         },
+         [](CKesDoc& doc)
+         {
+             const CKesData& data = *doc.GetKesData();
+             return Text(data.mStrobos) + " " + Text(data.mStroboIntervall);
+         }},
+        {"the movie's auto-repeat by its settings sheet (kept in the configuration, not the case)", false,
+         [](CaseChangesTest& t, CKesDoc&)
+         {
+             CAfxQuestions::Get().PushDialogScript(
+                 0,
+                 [](CDialog& page)
+                 {
+                     Click(page, IDC_MR_AUTOREPEAT);
+                     static_cast<CPropertySheet*>(page.GetParent())->PressButton(PSBTN_OK);
+                 });
+             t.Command(ID_MV_EINSTELLUNGEN);
+         },
+         [](CKesDoc&) { return std::string(); }, false},
         {"the 3D camera by its dialog", true,
          [](CaseChangesTest&, CKesDoc&)
          {
@@ -893,6 +1063,28 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
     }
 }
 } // namespace
+
+// Where the play bar was left is no part of the case: a case opened again shows its movie at time 0 in every window,
+// whatever current time its file holds. So moving the play bar marks nothing (the table's row), and no work is lost
+// by it.
+TEST_F(CaseChangesTest, ACaseOpensAtTimeZeroWhereverItsPlayBarWasLeft)
+{
+    CKesDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    Movie()->GetMovieFrame()->SendMessage(WM_COMMAND, IDC_PLAY_BEGINN, 0);
+    Pump();
+    ASSERT_NE(doc->GetKesData()->m_dAktZeit, 0.0) << "the play bar moved the current time";
+    doc->SetModifiedFlag(TRUE);
+    Command(ID_FILE_SAVE);
+    mApp->CloseAllDocuments(FALSE);
+    auto* reopened = dynamic_cast<CKesDoc*>(mApp->OpenDocumentFile(mPath.c_str()));
+    ASSERT_NE(reopened, nullptr);
+    Pump();
+    EXPECT_EQ(Movie()->GetTime(), 0.0);
+    EXPECT_EQ(reopened->GetKesData()->m_dAktZeit, 0.0) << "the case's current time is the movie's";
+    EXPECT_FALSE(reopened->IsModified() || reopened->GetKesData()->IsModified());
+    mApp->CloseAllDocuments(FALSE);
+}
 
 // What the case file holds of each part of the document (the document data, each scene list, the 3D scene), as the
 // save writes it.

@@ -100,6 +100,7 @@ protected:
         Copy(kBin + "/KesResGB.so", mRoot + "/program/KesResGB.so");
         ::setenv("TMPDIR", (mRoot + "/temp").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (mRoot + "/config").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (mRoot + "/state").c_str(), 1); // the log of a program the test starts
         // One runtime folder for the process: the named mutex of the process keeps the folder it was first made in.
         const std::string runtime = BaseTempFolder() + "kes_app_runtime_" + std::to_string(::getpid());
         ::mkdir(runtime.c_str(), 0700);

@@ -1,5 +1,6 @@
 // The barrier method's objects in the movie view: shown, edited by the user, read back and stored with the
 // document's scene.
+#include "barrier_rows.h"
 #include "movie_fixture.h"
 
 #include "platform/basilo/directories.h"
@@ -56,14 +57,7 @@ protected:
         std::filesystem::remove_all(mRoot);
     }
 
-    struct Placed
-    {
-        const char* what;
-        int type;
-        MvPoint pos;
-        double rot;
-        MvPoint size; // metres
-    };
+    using Placed = BarrierTest::Placed;
     void ShowAll(const std::vector<Placed>& rows, bool neu)
     {
         for (const Placed& r : rows)
@@ -92,14 +86,7 @@ protected:
         }
     }
 
-    const std::vector<Placed> mRows = {
-        {"barrier vehicle", CMovieView::SchrkFzg, {120, -40}, 0.3, {}},
-        {"collision position", CMovieView::SchrkKol, {300, 80}, -0.2, {1.2, 0.6}},
-        {"person", CMovieView::SchrkPerson, {-250, 140}, 0.7, {0.6, 0.5}},
-        {"bicycle", CMovieView::SchrkFahrrad, {-400, -90}, 2.0, {1.8, 0.7}},
-        {"total splinter field", CMovieView::SchrkGesSplitter, {500, 0}, 0.0, {6.0, 4.0}},
-        {"main splinter field", CMovieView::SchrkHauptSplitter, {520, 10}, 0.1, {3.0, 2.0}},
-    };
+    const std::vector<Placed> mRows = BarrierTest::Rows();
     std::filesystem::path mRoot;
 };
 
@@ -234,6 +221,23 @@ TEST_F(MovieBarrier, ShowingAgainKeepsTheUsersEditsAndANewOneReplaces)
     mView->HideSchrkObjekt(CMovieView::SchrkKol);
     EXPECT_FALSE(mView->GetSchrkObjectDaten(CMovieView::SchrkKol, pos, rot, size));
     EXPECT_FALSE(mView->GetSchrkObjectDaten(-1, pos, rot, size));
+}
+
+TEST_F(MovieBarrier, AnObjectTheUserDeletesIsBuiltAnewByTheNextShow)
+{
+    for (const auto& r : mRows)
+    {
+        MvPoint pos, size;
+        double rot = 0;
+        ShowAll({r}, true);
+        CMvObject* shown = mView->GetSingleSelection();
+        ASSERT_NE(shown, nullptr);
+        // The Delete key on the selected object: the object goes, and the method no longer holds it.
+        ASSERT_TRUE(mView->DeleteRequest(shown)) << r.type;
+        EXPECT_FALSE(mView->GetSchrkObjectDaten(r.type, pos, rot, size)) << r.type;
+        ShowAll({r}, false);
+        EXPECT_TRUE(mView->GetSchrkObjectDaten(r.type, pos, rot, size)) << r.type;
+    }
 }
 
 TEST_F(MovieBarrier, ADrawingWithoutHeightKeepsScaleOneAcrossIt)

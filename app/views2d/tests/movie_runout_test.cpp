@@ -29,7 +29,7 @@
 namespace
 {
 using namespace MovieTest;
-constexpr double kPi = std::numbers::pi;
+constexpr double kHalbeDrehung = std::numbers::pi;
 
 // A car of the default size on locked wheels, its centre of gravity at (x, y) metres heading `grad` degrees.
 void Auto(CKesData& data, int i, double x, double y, double grad)
@@ -230,8 +230,8 @@ TEST_F(MovieRunout, MomentumTrianglesCloseAtTheCollisionPoint)
     const double big = 1000.0 * 2.0;
     const Side sides[] = {
         {"straight in, turned out", 1000, 0, 10, 0.0, 5, 1.2, 0, 0, {10000, 0}, Polar(5000, 1.2)},
-        {"a negative speed before turns the momentum by pi", 1000, 0, -10, 0.5, 5, 1.2, 0, 0, Polar(10000, 0.5 + kPi),
-         Polar(5000, 1.2)},
+        {"a negative speed before turns the momentum by pi", 1000, 0, -10, 0.5, 5, 1.2, 0, 0,
+         Polar(10000, 0.5 + kHalbeDrehung), Polar(5000, 1.2)},
         {"an outgoing momentum pointing back keeps its direction",
          1000,
          0,
@@ -251,7 +251,7 @@ TEST_F(MovieRunout, MomentumTrianglesCloseAtTheCollisionPoint)
          5,
          0.0,
          4,
-         kPi / 2.0,
+         kHalbeDrehung / 2.0,
          {12000, 0},
          MvPoint{5000, 800}},
         // The added mass's momentum cancels the vehicle's along x exactly: X = 0, Y a rounding remainder of each sign.
@@ -263,9 +263,9 @@ TEST_F(MovieRunout, MomentumTrianglesCloseAtTheCollisionPoint)
          2,
          0.0,
          4,
-         kPi,
+         kHalbeDrehung,
          {1500, 0},
-         MvPoint{0, big * std::sin(kPi)}},
+         MvPoint{0, big * std::sin(kHalbeDrehung)}},
         {"X = 0 and Y below 0 points along -pi/2",
          1000,
          500,
@@ -274,9 +274,9 @@ TEST_F(MovieRunout, MomentumTrianglesCloseAtTheCollisionPoint)
          2,
          0.0,
          4,
-         -kPi,
+         -kHalbeDrehung,
          {1500, 0},
-         MvPoint{0, -big * std::sin(kPi)}},
+         MvPoint{0, -big * std::sin(kHalbeDrehung)}},
     };
     TestSupport::ForEachCase(sides,
                              [&](const Side& c)
@@ -422,9 +422,9 @@ TEST_F(MovieRunout, TurningTheTangentSetsTheContactPlane)
     const double vNach = kd.pAkt->mTeil[1].mVNach;
 
     KesWin32::SetKeyDown(VK_LBUTTON, true);
-    t->SetRotation(kPi / 2.0 + 0.4);
+    t->SetRotation(kHalbeDrehung / 2.0 + 0.4);
     t->FireEvent(CMvObject::EventDragged, mView);
-    EXPECT_DOUBLE_EQ(kd.pAkt->mTangentenWinkel, kPi / 2.0 + 0.4);
+    EXPECT_DOUBLE_EQ(kd.pAkt->mTangentenWinkel, kHalbeDrehung / 2.0 + 0.4);
     EXPECT_EQ(t->GetReminder(), 1);
     EXPECT_EQ(kd.pAkt->mTeil[1].mVNach, vNach);
 
@@ -432,7 +432,7 @@ TEST_F(MovieRunout, TurningTheTangentSetsTheContactPlane)
     t->FireEvent(CMvObject::EventDragged, mView);
     EXPECT_EQ(t->GetReminder(), 0);
     EXPECT_NE(kd.pAkt->mTeil[1].mVNach, vNach) << "a slanted contact plane gives another result";
-    EXPECT_DOUBLE_EQ(t->GetRotation(), kPi / 2.0 + 0.4) << "the turned tangent stays";
+    EXPECT_DOUBLE_EQ(t->GetRotation(), kHalbeDrehung / 2.0 + 0.4) << "the turned tangent stays";
 }
 
 TEST_F(MovieRunout, WithoutCalculatingFromTheMovieAMoveOnlyUpdatesTheDialog)

@@ -185,3 +185,46 @@ TEST(Al11Mix, StoppingAndPausingSilenceTheNextSamples)
     world.Frame(0.2, playable);
     EXPECT_NEAR(ChannelEnergy(world.device.Render(2205), 1, 0, 0, 2205), 0.125, 0.002) << "resumed";
 }
+
+// Frames that change nothing leave the source and the listener as they are; a later change of the source's place
+// or volume, the listener's volume or its turn is heard in the next frame's mix.
+TEST(Al11Mix, ChangesAfterUnchangedFramesAreHeard)
+{
+    struct Step
+    {
+        const char* what;
+        Float x;              // of the source, the listener at the origin facing -z
+        Float volume;         // of the playable
+        Float listenerVolume; //
+        Float turn;           // cosine of the listener's turn about its up axis
+        double left;          // amplitudes heard
+        double right;
+    };
+    const Step steps[] = {{"on the left", -1.0f, 1.0f, 1.0f, 1.0f, 0.5, 0.0},
+                          {"unchanged", -1.0f, 1.0f, 1.0f, 1.0f, 0.5, 0.0},
+                          {"moved to the right", 1.0f, 1.0f, 1.0f, 1.0f, 0.0, 0.5},
+                          {"unchanged again", 1.0f, 1.0f, 1.0f, 1.0f, 0.0, 0.5},
+                          {"playable at half", 1.0f, 0.5f, 1.0f, 1.0f, 0.0, 0.25},
+                          {"listener at half", 1.0f, 0.5f, 0.5f, 1.0f, 0.0, 0.125},
+                          {"listener turned", 1.0f, 0.5f, 0.5f, -1.0f, 0.125, 0.0}};
+    Al11World world;
+    Al11::Playable* playable = world.MakePlayable({world.MakeTone(1.0, 441, 0.5)});
+    size_t frame = 0;
+    TestSupport::ForEachCase(
+        steps,
+        [&](const Step& s)
+        {
+            playable->SetVolume(s.volume);
+            world.listener->SetVolume(s.listenerVolume);
+            Matrix turn;
+            turn.Set(0, 0, s.turn);
+            turn.Set(2, 2, s.turn);
+            world.listener->SetTransform(turn);
+            world.Frame(static_cast<Double>(frame) / kRate, {{playable, Al11World::At(s.x, 0, 0)}});
+            const std::vector<float> mix = world.device.Render(4410);
+            frame += 4410;
+            // The second half, after OpenAL's fade to the new gains.
+            EXPECT_NEAR(ToneAmplitude(mix, 2, 0, 2205, 2205, 441, kRate), s.left, 0.005);
+            EXPECT_NEAR(ToneAmplitude(mix, 2, 1, 2205, 2205, 441, kRate), s.right, 0.005);
+        });
+}

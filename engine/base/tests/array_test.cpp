@@ -103,6 +103,25 @@ TEST_F(ArrayTest, AddGrowsByHalfAtLeastOne)
     }
 }
 
+TEST_F(ArrayTest, GrowthKeepsElementsFromAnyStartingBlock)
+{
+    // Small blocks move to fresh ones, large ones are reallocated; a block set exactly (not by growth) grows too.
+    for (const SInt32 start : {0, 5, 1000, 20000})
+    {
+        Array<Vesk::UInt32> array;
+        EXPECT_TRUE(array.SetCapacity(start));
+        for (Vesk::UInt32 i = 0; i < 40000; ++i)
+        {
+            array.Add(i * 3u);
+        }
+        ASSERT_EQ(array.GetCount(), 40000) << start;
+        for (SInt32 i = 0; i < 40000; ++i)
+        {
+            ASSERT_EQ(array[i], static_cast<Vesk::UInt32>(i) * 3u) << start;
+        }
+    }
+}
+
 TEST_F(ArrayTest, GrowthMovesBytesWithoutCopyOrDestruction)
 {
     Array<Tracked> array;

@@ -57,6 +57,28 @@ TEST(SharedPointer, LastReleaseDeletesTheObject)
     EXPECT_EQ(deletions, 1);
 }
 
+// An object made shared from the start lives in its counter's block: it dies with the last shared pointer, also
+// one of a base type, while a weak reference keeps only the counter (the address sanitizer sees the block go).
+TEST(SharedPointer, MadeSharedObjectDiesWithTheLastPointerAndItsBlockWithTheCounter)
+{
+    int deletions = 0;
+    CounterBase* counter = nullptr;
+    {
+        SharedPointer<Counted> made = Vesk::MakeShared<Counted>(&deletions);
+        counter = made.GetCounter();
+        EXPECT_EQ(counter->GetUseCount(), 1);
+        EXPECT_EQ(counter->GetWeakCount(), 1);
+        counter->AddWeakReference();
+        SharedPointer<Base> base(made);
+        made.Reset();
+        EXPECT_EQ(deletions, 0);
+        EXPECT_EQ(counter->GetUseCount(), 1);
+    }
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(counter->GetWeakCount(), 1);
+    counter->RemoveReference();
+}
+
 TEST(SharedPointer, AssignmentToItselfOrASharerChangesNoCounts)
 {
     int deletions = 0;

@@ -157,7 +157,7 @@ TEST(NetSocketTest, OneReadTakesEveryFrameThatArrivedAndAHalfFrameWaitsForItsRes
     stream.insert(stream.end(), longFrame.GetData(), longFrame.GetData() + firstPart);
     ASSERT_TRUE(connection.client->SendData(ConstData(stream.data(), stream.size())));
 
-    Array<Net::SocketPacket*> packets;
+    Array<SharedPointer<Net::SocketPacket>> packets;
     ASSERT_TRUE(WaitUntil(
         [&]
         {
@@ -167,10 +167,14 @@ TEST(NetSocketTest, OneReadTakesEveryFrameThatArrivedAndAHalfFrameWaitsForItsRes
     const char* expected[] = {"one", "two", "three"};
     for (SInt32 i = 0; i < 3; ++i)
     {
-        std::unique_ptr<Net::SocketPacket> packet(packets[i]);
+        const SharedPointer<Net::SocketPacket>& packet = packets[i];
         EXPECT_EQ(
             std::string(reinterpret_cast<const char*>(packet->GetData().GetData()), packet->GetData().GetByteSize()),
             expected[i]);
+        // Each packet carries the peer's address in an object of its own.
+        EXPECT_EQ(packet->GetAddress()->GetHostName(), String("127.0.0.1"));
+        EXPECT_EQ(packet->GetAddress()->GetPort(), connection.server->GetSystemSocket().GetAddress().GetPort());
+        EXPECT_NE(packet->GetAddress().Get(), packets[(i + 1) % 3]->GetAddress().Get());
     }
     packets.Clear();
     // Nothing more has arrived: the read finds nothing, and the connection and the half frame stay.
@@ -187,7 +191,7 @@ TEST(NetSocketTest, OneReadTakesEveryFrameThatArrivedAndAHalfFrameWaitsForItsRes
             return packets.GetCount() == 1 || !connection.server->IsConnected();
         }));
     ASSERT_EQ(packets.GetCount(), 1);
-    std::unique_ptr<Net::SocketPacket> whole(packets[0]);
+    const SharedPointer<Net::SocketPacket>& whole = packets[0];
     ASSERT_EQ(whole->GetData().GetByteSize(), longPayload.size());
     EXPECT_EQ(std::memcmp(whole->GetData().GetData(), longPayload.data(), longPayload.size()), 0);
 }

@@ -343,6 +343,7 @@ TEST(SystemSocketTest, AddressTexts)
     };
     const Case cases[] = {{"short port", 0xC0A80005u, 7, "192.168.0.5:0007"},
                           {"four digits", 0x0A000001u, 80, "10.0.0.1:0080"},
+                          {"parts of one to three digits", 0x64090AC8u, 1, "100.9.10.200:0001"},
                           {"five digits", 0xFFFFFFFFu, 65535, "255.255.255.255:65535"}};
     TestSupport::ForEachCase(cases,
                              [](const Case& c)

@@ -123,7 +123,10 @@ Problem RandomProblem(std::mt19937& random, SInt32 n, Bool friction)
     return p;
 }
 
-Solution Solve(const Problem& p)
+using SolveFunction = void (*)(WorkMemory&, SInt32, SInt32, Float*, Float*, Float*, Float*, SInt32, Float*, Float*,
+                               SInt32*);
+
+Solution Solve(const Problem& p, SolveFunction solve = &SolveLcp)
 {
     WorkMemory memory(65536);
     std::vector<Float> A(p.A.begin(), p.A.end());
@@ -134,8 +137,7 @@ Solution Solve(const Problem& p)
     std::vector<Float> lo = p.lo;
     std::vector<Float> hi = p.hi;
     std::vector<SInt32> findex = p.findex;
-    SolveLcp(memory, p.n, p.nskip, A.data(), s.x.data(), b.data(), s.w.data(), p.nub, lo.data(), hi.data(),
-             findex.data());
+    solve(memory, p.n, p.nskip, A.data(), s.x.data(), b.data(), s.w.data(), p.nub, lo.data(), hi.data(), findex.data());
     // The solver leaves the bounds permuted; derive the friction bounds in the caller's order from x.
     s.lo = p.lo;
     s.hi = p.hi;
@@ -411,6 +413,27 @@ TEST(LcpSolverTest, RandomProblemsWithFrictionRowsMatchEnumerationWithTheirDeriv
         for (SInt32 i = 0; i < n; ++i)
         {
             EXPECT_NEAR(s.x[i], expected[i], 2e-3 * (1 + std::fabs(expected[i]))) << "x of row " << i;
+        }
+    }
+}
+
+// The first try (a guess of the rows at their bounds, corrected over a few rounds) and the pivoting alone reach
+// the same solution, friction bounds included, on problems of every kind of row; larger ones than enumeration can
+// check.
+TEST(LcpSolverTest, TheFirstTryAndThePivotingReachTheSameSolution)
+{
+    std::mt19937 random(5);
+    for (SInt32 trial = 0; trial < 120; ++trial)
+    {
+        const SInt32 n = 2 + trial % 24;
+        const Problem p = RandomProblem(random, n, trial % 3 != 0);
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", n " << n);
+        const Solution first = Solve(p);
+        const Solution pivoting = Solve(p, &SolveLcpByPivoting);
+        for (SInt32 i = 0; i < n; ++i)
+        {
+            EXPECT_NEAR(first.x[i], pivoting.x[i], 2e-3 * (1 + std::fabs(pivoting.x[i]))) << "x of row " << i;
+            EXPECT_NEAR(first.w[i], pivoting.w[i], 2e-3 * (1 + std::fabs(pivoting.w[i]))) << "w of row " << i;
         }
     }
 }

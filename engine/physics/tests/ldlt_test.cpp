@@ -101,6 +101,36 @@ TEST_P(LdltTest, FactorAndTriangularSolvesMatchTheReference)
     }
 }
 
+TEST_P(LdltTest, FactorThatSolvesAlongTheWayMatchesTheReference)
+{
+    const SInt32 n = GetParam();
+    const SInt32 nskip = Pad(n);
+    std::vector<Double> theirs = RandomSpd(mRandom, n, nskip);
+    std::vector<Float> ours = ToFloat(theirs);
+    std::uniform_real_distribution<Double> value(-1, 1);
+    std::vector<Double> theirB(static_cast<size_t>(n));
+    for (Double& v : theirB)
+    {
+        v = value(mRandom);
+    }
+    std::vector<Float> ourB = ToFloat(theirB);
+    std::vector<Double> theirD(static_cast<size_t>(n));
+    std::vector<Float> ourD(static_cast<size_t>(n));
+    std::vector<SInt32> first(static_cast<size_t>(n));
+    dFactorLDLT(theirs.data(), theirD.data(), n, nskip);
+    dSolveL1(theirs.data(), theirB.data(), n, nskip);
+    FactorLdltSolving(ours.data(), ourD.data(), n, nskip, first.data(), ourB.data());
+    for (SInt32 i = 0; i < n; ++i)
+    {
+        ExpectNear(ourD[i], theirD[i], "d", i, i);
+        ExpectNear(ourB[i], theirB[i], "L^-1 b", i, 0);
+        for (SInt32 j = 0; j < i; ++j)
+        {
+            ExpectNear(ours[i * nskip + j], theirs[i * nskip + j], "L", i, j);
+        }
+    }
+}
+
 TEST_P(LdltTest, FirstRowColumnUpdateMatchesTheReference)
 {
     const SInt32 n = GetParam();

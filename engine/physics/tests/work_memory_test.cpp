@@ -25,6 +25,23 @@ TEST(WorkMemoryTest, FirstAllocationMakesTheMainBlockAndClears)
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 16, 0u);
 }
 
+TEST(WorkMemoryTest, ReleaseGivesBackEveryBlockSinceTheMark)
+{
+    WorkMemory memory(Minimum);
+    memory.Allocate(32, false);
+    const WorkMemory::Mark mark = memory.GetMark();
+    const UInt8* first = memory.Allocate(40000, false);
+    memory.Allocate(40000, false); // past the main block: an overflow block
+    ASSERT_EQ(memory.GetNumberOfOverflowBlocks(), 1);
+    memory.Release(mark);
+    EXPECT_EQ(memory.GetUsed(), 32u);
+    EXPECT_EQ(memory.GetOutstanding(), 32u);
+    EXPECT_EQ(memory.GetNumberOfOverflowBlocks(), 0);
+    // The peak stays, and the next block starts where the first one after the mark did.
+    EXPECT_EQ(memory.GetPeak(), 80032u);
+    EXPECT_EQ(memory.Allocate(16, false), first);
+}
+
 TEST(WorkMemoryTest, ZeroSizeDoesNotAdvance)
 {
     WorkMemory memory(Minimum);

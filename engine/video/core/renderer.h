@@ -248,6 +248,9 @@ protected:
     void ClearRenderContext();
     // Empties the context stack and pushes the logic-side context: frame building goes to the frame again.
     void ResetContextStack();
+    // For a back end that takes the built frame over by other means than the base's EndSubmission: the number of
+    // items in the frame it took.
+    void SetNumberOfSubmittedItems(UInt32 items) { mSubmittedItems = items; }
 
 private:
     enum class ThreadKind

@@ -40,10 +40,12 @@ Bool Renderer::DeInit()
 }
 
 // Nothing is drawn, so nothing of the frame is kept: its records go back to the pools at once, and the batches and
-// queued updates are dropped with them.
+// queued updates are dropped with them. The frame's items still count as submitted, as under every back end (the
+// item sequence holds the attached batches' items too).
 Bool Renderer::EndSubmission()
 {
     Context& built = GetLogicContext();
+    SetNumberOfSubmittedItems(static_cast<UInt32>(built.mItemSequence));
     built.Clear();
     built.SetDefaults();
     ResetContextStack();

@@ -1,6 +1,7 @@
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "testing/comma_locale.h"
+#include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
@@ -247,5 +248,41 @@ TEST(Directories, PathHelpersAcceptBothSeparators)
     EXPECT_EQ(GetRootDirectory(), "/opt/kes");
     SetProgramFolder("");
     EXPECT_NE(GetRootDirectory(), "/opt/kes");
+}
+
+// The settings lie in the user's settings folder, never beside the program (a read-only installation cannot write
+// there); a program folder pointed elsewhere (a portable installation) keeps its own.
+TEST(Directories, SettingsLieInTheUsersSettingsFolder)
+{
+    const TestSupport::TemporaryFolder folder("kes-settings-folder");
+    const TestSupport::ScopedEnvironment home("HOME", folder.Path("home"));
+    const std::string config = folder.Path("config");
+    struct Case
+    {
+        const char* what;
+        const char* config; // $XDG_CONFIG_HOME, null when unset
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"$XDG_CONFIG_HOME", config.c_str(), config + "/kestrova"},
+        {"unset: the home folder's", nullptr, folder.Path("home") + "/.config/kestrova"},
+        {"a relative path is ignored", "relative", folder.Path("home") + "/.config/kestrova"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const TestSupport::ScopedEnvironment variable("XDG_CONFIG_HOME", c.config);
+        EXPECT_EQ(CKesCfg::GetConfigPath(), CString((c.expected + "/KesConfig.xml").c_str()));
+        EXPECT_TRUE(std::filesystem::is_directory(c.expected)) << "made when missing";
+    }
+    const TestSupport::ScopedEnvironment variable("XDG_CONFIG_HOME", config);
+    CKesCfg cfg;
+    cfg.mReaktionsdauer = 1.5;
+    EXPECT_TRUE(cfg.WriteConfig());
+    EXPECT_TRUE(std::filesystem::exists(config + "/kestrova/KesConfig.xml"));
+
+    SetProgramFolder(folder.Path("portable").c_str());
+    EXPECT_EQ(CKesCfg::GetConfigPath(), CString((folder.Path("portable") + "/KesConfig.xml").c_str()));
+    SetProgramFolder("");
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/plog/log.h"
+#include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
@@ -134,5 +135,37 @@ TEST_F(LogTest, InitLoggerAppendsToTheLogFileAndSwitchesVerbosity)
     EXPECT_EQ(text.find("after shutdown"), std::string::npos);
 
     Log::SetLogDirectory({});
+}
+
+// Unless pointed elsewhere the log lies in the user's state folder (never beside the program, which a read-only
+// installation cannot write), made when the logger starts.
+TEST_F(LogTest, TheLogLiesInTheUsersStateFolder)
+{
+    const TestSupport::TemporaryFolder folder("plog-state");
+    const TestSupport::ScopedEnvironment home("HOME", folder.Path("home"));
+    struct Case
+    {
+        const char* what;
+        const char* state; // $XDG_STATE_HOME, null when unset
+        std::string expected;
+    };
+    const std::string state = folder.Path("state");
+    const Case cases[] = {
+        {"$XDG_STATE_HOME", state.c_str(), state + "/kestrova/Kestrova.log"},
+        {"unset: the home folder's", nullptr, folder.Path("home") + "/.local/state/kestrova/Kestrova.log"},
+        {"a relative path is ignored", "relative/state", folder.Path("home") + "/.local/state/kestrova/Kestrova.log"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const TestSupport::ScopedEnvironment variable("XDG_STATE_HOME", c.state);
+        EXPECT_EQ(Log::GetLogFilePath(), c.expected);
+    }
+    const TestSupport::ScopedEnvironment variable("XDG_STATE_HOME", state);
+    Log::InitLogger(false);
+    PLOG_INFO << "in the state folder";
+    Log::ShutdownLogger();
+    EXPECT_NE(TestSupport::ReadWholeFile(state + "/kestrova/Kestrova.log").find("in the state folder"),
+              std::string::npos);
 }
 } // namespace

@@ -220,9 +220,10 @@ TEST_F(SdlScreenTest, XInputArrivesAsTheLayersMessages)
 
     mWindow.mReceived.clear();
     ASSERT_EQ(XDoTool({"type", "--delay", "100", "aäß"}), 0);
-    ASSERT_EQ(XDoTool({"key", "Escape"}), 0);
+    ASSERT_EQ(XDoTool({"key", "Escape", "ctrl+s", "alt+f"}), 0);
     PumpUntil([] { return false; }, 300);
     std::vector<WPARAM> characters;
+    std::vector<WPARAM> systemCharacters;
     bool escape = false;
     bool letterKey = false;
     for (const Received& r : mWindow.mReceived)
@@ -231,12 +232,17 @@ TEST_F(SdlScreenTest, XInputArrivesAsTheLayersMessages)
         {
             characters.push_back(r.wParam);
         }
+        if (r.message == WM_SYSCHAR)
+        {
+            systemCharacters.push_back(r.wParam);
+        }
         escape = escape || (r.message == WM_KEYDOWN && r.wParam == VK_ESCAPE);
         letterKey = letterKey || (r.message == WM_KEYDOWN && r.wParam == 'A');
     }
-    // The text as typed, each character once (the key messages make no second copy of the letter); Escape as its
-    // control character.
-    EXPECT_EQ(characters, (std::vector<WPARAM>{'a', 0xE4, 0xDF, 27}));
+    // The text as typed, each character once (the key messages make no second copy of the letter); Escape and
+    // Ctrl+S as their control characters (no 's' typed), Alt+F as the menu's system character.
+    EXPECT_EQ(characters, (std::vector<WPARAM>{'a', 0xE4, 0xDF, 27, 0x13}));
+    EXPECT_EQ(systemCharacters, (std::vector<WPARAM>{'f'}));
     EXPECT_TRUE(escape);
     EXPECT_TRUE(letterKey);
 

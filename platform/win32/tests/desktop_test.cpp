@@ -369,6 +369,53 @@ TEST_F(DesktopTest, FocusAndActivationFollowTheCalls)
     EXPECT_EQ(GetActiveWindow(), first);
 }
 
+TEST_F(DesktopTest, KeyMessagesTranslateToTheCharactersTheirModifiersGive)
+{
+    struct Case
+    {
+        const char* what;
+        UINT message;
+        int key;
+        std::vector<int> held;
+        UINT expectedMessage; // 0: no character at all
+        WPARAM expectedChar;
+    };
+    const Case cases[] = {
+        {"a letter", WM_KEYDOWN, 'S', {}, WM_CHAR, 's'},
+        {"a letter with Shift", WM_KEYDOWN, 'S', {VK_LSHIFT}, WM_CHAR, 'S'},
+        {"a digit", WM_KEYDOWN, '7', {}, WM_CHAR, '7'},
+        {"Enter", WM_KEYDOWN, VK_RETURN, {}, WM_CHAR, '\r'},
+        {"Ctrl+S is its control character, not an s", WM_KEYDOWN, 'S', {VK_LCONTROL}, WM_CHAR, 0x13},
+        {"Ctrl+Shift+A", WM_KEYDOWN, 'A', {VK_LCONTROL, VK_LSHIFT}, WM_CHAR, 0x01},
+        {"Ctrl+Enter is a line feed", WM_KEYDOWN, VK_RETURN, {VK_LCONTROL}, WM_CHAR, '\n'},
+        {"Ctrl+Backspace", WM_KEYDOWN, VK_BACK, {VK_LCONTROL}, WM_CHAR, 0x7F},
+        {"Ctrl with a digit has no character", WM_KEYDOWN, '1', {VK_LCONTROL}, 0, 0},
+        {"Alt+F is a system character", WM_SYSKEYDOWN, 'F', {VK_MENU}, WM_SYSCHAR, 'f'},
+        {"Alt+Shift+F", WM_SYSKEYDOWN, 'F', {VK_MENU, VK_LSHIFT}, WM_SYSCHAR, 'F'},
+        {"F10 alone has no character", WM_SYSKEYDOWN, VK_F10, {}, 0, 0},
+        {"AltGr (Ctrl+Alt) with a key the layout gives nothing", WM_KEYDOWN, 'Q', {VK_LCONTROL, VK_MENU}, 0, 0},
+        {"a key going up", WM_KEYUP, 'S', {}, 0, 0},
+    };
+    HWND hwnd = Make(WS_OVERLAPPED | WS_VISIBLE);
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 KesWin32::ResetKeyboard();
+                                 for (int key : c.held)
+                                 {
+                                     KesWin32::SetKeyDown(key, true);
+                                 }
+                                 MSG key{hwnd, c.message, static_cast<WPARAM>(c.key), 1, 0, {}};
+                                 EXPECT_EQ(TranslateMessage(&key) != FALSE, c.expectedMessage != 0);
+                                 MSG made{};
+                                 const bool any =
+                                     PeekMessageA(&made, hwnd, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) != FALSE;
+                                 EXPECT_EQ(any ? made.message : 0u, c.expectedMessage);
+                                 EXPECT_EQ(any ? made.wParam : 0u, c.expectedChar);
+                             });
+    KesWin32::ResetKeyboard();
+}
+
 TEST_F(DesktopTest, MinimiseMaximiseAndRestoreKeepTheNormalPlacement)
 {
     HWND hwnd = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);

@@ -29,6 +29,8 @@ namespace
 {
 const std::string kBin = KESTROVA_BIN_DIR;
 const std::string kSample = kBin + "/sample/Kreuzung.kes";
+// The height of the menu bar the main window shows above its client area.
+constexpr int kMenuBar = 20;
 
 bool WaitFor(const std::function<bool()>& done, int seconds)
 {
@@ -90,7 +92,7 @@ protected:
         {
             const std::string entry = *e;
             for (const char* drop : {"DISPLAY=", "WAYLAND_DISPLAY=", "KES_DESKTOP_SCRIPT=", "XDG_CONFIG_HOME=",
-                                     "XDG_RUNTIME_DIR=", "TMPDIR=", "ASAN_OPTIONS="})
+                                     "XDG_STATE_HOME=", "XDG_RUNTIME_DIR=", "TMPDIR=", "ASAN_OPTIONS="})
             {
                 if (entry.rfind(drop, 0) == 0)
                 {
@@ -105,6 +107,7 @@ protected:
             environment.push_back("DISPLAY=" + display);
         }
         environment.push_back("XDG_CONFIG_HOME=" + mFolder.Path() + "/config");
+        environment.push_back("XDG_STATE_HOME=" + mFolder.Path() + "/state");
         environment.push_back("XDG_RUNTIME_DIR=" + mFolder.Path() + "/runtime");
         environment.push_back("TMPDIR=" + mFolder.Path() + "/temp");
         // The program's own leaks are the in-process tests' business (the font library never frees its cache).
@@ -245,11 +248,12 @@ TEST_F(ProgramOnScreenTest, TheMoviePlaysFromItsBarOnTheRealClock)
     }
     Start({mCase}, mServer.Name());
     ASSERT_TRUE(WaitForMainWindow()) << Errors();
-    // Places in the main window as the sample case lays it out on a screen of this size: the first vehicle (red) at
-    // the movie's end, and the bar's "to the start" and "play" buttons.
-    const POINT vehicle{mPlace.left + 719, mPlace.top + 448};
-    const POINT toStart{mPlace.left + 27, mPlace.top + 756};
-    const POINT play{mPlace.left + 367, mPlace.top + 756};
+    // Places in the main window as the sample case lays it out on a screen of this size (all of it usable: Xvfb has
+    // no panels; below the menu bar): the first vehicle (red) at the movie's end, and the bar's "to the start" and
+    // "play" buttons.
+    const POINT vehicle{mPlace.left + 719, mPlace.top + kMenuBar + 464};
+    const POINT toStart{mPlace.left + 27, mPlace.top + kMenuBar + 786};
+    const POINT play{mPlace.left + 367, mPlace.top + kMenuBar + 786};
     auto isRed = [&]
     {
         const COLORREF c = TestSupport::XScreenPixel(mServer.Name(), vehicle.x, vehicle.y);
@@ -267,3 +271,107 @@ TEST_F(ProgramOnScreenTest, TheMoviePlaysFromItsBarOnTheRealClock)
     EXPECT_EQ(WaitForExit(60), 0) << Errors();
 }
 } // namespace
+
+// The menu bar above the main window's client area opens its menus under it: a click on "Datei" shows the menu (its
+// first item highlighted) as a window of the screen, Escape closes it again.
+TEST_F(ProgramOnScreenTest, AClickOnTheMenuBarOpensItsMenuOnScreen)
+{
+    std::string error;
+    if (!mServer.Start(1920, 1080, &error))
+    {
+        GTEST_SKIP() << "needs Xvfb (package xvfb): " << error;
+    }
+    Start({mCase}, mServer.Name());
+    ASSERT_TRUE(WaitForMainWindow()) << Errors();
+    // A point of the menu's first item, on the tool bar while the menu is closed.
+    const POINT firstItem{mPlace.left + 100, mPlace.top + kMenuBar + 11};
+    const COLORREF highlight = RGB(0, 120, 215);
+    ASSERT_TRUE(
+        WaitFor([&] { return TestSupport::XScreenPixel(mServer.Name(), firstItem.x, firstItem.y) != highlight; }, 30));
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(mPlace.left + 20), std::to_string(mPlace.top + 10), "click", "1"}),
+              0);
+    EXPECT_TRUE(
+        WaitFor([&] { return TestSupport::XScreenPixel(mServer.Name(), firstItem.x, firstItem.y) == highlight; }, 30))
+        << "the menu under the bar";
+    ASSERT_EQ(XDoTool({"key", "Escape", "Escape"}), 0); // the menu, then the bar
+    EXPECT_TRUE(
+        WaitFor([&] { return TestSupport::XScreenPixel(mServer.Name(), firstItem.x, firstItem.y) != highlight; }, 30))
+        << "the menu closed";
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    EXPECT_EQ(WaitForExit(60), 0) << Errors();
+}
+
+// File > Open through the menu with the keyboard (Alt+D, down to "Öffnen", Enter), a path typed into the file
+// dialog on screen and Enter: the case opens.
+TEST_F(ProgramOnScreenTest, FileOpenThroughTheMenuWithTheKeyboardOpensATypedPath)
+{
+    std::string error;
+    if (!mServer.Start(1920, 1080, &error))
+    {
+        GTEST_SKIP() << "needs Xvfb (package xvfb): " << error;
+    }
+    const std::string second = mFolder.Path() + "/Zweiter Fall.kes";
+    std::ofstream(second, std::ios::binary) << std::ifstream(kSample, std::ios::binary).rdbuf();
+    Start({mCase}, mServer.Name());
+    ASSERT_TRUE(WaitForMainWindow()) << Errors();
+    const int x = (mPlace.left + mPlace.right) / 2;
+    const int y = (mPlace.top + mPlace.bottom) / 2;
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(x), std::to_string(y)}), 0);
+    ASSERT_EQ(XDoTool({"key", "--delay", "150", "alt+d", "Down", "Down", "Return"}), 0);
+    ASSERT_TRUE(WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "ffnen", nullptr); }, 30))
+        << "the file dialog";
+    ASSERT_EQ(XDoTool({"type", "--delay", "20", second}), 0);
+    ASSERT_EQ(XDoTool({"key", "Return"}), 0);
+    EXPECT_TRUE(WaitFor([&] { return !TestSupport::XFindWindow(mServer.Name(), "ffnen", nullptr); }, 30));
+    EXPECT_TRUE(WaitFor([&] { return Errors().find("-> " + second) != std::string::npos; }, 30)) << Errors();
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    EXPECT_EQ(WaitForExit(60), 0) << Errors();
+    // The program keeps the opened case in its list of recent files (the registry file holds the values' bytes in
+    // hexadecimal).
+    std::ifstream registry(mFolder.Path() + "/config/kestrova/registry");
+    const std::string kept((std::istreambuf_iterator<char>(registry)), std::istreambuf_iterator<char>());
+    std::string hex;
+    for (const unsigned char c : second)
+    {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 15];
+    }
+    EXPECT_NE(kept.find("File1 " + hex), std::string::npos) << kept;
+}
+
+// The vehicle data dialog of vehicle 1 opens through the menu bar (Fahrzeugdaten > Fzg 1); a name with an umlaut typed
+// into its first field is stored with OK; the close button then asks the save question, which Y answers: the case
+// is saved with the name.
+TEST_F(ProgramOnScreenTest, AVehicleNameTypedIntoItsDialogIsStoredAndSavedOnClose)
+{
+    std::string error;
+    if (!mServer.Start(1920, 1080, &error))
+    {
+        GTEST_SKIP() << "needs Xvfb (package xvfb): " << error;
+    }
+    Start({mCase}, mServer.Name());
+    ASSERT_TRUE(WaitForMainWindow()) << Errors();
+    // "Fahrzeugdaten" on the menu bar of the movie's document; its menu opens with "Fzg 1" highlighted.
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(mPlace.left + 290), std::to_string(mPlace.top + 10), "click", "1"}),
+              0);
+    ASSERT_EQ(XDoTool({"sleep", "0.5", "key", "Return"}), 0);
+    ASSERT_TRUE(WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", nullptr); }, 30))
+        << "the vehicle dialog";
+    // The name field has the keyboard, its caret before the name.
+    ASSERT_EQ(XDoTool({"type", "--delay", "100", "Jürgen "}), 0);
+    ASSERT_EQ(XDoTool({"key", "Return"}), 0);
+    ASSERT_TRUE(WaitFor([&] { return !TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", nullptr); }, 30))
+        << "OK closed the dialog";
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    // The question's caption is the program's name with its version.
+    ASSERT_TRUE(WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "Kestrova Version", nullptr); }, 30))
+        << "the save question; " << Errors();
+    ASSERT_EQ(XDoTool({"key", "y"}), 0);
+    EXPECT_EQ(WaitForExit(60), 0) << Errors();
+    std::ifstream saved(mCase, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(bytes.find("J\xC3\xBCrgen Meier") != std::string::npos ||
+                bytes.find("J\xFCrgen Meier") != std::string::npos)
+        << "the name in the saved case";
+}

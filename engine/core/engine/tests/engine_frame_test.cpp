@@ -17,7 +17,9 @@
 #include "engine/logic/base_processor.h"
 #include "engine/logic/i_state.h"
 #include "engine/resource/i_package.h"
+#include "engine/video/i_renderer.h"
 #include "testing/captured_output.h"
+#include "testing/vesk/graph_description.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,38 @@ TEST_P(FrameTest, TheStatisticsTextShowsTheResourceCollectionsData)
     const std::string line = System::PrintToString("MB RCol: %6.2f\n", Double(bytes) / 1048576.0).Begin();
     EXPECT_NE(std::string(mEngine->GetSystemStatisticsText().Begin()).find(line), std::string::npos)
         << line << mEngine->GetSystemStatisticsText().Begin();
+}
+
+// Every cube of a scene under a camera and a material is a draw item of the null renderer's frame, and the frame's
+// statistics count them, whichever thread builds the frame.
+TEST_P(FrameTest, TheStatisticsCountTheNullRenderersDrawItems)
+{
+    mEngineConfiguration->SetVideoApi(IEnums::VideoApi::DUMMY);
+    ASSERT_TRUE(StartEngine());
+    ASSERT_EQ(mEngine->GetVideoRenderer()->GetVideoApi(), IEnums::VideoApi::DUMMY);
+    using Vesk::Testing::Describe;
+    auto material = Describe("MaterialState", {"materialId", "material"});
+    for (const char* x : {"0", "2"})
+    {
+        material->Add(Describe("Transform", {"posX", x, "posZ", "-5"}, Describe("CubeGeometry", {}),
+                               Describe("CubeGeometry", {}), Describe("CubeGeometry", {})));
+    }
+    Vesk::Testing::DescribedGraph description(Describe(
+        "Namespace", {"id", "counted"}, Describe("View", {"id", "view"}),
+        Describe("Camera", {"id", "camera", "viewId", "view", "projectionType", "PERSPECTIVE"}),
+        Describe("FixedProgram", {"id", "program"}), Describe("Material", {"id", "material", "programId", "program"}),
+        Describe("CameraState", {"cameraId", "camera"}, std::move(material))));
+    GraphRoot* root = mEngine->GetGraphRoot();
+    Graph::INode* scene = root->CreateGraph(&description);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(root->InitGraph(scene, root->GetRootNode(), -1, false));
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(RunFrame());
+    }
+    EXPECT_EQ(mEngine->GetVideoRenderer()->GetNumberOfSubmittedItems(), 6u);
+    EXPECT_NE(std::string(mEngine->GetSystemStatisticsText().Begin()).find("# VObj:      6\n"), std::string::npos)
+        << mEngine->GetSystemStatisticsText().Begin();
 }
 
 TEST_P(FrameTest, FramesMustPairUp)

@@ -222,6 +222,28 @@ TEST_F(NullRendererTest, FrameOperationsSucceedWithoutAState)
     EXPECT_TRUE(mRenderer.CaptureScreenshot(nullptr, IEnums::ScreenOrientation::PORTRAIT_1));
 }
 
+// The frame is thrown away, yet its items were submitted: the statistic the engine reads after BeginRendering is
+// the number of items of the frame last ended, frame after frame.
+TEST_F(NullRendererTest, SubmittedItemsCountTheFrameLastEnded)
+{
+    Testing::NullScene large(mRenderer, 1000);
+    Testing::NullScene small(mRenderer, 7);
+    Testing::NullScene empty(mRenderer, 0);
+    ASSERT_TRUE(large.IsComplete() && small.IsComplete() && empty.IsComplete());
+    struct Case
+    {
+        Testing::NullScene* scene;
+        UInt32 items;
+    };
+    const Case cases[] = {{&large, 1000}, {&small, 7}, {&large, 1000}, {&empty, 0}, {&small, 7}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.items);
+        c.scene->RunFrame();
+        EXPECT_EQ(mRenderer.GetNumberOfSubmittedItems(), c.items);
+    }
+}
+
 TEST(NullRendererFactory, TheVideoFactoryMakesItForTheDummyApi)
 {
     ASSERT_TRUE(Renderer::BindBuiltInClass());
