@@ -38,7 +38,9 @@ void Fahrzeug(CKesData& data, int i, double x, double kurs, double v)
     CKfzDaten& kfz = data.KfzDat(i);
     kfz.mAbs = 1;
     for (int w = 0; w < 4; ++w)
+    {
         kfz.mTeilbremsfaktor[w][0] = 1.0;
+    }
     data.mSimuBasis[CKesData::SimuX][i] = x;
     data.mSimuBasis[CKesData::SimuKurs][i] = kurs;
     data.mSimuBasis[CKesData::SimuGierWinkel][i] = kurs;
@@ -52,7 +54,9 @@ struct Szene
     Szene()
     {
         for (int i = 0; i < 16; ++i)
+        {
             data.UPa(i).mEin = 0;
+        }
         Fahrzeug(data, 0, -2.05, 0.0, 15.0);
         Fahrzeug(data, 1, 2.05, 180.0, 10.0);
         kolli.InitFromKesData();
@@ -73,7 +77,9 @@ int Auslauf(CKolliDat& kolli)
         kolli.mSim.DoNewCollisionDetection(t);
         ++schritte;
         if (kolli.m_bInRuhe[0] && kolli.m_bInRuhe[1])
+        {
             break;
+        }
     }
     return schritte;
 }

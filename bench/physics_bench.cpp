@@ -18,12 +18,12 @@ using namespace Vesk::Physics;
 using namespace Vesk::Physics::Builtin;
 using namespace Vesk::Physics::Builtin::Testing;
 
-constexpr Float G = 9.81f;
-constexpr Float H = 1.0f / 60;
-constexpr SInt32 Towers = 10;
-constexpr SInt32 Height = 10;
-constexpr SInt32 ChainLength = 50;
-constexpr SInt32 WarmUp = 60;
+constexpr Float kG = 9.81f;
+constexpr Float kH = 1.0f / 60;
+constexpr SInt32 kTowers = 10;
+constexpr SInt32 kHeight = 10;
+constexpr SInt32 kChainLength = 50;
+constexpr SInt32 kWarmUp = 60;
 
 Vector TowerPosition(SInt32 tower, SInt32 level)
 {
@@ -37,7 +37,7 @@ public:
     BenchScene()
     {
         PlaneField& gravity = Own<PlaneField>(GetSimulator().CreateObject("PlaneField"));
-        gravity.SetFactors(-G, 0, 0);
+        gravity.SetFactors(-kG, 0, 0);
         gravity.Init();
         AddField(&gravity);
         AddBody(Vector(0, -1, 0, 1), 0, Vector(2, 2, 2, 0));
@@ -48,7 +48,7 @@ public:
 // towers fall within the first second, after which it has far fewer contacts to solve. So the towers are measured
 // from the start: each iteration builds the scene outside the clock, then times the first TowerSteps steps, while
 // both simulators still hold all 400 contacts. The time per step is the iteration's time over TowerSteps.
-constexpr SInt32 TowerSteps = 10;
+constexpr SInt32 kTowerSteps = 10;
 
 void BM_TowersEngine(benchmark::State& state)
 {
@@ -58,26 +58,26 @@ void BM_TowersEngine(benchmark::State& state)
         state.PauseTiming();
         {
             BenchScene scene;
-            for (SInt32 t = 0; t < Towers; ++t)
+            for (SInt32 t = 0; t < kTowers; ++t)
             {
-                for (SInt32 l = 0; l < Height; ++l)
+                for (SInt32 l = 0; l < kHeight; ++l)
                 {
                     scene.AddBody(TowerPosition(t, l), 1, Vector(1, 1, 1, 0));
                 }
             }
             UseRule(&CubeTowers, 1);
             state.ResumeTiming();
-            for (SInt32 n = 0; n < TowerSteps; ++n)
+            for (SInt32 n = 0; n < kTowerSteps; ++n)
             {
-                scene.Tick(H);
+                scene.Tick(kH);
                 contacts += scene.GetSimulator().GetDefaultIsland()->GetNumberOfContacts();
             }
             state.PauseTiming();
         }
         state.ResumeTiming();
     }
-    state.counters["contacts"] = contacts / (static_cast<Double>(state.iterations()) * TowerSteps);
-    state.counters["per_step"] = benchmark::Counter(static_cast<Double>(state.iterations()) * TowerSteps,
+    state.counters["contacts"] = contacts / (static_cast<Double>(state.iterations()) * kTowerSteps);
+    state.counters["per_step"] = benchmark::Counter(static_cast<Double>(state.iterations()) * kTowerSteps,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
@@ -99,31 +99,31 @@ void BM_TowersOde(benchmark::State& state)
     {
         state.PauseTiming();
         {
-            OdeWorld ode(G);
-            ode.SetContact(contact, H);
-            for (SInt32 t = 0; t < Towers; ++t)
+            OdeWorld ode(kG);
+            ode.SetContact(contact, kH);
+            for (SInt32 t = 0; t < kTowers; ++t)
             {
-                for (SInt32 l = 0; l < Height; ++l)
+                for (SInt32 l = 0; l < kHeight; ++l)
                 {
                     ode.AddBody(like, TowerPosition(t, l));
                 }
             }
             state.ResumeTiming();
-            for (SInt32 n = 0; n < TowerSteps; ++n)
+            for (SInt32 n = 0; n < kTowerSteps; ++n)
             {
-                ode.Step(H, &CubeTowers, 1);
+                ode.Step(kH, &CubeTowers, 1);
                 contacts += static_cast<Double>(ode.GetNumberOfContacts());
             }
             state.PauseTiming();
         }
         state.ResumeTiming();
     }
-    state.counters["contacts"] = contacts / (static_cast<Double>(state.iterations()) * TowerSteps);
-    state.counters["per_step"] = benchmark::Counter(static_cast<Double>(state.iterations()) * TowerSteps,
+    state.counters["contacts"] = contacts / (static_cast<Double>(state.iterations()) * kTowerSteps);
+    state.counters["per_step"] = benchmark::Counter(static_cast<Double>(state.iterations()) * kTowerSteps,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     // The share of ODE's steps whose solve gave up early (one message per island per step).
-    state.counters["given_up"] =
-        static_cast<Double>(OdeMessages() - messages) / (static_cast<Double>(state.iterations()) * TowerSteps * Towers);
+    state.counters["given_up"] = static_cast<Double>(OdeMessages() - messages) /
+                                 (static_cast<Double>(state.iterations()) * kTowerSteps * kTowers);
 }
 
 Vector ChainPosition(SInt32 link)
@@ -135,11 +135,11 @@ void BM_ChainEngine(benchmark::State& state)
 {
     BenchScene scene;
     std::vector<Body*> links;
-    for (SInt32 i = 0; i < ChainLength; ++i)
+    for (SInt32 i = 0; i < kChainLength; ++i)
     {
         links.push_back(&scene.AddBody(ChainPosition(i), 1, Vector(0.1f, 0.1f, 0.1f, 0)));
     }
-    for (SInt32 i = 0; i < ChainLength; ++i)
+    for (SInt32 i = 0; i < kChainLength; ++i)
     {
         BallJoint& joint = scene.Own<BallJoint>(scene.GetSimulator().CreateObject("BallJoint"));
         // Each link hangs from a point 0.1 before it: the previous link's far end, or the fixed point.
@@ -155,13 +155,13 @@ void BM_ChainEngine(benchmark::State& state)
         joint.Init();
         scene.AddJoint(&joint);
     }
-    for (SInt32 n = 0; n < WarmUp; ++n)
+    for (SInt32 n = 0; n < kWarmUp; ++n)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
     }
     for (auto _ : state)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
     }
 }
 
@@ -172,11 +172,11 @@ void BM_ChainOde(benchmark::State& state)
     like.SetSize(Vector(0.1f, 0.1f, 0.1f, 0));
     like.Init();
     BallJoint softness(&simulator);
-    const Joint::Softness soft = softness.GetSoftness(1 / H);
-    OdeWorld ode(G);
+    const Joint::Softness soft = softness.GetSoftness(1 / kH);
+    OdeWorld ode(kG);
     dWorldSetERP(ode.GetWorld(), soft.erp);
-    dWorldSetCFM(ode.GetWorld(), soft.cfm * H);
-    for (SInt32 i = 0; i < ChainLength; ++i)
+    dWorldSetCFM(ode.GetWorld(), soft.cfm * kH);
+    for (SInt32 i = 0; i < kChainLength; ++i)
     {
         dBodyID body = ode.AddBody(like, ChainPosition(i));
         dJointID joint = dJointCreateBall(ode.GetWorld(), nullptr);
@@ -184,13 +184,13 @@ void BM_ChainOde(benchmark::State& state)
         const Vector anchor = ChainPosition(i) - Vector(0.1f, 0, 0, 0);
         dJointSetBallAnchor(joint, anchor.x, anchor.y, anchor.z);
     }
-    for (SInt32 n = 0; n < WarmUp; ++n)
+    for (SInt32 n = 0; n < kWarmUp; ++n)
     {
-        ode.Step(H, nullptr, 0);
+        ode.Step(kH, nullptr, 0);
     }
     for (auto _ : state)
     {
-        ode.Step(H, nullptr, 0);
+        ode.Step(kH, nullptr, 0);
     }
 }
 

@@ -23,30 +23,30 @@ using namespace Vesk;
 using namespace Vesk::Physics;
 using namespace Vesk::Physics::Builtin;
 
-constexpr SInt32 Cells = 100;
-constexpr SInt32 Rows = 25;
-constexpr SInt32 Columns = 40;
-constexpr Float Height = 0.49f; // each box presses 0.01 into the floor
-constexpr SInt32 WarmUp = 3;
+constexpr SInt32 kCells = 100;
+constexpr SInt32 kRows = 25;
+constexpr SInt32 kColumns = 40;
+constexpr Float kHeight = 0.49f; // each box presses 0.01 into the floor
+constexpr SInt32 kWarmUp = 3;
 
 Testing::TestMesh MakeGrid()
 {
     std::vector<Vector> vertices;
     std::vector<std::array<SInt32, 3>> triangles;
-    for (SInt32 i = 0; i <= Cells; ++i)
+    for (SInt32 i = 0; i <= kCells; ++i)
     {
-        for (SInt32 j = 0; j <= Cells; ++j)
+        for (SInt32 j = 0; j <= kCells; ++j)
         {
-            vertices.push_back(Vector(static_cast<Float>(i - Cells / 2), 0, static_cast<Float>(j - Cells / 2), 1));
+            vertices.push_back(Vector(static_cast<Float>(i - kCells / 2), 0, static_cast<Float>(j - kCells / 2), 1));
         }
     }
-    for (SInt32 i = 0; i < Cells; ++i)
+    for (SInt32 i = 0; i < kCells; ++i)
     {
-        for (SInt32 j = 0; j < Cells; ++j)
+        for (SInt32 j = 0; j < kCells; ++j)
         {
-            const SInt32 v = i * (Cells + 1) + j;
-            triangles.push_back({v, v + 1, v + Cells + 2});
-            triangles.push_back({v, v + Cells + 2, v + Cells + 1});
+            const SInt32 v = i * (kCells + 1) + j;
+            triangles.push_back({v, v + 1, v + kCells + 2});
+            triangles.push_back({v, v + kCells + 2, v + kCells + 1});
         }
     }
     return Testing::TestMesh(vertices, triangles);
@@ -55,8 +55,8 @@ Testing::TestMesh MakeGrid()
 Vector BoxPosition(SInt32 row, SInt32 column)
 {
     // 2 m apart and off the grid lines, so each box rests on two triangles of one cell.
-    return Vector(2.0f * static_cast<Float>(column - Columns / 2) + 0.3f, Height,
-                  2.0f * static_cast<Float>(row - Rows / 2) + 0.3f, 1);
+    return Vector(2.0f * static_cast<Float>(column - kColumns / 2) + 0.3f, kHeight,
+                  2.0f * static_cast<Float>(row - kRows / 2) + 0.3f, 1);
 }
 
 void BM_CollideEngine(benchmark::State& state)
@@ -85,9 +85,9 @@ void BM_CollideEngine(benchmark::State& state)
         body.UpdateBounds();
     };
     add(floor, Vector(0, 0, 0, 1));
-    for (SInt32 r = 0; r < Rows; ++r)
+    for (SInt32 r = 0; r < kRows; ++r)
     {
-        for (SInt32 c = 0; c < Columns; ++c)
+        for (SInt32 c = 0; c < kColumns; ++c)
         {
             add(box, BoxPosition(r, c));
         }
@@ -106,7 +106,7 @@ void BM_CollideEngine(benchmark::State& state)
         detector.Collide();
     };
     // The first steps fill the pools of contact joints and colliders.
-    for (SInt32 n = 0; n < WarmUp; ++n)
+    for (SInt32 n = 0; n < kWarmUp; ++n)
     {
         step();
     }
@@ -153,9 +153,9 @@ void BM_CollideOde(benchmark::State& state)
     dGeomTriMeshDataBuildSingle(data, vertices.data(), 3 * sizeof(float), static_cast<int>(vertices.size() / 3),
                                 indices.data(), static_cast<int>(indices.size()), 3 * sizeof(dTriIndex));
     dCreateTriMesh(space, data, nullptr, nullptr, nullptr);
-    for (SInt32 r = 0; r < Rows; ++r)
+    for (SInt32 r = 0; r < kRows; ++r)
     {
-        for (SInt32 c = 0; c < Columns; ++c)
+        for (SInt32 c = 0; c < kColumns; ++c)
         {
             const Vector p = BoxPosition(r, c);
             dGeomID geom = dCreateBox(space, 1, 1, 1);
@@ -163,7 +163,7 @@ void BM_CollideOde(benchmark::State& state)
         }
     }
     OdeCounter counter;
-    for (SInt32 n = 0; n < WarmUp; ++n)
+    for (SInt32 n = 0; n < kWarmUp; ++n)
     {
         dSpaceCollide(space, &counter, &NearCallback);
     }

@@ -14,13 +14,13 @@ namespace
 using namespace Vesk;
 using namespace Vesk::Graph;
 
-const UInt32 plainConstant = 0x1A;
+const UInt32 kPlainConstant = 0x1A;
 
 void PlainConstantBaseline(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(plainConstant);
+        benchmark::DoNotOptimize(kPlainConstant);
     }
 }
 BENCHMARK(PlainConstantBaseline);

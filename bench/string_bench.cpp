@@ -36,7 +36,7 @@ struct Std
     static bool Equal(const Type& a, const Type& b) { return a == b; }
 };
 
-struct Vesk_
+struct VeskString
 {
     using Type = Vesk::String;
     static Type Make(const std::string& text) { return Type(text.c_str()); }
@@ -114,7 +114,7 @@ template <typename S> void Compare(benchmark::State& state)
 
 #define STRING_BENCH(name)                                                                                             \
     BENCHMARK_TEMPLATE(name, Std)->Arg(ShortLength)->Arg(LongLength);                                                  \
-    BENCHMARK_TEMPLATE(name, Vesk_)->Arg(ShortLength)->Arg(LongLength);
+    BENCHMARK_TEMPLATE(name, VeskString)->Arg(ShortLength)->Arg(LongLength);
 
 STRING_BENCH(Copy)
 STRING_BENCH(AppendPieces)

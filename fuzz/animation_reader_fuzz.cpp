@@ -15,7 +15,7 @@ using namespace Vesk::Resource;
 // A few hundred bytes can declare 65536 clip slots and blend indices up to 65535. A player plays one clip at a time
 // and evaluates the few blend tracks its graph binds, so the walk skips empty clip slots and stops after this many
 // blend tracks in all: walking every slot times every index costs billions of calls that test nothing new.
-constexpr UInt32 BlendTrackBudget = 4096;
+constexpr UInt32 kBlendTrackBudget = 4096;
 
 // Evaluates (key i, key i + 1), or the last key with itself, at a time between them.
 template <typename K, typename F> void WalkKeys(const K* keys, UInt32 count, F evaluate)
@@ -43,7 +43,7 @@ void Walk(const IAnimation& a)
     {
         value += a.GetCubicBezierParameters(i)->endDelta;
     }
-    UInt32 blendTracksLeft = BlendTrackBudget;
+    UInt32 blendTracksLeft = kBlendTrackBudget;
     for (UInt32 clip = 0; clip <= a.GetNumberOfClips(); ++clip)
     {
         const Char* name = a.GetClipName(clip);

@@ -30,8 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     read.ReadConfigFrom(data, size);
     const std::string written = read.GetConfigText();
     if (!reread.ReadConfigFrom(written.data(), written.size()))
+    {
         std::abort();
-        // Texts pass through the XML library's own white-space rules; the numbers and switches must come back exactly.
+    }
+    // Texts pass through the XML library's own white-space rules; the numbers and switches must come back exactly.
 #define KES_CFG_SAME(type, member, key, section, value)                                                                \
     if constexpr (!std::is_same_v<type, CString>)                                                                      \
     {                                                                                                                  \
@@ -41,13 +43,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     KES_CFG_KEYS(KES_CFG_SAME)
 #undef KES_CFG_SAME
     for (int n = 0; n < CKesCfg::kFzgFarben; ++n)
+    {
         if (read.mFzgFarben[n] != reread.mFzgFarben[n])
+        {
             std::abort();
+        }
+    }
     for (int n = 0; n < CKesCfg::kPalette; ++n)
+    {
         if (read.mPalette[n] != reread.mPalette[n])
+        {
             std::abort();
+        }
+    }
     for (int n = 0; n < CKesCfg::kFeldfarben; ++n)
+    {
         if (read.mFeldfarben[n] != reread.mFeldfarben[n])
+        {
             std::abort();
+        }
+    }
     return 0;
 }

@@ -18,12 +18,20 @@ void Check(std::string_view text)
     const std::vector<PlaceRecord> records = ParsePlaceRecords(text);
     std::size_t lines = 1;
     for (char c : text)
+    {
         lines += c == '\n' ? 1 : 0;
+    }
     if (records.size() > lines)
+    {
         __builtin_trap();
+    }
     for (const PlaceRecord& record : records)
+    {
         if (!std::isfinite(record.Latitude) || !std::isfinite(record.Longitude))
+        {
             __builtin_trap();
+        }
+    }
 }
 } // namespace
 
@@ -32,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> file(data, data + size);
     const auto text = DecipherPlaceText(file, kPlaceFileDefaultKey);
     if (!text || text->size() > size + 8)
+    {
         __builtin_trap();
+    }
     Check(*text);
     Check(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;

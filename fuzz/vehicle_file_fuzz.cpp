@@ -14,12 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!Basilo::FzgDateiLesen(text, k))
     {
         if (!(k == before))
+        {
             std::abort();
+        }
         return 0;
     }
     CKfzDaten again;
     if (!Basilo::FzgDateiLesen(Basilo::FzgDateiText(k), again) ||
         Basilo::FzgDateiText(again) != Basilo::FzgDateiText(k))
+    {
         std::abort();
+    }
     return 0;
 }

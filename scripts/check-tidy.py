@@ -6,15 +6,22 @@ around every statement that an if, else, for, while or do controls.
                                                  precompiled headers are read from it)
     KES_TIDY_UNITS=engine/physics/ scripts/check-tidy.py build/dev     (only the units whose path matches, by hand)
 
-Runs clang-tidy (the checks that .clang-tidy names, nothing else) once per translation unit of the build's compile database: every source of
-the folders below (and the batches that the dev build compiles test files in), as many at once as there are cores
-(KES_JOBS). A header is checked in every unit that includes it and its breaches are reported once. The folders are
+Checks every source of the folders below that the build's compile database lists (and the batches that the dev
+build compiles test files in) with clang-tidy and the checks that .clang-tidy names, nothing else. The folders are
 those whose names are our own: platform/win32, mfc, d3d and the other stand-ins keep the names of the interfaces
 they stand in for, and the case's domain model outside basilo and kesmv the names of its descriptions.
 
-Results are kept in ~/.cache/kestrova-tidy (KES_TIDY_CACHE) under a key made of everything a unit's result depends
-on (clang-tidy, .clang-tidy, the compile command, the contents of the source and of every header the build recorded
-it reading), so a run after a change checks only the units the change reaches.
+What a run costs is clang-tidy walking every declaration a unit sees, the standard library's and our headers' far
+more than the source's own: checked one by one, the sources cost over half an hour of CPU on a cold run. So the
+sources that one target compiles with one command are checked together, as one unit that includes them all (a
+batch of at most KES_TIDY_BATCH, default 64), and the headers are walked once a batch. Sources that cannot share a
+unit (two of them define the same file-local name) fail to compile together: those that failed are checked again,
+in groups that keep apart the sources whose definitions clashed. A breach in a header is reported once, however
+many units include it. Batches run as many at once as there are cores (KES_JOBS).
+
+Results are kept in ~/.cache/kestrova-tidy (KES_TIDY_CACHE) under a key made of everything a batch's result depends
+on (clang-tidy, .clang-tidy, the compile command, the contents of the sources and of every header the build recorded
+them reading), so a run after a change checks only the batches the change reaches.
 
 A breach that scripts/tidy-baseline.txt lists ("<path>: <name>" for a name, "<path>: braces" for a file's braces)
 is known and not yet mended: it does not fail the check. Any other breach fails it, and so does a listed one that
@@ -26,6 +33,7 @@ import hashlib
 import json
 import os
 import re
+import shlex
 import subprocess
 import sys
 
@@ -34,24 +42,61 @@ SCOPE = re.compile(r"^(engine|app|tools|testing|fuzz|bench|platform/(basilo|kesm
 DIAGNOSTIC = re.compile(r"^(/[^:\n]+):(\d+):(\d+): (?:warning|error): (.*?) \[([a-z-]+)[,\]]", re.M)
 BASELINE = os.path.join(TOP, "scripts", "tidy-baseline.txt")
 CACHE = os.environ.get("KES_TIDY_CACHE", os.path.join(os.path.expanduser("~"), ".cache", "kestrova-tidy"))
-OUTPUT = re.compile(r"\s-o\s+(\S+)")
+NOTE = re.compile(r"^(/[^:\n]+):(\d+):(\d+): (error|note): (.*)$", re.M)
+UNREAD = re.compile(r"^.*\[clang-diagnostic-error\]$", re.M)
+BATCH = int(os.environ.get("KES_TIDY_BATCH", "64"))
+
+
+class Unit:
+    """One source of the compile database: its path, the compiler's arguments without the source and the output,
+    and the object file the build writes (to find what the build saw it read)."""
+
+    def __init__(self, entry):
+        self.source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+        self.directory = entry["directory"]
+        arguments = entry.get("arguments") or shlex.split(entry["command"])
+        self.output, kept, skip = None, [], False
+        for index, argument in enumerate(arguments[1:], 1):
+            if skip:
+                skip = False
+            elif argument == "-o":
+                self.output, skip = arguments[index + 1], True
+            elif argument == "-c" or os.path.normpath(os.path.join(self.directory, argument)) == self.source:
+                continue
+            else:
+                kept.append(argument)
+        self.arguments = kept
 
 
 def units(build):
-    """The translation units to check: source -> its compile command, for every entry of the database in scope."""
+    """The translation units to check, for every entry of the database in scope."""
     entries = json.load(open(os.path.join(build, "compile_commands.json"), encoding="utf-8"))
     chosen = {}
     for entry in entries:
-        source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-        if source.endswith("cmake_pch.hxx.cxx"):
+        unit = Unit(entry)
+        if unit.source.endswith("cmake_pch.hxx.cxx"):
             continue
-        if source.startswith(build + os.sep):
-            relative = os.path.relpath(source, build)  # a batch of test files, generated in the build folder
+        if unit.source.startswith(build + os.sep):
+            relative = os.path.relpath(unit.source, build)  # a batch of test files, generated in the build folder
         else:
-            relative = os.path.relpath(source, TOP)
+            relative = os.path.relpath(unit.source, TOP)
         if SCOPE.match(relative):
-            chosen[source] = entry
+            chosen[unit.source] = unit
     return chosen
+
+
+def batches(todo):
+    """The units grouped by compile command (one target's sources share one), in batches of at most BATCH."""
+    groups = {}
+    for source in sorted(todo):
+        unit = todo[source]
+        groups.setdefault((unit.directory, tuple(unit.arguments)), []).append(unit)
+    result = []
+    for group in groups.values():
+        count = -(-len(group) // BATCH)
+        size = -(-len(group) // count)
+        result += [group[start:start + size] for start in range(0, len(group), size)]
+    return result
 
 
 def dependencies(build):
@@ -70,9 +115,9 @@ def dependencies(build):
 
 
 class Cache:
-    """Results of earlier runs, keyed by everything a unit's result depends on: clang-tidy's version, .clang-tidy,
-    the compile command, and the contents of the source and of every header the build saw it read. A unit whose
-    object the build has not recorded is always checked."""
+    """Results of earlier runs, keyed by everything a batch's result depends on: clang-tidy's version, .clang-tidy,
+    the compile command, and the contents of the sources and of every header the build saw them read. A batch with
+    a source whose object the build has not recorded is always checked."""
 
     def __init__(self, build):
         self.folder = CACHE
@@ -90,15 +135,15 @@ class Cache:
                 self.hashes[path] = "missing"
         return self.hashes[path]
 
-    def key(self, entry):
-        command = entry.get("command") or " ".join(entry.get("arguments", []))
-        output = OUTPUT.search(command)
-        deps = self.deps.get(output.group(1)) if output else None
-        if not deps:
-            return None
-        digest = hashlib.sha256((self.base + command).encode())
-        for path in deps:
-            digest.update(f"{path}={self.file_hash(path)}\n".encode())
+    def key(self, batch):
+        digest = hashlib.sha256((self.base + " ".join(batch[0].arguments)).encode())
+        for unit in batch:
+            deps = self.deps.get(unit.output)
+            if not deps:
+                return None
+            digest.update(f"{unit.source}\n".encode())
+            for path in deps:
+                digest.update(f"{path}={self.file_hash(path)}\n".encode())
         return digest.hexdigest()
 
     def get(self, key):
@@ -115,15 +160,77 @@ class Cache:
             stored.write(output.replace(TOP, "@TOP@"))
 
 
-def run_unit(build, cache, source, entry):
-    key = cache.key(entry)
+def tidy(build, batch):
+    """clang-tidy over one batch: a single source as it is, several through a unit that includes them all."""
+    first = batch[0]
+    if len(batch) == 1:
+        main = first.source
+    else:
+        name = hashlib.sha256("\n".join(unit.source for unit in batch).encode()).hexdigest()[:16]
+        main = os.path.join(build, "kes-tidy", f"{name}.cpp")
+        os.makedirs(os.path.dirname(main), exist_ok=True)
+        with open(main, "w", encoding="utf-8") as written:
+            written.write("".join(f'#include "{unit.source}"\n' for unit in batch))
+    command = ["clang-tidy", "--quiet", f"--config-file={os.path.join(TOP, '.clang-tidy')}", main, "--"]
+    result = subprocess.run(command + first.arguments, cwd=first.directory, capture_output=True, text=True)
+    output = result.stdout + result.stderr
+    if result.returncode not in (0, 1):  # 1: breaches found; anything else: clang-tidy itself failed
+        output += f"{main}:1:1: error: clang-tidy stopped with code {result.returncode} [clang-diagnostic-error]\n"
+    return output
+
+
+def separated(units, raw):
+    """The units in groups of which no two define the same file-local name, as far as the errors of a run over all
+    of them show: each redefinition is followed by a note that names the file of the earlier definition."""
+    sources = {unit.source for unit in units}
+    apart, later = {}, None
+    for path, _, _, kind, message in NOTE.findall(raw):
+        path = os.path.normpath(path)
+        if kind == "error":
+            later = path
+        elif later and message.startswith("previous") and path in sources and later in sources:
+            apart.setdefault(later, set()).add(path)
+            apart.setdefault(path, set()).add(later)
+    groups = []
+    for unit in units:
+        for group in groups:
+            if not any(other.source in apart.get(unit.source, ()) for other in group):
+                group.append(unit)
+                break
+        else:
+            groups.append([unit])
+    return groups
+
+
+def run_batch(build, cache, batch):
+    """The diagnostics of clang-tidy over the batch. Sources that cannot share the batch's unit (they redefine a
+    name that an earlier source defines) are taken out of its result and checked again, in groups that keep apart
+    the sources that define the same name; a batch with any other error is split in halves, down to single
+    sources, whose errors are reported."""
+    key = cache.key(batch)
     output = cache.get(key)
-    if output is None:
-        result = subprocess.run(["clang-tidy", "-p", build, "--quiet", source], capture_output=True, text=True)
-        output = result.stdout + result.stderr
-        if "clang-diagnostic-error" not in output:
-            cache.put(key, output)
-    return source, output
+    if output is not None:
+        return output
+    raw = tidy(build, batch)
+    found = list(DIAGNOSTIC.finditer(raw))
+    errors = UNREAD.findall(raw)
+    if len(batch) == 1 or not errors:
+        output = "".join(match.group(0) + "\n" for match in found)
+        output += "".join(line + "\n" for line in errors if not DIAGNOSTIC.match(line))
+    else:
+        failing = {os.path.normpath(match.group(1)) for match in found if match.group(5) == "clang-diagnostic-error"}
+        again = [unit for unit in batch if unit.source in failing]
+        named = all(DIAGNOSTIC.match(line) for line in errors) and failing == {unit.source for unit in again}
+        if named and 0 < len(again) < len(batch):
+            kept = [match for match in found if os.path.normpath(match.group(1)) not in failing]
+            output = "".join(match.group(0) + "\n" for match in kept)
+            output += "".join(run_batch(build, cache, group) for group in separated(again, raw))
+        else:
+            half = len(batch) // 2
+            output = run_batch(build, cache, batch[:half]) + run_batch(build, cache, batch[half:])
+    if "clang-diagnostic-error" not in output:
+        cache.put(key, output)
+    return output
 
 
 def key_of(path, message, check):
@@ -149,16 +256,19 @@ def main():
     todo = units(build)
     only = os.environ.get("KES_TIDY_UNITS")
     if only:
-        todo = {source: entry for source, entry in todo.items() if re.search(only, os.path.relpath(source, TOP))}
+        todo = {source: unit for source, unit in todo.items() if re.search(only, os.path.relpath(source, TOP))}
     cache = Cache(build)
+    work = batches(todo)
+    work.sort(key=len, reverse=True)  # the longest first, so that the last ones to finish are short
     breaches = {}  # "path:line:col" -> (key, text)
-    failed_units = []
+    failed = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for source, output in pool.map(lambda s: run_unit(build, cache, s, todo[s]), sorted(todo)):
+        for output in pool.map(lambda batch: run_batch(build, cache, batch), work):
+            failed += [line for line in UNREAD.findall(output) if not DIAGNOSTIC.match(line)]
             for path, line, column, message, check in DIAGNOSTIC.findall(output):
                 path = os.path.relpath(os.path.normpath(path), TOP)
                 if check == "clang-diagnostic-error":
-                    failed_units.append(f"{os.path.relpath(source, TOP)}: {path}:{line}: {message}")
+                    failed.append(f"{path}:{line}: {message}")
                     continue
                 if not check.startswith("readability-"):
                     continue
@@ -171,11 +281,11 @@ def main():
         print(f"{where}: {text}")
     for key in stale:
         print(f"{key}: listed in scripts/tidy-baseline.txt but no longer found: take the line out")
-    for failure in failed_units:
-        print(f"check-tidy: clang-tidy could not read {failure}")
-    print(f"check-tidy: {len(todo)} units, {len(new)} new breaches, {len(baseline)} known ones, "
-          f"{len(stale)} stale baseline lines")
-    return 1 if new or stale or failed_units else 0
+    for failure in sorted(set(failed)):
+        print(f"check-tidy: clang-tidy could not compile {failure}")
+    print(f"check-tidy: {len(todo)} sources in {len(work)} batches, {len(new)} new breaches, {len(baseline)} known "
+          f"ones, {len(stale)} stale baseline lines")
+    return 1 if new or stale or failed else 0
 
 
 if __name__ == "__main__":

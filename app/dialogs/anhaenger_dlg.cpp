@@ -64,7 +64,9 @@ void CAnhaengerDlg::LoadTrailer()
     SetCheck(IDC_ANH_ACHSE2, mSpiegel.mAchse2);
     SetCheck(IDC_ANH_ACHSE3, mSpiegel.mAchse3);
     for (UINT axle = 0; axle < 3; ++axle)
+    {
         SetCheck(IDC_ANH_ZWILLING1 + axle, mSpiegel.mZwilling[axle]);
+    }
     Enable(IDC_ANH_ACHSE3, mSpiegel.mAchse2);
     Enable(IDC_ANH_ZWILLING1 + 1, mSpiegel.mAchse2);
     Enable(IDC_ANH_ZWILLING1 + 2, mSpiegel.mAchse3);
@@ -75,7 +77,9 @@ void CAnhaengerDlg::StoreTrailer()
     Record() = mSpiegel;
     mKfz.m3DFitDone[mModus] = 0;
     if (mData != nullptr)
+    {
         mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
+    }
 }
 
 void CAnhaengerDlg::CalcMasses()
@@ -84,20 +88,30 @@ void CAnhaengerDlg::CalcMasses()
     a.mIstMasse = a.mLeerMasse + a.mBeladung;
     a.mTraegheitsmoment = (a.mBreite * a.mBreite * kPlatte + a.mLaenge * a.mLaenge * kPlatte) * a.mIstMasse;
     if (a.mLeerMasse > a.mEesMasse)
+    {
         a.mEesMasse = a.mLeerMasse;
+    }
     for (UINT id : {IDC_ANH_EESMASSE, IDC_ANH_ISTMASSE, IDC_ANH_TRAEGHEIT})
+    {
         Update(static_cast<int>(id));
+    }
 }
 
 void CAnhaengerDlg::CalcPivot()
 {
     CAnhaengerDaten& a = mSpiegel;
     if (!a.mAchse2)
+    {
         a.mDrehpunktRueck = a.mAchse3 ? a.mRadstand13 : a.mDeichsel;
+    }
     else if (a.mAchse3)
+    {
         a.mDrehpunktRueck = a.mRadstand12 + (a.mRadstand13 - a.mRadstand12) * 0.5;
+    }
     else
+    {
         a.mDrehpunktRueck = a.mRadstand12;
+    }
 }
 
 void CAnhaengerDlg::UpdateModelButtons()
@@ -114,11 +128,15 @@ void CAnhaengerDlg::SetupWindow()
     SetWindowText(caption);
     LoadTrailer();
     for (UINT id = IDC_ANH_HERSTELLER; id < IDC_ANH_HERSTELLER + 3; ++id)
+    {
         Item(id, EM_LIMITTEXT, 20);
+    }
     Enable(IDC_ANH_ISTMASSE, FALSE);
     mSpiegel.mIstMasse = mSpiegel.mLeerMasse + mSpiegel.mBeladung;
     if (mModus == 0)
+    {
         SetCheck(IDC_ANHAENGER, mKfz.mZweiterAnhaenger);
+    }
     mBild = new CScalBmp(this, IDC_ANH_BILD, true);
     mBild->LoadBitmap(IDC_ANH_BILD);
     Show(IDC_ANHAENGER, mModus == 0);
@@ -136,17 +154,25 @@ void CAnhaengerDlg::OnUpdateDialog()
 {
     CAnhaengerDaten& a = mSpiegel;
     if (a.mEesMasse < a.mLeerMasse)
+    {
         a.mEesMasse = a.mLeerMasse;
+    }
     const CString* texts[] = {&a.mHersteller, &a.mTyp, &a.mKennzeichen};
     for (UINT i = 0; i < 3; ++i)
+    {
         SetText(static_cast<int>(IDC_ANH_HERSTELLER + i), *texts[i]);
+    }
     SetCheck(IDC_ANH_ACHSE2, a.mAchse2);
     SetCheck(IDC_ANH_ACHSE3, a.mAchse3);
     for (UINT axle = 0; axle < 3; ++axle)
+    {
         SetCheck(IDC_ANH_ZWILLING1 + axle, a.mZwilling[axle]);
+    }
     a.mIstMasse = a.mLeerMasse + a.mBeladung;
     if (mModus == 0)
+    {
         SetCheck(IDC_ANHAENGER, mKfz.mZweiterAnhaenger);
+    }
     UpdateModelButtons();
     UpdateDialog();
 }
@@ -155,7 +181,9 @@ void CAnhaengerDlg::ReadTexts()
 {
     CString* texts[] = {&mSpiegel.mHersteller, &mSpiegel.mTyp, &mSpiegel.mKennzeichen};
     for (UINT i = 0; i < 3; ++i)
+    {
         GetText(static_cast<int>(IDC_ANH_HERSTELLER + i), *texts[i]);
+    }
 }
 
 void CAnhaengerDlg::OnReadDialog(int /*id*/)
@@ -164,17 +192,25 @@ void CAnhaengerDlg::OnReadDialog(int /*id*/)
     a.mAchse2 = GetCheck(IDC_ANH_ACHSE2);
     a.mAchse3 = GetCheck(IDC_ANH_ACHSE3);
     for (UINT axle = 0; axle < 3; ++axle)
+    {
         a.mZwilling[axle] = GetCheck(IDC_ANH_ZWILLING1 + axle);
+    }
     // The centre of gravity follows the axles when they change; a value typed for the same axles stays.
     const int axles = a.mAchse2 | (a.mAchse3 << 1);
     if (axles != mAchsenGelesen)
     {
         if (!a.mAchse2 && !a.mAchse3)
+        {
             a.mSchwerpunktRueck = a.mDeichsel;
+        }
         else if (a.mAchse2 && !a.mAchse3)
+        {
             a.mSchwerpunktRueck = a.mRadstand12 / 2.0;
+        }
         else
+        {
             a.mSchwerpunktRueck = a.mRadstand12;
+        }
         mAchsenGelesen = axles;
     }
     CalcPivot();
@@ -184,16 +220,22 @@ void CAnhaengerDlg::OnReadDialog(int /*id*/)
 void CAnhaengerDlg::OnValueChanged(int id, LPARAM /*flag*/)
 {
     if (id != static_cast<int>(IDC_ANH_TRAEGHEIT))
+    {
         CalcMasses();
+    }
     // The pivot that a distance moves is stored with it, so that the document never holds one without the other.
     const bool pivot = id == static_cast<int>(IDC_ANH_RADSTAND12) || id == static_cast<int>(IDC_ANH_DEICHSEL) ||
                        id == static_cast<int>(IDC_ANH_RADSTAND13);
     if (pivot)
+    {
         CalcPivot();
+    }
     StoreTrailer();
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
     if (pivot)
+    {
         OnUpdateDialog();
+    }
 }
 
 void CAnhaengerDlg::AxleBox(UINT id)
@@ -207,29 +249,41 @@ void CAnhaengerDlg::AxleBox(UINT id)
         {
             a.mRadstand12 = a.mLaenge - 2.0 * a.mUeberhangVorn;
             if (a.mRadstand12 <= 0.0)
+            {
                 a.mRadstand12 = a.mRadRadiusHinten + a.mRadRadiusVorn + 0.1;
+            }
         }
         else if (!on)
+        {
             a.mRadstand12 = 0.0;
+        }
         CalcPivot();
         Enable(IDC_ANH_ACHSE3, on);
         Enable(IDC_ANH_ZWILLING1 + 1, on);
         if (!on)
+        {
             a.mAchse3 = 0;
+        }
         SetCheck(IDC_ANH_ACHSE3, a.mAchse3);
     }
     else if (id == IDC_ANH_ACHSE3)
     {
         a.mAchse3 = on;
         if (on && a.mRadstand13 == 0.0)
+        {
             a.mRadstand13 = 2.0 * a.mRadRadiusHinten + a.mRadstand12 + 0.1;
+        }
         else if (!on)
+        {
             a.mRadstand13 = 0.0;
+        }
         CalcPivot();
         Enable(IDC_ANH_ZWILLING1 + 2, on);
     }
     else
+    {
         a.mZwilling[id - IDC_ANH_ZWILLING1] = on;
+    }
     SendMessage(UM_READ_DIALOG, 0, 0);
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
 }
@@ -237,7 +291,9 @@ void CAnhaengerDlg::AxleBox(UINT id)
 BOOL CAnhaengerDlg::OnDlgCommand(UINT id, UINT code)
 {
     if (code != BN_CLICKED)
+    {
         return FALSE;
+    }
     switch (id)
     {
     case IDC_ANH_ACHSE2:
@@ -286,7 +342,9 @@ void CAnhaengerDlg::OnOkCommand()
     ReadTexts();
     StoreTrailer();
     if (mModus == 0)
+    {
         mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
+    }
     OnOK();
 }
 
@@ -296,7 +354,9 @@ void CAnhaengerDlg::CopyTrailers(const CKfzDaten& from, CKfzDaten& to, bool with
     to.mAnhaenger[1] = from.mAnhaenger[1];
     to.mZweiterAnhaenger = from.mZweiterAnhaenger;
     if (withFlags)
+    {
         to.mAnhaengerFlag = from.mAnhaengerFlag;
+    }
 }
 
 void CAnhaengerDlg::OnModel(bool model3D)
@@ -308,9 +368,13 @@ void CAnhaengerDlg::OnModel(bool model3D)
     COpenGraphicDlg dialog(model3D ? COpenGraphicDlg::TypeModel3D : COpenGraphicDlg::TypeOutline2D, "ANH", path, this,
                            mData, static_cast<int>(mFzg), 0, mModus);
     if (model3D)
+    {
         OnReadDialog(0);
+    }
     else
+    {
         SendMessage(UM_READ_DIALOG, 0, 0);
+    }
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1);
     if (dialog.DoModal() != IDOK)
     {
@@ -326,10 +390,14 @@ void CAnhaengerDlg::OnModel(bool model3D)
         mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1);
         OnUpdateDialog();
         if (mData->m3DAktiv != 0)
+        {
             mData->SendBroadcastMessage(UM_FZG_GEOMETRY_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
+        }
     }
     else
+    {
         mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1); // the drawing, then the broadcast
+    }
     UpdateModelButtons();
 }
 
@@ -339,7 +407,9 @@ void CAnhaengerDlg::OnSecondTrailer()
     CAnhaengerDlg second(this, mData, static_cast<int>(mFzg), 1);
     second.SetArbeitskopie(mKfz);
     if (second.DoModal() != IDOK)
+    {
         return;
+    }
     mKfz = second.GetArbeitskopie();
     CalcMasses();
 }

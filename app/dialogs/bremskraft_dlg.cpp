@@ -24,7 +24,9 @@ CBremskraftDlg::CBremskraftDlg(CKesData* pData, int n) : CFzgDialog(kIDD, AfxGet
 CBremskraftDlg::~CBremskraftDlg()
 {
     for (CScalBmp* picture : mBilder)
+    {
         delete picture;
+    }
 }
 
 void CBremskraftDlg::BuildObjects()
@@ -64,7 +66,9 @@ void CBremskraftDlg::OnValueChanged(int id, LPARAM /*flag*/)
     {
         const int first = static_cast<int>(shares == mKfz.mBremsUnten ? IDC_BKV_UNTEN : IDC_BKV_OBEN);
         if (id < first || id > first + 3)
+        {
             continue;
+        }
         PairShares(shares, id - first);
     }
     Zurueckschreiben();
@@ -76,7 +80,9 @@ void CBremskraftDlg::OnValueChanged(int id, LPARAM /*flag*/)
 void CBremskraftDlg::PairShares(double shares[4], int wheel)
 {
     if (wheel < 0 || wheel > 3)
+    {
         return;
+    }
     const double share = std::clamp(shares[wheel], 0.0, 0.5);
     const bool front = wheel < 2;
     shares[front ? CKfzDaten::VL : CKfzDaten::HL] = shares[front ? CKfzDaten::VR : CKfzDaten::HR] = share;
@@ -117,14 +123,18 @@ void CBremskraftDlg::DrawDiagram(CDC& dc, const CRect& rect, int layer)
         dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
         for (const CPoint& p : {CPoint(left + 10, top + 17), CPoint(left + 10, top + 37),
                                 CPoint(right - 18, bottom - 32), CPoint(right - 18, bottom - 12)})
+        {
             dc.TextOut(p.x, p.y, CString("F"));
+        }
         dc.SetTextAlign(TA_LEFT | TA_BASELINE);
         const CString indices[4] = {LoadText(IDS_BKV_BH, "Bh").Left(4), CString("G"),
                                     LoadText(IDS_BKV_BV, "Bv").Left(4), CString("G")};
         const CPoint at[4] = {CPoint(left + 10, top + 17), CPoint(left + 10, top + 37), CPoint(right - 18, bottom - 32),
                               CPoint(right - 18, bottom - 12)};
         for (int i = 0; i < 4; ++i)
+        {
             dc.TextOut(at[i].x, at[i].y, indices[i]);
+        }
         dc.MoveTo(left, top + 19);
         dc.LineTo(left + 25, top + 19);
         dc.MoveTo(right - 28, bottom - 30);
@@ -149,12 +159,18 @@ void CBremskraftDlg::DrawDiagram(CDC& dc, const CRect& rect, int layer)
             dc.LineTo(x, bottom - 35);
             dc.MoveTo(x, bottom - 30);
             if (y > plotTop)
+            {
                 dc.LineTo(left + 30, y);
+            }
             else
+            {
                 dc.LineTo(x - (bottom - top - 60), top + 30);
+            }
             dc.SetTextAlign(TA_LEFT | TA_TOP);
             if (y + 10 > plotTop)
+            {
                 dc.TextOut(left + 32, y + 10, CString(label));
+            }
             else
             {
                 rowX = rowX < 0 ? left + 30 + s / 2 : rowX + s;
@@ -167,7 +183,9 @@ void CBremskraftDlg::DrawDiagram(CDC& dc, const CRect& rect, int layer)
     {
         const double l = mKfz.mRadstand;
         if (l <= 0.0 || mKfz.mSchwerpunktAbstand <= 0.0 || mKfz.mSchwerpunktHoehe <= 0.0)
+        {
             return; // no ideal distribution without a centre of gravity between the axles
+        }
         const double c = mKfz.mSchwerpunktAbstand / l;
         const double chi = mKfz.mSchwerpunktHoehe / l;
         const double mu = KesCfg.mReibungskoeffizient;
@@ -240,7 +258,9 @@ void CBremskraftDlg::Paint()
     for (const CScalBmp* picture : mBilder)
     {
         if (picture != nullptr)
+        {
             picture->Paint(dc);
+        }
     }
 }
 
@@ -250,7 +270,9 @@ BOOL CBremskraftDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     {
         Paint();
         if (pResult != nullptr)
+        {
             *pResult = 0;
+        }
         return TRUE;
     }
     return CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);

@@ -86,7 +86,9 @@ std::vector<UINT> CDlgLayout::LabelsOf(UINT templateId, UINT id)
 {
     const auto dialog = Associations().find(templateId);
     if (dialog == Associations().end())
+    {
         return {};
+    }
     const auto labels = dialog->second.find(id);
     return labels == dialog->second.end() ? std::vector<UINT>{} : labels->second;
 }

@@ -40,8 +40,10 @@ void CDimensionDlg::BuildObjects()
         double* results[5] = {&mErgebnis[i].breite, &mErgebnis[i].flanke, &mErgebnis[i].felge,
                               &mErgebnis[i].durchmesser, &mErgebnis[i].umfang};
         for (int r = 0; r < 5; ++r)
+        {
             new CEditDouble(this, IDC_REIFEN_ERGEBNIS + static_cast<UINT>(3 * r + i), results[r], 0, 1000, 1, 0.0,
                             colors, &mMapColors, UnitLengthCM);
+        }
     }
 }
 
@@ -77,9 +79,13 @@ void CDimensionDlg::Store()
     for (int i = 0; i < 3; ++i)
     {
         if (mMetrisch[i][0] != 0.0)
+        {
             *widths[i] = mMetrisch[i][0];
+        }
         if (mMetrisch[i][1] != 0.0)
+        {
             *radii[i] = mMetrisch[i][2] / 2.0 + mMetrisch[i][1];
+        }
         mKfz.mReifenBreite[i] = static_cast<int>(mBreite[i]);
         mKfz.mReifenVerh[i] = static_cast<int>(mVerh[i]);
         mKfz.mFelge[i] = mFelge[i];
@@ -89,7 +95,9 @@ void CDimensionDlg::Store()
     {
         // The 3D view takes a two-wheeler's geometry from its wheels.
         if (mKfz.IsZweirad())
+        {
             VehicleViews().Update3DTwoWheeler(static_cast<int>(mFzg));
+        }
         mFzgDlg->SetArbeitskopie(mKfz);
         mFzgDlg->AxleValuesFromData();
         mFzgDlg->SendMessage(UM_UPDATE_DIALOG, 0, 0);
@@ -133,11 +141,17 @@ void CDimensionDlg::OnValueChanged(int id, LPARAM /*flag*/)
         for (int i = 0; i < 3; ++i)
         {
             if (field == 0)
+            {
                 mBreite[i] = mBreite[axle];
+            }
             else if (field == 1)
+            {
                 mVerh[i] = mVerh[axle];
+            }
             else
+            {
                 mFelge[i] = mFelge[axle];
+            }
         }
     }
     Compute();

@@ -22,11 +22,17 @@ bool IsZero(double v)
 double SafeAtan(double y, double x)
 {
     if (IsZero(x) && IsZero(y))
+    {
         return 0.0;
+    }
     if (IsZero(x))
+    {
         return y > 0.0 ? kPi / 2.0 : -kPi / 2.0;
+    }
     if (IsZero(y))
+    {
         return x > 0.0 ? 0.0 : -kPi;
+    }
     return std::atan2(y, x);
 }
 
@@ -46,12 +52,18 @@ void MeasureRadii(const CPath& path, const MvRect& extent, const double angles[C
     const MvPoint middle{(extent.left + extent.right) / 2.0, (extent.top + extent.bottom) / 2.0};
     outline.Transform(CMvTransf(MvPoint{-middle.x, -middle.y}, 0.0));
     for (int i = 0; i < CKfzDaten::kKonturPunkte; ++i)
+    {
         radius[i] = outline.GetMaxDistance(angles[i]);
+    }
     for (double d : {0.1, -0.1, 0.5, -0.5})
+    {
         radius[0] = std::max(radius[0], outline.GetMaxDistance(d * kDeg));
+    }
     const int back = CKfzDaten::kKonturPunkte / 2;
     for (double d : {179.1, -179.1, 179.5, -179.5})
+    {
         radius[back] = std::max(radius[back], outline.GetMaxDistance(d * kDeg));
+    }
 }
 
 // The bounding box of the polar points, starting from the middle.
@@ -59,7 +71,9 @@ MvRect PolarBox(const double angles[CKfzDaten::kKonturPunkte], const double radi
 {
     MvRect box = MvRect::Make(0.0, 0.0, 0.0, 0.0);
     for (int i = 0; i < CKfzDaten::kKonturPunkte; ++i)
+    {
         box.Include(MvPoint{radius[i] * std::cos(angles[i]), radius[i] * std::sin(angles[i])});
+    }
     return box;
 }
 
@@ -74,14 +88,20 @@ void Normalise(double* values, int first, int count, bool negative, double low, 
     }
     const double span = high - low;
     for (int i = first; i < first + count; ++i)
+    {
         values[i] = IsZero(span) ? 0.0 : (values[i] - (negative ? high : low)) / span;
+    }
 }
 
 bool HasMirrors(int kind)
 {
     for (int k : {0, 1, 3, 8, 12, 13, 16, 20})
+    {
         if (kind == k)
+        {
             return true;
+        }
+    }
     return false;
 }
 } // namespace
@@ -90,11 +110,15 @@ double DxfContourFit::MirrorCorrection(const CMvDxf& dxf, const CKfzDaten& kfz)
 {
     const MvRect extent = dxf.GetMaxRect();
     if (!HasMirrors(kfz.mFzgArt) || extent.IsEmpty() || IsZero(extent.Width()) || IsZero(extent.Height()))
+    {
         return 0.0;
+    }
     double height = StripHeight(dxf, extent, extent.left + 0.33 * extent.Width());
     const double axles = kfz.mUeberhangVorn + kfz.mRadstand;
     if (axles > extent.Width() / 2.0)
+    {
         height = std::max(height, StripHeight(dxf, extent, extent.left + extent.Width() - axles));
+    }
     const double correction = height - extent.Height();
     return correction > -1.0 ? correction : 0.0;
 }
@@ -105,7 +129,9 @@ bool DxfContourFit::FitVehicle(CKfzDaten& kfz, const char* path)
     dxf.GetPath().DeleteLeadingLines();
     MvRect extent = dxf.GetMaxRect();
     if (!dxf.IsValid() || extent.IsEmpty() || IsZero(extent.Width()) || IsZero(extent.Height()))
+    {
         return false;
+    }
 
     // The body rectangle in centimetres, origin in the middle of the wheelbase.
     const double front = kfz.mRadstand / 2.0 + kfz.mUeberhangVorn;
@@ -117,7 +143,9 @@ bool DxfContourFit::FitVehicle(CKfzDaten& kfz, const char* path)
     extent.left += kfz.mLaengenKorrektur / 2.0;
     extent.right -= kfz.mLaengenKorrektur / 2.0;
     if (extent.IsEmpty() || IsZero(extent.Width()) || IsZero(extent.Height()))
+    {
         return false;
+    }
     const double sx = target.Width() / (extent.Width() * 100.0);
     const double sy = target.Height() / (extent.Height() * 100.0);
     const MvRect scaled = CMvTransf(MvPoint{}, 0.0, sx, sy).MapRects(extent);
@@ -159,7 +187,9 @@ bool DxfContourFit::FitTwoWheeler(CKfzDaten& kfz, const char* path)
     const MvRect extent = dxf.GetMaxRect();
     if (!dxf.IsValid() || extent.IsEmpty() || IsZero(extent.Width()) || IsZero(extent.Height()) ||
         !(kfz.mLaenge > 0.0) || !(reach.HalfWidth > 0.0))
+    {
         return false;
+    }
 
     // Placement: the drawing stretched to the vehicle's length and width. `wheelFront` is the front of the front
     // wheel ahead of the middle between front axle and pivot (the middle of the wheelbase when the pivot lies on
@@ -182,7 +212,9 @@ bool DxfContourFit::FitTwoWheeler(CKfzDaten& kfz, const char* path)
     MeasureRadii(dxf.GetPath(), extent, angles, radius);
     const MvRect box = PolarBox(angles, radius);
     if (IsZero(box.Width()) || IsZero(box.Height()))
+    {
         return false;
+    }
     const double boxMiddleY = (box.top + box.bottom) / 2.0;
 
     // The outline relative to the front wheel, then each quarter normalised on its own. The radii are measured
@@ -198,7 +230,9 @@ bool DxfContourFit::FitTwoWheeler(CKfzDaten& kfz, const char* path)
     }
     constexpr int kQuarter = kN / 4;
     for (int g = 0; g < 4; ++g)
+    {
         Normalise(x, g * kQuarter, kQuarter, g == 1 || g == 2, x[g * kQuarter], x[g * kQuarter]);
+    }
     x[kN - 1] = x[1];
     Normalise(y, 0, kN / 2, false, 0.0, 0.0);
     Normalise(y, kN / 2, kN / 2, true, 0.0, 0.0);

@@ -36,7 +36,9 @@ CFDynDatDlg::CFDynDatDlg(CWnd* pParent, CKesData* pData, int n) : CFzgDialog(IDD
 CFDynDatDlg::~CFDynDatDlg()
 {
     for (CScalBmp* picture : mBilder)
+    {
         delete picture;
+    }
 }
 
 void CFDynDatDlg::BuildObjects()
@@ -82,7 +84,9 @@ void CFDynDatDlg::BuildObjects()
     edit(IDC_FDYN_SPUR_FAKTOR, &k.mSpurFaktor, 0, 1, 1, 0);
     edit(IDC_FDYN_SPUR_VERH, &k.mSpurVerhaeltnis, 0, 1, 1, 0);
     for (UINT axis = 0; axis < 3; ++axis)
+    {
         edit(IDC_FDYN_SENSOR + axis, &mSensorAbstand[axis], -100, 100, 2, 6);
+    }
     edit(IDC_FDYN_STRUKTUR, &k.mStruktursteifigkeit, 0, 9999999, 0, 10);
 }
 
@@ -91,7 +95,9 @@ void CFDynDatDlg::TyreFactorFromHardness()
     const LRESULT hardness = Item(IDC_FDYN_HAERTE, CB_GETCURSEL);
     constexpr double kFaktoren[3] = {10.0, 20.0 / 3.0, 5.0};
     if (hardness >= 0 && hardness < 3)
+    {
         mKfz.mReifenFaktor = kFaktoren[hardness];
+    }
 }
 
 void CFDynDatDlg::LoadIndexFromCapacity()
@@ -127,7 +133,9 @@ void CFDynDatDlg::SetupWindow()
     Show(IDC_FDYN_LOADINDEX, mGleichTragfaehigkeit);
     Show(IDC_FDYN_LOADINDEX_LABEL, mGleichTragfaehigkeit);
     for (int axis = 0; axis < 3; ++axis)
+    {
         mSensorAbstand[axis] = mKfz.mSensor[axis] - mKfz.mSchwerpunktBeladen[axis];
+    }
     static const char* const kHaerte[3] = {"Hart", "Mittel", "Weich"};
     Item(IDC_FDYN_HAERTE, CB_RESETCONTENT);
     for (UINT i = 0; i < 3; ++i)
@@ -146,13 +154,17 @@ void CFDynDatDlg::OnUpdateDialog()
     SetCheck(IDC_FDYN_PAAR_VORN, mPaarVorn);
     SetCheck(IDC_FDYN_PAAR_HINTEN, mPaarHinten);
     for (UINT i = 0; i < 5; ++i)
+    {
         SetCheck(IDC_FDYN_SPUR_OPTION + i, mKfz.mSpurOptionen[i]);
+    }
     const int* options = mKfz.mSpurOptionen;
     mKfz.mSpurAnzeige = options[0] == 1 || options[2] == 1 || options[3] == 1 || options[4] == 1 ? 1 : 0;
     SetFzgCaption(LoadText(13107, "Fahrdynamikdaten"));
     UpdateNachbarButtons();
     for (UINT i = 0; i < 3; ++i)
+    {
         SetCheck(IDC_FDYN_ANTRIEB_VORN + i, mKfz.mAntrieb == static_cast<int>(i + 1));
+    }
     SetCheck(IDC_FDYN_OHNE_ABS, mKfz.mAbs == 1);
     SetCheck(IDC_FDYN_MIT_ABS, mKfz.mAbs == 2);
     SetCheck(IDC_FDYN_UNTERE, mUntereVerteilung);
@@ -170,7 +182,9 @@ void CFDynDatDlg::OnReadDialog(int /*id*/)
 {
     const LRESULT hardness = Item(IDC_FDYN_HAERTE, CB_GETCURSEL);
     if (hardness >= 0)
+    {
         mKfz.mReifenHaerte = static_cast<int>(hardness);
+    }
     TyreFactorFromHardness();
 }
 
@@ -182,20 +196,28 @@ void CFDynDatDlg::Pairs(int changed)
     if (mPaarVorn)
     {
         if (id == IDC_FDYN_FEDER_VR || id == IDC_FDYN_FEDER_VL)
+        {
             pair(k.mFeder, id == IDC_FDYN_FEDER_VR ? CKfzDaten::VR : CKfzDaten::VL,
                  id == IDC_FDYN_FEDER_VR ? CKfzDaten::VL : CKfzDaten::VR);
+        }
         if (id == IDC_FDYN_DAEMPF_VL || id == IDC_FDYN_DAEMPF_VR)
+        {
             pair(k.mDaempfung, id == IDC_FDYN_DAEMPF_VL ? CKfzDaten::VL : CKfzDaten::VR,
                  id == IDC_FDYN_DAEMPF_VL ? CKfzDaten::VR : CKfzDaten::VL);
+        }
     }
     if (mPaarHinten)
     {
         if (id == IDC_FDYN_FEDER_HL || id == IDC_FDYN_FEDER_HR)
+        {
             pair(k.mFeder, id == IDC_FDYN_FEDER_HL ? CKfzDaten::HL : CKfzDaten::HR,
                  id == IDC_FDYN_FEDER_HL ? CKfzDaten::HR : CKfzDaten::HL);
+        }
         if (id == IDC_FDYN_DAEMPF_HL || id == IDC_FDYN_DAEMPF_HR)
+        {
             pair(k.mDaempfung, id == IDC_FDYN_DAEMPF_HL ? CKfzDaten::HL : CKfzDaten::HR,
                  id == IDC_FDYN_DAEMPF_HL ? CKfzDaten::HR : CKfzDaten::HL);
+        }
     }
     const int capacity = changed - static_cast<int>(IDC_FDYN_TRAGF_HL);
     if (mGleichTragfaehigkeit && capacity >= 0 && capacity < 4)
@@ -204,18 +226,28 @@ void CFDynDatDlg::Pairs(int changed)
         LoadIndexFromCapacity();
     }
     if (mGleichTragfaehigkeit && id == IDC_FDYN_LOADINDEX)
+    {
         std::fill(k.mTragfaehigkeit, k.mTragfaehigkeit + 4,
                   static_cast<double>(RoundToInt(std::pow(10.0, k.mLoadIndex / 80.0) * 45.0 * 9.81)));
+    }
     const int slip = changed - static_cast<int>(IDC_FDYN_SCHRAEG_HL);
     if (mGleichSchraeglauf && slip >= 0 && slip < 4)
+    {
         std::fill(k.mSchraeglaufMax, k.mSchraeglaufMax + 4, k.mSchraeglaufMax[kReihe[slip]]);
+    }
     if (id >= IDC_BKV_UNTEN && id < IDC_BKV_UNTEN + 4)
+    {
         CBremskraftDlg::PairShares(k.mBremsUnten, static_cast<int>(id - IDC_BKV_UNTEN));
+    }
     if (id >= IDC_BKV_OBEN && id < IDC_BKV_OBEN + 4)
+    {
         CBremskraftDlg::PairShares(k.mBremsOben, static_cast<int>(id - IDC_BKV_OBEN));
+    }
     const int axis = changed - static_cast<int>(IDC_FDYN_SENSOR);
     if (axis >= 0 && axis < 3)
+    {
         k.mSensor[axis] = mSensorAbstand[axis] + k.mSchwerpunktBeladen[axis];
+    }
 }
 
 void CFDynDatDlg::OnValueChanged(int id, LPARAM flag)
@@ -224,7 +256,9 @@ void CFDynDatDlg::OnValueChanged(int id, LPARAM flag)
     Pairs(id);
     PostMessage(UM_UPDATE_DIALOG, 0, 0);
     if (KesCfg.mUebertragenBeiAenderung)
+    {
         Zurueckschreiben();
+    }
 }
 
 void CFDynDatDlg::BrakeDialog()
@@ -232,7 +266,9 @@ void CFDynDatDlg::BrakeDialog()
     CBremskraftDlg brakes(mData, static_cast<int>(mFzg));
     brakes.SetArbeitskopie(mKfz);
     if (brakes.DoModal() == IDOK)
+    {
         mKfz = mData->KfzDat(static_cast<int>(mFzg));
+    }
     PostMessage(UM_UPDATE_DIALOG, 0, 0);
 }
 
@@ -249,7 +285,9 @@ BOOL CFDynDatDlg::OnDlgCommand(UINT id, UINT code)
         return TRUE;
     }
     if (code != BN_CLICKED)
+    {
         return FALSE;
+    }
     const bool checked = GetCheck(id) != 0;
     switch (id)
     {
@@ -257,7 +295,9 @@ BOOL CFDynDatDlg::OnDlgCommand(UINT id, UINT code)
         KesCfg.mUebertragenBeiAenderung = checked;
         PostMessage(UM_UPDATE_DIALOG, 0, 0);
         if (CWnd* parent = GetParent())
+        {
             parent->PostMessage(UM_GRAPHIC_OPENED, static_cast<WPARAM>(-1), 0);
+        }
         return TRUE;
     case IDC_FDYN_GLEICH_TRAGF:
         mGleichTragfaehigkeit = checked;
@@ -326,13 +366,19 @@ BOOL CFDynDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
             CRect window;
             GetWindowRect(&window);
             if (window.Width() > 0 && window.Height() > 0)
+            {
                 gGroesste = CSize(window.Width() + 10, window.Height() + 10);
+            }
         }
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
         if (info != nullptr && gGroesste.cx != 0)
+        {
             info->ptMaxTrackSize = POINT{gGroesste.cx, gGroesste.cy};
+        }
         if (pResult != nullptr)
+        {
             *pResult = 0;
+        }
         return TRUE;
     }
     if ((message == WM_HSCROLL || message == WM_VSCROLL) && mScroller.IsInitialised())
@@ -340,7 +386,9 @@ BOOL CFDynDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
         const int bar = message == WM_VSCROLL ? SB_VERT : SB_HORZ;
         mScroller.Scroll(*this, bar, LOWORD(wParam), static_cast<short>(HIWORD(wParam)), mScroller.GetRange(SB_VERT));
         if (pResult != nullptr)
+        {
             *pResult = 0;
+        }
         return TRUE;
     }
     if (message == WM_SIZE)
@@ -360,8 +408,12 @@ BOOL CFDynDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
         // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
         CPaintDC dc(this);
         for (CScalBmp* picture : mBilder)
+        {
             if (picture != nullptr)
+            {
                 picture->Paint(dc);
+            }
+        }
     }
     return handled;
 }

@@ -71,9 +71,13 @@ void CFzgDialog::UpdateNachbarButtons()
         const bool exists = IsInRange(neighbours[i], 0, CKesData::kFahrzeuge - 1);
         char text[64];
         if (exists)
+        {
             std::snprintf(text, sizeof(text), "%s &%d", fzg.GetString(), static_cast<int>(neighbours[i] + 1));
+        }
         else
+        {
             std::snprintf(text, sizeof(text), "-");
+        }
         SetText(static_cast<int>(ids[i]), text);
         Enable(static_cast<int>(ids[i]), exists ? TRUE : FALSE);
     }
@@ -82,7 +86,9 @@ void CFzgDialog::UpdateNachbarButtons()
 void CFzgDialog::Zurueckschreiben()
 {
     if (mData == nullptr)
+    {
         return;
+    }
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
 }
@@ -100,13 +106,17 @@ int CFzgDialog::GetCheck(UINT id) const
 void CFzgDialog::Show(UINT id, bool show)
 {
     if (CWnd* item = GetDlgItem(static_cast<int>(id)))
+    {
         item->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    }
 }
 
 BOOL CFzgDialog::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message != WM_KEYUP)
+    {
         return CMDIDialog::PreTranslateMessage(pMsg);
+    }
     const WPARAM key = pMsg->wParam;
     const bool control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     const bool shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
@@ -126,16 +136,22 @@ BOOL CFzgDialog::PreTranslateMessage(MSG* pMsg)
         {
             PostMessage(UM_SELECT_FZG, static_cast<WPARAM>(static_cast<LONG_PTR>(key) - 49), 0);
             if (shift)
+            {
                 PostMessage(UM_SELECT_FZG, static_cast<WPARAM>(static_cast<LONG_PTR>(key) - 39), 0);
+            }
         }
         return TRUE;
     }
     if (key >= kVkNumpad1 && key <= kVkNumpad9)
     {
         if (control)
+        {
             PostMessage(UM_SELECT_FZG, static_cast<WPARAM>(static_cast<LONG_PTR>(key) - 97), 0);
+        }
         if (shift)
+        {
             PostMessage(UM_SELECT_FZG, static_cast<WPARAM>(static_cast<LONG_PTR>(key) - 87), 0);
+        }
         return TRUE;
     }
     return CMDIDialog::PreTranslateMessage(pMsg);
@@ -145,10 +161,14 @@ void CFzgDialog::SchalteZu(int m, bool /*select*/)
 {
     OnReadDialog(0);
     if (mData != nullptr)
+    {
         mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1);
+    }
     mFzg = m;
     if (mData != nullptr)
+    {
         mKfz = mData->KfzDat(m);
+    }
     SetFzgFarben();
     PostMessage(UM_UPDATE_DIALOG, 0, 0);
 }
@@ -184,7 +204,9 @@ BOOL CFzgDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (OnDlgCommand(id, code))
+    {
         return TRUE;
+    }
     return CMDIDialog::OnCommand(wParam, lParam);
 }
 
@@ -194,23 +216,35 @@ BOOL CFzgDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
     {
     case UM_NEXT_FZG:
         if (IsInRange(mFzg, 0, CKesData::kFahrzeuge - 2))
+        {
             SchalteZu(static_cast<int>(mFzg + 1), false);
+        }
         else
+        {
             ::MessageBeep(0);
+        }
         break;
     case UM_PREV_FZG:
         if (IsInRange(mFzg, 1, CKesData::kFahrzeuge - 1))
+        {
             SchalteZu(static_cast<int>(mFzg - 1), false);
+        }
         else
+        {
             ::MessageBeep(0);
+        }
         break;
     case UM_SELECT_FZG:
     {
         const auto m = static_cast<ULONG_PTR>(wParam);
         if (m == static_cast<ULONG_PTR>(mFzg) || m > CKesData::kFahrzeuge - 1)
+        {
             ::MessageBeep(0);
+        }
         else
+        {
             SchalteZu(static_cast<int>(m), true);
+        }
         break;
     }
     case UM_VALUE_CHANGED:
@@ -229,7 +263,9 @@ BOOL CFzgDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
         return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
     }
     if (pResult != nullptr)
+    {
         *pResult = 0;
+    }
     return TRUE;
 }
 
@@ -246,10 +282,14 @@ bool CFzgDialog::ChooseCopy(LONGLONG& source, LONGLONG& target)
     target = mFzg;
     source = mFzg % 2;
     if (source == mFzg)
+    {
         source = mFzg == 1 ? 0 : 1;
+    }
     CKopierDlg copy(this, &source, &target);
     if (copy.DoModal() != IDOK)
+    {
         return false;
+    }
     if (source < 0 || target < 0)
     {
         ::MessageBeep(MB_OK);

@@ -108,7 +108,9 @@ CFzgGeometrie::CFzgGeometrie(CKesData* pData, int n) : CFzgDialog(kIDD, AfxGetMa
 CFzgGeometrie::~CFzgGeometrie()
 {
     if (sInstance == this)
+    {
         sInstance = nullptr;
+    }
 }
 
 void CFzgGeometrie::Open(int n, CKesData* pData)
@@ -145,7 +147,9 @@ void CFzgGeometrie::BuildObjects()
     edit(IDC_GEO_LENKUEBERSETZUNG, &k.mLenkuebersetzung, 0, 0, 100, 0);
     edit(IDC_GEO_REIBUNG, &k.mReibVerhaeltnis, 0, 0, 2, 2);
     for (int i = 0; i < 5; ++i)
+    {
         edit(static_cast<UINT>(IDC_GEO_FAHRER + i), &k.mZuladung[i], 1, 0, 9999999, 0);
+    }
     edit(IDC_GEO_BELADUNG, &k.mZuladung[5], 1, 0, 99999999, 0);
     edit(IDC_GEO_LADUNG_ABSTAND, &k.mLadungAbstand, 6, 0, 100, 2);
     edit(IDC_GEO_DACHLAST, &k.mDachlast, 1, 0, 9999999, 0);
@@ -163,7 +167,9 @@ void CFzgGeometrie::BuildObjects()
     edit(IDC_GEO_BREITE_ACHSE3, &k.mRadBreite3, 6, 0, 10, 3);
     edit(IDC_GEO_MASSE_ZUG, &k.mGesMasseZug, 1, 0, 99999999, 0);
     for (int i = 0; i < 3; ++i)
+    {
         edit(static_cast<UINT>(IDC_GEO_SCHWERPUNKT_BELADEN + i), &k.mSchwerpunktBeladen[i], 6, -100, 100, 2);
+    }
     edit(IDC_GEO_TRAEGHEIT, &k.mTraegheitsmoment, 11, 0, 9999999999.0, 0);
     edit(IDC_GEO_TRAEGHEIT_LAENGS, &k.mTraegheit2[0], 11, 0, 9999999999.0, 0);
     edit(IDC_GEO_TRAEGHEIT_QUER, &k.mTraegheit2[1], 11, 0, 9999999999.0, 0);
@@ -203,7 +209,9 @@ int SelectedVehicle(const CKesData* data)
     CMDIChildWnd* child = main ? main->MDIGetActive() : nullptr;
     auto* view = child ? DYNAMIC_DOWNCAST(CMvView, child->GetActiveView()) : nullptr;
     if (!view || view->GetKesData() != data)
+    {
         return -1;
+    }
     CMvObject* selected = view->GetSingleSelection();
     if (const auto* line = DYNAMIC_DOWNCAST(CFahrlinie, selected))
     {
@@ -211,7 +219,9 @@ int SelectedVehicle(const CKesData* data)
         for (int c = 0; c < line->GetChildCount() && !selected; ++c)
         {
             if (line->GetChild(c)->IsKindOf(RUNTIME_CLASS(CMvFzg)))
+            {
                 selected = line->GetChild(c);
+            }
         }
     }
     const auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, selected);
@@ -244,7 +254,9 @@ void CFzgGeometrie::SetupWindow()
     mReifenBild = new CScalBmp(this, IDC_GEO_REIFEN, true);
     mReifenBild->LoadBitmap(370);
     if (!mKfz.mSchwerpunktGesetzt)
+    {
         mKfz.CalcDefaultSchwerpunkt();
+    }
     Item(kKindCombo, CB_RESETCONTENT);
     for (int kind = 0; kind < CKfzDaten::AnzahlArten; ++kind)
     {
@@ -270,7 +282,9 @@ void CFzgGeometrie::ShutDownWindow()
 {
     mData->UnregisterBroadcastWnd(this);
     if (KesCfg.mGeoDlg == this)
+    {
         KesCfg.mGeoDlg = nullptr;
+    }
     CFzgDialog::ShutDownWindow();
     delete mBild;
     delete mReifenBild;
@@ -281,28 +295,40 @@ void CFzgGeometrie::ShowCtl(UINT id, bool show)
 {
     Show(id, show);
     for (UINT label : CDlgLayout::LabelsOf(kIDD, id))
+    {
         Show(label, show);
+    }
 }
 
 void CFzgGeometrie::ShowKindControls()
 {
     for (UINT id : kKindControls)
+    {
         ShowCtl(id, true);
+    }
     for (UINT id = IDC_GEO_LABEL_ERSTES; id <= IDC_GEO_LABEL_LETZTES; ++id)
+    {
         Show(id, true);
+    }
     for (UINT id : {IDC_GEO_LABEL_ZWEIRAD, IDC_GEO_LABEL_ZWEIRAD + 1, IDC_GEO_FUSSGAENGER, IDC_GEO_FUSSGAENGER + 1,
                     IDC_GEO_FUSSGAENGER + 2, IDC_GEO_TIER, IDC_GEO_TIER + 1, IDC_GEO_TIER + 2, IDC_GEO_TIER + 3})
+    {
         Show(id, false);
+    }
     ShowCtl(IDC_GEO_WEITERE_LAENGE, false);
     auto hide = [&](std::initializer_list<UINT> ids)
     {
         for (UINT id : ids)
+        {
             ShowCtl(id, false);
+        }
     };
     auto hideRange = [&](UINT first, UINT last)
     {
         for (UINT id = first; id <= last; ++id)
+        {
             ShowCtl(id, false);
+        }
     };
     auto carLike = [&]
     {
@@ -329,7 +355,9 @@ void CFzgGeometrie::ShowKindControls()
     auto obstacle = [&]
     {
         for (UINT id : kKindControls)
+        {
             ShowCtl(id, false);
+        }
         hideRange(IDC_GEO_LABEL_ERSTES, IDC_GEO_LABEL_LETZTES);
     };
     UINT picture = 203;
@@ -388,19 +416,25 @@ void CFzgGeometrie::ShowKindControls()
         picture = 216;
         obstacle();
         for (UINT id = IDC_GEO_FUSSGAENGER; id <= IDC_GEO_FUSSGAENGER + 2; ++id)
+        {
             Show(id, true);
+        }
         break;
     case CKfzDaten::Tier:
         picture = 222;
         obstacle();
         for (UINT id = IDC_GEO_TIER; id <= IDC_GEO_TIER + 3; ++id)
+        {
             Show(id, true);
+        }
         break;
     default:
         return;
     }
     if (mBild != nullptr)
+    {
         mBild->LoadBitmap(picture);
+    }
 }
 
 void CFzgGeometrie::MassUpdate()
@@ -408,7 +442,9 @@ void CFzgGeometrie::MassUpdate()
     mKfz.GesMasseUpdate();
     for (int id : {IDC_GEO_GESAMTMASSE, IDC_GEO_TRAEGHEIT, IDC_GEO_MASSE_ZUG, IDC_GEO_SCHWERPUNKT_BELADEN,
                    IDC_GEO_SCHWERPUNKT_BELADEN + 1, IDC_GEO_SCHWERPUNKT_BELADEN + 2})
+    {
         Update(id);
+    }
 }
 
 void CFzgGeometrie::OnUpdateDialog()
@@ -417,7 +453,9 @@ void CFzgGeometrie::OnUpdateDialog()
     SetFzgCaption(LoadText(IDS_UNFALLBETEILIGTER, "Unfallbeteiligter"));
     const CString* texts[] = {&mKfz.mName, &mKfz.mHersteller, &mKfz.mTyp, &mKfz.mKennzeichen, &mKfz.mFreiText};
     for (int i = 0; i < 5; ++i)
+    {
         SetText(static_cast<int>(kTexts[i]), *texts[i]);
+    }
     UpdateNachbarButtons();
     ChangeProtection(IDC_GEO_GESAMTMASSE, TRUE);
     Item(kKindCombo, CB_SETCURSEL, static_cast<WPARAM>(mKfz.mFzgArt));
@@ -426,11 +464,17 @@ void CFzgGeometrie::OnUpdateDialog()
     if (kind != CKfzDaten::Fussgaenger && kind != CKfzDaten::Tier && !mKfz.IsHindernis())
     {
         if (!(mKfz.mSchwerpunktAbstand > 0.0))
+        {
             FehlerMeldung(this, 1108);
+        }
         if (!(mKfz.mRadstand > 0.0))
+        {
             FehlerMeldung(this, 1107);
+        }
         if (!(mKfz.mUeberhangVorn > 0.0) && !mKfz.IsZweirad())
+        {
             FehlerMeldung(this, 1109);
+        }
     }
     SetCheck(IDC_ANHAENGER, mKfz.mAnhaengerFlag);
     SetCheck(IDC_SATTEL, mKfz.mSattelFlag);
@@ -438,9 +482,13 @@ void CFzgGeometrie::OnUpdateDialog()
     const bool towing = mKfz.mAnhaengerFlag || mKfz.mSattelFlag || mKfz.mTandemFlag;
     ShowCtl(IDC_GEO_MASSE_ZUG, towing);
     for (UINT id = IDC_GEO_FUSSGAENGER; id <= IDC_GEO_FUSSGAENGER + 2; ++id)
+    {
         SetCheck(id, mKfz.mFussgaengerOption == static_cast<int>(id - IDC_GEO_FUSSGAENGER));
+    }
     for (UINT id = IDC_GEO_TIER; id <= IDC_GEO_TIER + 3; ++id)
+    {
         SetCheck(id, mKfz.mTierOption == static_cast<int>(id - IDC_GEO_TIER));
+    }
     EnableModelButtons();
     UpdateDialog();
 }
@@ -451,7 +499,9 @@ void CFzgGeometrie::OnReadDialog(int id)
     for (int i = 0; i < 5; ++i)
     {
         if (id == 0 || id == static_cast<int>(kTexts[i]))
+        {
             GetText(static_cast<int>(kTexts[i]), *texts[i]);
+        }
     }
     // A kind chosen in the combo without its notification is a change of kind all the same (the change reads the
     // dialog again, when the kind already agrees).
@@ -459,7 +509,9 @@ void CFzgGeometrie::OnReadDialog(int id)
     {
         const int kind = static_cast<int>(Item(kKindCombo, CB_GETCURSEL));
         if (kind >= 0 && kind != mKfz.mFzgArt)
+        {
             KindChanged();
+        }
     }
     if (id == 0 || id == IDC_ANHAENGER || id == IDC_SATTEL || id == IDC_TANDEM)
     {
@@ -468,9 +520,13 @@ void CFzgGeometrie::OnReadDialog(int id)
         mKfz.mTandemFlag = GetCheck(IDC_TANDEM);
         // The boxes exclude each other (the box handler clears the other two first).
         if (mKfz.mTandemFlag)
+        {
             LoadTowedDefaults(true, false);
+        }
         else if (mKfz.mSattelFlag)
+        {
             LoadTowedDefaults(false, false);
+        }
     }
     CFzgDialog::OnReadDialog(id);
 }
@@ -498,7 +554,9 @@ void CFzgGeometrie::OnValueChanged(int changed, LPARAM flag)
     {
         mKfz.mTraegheitGegeben = mKfz.mTraegheitsmoment > 0.0 ? 1 : 0;
         if (!mKfz.mTraegheitGegeben)
+        {
             MassUpdate();
+        }
     }
     else if (id == IDC_GEO_LEERMASSE)
     {
@@ -513,7 +571,9 @@ void CFzgGeometrie::OnValueChanged(int changed, LPARAM flag)
         MassUpdate();
         mKfz.mHerstellerBekannt = 0;
         if (id == IDC_GEO_BREITE)
+        {
             mKfz.mBreite2 = mKfz.mBreite;
+        }
         mKfz.Init_KP_Umrisse(true, true);
     }
     if (mKfz.mSchwerpunktGesetzt && ((id >= IDC_GEO_FAHRER && id <= IDC_GEO_BELADUNG) || id == IDC_GEO_SCHWERPUNKT ||
@@ -539,7 +599,9 @@ void CFzgGeometrie::OnValueChanged(int changed, LPARAM flag)
             }
         }
         if (zeroRate)
+        {
             mKfz.Reifen_RollRate_Init();
+        }
         else
         {
             if (mAntwort == -1 || mAntwort == 6)
@@ -547,15 +609,21 @@ void CFzgGeometrie::OnValueChanged(int changed, LPARAM flag)
                 mAntwort = FehlerMeldung(this, 1105);
                 // The question took the focus; the user goes on in the field they edited.
                 if (CWnd* edited = GetDlgItem(static_cast<int>(id)))
+                {
                     edited->SetFocus();
+                }
             }
             if (mAntwort == 4 || mAntwort == 6)
+            {
                 mKfz.Reifen_RollRate_Init();
+            }
         }
     }
     if (id == IDC_GEO_SPUR_VORN || id == IDC_GEO_SPUR_HINTEN ||
         (id >= IDC_RAD_RADIUS_VORN && id <= IDC_GEO_BREITE_ACHSE2))
+    {
         AxleValuesToData();
+    }
     if (id == static_cast<int>(kIdFzgCombo))
     {
         // The combo already holds the new index: store the vehicle left and load the chosen one.
@@ -570,24 +638,44 @@ void CFzgGeometrie::OnValueChanged(int changed, LPARAM flag)
         FehlerMeldung(this, kMeldungKeineLeermasse, number);
     }
     if (id >= IDC_GEO_SCHWERPUNKT_BELADEN && id <= IDC_GEO_SCHWERPUNKT_BELADEN + 2)
+    {
         mKfz.mSchwerpunktGesetzt = 1;
+    }
     if (id == IDC_GEO_DREHPUNKT || id == IDC_RADSTAND)
+    {
         for (int i = 0; i <= 3; ++i)
+        {
             mKfz.mRadFlags[i] = 0;
+        }
+    }
     if (id == IDC_GEO_SPUR_VORN)
+    {
         for (int i : {0, 3, 8, 9})
+        {
             mKfz.mRadFlags[i] = 0;
+        }
+    }
     if (id == IDC_GEO_SPUR_HINTEN)
+    {
         for (int i : {1, 2, 5, 6, 7, 8})
+        {
             mKfz.mRadFlags[i] = 0;
+        }
+    }
     if (id == IDC_RADSTAND2)
+    {
         for (int i = 4; i <= 7; ++i)
+        {
             mKfz.mRadFlags[i] = 0;
+        }
+    }
     // Wheels not placed by hand follow their axles.
     mKfz.CalculateDefaultWheelPos(-1, false);
     Zurueckschreiben();
     if (mKfz.IsZweirad())
+    {
         Update3D();
+    }
 }
 
 void CFzgGeometrie::SchalteZu(int m, bool select)
@@ -597,20 +685,28 @@ void CFzgGeometrie::SchalteZu(int m, bool select)
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1);
     mKfz.Init_KP_Umrisse(true, true);
     if (mKfz.IsZweirad())
+    {
         Update3D();
+    }
     const int left = static_cast<int>(mFzg);
     mFzg = m;
     mKfz = mData->KfzDat(m);
     if (select)
     {
         if (mKfz.mRadstand == 0.0)
+        {
             mKfz.mRadstand = mKfz.mDrehpunktAbstand;
+        }
         if (mKfz.mDrehpunktAbstand == 0.0)
+        {
             mKfz.mDrehpunktAbstand = mKfz.mRadstand;
+        }
     }
     mKfz.mHerstellerBekannt = mKfz.mHersteller.IsEmpty() ? 0 : 1;
     if (mKfz.mHerstellerBekannt)
+    {
         mData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepManufacturer, left, -1);
+    }
     SetFzgFarben();
     mGeladenVon = m;
     mAntwort = -1;
@@ -624,15 +720,21 @@ void CFzgGeometrie::KindChanged()
     const int kind = static_cast<int>(Item(kKindCombo, CB_GETCURSEL));
     const int old = mKfz.mFzgArt;
     if (kind < 0 || kind == old)
+    {
         return;
+    }
     mKfz.mFzgArt = kind;
     if (kind == 10 || kind == 11 || kind == 15)
+    {
         return;
+    }
     mData->m3DNeuAufbau[mFzg] = 1;
     ShowKindControls();
     auto trailerKind = [](int k) { return k == 2 || k == 3 || k == 20 || k == 21; };
     if (trailerKind(old) || trailerKind(kind))
+    {
         mKfz.Default_Trailer_Vars();
+    }
     mKfz.mSchwerpunktGesetzt = 0;
     mKfz.SwitchKfzArt(kind, *mData, static_cast<int>(mFzg), true);
     // The read below takes the trailer flags from their boxes: they show the new kind's flags first, so that a
@@ -643,12 +745,16 @@ void CFzgGeometrie::KindChanged()
     AxleValuesFromData();
     const bool hasAxles = kind != 4 && kind != 22;
     for (int id : {IDC_GEO_DREHPUNKT, IDC_RADSTAND, IDC_RADSTAND2, IDC_GEO_UEBERHANG})
+    {
         Enable(id, hasAxles ? TRUE : FALSE);
+    }
     MassUpdate();
     SendMessage(UM_READ_DIALOG, 0, 0);
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
     if (trailerKind(old))
+    {
         VehicleViews().RemoveMovieTrailers(static_cast<int>(mFzg));
+    }
     Zurueckschreiben();
     mData->mSichtLin.Init3DKameraVars(mFzg);
     Update3D();
@@ -685,7 +791,9 @@ void CFzgGeometrie::LoadTowedDefaults(bool tandem, bool viaButton)
         s.mAchse12 = s.mAchse23 = 1.3, s.mSpur = 2.05, s.mRadRadius = 0.5, s.mRadBreite = 0.33;
         s.mZugAbstand = viaButton ? 1.8 : 1.3;
         if (viaButton)
+        {
             s.mFrontAbstand = 1.5;
+        }
         s.mSchwerpunkt = s.mDrehpunkt = viaButton ? 7.82 : 9.32 - oldFront;
         s.mAchse[0] = s.mAchse[1] = s.mAchse[2] = 1;
     }
@@ -696,7 +804,9 @@ void CFzgGeometrie::TrailerBox(UINT id)
     // The three boxes exclude each other.
     const int on = GetCheck(id);
     for (UINT box : {IDC_ANHAENGER, IDC_SATTEL, IDC_TANDEM})
+    {
         SetCheck(box, box == id ? on : 0);
+    }
     SendMessage(UM_READ_DIALOG, id, 0);
     MassUpdate();
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
@@ -719,7 +829,9 @@ template <class Dialog> void CFzgGeometrie::TowedDialog()
     Dialog towed(this, mData, static_cast<int>(mFzg), 0);
     towed.SetArbeitskopie(mKfz);
     if (towed.DoModal() != IDOK)
+    {
         return;
+    }
     mKfz = towed.GetArbeitskopie();
     MassUpdate();
 }
@@ -729,10 +841,14 @@ void CFzgGeometrie::CopyDialog()
     LONGLONG source = 0;
     LONGLONG target = 0;
     if (!ChooseCopy(source, target))
+    {
         return;
+    }
     mData->KfzDat(static_cast<int>(source)).Uebertragen(*mData, static_cast<int>(target), nullptr, 1);
     if (target != mFzg)
+    {
         return;
+    }
     mKfz = mData->KfzDat(static_cast<int>(mFzg));
     AxleValuesFromData();
     ShowKindControls();
@@ -759,7 +875,9 @@ void CFzgGeometrie::TyreDialog()
     CDimensionDlg tyres(this, mData, static_cast<int>(mFzg));
     tyres.SetArbeitskopie(mKfz);
     if (tyres.DoModal() == IDOK)
+    {
         mKfz = tyres.GetArbeitskopie();
+    }
     else
     {
         mKfz.mRadRadiusVorn = saved.mRadRadiusVorn, mKfz.mRadRadiusHinten = saved.mRadRadiusHinten;
@@ -777,7 +895,9 @@ void CFzgGeometrie::TyreDialog()
     UpdateDialog();
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
     if (mKfz.IsZweirad())
+    {
         Update3D();
+    }
 }
 
 void CFzgGeometrie::TruckDialog()
@@ -785,14 +905,20 @@ void CFzgGeometrie::TruckDialog()
     CLKWDlg truck(this, mData, static_cast<int>(mFzg));
     truck.SetArbeitskopie(mKfz);
     if (truck.DoModal() != IDOK)
+    {
         return;
+    }
     // Wheels placed by hand stay only where their axle kept its distance.
     CKfzDaten& result = truck.GetArbeitskopie();
     auto clear = [&](double before, double after, std::initializer_list<int> records)
     {
         if (before != after)
+        {
             for (int i : records)
+            {
                 result.mRadFlags[i] = 0;
+            }
+        }
     };
     clear(mKfz.mRadstand, result.mRadstand, {0, 1, 2, 3});
     clear(mKfz.mAchsabstand2, result.mAchsabstand2, {4, 5});
@@ -864,9 +990,13 @@ void CFzgGeometrie::ChooseOutline()
             mKfz.mSchwerpunktAbstand = mKfz.mLaenge / 2.0;
         }
         if (mKfz.IsZweirad())
+        {
             DxfContourFit::FitTwoWheeler(mKfz, mKfz.mDxfDatei);
+        }
         else
+        {
             DxfContourFit::FitVehicle(mKfz, mKfz.mDxfDatei);
+        }
         PlaceDrawingOnMovieFzg(std::move(dxf));
     }
     mKfz.Uebertragen(*mData, n, nullptr, 1);
@@ -880,7 +1010,9 @@ void CFzgGeometrie::PlaceDrawingOnMovieFzg(std::unique_ptr<CMvDxf> dxf)
 {
     CMvFzg* fzg = VehicleViews().GetMovieFzg(static_cast<int>(mFzg));
     if (fzg == nullptr)
+    {
         return;
+    }
     // The scene vehicle's origin is the middle of its body, the outline's the middle of the wheelbase; both in
     // centimetres there.
     const double bodyMiddle = mKfz.mRadstand / 2.0 + mKfz.mUeberhangVorn - mKfz.mLaenge / 2.0;
@@ -906,10 +1038,14 @@ void CFzgGeometrie::Choose3DModel()
     mKfz.Uebertragen(*mData, n, nullptr, 1);
     mKfz.Init_KP_Umrisse(true, true);
     if (KesCfg.mGeoDlg == nullptr)
+    {
         return;
+    }
     UpdateDialog();
     if (mData->m3DAktiv != 0)
+    {
         mData->SendBroadcastMessage(UM_FZG_GEOMETRY_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
+    }
     mData->m3DNeuAufbau[n] = 1;
     EnableModelButtons();
     Update3D();
@@ -958,7 +1094,9 @@ BOOL CFzgGeometrie::ImportFromDatabase(int index)
     SendMessage(UM_READ_DIALOG, 0, 0);
     mKfz.mHerstellerBekannt = 0;
     if (!db.Uebernehmen(index, mKfz))
+    {
         return FALSE;
+    }
     TakeImport(before);
     return TRUE;
 }
@@ -979,9 +1117,13 @@ void CFzgGeometrie::TakeImport(const CKfzDaten& before)
         mData->m3DNeuAufbau[n] = 1;
     }
     if (mKfz.mLeerMasse != before.mLeerMasse)
+    {
         mKfz.mEesMasse = mKfz.mLeerMasse;
+    }
     if (std::fabs(mKfz.mLeerMasse) < 1e-9)
+    {
         FehlerMeldung(this, kMeldungKeineLeermasse, CString(std::to_string(n + 1).c_str()));
+    }
     mKfz.mSchwerpunktGesetzt = 0;
     mKfz.mDrehpunktAbstand = mKfz.mRadstand;
     std::fill(std::begin(mKfz.mTragfaehigkeit), std::end(mKfz.mTragfaehigkeit), mKfz.DefaultTragfaehigkeit());
@@ -991,7 +1133,9 @@ void CFzgGeometrie::TakeImport(const CKfzDaten& before)
     mKfz.mUmrissSkalaX = mKfz.mUmrissSkalaY = 1.0;
     mKfz.mUmrissUrsprungX = mKfz.mUmrissUrsprungY = 0.0;
     if (mKfz.IsZweirad())
+    {
         mKfz.mBreite2 = mKfz.mWeitereLaenge;
+    }
     mKfz.Reifen_RollRate_Init();
     AxleValuesFromData();
     MassUpdate();
@@ -1001,10 +1145,14 @@ void CFzgGeometrie::TakeImport(const CKfzDaten& before)
     mKfz.DefaultSekKolUmrisse();
     EnableModelButtons();
     if (!mKfz.mDxfDatei.IsEmpty() && std::filesystem::is_regular_file(mKfz.mDxfDatei.GetString()))
+    {
         FitContourFromDxf();
+    }
     mKfz.mLaengenKorrektur = 0.0;
     if (KesCfg.mLinksVerkehr && !mKfz.IsZweirad())
+    {
         MirrorForLeftHandTraffic();
+    }
     mKfz.Uebertragen(*mData, n, GetSafeHwnd(), 0);
     // The contour of a fitted drawing stays; without one the default body is built again.
     mKfz.Init_KP_Umrisse(true, true);
@@ -1027,14 +1175,20 @@ void CFzgGeometrie::FitContourFromDxf()
     if (mKfz.IsZweirad())
     {
         if (!DxfContourFit::FitTwoWheeler(mKfz, mKfz.mDxfDatei))
+        {
             return;
+        }
         mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
         if (fzg != nullptr)
+        {
             fzg->Build(0, 1, 0, 0);
+        }
         return;
     }
     if (fzg == nullptr || !DxfContourFit::FitVehicle(mKfz, mKfz.mDxfDatei))
+    {
         return;
+    }
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     fzg->Build(0, 1, 1, 0);
 }
@@ -1043,9 +1197,13 @@ void CFzgGeometrie::MirrorForLeftHandTraffic()
 {
     CMvFzg* fzg = VehicleViews().GetMovieFzg(static_cast<int>(mFzg));
     if (fzg != nullptr && fzg->GetScale().y > 0.0)
+    {
         VehicleViews().MirrorMovieObject(fzg, 0.0, -1.0);
+    }
     if (mKfz.mUmrissSkalaY > 0.0)
+    {
         mKfz.mUmrissSkalaY = -mKfz.mUmrissSkalaY;
+    }
 }
 
 BOOL CFzgGeometrie::LoadVehicleFile(const CString& path)
@@ -1056,7 +1214,9 @@ BOOL CFzgGeometrie::LoadVehicleFile(const CString& path)
         return FALSE;
     }
     if (mKfz.mDxfDatei.IsEmpty())
+    {
         mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
+    }
     // The file brings its own axles: wheels not placed by hand stand on them (the brake marks start there).
     mKfz.CalculateDefaultWheelPos(-1, false);
     return TRUE;
@@ -1077,11 +1237,15 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
     case IDC_GEO_KENNZEICHEN:
     case IDC_GEO_FREITEXT:
         if (code == EN_KILLFOCUS || code == EN_CHANGE)
+        {
             SendMessage(UM_READ_DIALOG, id, 0);
+        }
         // Like every typed value, a changed text reaches the document and the views once its field is left (the
         // broadcast of another window would otherwise reload the older text over it).
         if (code == EN_KILLFOCUS && mKfz != mData->KfzDat(static_cast<int>(mFzg)))
+        {
             Zurueckschreiben();
+        }
         return TRUE;
     case IDC_ANHAENGER:
     case IDC_SATTEL:
@@ -1090,7 +1254,9 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
         return TRUE;
     case kKindCombo:
         if (code == CBN_SELCHANGE)
+        {
             KindChanged();
+        }
         return TRUE;
     case IDC_GEO_REIFEN:
         TyreDialog();
@@ -1103,7 +1269,9 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
         CFDynDatDlg dynamics(this, mData, static_cast<int>(mFzg));
         dynamics.SetArbeitskopie(mKfz);
         if (dynamics.DoModal() == IDOK)
+        {
             mKfz = mData->KfzDat(static_cast<int>(mFzg));
+        }
         return TRUE;
     }
     case IDC_ANHAENGER_DLG:
@@ -1157,7 +1325,9 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
         CKesFileDialog dialog(FALSE, "*.dat", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, IDS_FZG_DATEI_FILTER, this);
         dialog.m_ofn.lpstrTitle = LoadStringA(IDS_FZG_DATEI_SPEICHERN);
         if (dialog.DoModal() == IDOK)
+        {
             SaveVehicleFile(dialog.GetPathName());
+        }
         return TRUE;
     }
     default:
@@ -1192,12 +1362,18 @@ void CFzgGeometrie::OnOkCommand()
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1);
     mKfz.Init_KP_Umrisse(true, true);
     if (CWnd* parent = GetParent())
+    {
         parent->PostMessage(UM_GRAPHIC_OPENED, 10, 0);
+    }
     Update3D();
     if (KesCfg.mGeoDlg != nullptr)
+    {
         OnOK();
+    }
     else
+    {
         OnCancel();
+    }
 }
 
 void CFzgGeometrie::OnPaintPictures()
@@ -1207,7 +1383,9 @@ void CFzgGeometrie::OnPaintPictures()
     for (CScalBmp* picture : {mBild, mReifenBild})
     {
         if (picture != nullptr)
+        {
             picture->Paint(dc);
+        }
     }
 }
 
@@ -1225,7 +1403,9 @@ BOOL CFzgGeometrie::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         mScroller.Scroll(*this, SB_VERT, LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
                          mScroller.GetRange(SB_VERT));
         if (pResult != nullptr)
+        {
             *pResult = 0;
+        }
         return TRUE;
     }
     return CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);

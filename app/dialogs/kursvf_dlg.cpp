@@ -21,10 +21,14 @@ bool MaxRadLenkWinkel(const CKfzDaten& kfz, double& degrees)
     const double front = l + kfz.mUeberhangVorn;
     const double radicand = outer * outer - front * front;
     if (radicand <= 0.0 || l <= 0.0)
+    {
         return false;
+    }
     const double inner = std::sqrt(radicand) - kfz.mBreite / 2.0;
     if (inner <= 0.0)
+    {
         return false;
+    }
     degrees = std::atan(l / inner) * kGradProRad;
     return true;
 }
@@ -55,13 +59,21 @@ void CKURSVFDlg::SetupWindow()
     SetWindowText(caption);
     // A geometry without a turning circle keeps the stored limit instead of an undefined one.
     if (MaxRadLenkWinkel(mKfz, mRadLenkMax))
+    {
         mKfz.mLenkradMax = mRadLenkMax * mKfz.mLenkuebersetzung;
+    }
     else
+    {
         mRadLenkMax = mKfz.mLenkuebersetzung > 0.0 ? mKfz.mLenkradMax / mKfz.mLenkuebersetzung : 0.0;
+    }
     if (CWnd* ok = GetDlgItem(IDC_FZG_OK))
+    {
         ok->SetFocus();
+    }
     if (CWnd* first = GetDlgItem(IDC_KURS_VORSCHAU))
+    {
         first->SetFocus();
+    }
     UpdateDialog();
 }
 
@@ -69,15 +81,21 @@ void CKURSVFDlg::Kopplung(int id)
 {
     const double ratio = mKfz.mLenkuebersetzung;
     if (id == static_cast<int>(IDC_KURS_LENKRAD_MAX) && ratio > 0.0)
+    {
         mRadLenkMax = mKfz.mLenkradMax / ratio;
+    }
     else if (id == static_cast<int>(IDC_KURS_RAD_MAX))
+    {
         mKfz.mLenkradMax = mRadLenkMax * ratio;
+    }
 }
 
 void CKURSVFDlg::UebertragenWennGewuenscht()
 {
     if (!KesCfg.mUebertragenBeiAenderung || mData == nullptr)
+    {
         return;
+    }
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 1, HWND(nullptr));
 }

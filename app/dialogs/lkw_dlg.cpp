@@ -41,7 +41,9 @@ void CLKWDlg::OnUpdateDialog()
     SetCheck(IDC_LKW_HINTERACHSE2, mHinterachse2);
     SetCheck(IDC_LKW_HINTERACHSE3, mHinterachse3);
     for (UINT axle = 0; axle < 3; ++axle)
+    {
         SetCheck(IDC_LKW_ZWILLING1 + axle, mKfz.mZwillingHinten[axle]);
+    }
     UpdateDialog();
 }
 
@@ -52,12 +54,18 @@ void CLKWDlg::OnReadDialog(int /*id*/)
     mHinterachse2 = GetCheck(IDC_LKW_HINTERACHSE2) != 0;
     mHinterachse3 = GetCheck(IDC_LKW_HINTERACHSE3) != 0;
     for (UINT axle = 0; axle < 3; ++axle)
+    {
         mKfz.mZwillingHinten[axle] = GetCheck(IDC_LKW_ZWILLING1 + axle);
+    }
     // A single wide tyre of 0.55 m becomes two of half the width when the axle in front gets twin tyres.
     if (mKfz.mZwillingHinten[0] && mKfz.mRadBreiteHinten == 0.55)
+    {
         mKfz.mRadBreiteHinten = 0.275;
+    }
     if (mKfz.mZwillingHinten[1] && mKfz.mRadBreite3 == 0.55)
+    {
         mKfz.mRadBreite3 = 0.275;
+    }
     PostMessage(UM_UPDATE_DIALOG, 0, 0);
 }
 
@@ -66,14 +74,20 @@ BOOL CLKWDlg::OnDlgCommand(UINT id, UINT /*code*/)
     const bool box = (id >= IDC_LKW_VORDERACHSE2 && id <= IDC_LKW_HINTERACHSE3) ||
                      (id >= IDC_LKW_ZWILLING1 && id <= IDC_LKW_GELENKT);
     if (!box)
+    {
         return FALSE;
+    }
     OnReadDialog(static_cast<int>(id));
     auto axle = [](bool present, double& distance)
     {
         if (!present)
+        {
             distance = 0.0;
+        }
         else if (distance == 0.0)
+        {
             distance = kAchsabstandVorgabe;
+        }
     };
     switch (id)
     {
@@ -96,7 +110,9 @@ BOOL CLKWDlg::OnDlgCommand(UINT id, UINT /*code*/)
             axle(true, mKfz.mAchsabstand3);
         }
         else
+        {
             mKfz.mDrehpunktAbstand = mKfz.mRadstand;
+        }
         mKfz.mHinterachseGelenkt = mGelenkt ? 1 : 0;
         break;
     default:

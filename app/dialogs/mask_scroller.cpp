@@ -44,7 +44,9 @@ bool CMaskScroller::FitToWorkArea(CWnd& wnd, bool allowed)
     const int workHeight = work.bottom - work.top;
     const bool shown = allowed && workHeight < client.Height() + 10;
     if (shown)
+    {
         wnd.MoveWindow(0, 0, client.Width() + 50, static_cast<int>(0.8 * workHeight));
+    }
     wnd.ShowScrollBar(SB_VERT, shown ? TRUE : FALSE);
     return shown;
 }
@@ -103,11 +105,17 @@ void CMaskScroller::Scroll(CWnd& wnd, int bar, UINT code, int thumb, int vertica
     }
     next = std::clamp(next, 0, range);
     if (next == pos)
+    {
         return;
+    }
     if (vertical)
+    {
         wnd.ScrollWindow(0, (pos - next) * kStepY);
+    }
     else
+    {
         wnd.ScrollWindow((pos - next) * kStepX, 0);
+    }
     pos = next;
     wnd.SetScrollPos(bar, pos);
 }
@@ -115,7 +123,9 @@ void CMaskScroller::Scroll(CWnd& wnd, int bar, UINT code, int thumb, int vertica
 void CMaskScroller::Reset(CWnd& wnd)
 {
     if (mPos != CPoint(0, 0))
+    {
         wnd.ScrollWindow(mPos.x * kStepX, mPos.y * kStepY);
+    }
     mPos = CPoint(0, 0);
     wnd.SetScrollPos(SB_HORZ, 0);
     wnd.SetScrollPos(SB_VERT, 0);
@@ -131,7 +141,9 @@ void CMaskScroller::CreateGrip(CWnd& wnd)
 void CMaskScroller::PlaceGrip(CWnd& wnd)
 {
     if (!mGrip || mGrip->GetSafeHwnd() == nullptr)
+    {
         return;
+    }
     const bool shown = mRange.cx == 0 && mRange.cy == 0 && !::IsZoomed(wnd.GetSafeHwnd());
     mGrip->ShowWindow(shown ? SW_SHOW : SW_HIDE);
     if (shown)

@@ -29,7 +29,9 @@ void SetPendingServiceObserver(IPendingServiceObserver* observer)
         [](int number, CKesData*)
         {
             if (gObserver)
+            {
                 gObserver->Called({"KesXtra", number, -1});
+            }
         });
 }
 

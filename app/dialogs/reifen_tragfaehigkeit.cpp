@@ -6,7 +6,9 @@
 int LoadIndexFromCapacity(double newtons)
 {
     if (!(newtons > 0.0))
+    {
         return 0;
+    }
     return std::max(0, RoundToInt(std::log10(newtons / 9.81 / 45.0) * 80.0));
 }
 

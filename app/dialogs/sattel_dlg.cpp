@@ -93,7 +93,9 @@ void CSattelDlg::LoadTrailer()
     {
         record.mFrontAbstand = -std::fabs(record.mFrontAbstand);
         if (record.mZugAbstand == kSattelZugVorgabe)
+        {
             record.mZugAbstand = kTandemZugVorgabe;
+        }
         mFrontAnzeige = -record.mFrontAbstand;
         mZugAnzeige = -record.mZugAbstand;
     }
@@ -115,7 +117,9 @@ void CSattelDlg::StoreTrailer()
 {
     Record() = mSpiegel;
     if (mData != nullptr)
+    {
         mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
+    }
 }
 
 void CSattelDlg::CalcMasses()
@@ -124,9 +128,13 @@ void CSattelDlg::CalcMasses()
     s.mIstMasse = s.mLeerMasse + s.mBeladung;
     s.mTraegheitsmoment = (s.mBreite * s.mBreite * kPlatte + s.mLaenge * s.mLaenge * kPlatte) * s.mIstMasse;
     if (s.mLeerMasse > s.mEesMasse)
+    {
         s.mEesMasse = s.mLeerMasse;
+    }
     for (UINT id : {mIds.ees, mIds.ist, mIds.traegheit})
+    {
         Update(static_cast<int>(id));
+    }
     if (mTandem)
     {
         s.mFrontAbstand = -mFrontAnzeige;
@@ -141,11 +149,17 @@ void CSattelDlg::CalcPivot()
     const double l = s.mFrontMittelachse - s.mFrontAbstand;
     const bool a1 = s.mAchse[0] != 0, a2 = s.mAchse[1] != 0, a3 = s.mAchse[2] != 0;
     if (a1 && !a3)
+    {
         s.mDrehpunkt = l - s.mAchse12 * (a2 ? 0.5 : 1.0);
+    }
     else if (!a1 && a3)
+    {
         s.mDrehpunkt = l + s.mAchse23 * (a2 ? 0.5 : 1.0);
+    }
     else
+    {
         s.mDrehpunkt = l;
+    }
 }
 
 void CSattelDlg::UpdateModelButtons()
@@ -163,9 +177,13 @@ void CSattelDlg::SetupWindow()
     LoadTrailer();
     mSpiegel.mIstMasse = mSpiegel.mLeerMasse + mSpiegel.mBeladung;
     if (mModus == 0)
+    {
         SetCheck(IDC_ANHAENGER, mKfz.mZweiterSattel);
+    }
     for (UINT id = mIds.texte; id < mIds.texte + 3; ++id)
+    {
         Item(id, EM_LIMITTEXT, 20);
+    }
     Enable(static_cast<int>(mIds.ist), FALSE);
     mBild = new CScalBmp(this, mIds.bild, true);
     mBild->LoadBitmap(mIds.bild);
@@ -179,10 +197,14 @@ void CSattelDlg::OnUpdateDialog()
 {
     CSattelDaten& s = mSpiegel;
     if (s.mEesMasse < s.mLeerMasse)
+    {
         s.mEesMasse = s.mLeerMasse;
+    }
     const CString* texts[] = {&s.mHersteller, &s.mTyp, &s.mKennzeichen};
     for (UINT i = 0; i < 3; ++i)
+    {
         SetText(static_cast<int>(mIds.texte + i), *texts[i]);
+    }
     for (int axle = 0; axle < 3; ++axle)
     {
         SetCheck(mIds.achse[axle], s.mAchse[axle]);
@@ -190,7 +212,9 @@ void CSattelDlg::OnUpdateDialog()
     }
     s.mIstMasse = s.mLeerMasse + s.mBeladung;
     if (mModus == 0)
+    {
         SetCheck(IDC_ANHAENGER, mKfz.mZweiterSattel);
+    }
     UpdateModelButtons();
     UpdateDialog();
 }
@@ -199,7 +223,9 @@ void CSattelDlg::ReadTexts()
 {
     CString* texts[] = {&mSpiegel.mHersteller, &mSpiegel.mTyp, &mSpiegel.mKennzeichen};
     for (UINT i = 0; i < 3; ++i)
+    {
         GetText(static_cast<int>(mIds.texte + i), *texts[i]);
+    }
 }
 
 void CSattelDlg::OnReadDialog(int /*id*/)
@@ -216,16 +242,22 @@ void CSattelDlg::OnReadDialog(int /*id*/)
 void CSattelDlg::OnValueChanged(int id, LPARAM /*flag*/)
 {
     if (id != static_cast<int>(mIds.traegheit))
+    {
         CalcMasses();
+    }
     // Stored before the broadcast, so that the views draw what was typed, and with the pivot that a distance moves.
     const bool pivot = id == static_cast<int>(mIds.mittelachse) || id == static_cast<int>(mIds.achse12) ||
                        id == static_cast<int>(mIds.achse23);
     if (pivot)
+    {
         CalcPivot();
+    }
     StoreTrailer();
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
     if (pivot)
+    {
         OnUpdateDialog();
+    }
 }
 
 void CSattelDlg::IncValue(int id)
@@ -236,7 +268,9 @@ void CSattelDlg::IncValue(int id)
 BOOL CSattelDlg::OnDlgCommand(UINT id, UINT code)
 {
     if (code != BN_CLICKED)
+    {
         return FALSE;
+    }
     for (int axle = 0; axle < 3; ++axle)
     {
         if (id == mIds.achse[axle])
@@ -246,9 +280,13 @@ BOOL CSattelDlg::OnDlgCommand(UINT id, UINT code)
             CalcPivot();
         }
         else if (id == mIds.zwilling[axle])
+        {
             mSpiegel.mZwilling[axle] = GetCheck(id);
+        }
         else
+        {
             continue;
+        }
         SendMessage(UM_READ_DIALOG, 0, 0);
         SendMessage(UM_UPDATE_DIALOG, 0, 0);
         StoreTrailer();
@@ -293,7 +331,9 @@ void CSattelDlg::OnOkCommand()
     ReadTexts();
     StoreTrailer();
     if (!mTandem && mModus == 0)
+    {
         mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
+    }
     OnOK();
 }
 
@@ -331,7 +371,9 @@ void CSattelDlg::OnModel(bool model3D)
     {
         OnUpdateDialog();
         if (mData->m3DAktiv != 0)
+        {
             mData->SendBroadcastMessage(UM_FZG_GEOMETRY_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
+        }
         mData->m3DNeuAufbau[mFzg] = 1;
     }
     UpdateModelButtons();
@@ -342,12 +384,18 @@ void CSattelDlg::OnSecondTrailer()
     StoreTrailer();
     std::unique_ptr<CSattelDlg> second;
     if (mTandem)
+    {
         second = std::make_unique<CTandemDlg>(this, mData, static_cast<int>(mFzg), 1);
+    }
     else
+    {
         second = std::make_unique<CSattelDlg>(this, mData, static_cast<int>(mFzg), 1);
+    }
     second->SetArbeitskopie(mKfz);
     if (second->DoModal() != IDOK)
+    {
         return;
+    }
     mKfz = second->GetArbeitskopie();
     CalcMasses();
 }

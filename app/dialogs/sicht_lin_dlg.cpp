@@ -33,11 +33,15 @@ void CSichtLinDlg::SetupWindow()
         for (int j = 0; j < CKesData::kFahrzeuge; ++j)
         {
             if (i == j)
+            {
                 continue;
+            }
             CheckDlgButton(static_cast<int>(BoxId(i, j)), mData->mSichtlinien[i][j] ? BST_CHECKED : BST_UNCHECKED);
             const bool on = mData->UPa(i).mEin && mData->UPa(j).mEin;
             if (CWnd* box = GetDlgItem(static_cast<int>(BoxId(i, j))))
+            {
                 box->EnableWindow(on ? TRUE : FALSE);
+            }
         }
         double* eye = mData->mAugpunkt[i];
         if (eye[0] == 0.0 && eye[1] == 0.0)
@@ -48,7 +52,9 @@ void CSichtLinDlg::SetupWindow()
     }
     CheckDlgButton(static_cast<int>(IDC_SICHTLINIEN_ZEIGEN), mData->mSichtlinienAnzeigen ? BST_CHECKED : BST_UNCHECKED);
     for (UINT m = 0; m < 3; ++m)
+    {
         CheckDlgButton(static_cast<int>(IDC_SPIEGEL + m), mData->mSpiegel[m] ? BST_CHECKED : BST_UNCHECKED);
+    }
     SetText(static_cast<int>(IDC_SEHSTRAHL_NAME), mData->KfzDat(static_cast<int>(mSehstrahl)).mName);
     UpdateDialog();
 }
@@ -56,7 +62,9 @@ void CSichtLinDlg::SetupWindow()
 void CSichtLinDlg::SetLine(int i, int j, int on)
 {
     if (mData->mSichtlinien[i][j] == on)
+    {
         return;
+    }
     mData->mSichtlinien[i][j] = on;
     mData->BroadcastMessage(UM_SICHTLINIEN_CHANGED, static_cast<WPARAM>(on), static_cast<LPARAM>((j << 16) | i),
                             HWND(nullptr));
@@ -71,7 +79,9 @@ void CSichtLinDlg::OnSightLine(UINT id)
 void CSichtLinDlg::ClearAll()
 {
     for (UINT id = IDC_SICHTLINIE_ERSTE; id <= IDC_SICHTLINIE_LETZTE; ++id)
+    {
         CheckDlgButton(static_cast<int>(id), BST_UNCHECKED);
+    }
 }
 
 void CSichtLinDlg::MirrorSettings(int mirror)
@@ -94,16 +104,22 @@ void CSichtLinDlg::StoreSightLines(UINT id)
         for (int j = 0; j < CKesData::kFahrzeuge; ++j)
         {
             if (i != j && (!one || BoxId(i, j) == id))
+            {
                 SetLine(i, j, IsDlgButtonChecked(static_cast<int>(BoxId(i, j))) ? 1 : 0);
+            }
         }
     }
     mData->mSichtlinienAnzeigen = IsDlgButtonChecked(static_cast<int>(IDC_SICHTLINIEN_ZEIGEN)) ? 1 : 0;
     for (UINT m = 0; m < 3; ++m)
+    {
         mData->mSpiegel[m] = IsDlgButtonChecked(static_cast<int>(IDC_SPIEGEL + m)) ? 1 : 0;
+    }
     if (mSehstrahl >= 0 && mSehstrahl < CKesData::kFahrzeuge)
     {
         for (LPARAM mirror = 0; mirror < 3; ++mirror)
+        {
             mData->BroadcastMessage(UM_SPIEGEL_CHANGED, static_cast<WPARAM>(mSehstrahl), mirror, HWND(nullptr));
+        }
     }
     mData->SetModifiedFlag(TRUE);
 }
@@ -111,7 +127,9 @@ void CSichtLinDlg::StoreSightLines(UINT id)
 void CSichtLinDlg::RedrawView()
 {
     if (mView != nullptr && mView->GetSafeHwnd() != nullptr)
+    {
         mView->Invalidate();
+    }
 }
 
 BOOL CSichtLinDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -125,23 +143,35 @@ BOOL CSichtLinDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (id == IDC_FZG_LOESCHEN)
+    {
         ClearAll();
+    }
     else if (id >= IDC_SPIEGEL_EINST && id < IDC_SPIEGEL_EINST + 3)
+    {
         MirrorSettings(static_cast<int>(id - IDC_SPIEGEL_EINST));
+    }
     else if (id >= IDC_SICHTLINIE_ERSTE && id <= IDC_SICHTLINIE_LETZTE)
+    {
         OnSightLine(id);
+    }
     else
+    {
         result = CMDIDialog::OnCommand(wParam, lParam);
+    }
     const int shown = mData->mSichtlinienAnzeigen;
     StoreSightLines(id);
     if (id == IDC_SICHTLINIEN_ZEIGEN && shown && !mData->mSichtlinienAnzeigen &&
         mData->mSichtWinkel.mModus == CSichtWiDat::FixerPunkt && mView != nullptr && mView->GetMvList() != nullptr)
     {
         if (CMvObject* fixedPoint = mView->GetMvList()->FindByObjId(static_cast<int>(IDC_MV_FIXPUNKT_SICHT)))
+        {
             fixedPoint->SetVisible(mData->mSichtlinienAnzeigen);
+        }
     }
     if (id == IDC_SEHSTRAHL_FZG)
+    {
         SetText(static_cast<int>(IDC_SEHSTRAHL_NAME), mData->KfzDat(static_cast<int>(mSehstrahl)).mName);
+    }
     RedrawView();
     return result;
 }
@@ -151,7 +181,9 @@ BOOL CSichtLinDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     if (message == UM_GET_KESDATA)
     {
         if (pResult != nullptr)
+        {
             *pResult = reinterpret_cast<LRESULT>(mData);
+        }
         return TRUE;
     }
     return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);

@@ -48,7 +48,9 @@ INT_PTR CSichtWinkelDlg::RunModal(CMvView* pView, CKesData* pData)
     {
         pData->SetModifiedFlag(TRUE);
         if (pView != nullptr && pView->GetSafeHwnd() != nullptr)
+        {
             pView->Invalidate();
+        }
     }
     return result;
 }
@@ -69,7 +71,9 @@ void CSichtWinkelDlg::SetupWindow()
     mBild = new CScalBmp(this, IDC_SW_BILD, true);
     mBild->LoadBitmap(IDC_SW_BILD);
     for (UINT mode = 0; mode < 3; ++mode)
+    {
         CheckDlgButton(static_cast<int>(IDC_SW_MODUS + mode), mRecord.mModus == static_cast<int>(mode));
+    }
     CheckDlgButton(static_cast<int>(IDC_SW_GRAD), mInGrad != 0);
     CheckDlgButton(static_cast<int>(IDC_SW_RAD), mInGrad == 0);
     PostMessage(UM_UPDATE_DIALOG, 0, 0);
@@ -81,15 +85,21 @@ void CSichtWinkelDlg::OnUpdateDialog()
     Enable(static_cast<int>(IDC_SW_FOVEAL), mode == CSichtWiDat::FovealFzg);
     Enable(static_cast<int>(IDC_SW_WINKEL), mode == CSichtWiDat::FixerWinkel);
     for (UINT id : {IDC_SW_PUNKT_X, IDC_SW_PUNKT_Y, IDC_SW_ANKLICKEN})
+    {
         Enable(static_cast<int>(id), mode == CSichtWiDat::FixerPunkt);
+    }
     UpdateDialog();
 }
 
 void CSichtWinkelDlg::OnReadDialog()
 {
     for (UINT mode = 0; mode < 3; ++mode)
+    {
         if (IsDlgButtonChecked(static_cast<int>(IDC_SW_MODUS + mode)))
+        {
             mRecord.mModus = static_cast<int>(mode);
+        }
+    }
     ReadData();
 }
 
@@ -106,9 +116,15 @@ BOOL CSichtWinkelDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     case UM_VALUE_CHANGED:
         // The combos report a vehicle only once it is chosen, so every report is a committed one.
         if (wParam >= IDC_SW_BEOBACHTER && wParam <= IDC_SW_FOVEAL)
+        {
             for (UINT combo : {IDC_SW_BEOBACHTER, IDC_SW_FOVEAL, IDC_SW_PERIPHER})
+            {
                 if (CWnd* item = GetDlgItem(static_cast<int>(combo)))
+                {
                     item->PostMessage(UM_REFILL_FZG_COMBO, 0, 0);
+                }
+            }
+        }
         break;
     case WM_PAINT:
     {
@@ -125,7 +141,9 @@ BOOL CSichtWinkelDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
     }
     if (pResult != nullptr)
+    {
         *pResult = 0;
+    }
     return TRUE;
 }
 
@@ -161,14 +179,18 @@ bool CSichtWinkelDlg::CheckBeforeLeaving()
 void CSichtWinkelDlg::ApplyViewAngle()
 {
     if (!mRecord.mAktiv)
+    {
         return;
+    }
     CKesData& data = *mData;
     const LONGLONG o = mRecord.mBeobachter, p = mRecord.mPeripher, f = mRecord.mFoveal;
     const int mode = mRecord.mModus;
     auto valid = [](LONGLONG n) { return n >= 0 && n < CKesData::kFahrzeuge; };
     data.mSichtlinienAnzeigen = 1;
     if (!valid(o))
+    {
         return; // no observer: nothing to link
+    }
     if (valid(p))
     {
         data.BroadcastMessage(UM_SICHTLINIEN_CHANGED, 1, Pair(p, o), HWND(nullptr));
@@ -184,7 +206,9 @@ void CSichtWinkelDlg::ApplyViewAngle()
         int& entry = data.mSichtlinien[o][f];
         entry = f == p ? (entry | toVehicle) : 0;
         if (toVehicle)
+        {
             data.BroadcastMessage(UM_TIME_CHANGED, static_cast<WPARAM>(f), 1, HWND(nullptr));
+        }
     }
     data.BroadcastMessage(UM_SICHTLINIEN_CHANGED, mode == CSichtWiDat::FixerWinkel ? 1 : 0,
                           Pair(IDC_MV_SICHTWINKEL_WINKEL + o, o), HWND(nullptr));
@@ -195,7 +219,9 @@ void CSichtWinkelDlg::ApplyViewAngle()
 void CSichtWinkelDlg::Leave(int result)
 {
     if (!CheckBeforeLeaving())
+    {
         return;
+    }
     ApplyViewAngle();
     mData->mSichtWinkel = mRecord;
     if (result == IDOK)
@@ -204,7 +230,9 @@ void CSichtWinkelDlg::Leave(int result)
         CMDIDialog::OnOK();
     }
     else
+    {
         EndDialog(result);
+    }
 }
 
 void CSichtWinkelDlg::OnOK()

@@ -21,7 +21,9 @@ CSimuBasDlg::CSimuBasDlg(CKesData* pData, int n) : CFzgDialog(IDD_SIMULATION_BAS
 CSimuBasDlg::~CSimuBasDlg()
 {
     if (sInstance == this)
+    {
         sInstance = nullptr;
+    }
 }
 
 CSimuBasDlg* CSimuBasDlg::CreateOrShow(CKesData* pData, int n)
@@ -54,21 +56,29 @@ void CSimuBasDlg::BindVehicleData()
 {
     const int n = static_cast<int>(mFzg);
     if (mData == nullptr || n < 0 || n >= CKesData::kFahrzeuge)
+    {
         return;
+    }
     for (int i = 0; i < CKesData::SimuBasisWerte; ++i)
+    {
         mWerte[i] = mData->mSimuBasis[i][n];
+    }
 }
 
 void CSimuBasDlg::StoreVehicleData()
 {
     const int n = static_cast<int>(mFzg);
     if (mData == nullptr || n < 0 || n >= CKesData::kFahrzeuge)
+    {
         return;
+    }
     for (int i = 0; i < CKesData::SimuBasisWerte; ++i)
     {
         // A changed start value changes the document, which then asks to be saved.
         if (mData->mSimuBasis[i][n] != mWerte[i])
+        {
             mData->SetModifiedFlag(TRUE);
+        }
         mData->mSimuBasis[i][n] = mWerte[i];
     }
     CollisionViews().StartValuesChanged(n);
@@ -77,7 +87,9 @@ void CSimuBasDlg::StoreVehicleData()
 void CSimuBasDlg::SetupWindow()
 {
     if (mFzg < 0 || mFzg >= CKesData::kFahrzeuge)
+    {
         mFzg = 0;
+    }
     mComboFzg = mFzg;
     BindVehicleData();
     Enable(static_cast<int>(IDC_SIMUBAS_ERSTER + CKesData::SimuStartZeit), FALSE);
@@ -152,7 +164,9 @@ BOOL CSimuBasDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
             OnUpdateDialog();
         }
         if (pResult != nullptr)
+        {
             *pResult = 0;
+        }
         return TRUE;
     }
     return CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);

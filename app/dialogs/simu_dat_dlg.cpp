@@ -111,7 +111,9 @@ bool CSimuDatDlg::MaxLenkradWinkel(const CKfzDaten& kfz, double& degrees)
 {
     double wheel = 0.0;
     if (!MaxRadLenkWinkel(kfz, wheel))
+    {
         return false;
+    }
     degrees = wheel * kfz.mLenkuebersetzung;
     return true;
 }
@@ -152,10 +154,14 @@ void CSimuDatDlg::BuildObjects()
         edit(IDC_SIMU_PHASENWERT + phase, &k.mPhasenWert[p], 0, 100, 2);
     }
     if (mKlein)
+    {
         return;
+    }
     new CEditInt(this, IDC_SIMU_PHASE, &mPhaseWert, 1, CKfzDaten::kLenkPhasen, 0, colors, &mMapColors);
     for (UINT wheel = 0; wheel < 4; ++wheel)
+    {
         edit(IDC_SIMU_RADWINKEL + wheel, &mRadWinkel[wheel], -1000, 1000, 1);
+    }
     new CEditDouble(this, IDC_SIMU_BESCHL, &mBeschleunigung, -100, 100, 2, 0.0, colors, nullptr);
     new CEditInt(this, IDC_SIMU_ZAHL, &k.mSimuZahl[0], 0, 90, 0, colors, &mMapColors);
     new CEditInt(this, IDC_SIMU_ZAHL + 1, &k.mSimuZahl[1], 0, 100, 0, colors, &mMapColors);
@@ -208,7 +214,9 @@ void CSimuDatDlg::SetupWindow()
         mBild->LoadBitmap(IDC_SIMU_BILD);
     }
     if (mFzg < 0 || mFzg > kLetzteFzg)
+    {
         mFzg = 0;
+    }
     mKfz = mData->KfzDat(static_cast<int>(mFzg));
     mGeladen = static_cast<int>(mFzg);
     SetFzgFarben();
@@ -221,19 +229,27 @@ void CSimuDatDlg::SetupWindow()
     mZaehler = 0;
     RadWinkelLaden();
     if (!mKlein)
+    {
         Enable(IDC_SIMU_BESCHL, FALSE);
+    }
     for (UINT id : {IDC_SIMU_REIFEN_BEGINN, IDC_SIMU_REIB_BEGINN, IDC_SIMU_BREMS_BEGINN, IDC_SIMU_LENK_BEGINN,
                     IDC_SIMU_PEDAL_BEGINN})
+    {
         Enable(static_cast<int>(id), FALSE);
+    }
     // A geometry without a turning circle keeps the stored limit instead of an undefined one.
     double largest = 0.0;
     if (MaxLenkradWinkel(mKfz, largest))
+    {
         mKfz.mLenkradMax = largest;
+    }
     mData->RegisterBroadcastWnd(this);
 
     mVScroll = mScroller.FitToWorkArea(*this, !mKlein);
     if (mVScroll)
+    {
         mScroller.SetRanges(*this);
+    }
     OnUpdateDialog();
 }
 
@@ -250,7 +266,9 @@ void CSimuDatDlg::RadWinkelLaden()
 {
     const int k = std::clamp(mPhase, 1, CKfzDaten::kLenkPhasen) - 1;
     for (int wheel = 0; wheel < 4; ++wheel)
+    {
         mRadWinkel[wheel] = mKfz.mRadLenkWinkel[wheel][k];
+    }
     mPhaseWert = mPhase;
 }
 
@@ -282,17 +300,23 @@ void CSimuDatDlg::GleicheRaeder(int id)
     for (const RadTabelle& table : kTabellen)
     {
         if (!mGleich[table.gleich])
+        {
             continue;
+        }
         for (int wheel = 0; wheel < 4; ++wheel)
         {
             const int k = Offset(id, table.raeder[wheel], CKfzDaten::kRadPhasen);
             if (k < 0)
+            {
                 continue;
+            }
             double(*values)[CKfzDaten::kRadPhasen] = table.gleich == 0   ? mKfz.mReifenzustand
                                                      : table.gleich == 1 ? mKfz.mTeilbremsfaktor
                                                                          : mKfz.mReibwert;
             for (int other = 0; other < 4; ++other)
+            {
                 values[other][k] = values[wheel][k];
+            }
             return;
         }
     }
@@ -301,7 +325,9 @@ void CSimuDatDlg::GleicheRaeder(int id)
 void CSimuDatDlg::PhaseSchieben(int k)
 {
     if (k < 0 || k >= CKfzDaten::kLenkPhasen - 1)
+    {
         return;
+    }
     CKfzDaten& w = mKfz;
     const double end = w.mLenkBeginn[k] + w.mAnstiegsdauer[k];
     if (w.mAnstiegsdauer[k] > 0.0 && w.mLenkBeginn[k + 1] < end)
@@ -314,20 +340,30 @@ void CSimuDatDlg::PhaseSchieben(int k)
 void CSimuDatDlg::CheckSteeringMax(int k)
 {
     if (k < 0 || k >= CKfzDaten::kLenkPhasen)
+    {
         return;
+    }
     CKfzDaten& w = mKfz;
     double& angle = w.mLenkradWinkel[k];
     if (std::fabs(angle) <= w.mLenkradMax)
+    {
         return;
+    }
     if (FehlerMeldung(this, kFehlerLenkradMax) == IDYES)
+    {
         angle = angle < 0.0 ? -w.mLenkradMax : w.mLenkradMax;
+    }
     else
+    {
         w.mLenkradMax = std::fabs(angle);
+    }
     // The turning circle that the resulting largest angle gives; a steering ratio of 0 or a wheel angle of 90
     // degrees or more gives none, and the stored one stays.
     const double wheel = w.mLenkuebersetzung > 0.0 ? w.mLenkradMax / w.mLenkuebersetzung : 0.0;
     if (wheel <= 0.0 || wheel >= 90.0)
+    {
         return;
+    }
     const double l = w.mRadstand;
     const double inner = w.mBreite / 2.0 + l / std::tan(wheel / kGradProRad);
     w.mWendekreis =
@@ -337,27 +373,39 @@ void CSimuDatDlg::CheckSteeringMax(int k)
 void CSimuDatDlg::CheckSteeringRate(int k)
 {
     if (k < 1 || k >= CKfzDaten::kLenkPhasen)
+    {
         return;
+    }
     CKfzDaten& w = mKfz;
     const double delta = std::fabs(w.mLenkradWinkel[k] - w.mLenkradWinkel[k - 1]);
     double& rise = w.mAnstiegsdauer[k];
     if (rise != 0.0)
     {
         if (delta / rise <= w.mLenkradRateMax)
+        {
             return;
+        }
         if (FehlerMeldung(this, kFehlerLenkRate) == IDYES && w.mLenkradRateMax > 0.0)
+        {
             rise = delta / w.mLenkradRateMax;
+        }
         else
+        {
             w.mLenkradRateMax = delta / rise;
+        }
     }
     else if (delta >= 1e-9)
+    {
         w.mLenkradWinkel[k] = w.mLenkradWinkel[k - 1];
+    }
 }
 
 void CSimuDatDlg::UebertragenWennGewuenscht()
 {
     if (KesCfg.mUebertragenBeiAenderung)
+    {
         InsDokument();
+    }
 }
 
 void CSimuDatDlg::InsDokument()
@@ -382,9 +430,13 @@ void CSimuDatDlg::OnValueChanged(int id, LPARAM /*flag*/)
         Widerstaende();
     }
     else if (uid >= IDC_SIMU_RADWINKEL && uid < IDC_SIMU_RADWINKEL + 4 && !mKlein)
+    {
         mKfz.mRadLenkWinkel[uid - IDC_SIMU_RADWINKEL][mPhase - 1] = mRadWinkel[uid - IDC_SIMU_RADWINKEL];
+    }
     else if (uid == IDC_SIMU_PHASE && !mKlein)
+    {
         mPhase = static_cast<int>(mPhaseWert);
+    }
     else if (const int k = Offset(id, IDC_SIMU_LENKRAD, CKfzDaten::kLenkPhasen); k >= 0)
     {
         CheckSteeringMax(k);
@@ -411,7 +463,9 @@ void CSimuDatDlg::OnValueChanged(int id, LPARAM /*flag*/)
                 : 0.0;
     }
     else
+    {
         GleicheRaeder(id);
+    }
     OnUpdateDialog();
     UebertragenWennGewuenscht();
 }
@@ -428,14 +482,18 @@ void CSimuDatDlg::SelectPhase(int k)
         }
     }
     else
+    {
         mZaehler = 0;
+    }
     mPhase = k + 1;
     RadWinkelLaden();
     if (!mKlein)
     {
         Update(IDC_SIMU_PHASE);
         for (UINT wheel = 0; wheel < 4; ++wheel)
+        {
             Update(static_cast<int>(IDC_SIMU_RADWINKEL + wheel));
+        }
     }
 }
 
@@ -473,11 +531,15 @@ BOOL CSimuDatDlg::OnDlgCommand(UINT id, UINT code)
     {
         // Only a field taking the focus chooses the phase: the other notifications come with every refresh.
         if (code == EN_SETFOCUS)
+        {
             SelectPhase(static_cast<int>((id - IDC_SIMU_LENK_BEGINN) % 10));
+        }
         return FALSE;
     }
     if (code != BN_CLICKED)
+    {
         return FALSE;
+    }
     const bool checked = GetCheck(id) != 0;
     switch (id)
     {
@@ -573,7 +635,9 @@ void CSimuDatDlg::SchalteZu(int m, bool select)
 void CSimuDatDlg::OnGeoDatChanged(int n)
 {
     if (n != mFzg)
+    {
         return;
+    }
     mKfz = mData->KfzDat(n);
     mGeladen = n;
     PostMessage(UM_UPDATE_DIALOG, 0, 0);
@@ -584,8 +648,12 @@ BOOL CSimuDatDlg::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message == WM_KEYUP && pMsg->wParam == kVkF4)
     {
         if (CWnd* focus = CWnd::GetFocus())
+        {
             if (CKesEdit* edit = FindControl(focus->GetDlgCtrlID()); edit != nullptr && edit == focus)
+            {
                 edit->ReadControl();
+            }
+        }
         mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1);
         mKlein = !mKlein;
         SwitchMask();
@@ -614,9 +682,13 @@ BOOL CSimuDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
             gGroesseGesetzt = true;
         }
         if (info != nullptr)
+        {
             info->ptMaxTrackSize = POINT{gGroesse.cx + 10, gGroesse.cy + 10};
+        }
         if (pResult != nullptr)
+        {
             *pResult = 0;
+        }
         return TRUE;
     }
     case WM_HSCROLL:
@@ -628,7 +700,9 @@ BOOL CSimuDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
         mScroller.Scroll(*this, message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wParam),
                          static_cast<short>(HIWORD(wParam)), static_cast<int>(info.nPage));
         if (pResult != nullptr)
+        {
             *pResult = 0;
+        }
         return TRUE;
     }
     case WM_SIZE:

@@ -24,17 +24,23 @@ void WheelTable(CDlgLayout& d, int x, int y, int phases, const char* title, UINT
     const int width = 16 + kLabel + phases * kSpalte;
     d.Group(x, y, width, 8 * kZeile - 6, title);
     for (int k = 0; k < phases; ++k)
+    {
         d.Static(0, x + 8 + kLabel + k * kSpalte, y + 18, kSpalte - 4, 20, PhaseText(k).c_str());
+    }
     int row = y + 18 + kZeile;
     for (int k = 0; k < phases; ++k)
+    {
         d.Row(x + 8 + kLabel + k * kSpalte, row, "", start + static_cast<UINT>(k), "", 0, kSpalte - 6);
+    }
     d.Static(0, x + 8, row, kLabel, 20, "Beginn [s]");
     for (int wheel = 0; wheel < 4; ++wheel)
     {
         row += kZeile;
         d.Static(0, x + 8, row, kLabel, 20, kRaeder[wheel]);
         for (int k = 0; k < phases; ++k)
+        {
             d.Row(x + 8 + kLabel + k * kSpalte, row, "", wheels[wheel] + static_cast<UINT>(k), "", 0, kSpalte - 6);
+        }
     }
     d.Check(same, x + 8, row + kZeile + 2, width - 16, "alle Räder gleich");
 }
@@ -51,13 +57,17 @@ void SteeringTable(CDlgLayout& d, int x, int y, int phases)
                           IDC_SIMU_BREMSPEDAL,  IDC_SIMU_GASPEDAL, IDC_SIMU_PHASENWERT};
     d.Group(x, y, 16 + kLabel + 7 * kBreite, 18 + (phases + 1) * kZeile + 6, "Lenkung und Pedale");
     for (int c = 0; c < 7; ++c)
+    {
         d.Static(0, x + 8 + kLabel + c * kBreite, y + 18, kBreite - 4, 20, heads[c]);
+    }
     for (int k = 0; k < phases; ++k)
     {
         const int row = y + 18 + (k + 1) * kZeile;
         d.Static(0, x + 8, row, kLabel, 20, PhaseText(k).c_str());
         for (int c = 0; c < 7; ++c)
+        {
             d.Row(x + 8 + kLabel + c * kBreite, row, "", rows[c] + static_cast<UINT>(k), "", 0, kBreite - 6);
+        }
     }
 }
 
@@ -82,7 +92,9 @@ void LargeMask()
     d.Group(678, 460, 314, 180, "Radlenkwinkel");
     d.Row(686, 482, "Phase:", IDC_SIMU_PHASE, "", 100, 60);
     for (UINT wheel = 0; wheel < 4; ++wheel)
+    {
         d.Row(686, 512 + 28 * static_cast<int>(wheel), kRaeder[wheel], IDC_SIMU_RADWINKEL + wheel, "°", 100, 80);
+    }
     d.Check(IDC_SIMU_KURS, 686, 650, 180, "Kursverfolgung");
     d.Button(IDC_SIMU_KURS_DLG, 866, 646, 126, "Parameter...");
     d.Check(IDC_SIMU_OPTION, 686, 680, 300, "Zusatzoption");

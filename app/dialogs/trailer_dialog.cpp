@@ -34,17 +34,25 @@ template <class Daten> void CTrailerDialog<Daten>::OnDatabase(int kind)
     const CString model = Record().mModellDatei;
     CHaengerDB db(this, mKfz, mModus, kind);
     if (db.DoModal() != IDOK)
+    {
         return;
+    }
     LoadTrailer();
     OnUpdateDialog();
     if (Record().mModellDatei == model)
+    {
         return; // the choice stays in the dialog and its working copy
+    }
     mKfz.m3DFitDone[mModus] = 0;
     SendMessage(UM_READ_DIALOG, 0, 0);
     if (mSpiegel.mLeerMasse != emptyMass)
+    {
         mSpiegel.mEesMasse = mSpiegel.mLeerMasse;
+    }
     if (std::fabs(mSpiegel.mLeerMasse) < 1e-9)
+    {
         FehlerMeldung(nullptr, kMeldungKeineLeermasse, VehicleNumber(mFzg));
+    }
     Record() = mSpiegel;
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), GetSafeHwnd(), 0);
@@ -56,7 +64,9 @@ template <class Daten> void CTrailerDialog<Daten>::OnCopy()
     LONGLONG source = 0;
     LONGLONG target = 0;
     if (!ChooseCopy(source, target))
+    {
         return;
+    }
     const CKfzDaten& from = mData->KfzDat(static_cast<int>(source));
     if (target != mFzg)
     {

@@ -58,7 +58,9 @@ CUmgNeigDlg::CUmgNeigDlg(CKesData* pData) : CMDIDialog(kIDD, AfxGetMainWnd()), m
 CUmgNeigDlg::~CUmgNeigDlg()
 {
     if (sInstance == this)
+    {
         sInstance = nullptr;
+    }
     delete mBild;
 }
 
@@ -88,7 +90,9 @@ void CUmgNeigDlg::SetupWindow()
     for (int id : {100, static_cast<int>(IDC_NEIG_X)})
     {
         if (CWnd* item = GetDlgItem(id))
+        {
             item->SetFocus();
+        }
     }
 }
 
@@ -97,9 +101,13 @@ void CUmgNeigDlg::OnValueChanged(int id)
     // The edits write into the document's scene values: a change there changes the document.
     mData->SetModifiedFlag(TRUE);
     if (id == static_cast<int>(IDC_NEIG_X) || id == static_cast<int>(IDC_NEIG_Y))
+    {
         NeigungAusKomponenten(mData->mSteigung, mData->mQuerneigung, mData->mNeigung, mData->mNeigungRichtung);
+    }
     else if (id == static_cast<int>(IDC_NEIG_BETRAG) || id == static_cast<int>(IDC_NEIG_RICHTUNG))
+    {
         KomponentenAusNeigung(mData->mNeigung, mData->mNeigungRichtung, mData->mSteigung, mData->mQuerneigung);
+    }
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(-1), 1, HWND(nullptr));
 }
@@ -121,7 +129,9 @@ BOOL CUmgNeigDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
     {
         OnValueChanged(static_cast<int>(wParam));
         if (pResult != nullptr)
+        {
             *pResult = 0;
+        }
         return TRUE;
     }
     return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);

@@ -248,12 +248,18 @@ constexpr Prompt kTexts[] = {
 void RegisterVehicleDialogPrompts()
 {
     for (const Prompt& text : kTexts)
+    {
         AfxSetStringResource(text.id, text.text);
+    }
     for (const Prompt& prompt : kPrompts)
+    {
         AfxSetStringResource(prompt.id, prompt.text);
+    }
     for (const PhaseRow& row : kPhaseRows)
     {
         for (int k = 0; k < row.phases; ++k)
+        {
             AfxSetStringResource(row.first + static_cast<UINT>(k), row.text);
+        }
     }
 }

@@ -125,16 +125,20 @@ void GeometryTemplate()
     d.Button(IDC_TANDEM_DLG, 200, 452, 90, "Tandem...");
     // Pedestrian and animal options
     for (UINT i = 0; i < 3; ++i)
+    {
         d.Radio(IDC_GEO_FUSSGAENGER + i, 16, 500 + 22 * static_cast<int>(i), 130,
                 i == 0   ? "gehend"
                 : i == 1 ? "laufend"
                          : "stehend");
+    }
     for (UINT i = 0; i < 4; ++i)
+    {
         d.Radio(IDC_GEO_TIER + i, 150, 500 + 22 * static_cast<int>(i), 130,
                 i == 0   ? "Reh"
                 : i == 1 ? "Wildschwein"
                 : i == 2 ? "Hirsch"
                          : "Kuh");
+    }
     // Buttons
     int x = 8;
     for (auto [id, text] : {std::pair{IDC_DATENBANK, "&Datenbank"},
@@ -183,7 +187,9 @@ void TyreTemplate()
         const int y = 140 + 34 * r;
         d.Static(0, 16, y, 170, 20, labels[r]);
         for (int i = 0; i < 3; ++i)
+        {
             d.Row(186 + 84 * i, y, "", IDC_REIFEN_ERGEBNIS + static_cast<UINT>(3 * r + i), "", 0, 76);
+        }
     }
     d.Picture(IDC_REIFEN_BILD, 460, 8, 250, 230);
     d.Button(IDC_REIFEN_RECHNEN, 460, 250, 80, "Rechnen");
@@ -211,7 +217,9 @@ void BrakeTemplate()
     d.Static(0, 16, 382, 14, 20, "z");
     d.Row(32, 382, "knick", IDC_BKV_KNICK, "", 40, 70);
     for (UINT frame : CBremskraftDlg::kRahmen)
+    {
         d.Group(320, 4, 430, 380, "BKV Diagramm", frame);
+    }
     d.Button(1, 320, 396, 100, "&OK");
     d.Button(2, 428, 396, 100, "&Abbrechen");
     d.Button(9, 536, 396, 100, "&Hilfe");
@@ -317,13 +325,17 @@ void TowedTemplate(const TowedIds& t, std::initializer_list<Dim> dims, std::init
     d.Group(8, 4, 300, 110, "");
     const char* names[] = {"H&ersteller:", "Be&zeichnung:", "Amtl. &Kennz.:"};
     for (UINT i = 0; i < 3; ++i)
+    {
         d.Row(16, 20 + 30 * static_cast<int>(i), names[i], t.texte + i, "", 110, 180);
+    }
     d.Group(8, 120, 300, 214, "");
     const Dim masses[] = {{t.leer, "Leergewicht:"}, {t.beladung, "Beladung"},         {t.ist, "Tats. Gew.:"},
                           {t.ees, "EES-Masse:"},    {t.schwerpunkt, "Spkt.-Rückl.:"}, {t.traegheit, "Trägheitsm.:"}};
     const char* units[] = {"kg", "kg", "kg", "kg", "m", "kg*m²"};
     for (int i = 0; i < 6; ++i)
+    {
         d.Row(16, 138 + 32 * i, masses[i].label, masses[i].id, units[i], 110, 110);
+    }
     d.Picture(t.bild, 320, 8, 520, 190);
     int x = 320, y = 206;
     for (const Dim& dim : dims)
@@ -331,7 +343,9 @@ void TowedTemplate(const TowedIds& t, std::initializer_list<Dim> dims, std::init
         d.Row(x, y, dim.label, dim.id, "m", 130, 70);
         y += 28;
         if (y > 206 + 28 * 5)
+        {
             x += 270, y = 206;
+        }
     }
     d.Row(x, y, "Höhe:", t.hoehe, "m", 130, 70);
     d.Row(x, y + 28, "Drehpkt.-Rück.:", t.drehpunkt, "m", 130, 70);
@@ -355,7 +369,9 @@ void TowedTemplate(const TowedIds& t, std::initializer_list<Dim> dims, std::init
         d.Check(box.id, x, y, 100, box.label);
         y += 24;
         if (y > 392 + 24 * 3)
+        {
             x += 104, y = 392;
+        }
     }
     d.Button(IDC_FZG_OK, 856, 8, 116, t.ok);
     d.Button(IDCANCEL, 856, 40, 116, "&Abbrechen");
@@ -456,13 +472,17 @@ void DrivingDynamicsTemplate()
     d.Group(286, 4, 280, 456, "Reifen");
     y = 22;
     for (UINT i = 0; i < 4; ++i, y += 28)
+    {
         d.Row(294, y, (std::string("Tragfähigkeit ") + wheels[i] + ":").c_str(), IDC_FDYN_TRAGF_HL + i, "N", 120, 90);
+    }
     d.Check(IDC_FDYN_GLEICH_TRAGF, 294, y, 120, "alle gleich");
     d.Row(294, y + 26, "Loadindex:", IDC_FDYN_LOADINDEX, "", 120, 90, IDC_FDYN_LOADINDEX_LABEL);
     y += 60;
     for (UINT i = 0; i < 4; ++i, y += 28)
+    {
         d.Row(294, y, (std::string("Schräglauf max. ") + wheels[i] + ":").c_str(), IDC_FDYN_SCHRAEG_HL + i, "°", 120,
               90);
+    }
     d.Check(IDC_FDYN_GLEICH_SCHRAEG, 294, y, 120, "alle gleich");
     d.Combo(294, y + 28, "Härte:", IDC_FDYN_HAERTE, 120, 110);
     d.Row(294, y + 58, "Reifenwert:", IDC_FDYN_REIFENWERT, "", 120, 90);
@@ -479,7 +499,9 @@ void DrivingDynamicsTemplate()
     d.Group(574, 340, 260, 120, "Sensor zum Schwerpunkt");
     const char* axes[3] = {"längs:", "quer:", "hoch:"};
     for (UINT i = 0; i < 3; ++i)
+    {
         d.Row(582, 358 + 30 * static_cast<int>(i), axes[i], IDC_FDYN_SENSOR + i, "m", 110, 80);
+    }
     // Drive, ABS and brake-force distribution.
     d.Group(842, 4, 270, 330, "Antrieb und Bremse");
     d.Radio(IDC_FDYN_ANTRIEB_VORN, 850, 22, 120, "Frontantrieb");
@@ -513,12 +535,16 @@ void DrivingDynamicsTemplate()
     const char* units[] = {"", "m²", "km/h", "", "", "km/h", "kW", "", "N/m"};
     y = 358;
     for (int i = 0; i < 9; ++i, y += 28)
+    {
         d.Row(850, y, resistances[i].second, resistances[i].first, units[i], 120, 90);
+    }
     // Wheel marks.
     d.Group(8, 466, 826, 124, "Spurzeichnung");
     const char* marks[5] = {"Radspuren", "Radtrajektorien", "Schlupfgrenze", "Schräglaufwinkel", "Radlast"};
     for (UINT i = 0; i < 5; ++i)
+    {
         d.Check(IDC_FDYN_SPUR_OPTION + i, 16 + 160 * static_cast<int>(i), 486, 156, marks[i]);
+    }
     d.Row(16, 516, "ab Schlupfgrenze:", IDC_FDYN_SPUR_SCHLUPF, "%", 130, 70);
     d.Row(290, 516, "ab Faktor:", IDC_FDYN_SPUR_FAKTOR, "", 90, 70);
     d.Row(520, 516, "nicht unter:", IDC_FDYN_SPUR_VERH, "", 100, 70);
@@ -537,7 +563,9 @@ void SightLineTemplate()
     CDlgLayout d("Sichtbarkeitslinien", 640, 520);
     const char* from = "vonFzg";
     for (int c = 0; c < 6; ++c)
+    {
         d.Static(0, 8, 90 + 40 * c, 14, 20, std::string(1, from[c]).c_str());
+    }
     d.Static(0, 60, 8, 200, 20, "zum Fzg");
     for (int n = 0; n < CKesData::kFahrzeuge; ++n)
     {
@@ -546,9 +574,15 @@ void SightLineTemplate()
         d.Static(0, 24, 52 + 22 * n, 30, 20, number.c_str());
     }
     for (int i = 0; i < CKesData::kFahrzeuge; ++i)
+    {
         for (int j = 0; j < CKesData::kFahrzeuge; ++j)
+        {
             if (i != j)
+            {
                 d.Check(IDC_SICHTLINIE + static_cast<UINT>(16 * i + j), 62 + 22 * j, 52 + 22 * i, 20, "");
+            }
+        }
+    }
     d.Check(IDC_SICHTLINIEN_ZEIGEN, 24, 418, 140, "&Darstellen");
     d.Button(IDC_FZG_LOESCHEN, 180, 416, 120, "All&e löschen");
     d.Group(420, 52, 210, 200, " Sehstrahlen");

@@ -4,13 +4,13 @@ namespace Vesk
 {
 // Each table unit defines one of these. Referring to them here links every enum table into any program that
 // reaches the registry by name, since the tables register themselves and are otherwise unreferenced.
-extern const UInt32 gEnumTablesPlatform;
-extern const UInt32 gEnumTablesGraph;
-extern const UInt32 gEnumTablesLogic;
+extern const UInt32 kEnumTablesPlatform;
+extern const UInt32 kEnumTablesGraph;
+extern const UInt32 kEnumTablesLogic;
 
 namespace
 {
-[[gnu::used]] const UInt32* const kEnumTableUnits[] = {&gEnumTablesPlatform, &gEnumTablesGraph, &gEnumTablesLogic};
+[[gnu::used]] const UInt32* const kEnumTableUnits[] = {&kEnumTablesPlatform, &kEnumTablesGraph, &kEnumTablesLogic};
 
 constexpr Char kScope[] = "::";
 constexpr SInt32 kScopeLength = 2;

@@ -3,7 +3,7 @@
 
 namespace Vesk
 {
-extern const UInt32 gEnumTablesGraph = 1;
+extern const UInt32 kEnumTablesGraph = 1;
 
 VESK_ENUMS_GRAPH(VESK_REGISTER_ENUM)
 } // namespace Vesk

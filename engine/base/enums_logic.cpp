@@ -3,7 +3,7 @@
 
 namespace Vesk
 {
-extern const UInt32 gEnumTablesLogic = 1;
+extern const UInt32 kEnumTablesLogic = 1;
 
 VESK_ENUMS_LOGIC(VESK_REGISTER_ENUM)
 } // namespace Vesk

@@ -3,7 +3,7 @@
 
 namespace Vesk
 {
-extern const UInt32 gEnumTablesPlatform = 1;
+extern const UInt32 kEnumTablesPlatform = 1;
 
 VESK_ENUMS_PLATFORM(VESK_REGISTER_ENUM)
 } // namespace Vesk

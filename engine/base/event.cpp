@@ -7,7 +7,7 @@ namespace Vesk::System
 namespace
 {
 // Beyond this a deadline could overflow the steady clock; a wait that long is a wait without limit in practice.
-constexpr UInt64 LongestTimedWaitMilliSeconds = 100ull * 365ull * 24ull * 3600ull * 1000ull;
+constexpr UInt64 kLongestTimedWaitMilliSeconds = 100ull * 365ull * 24ull * 3600ull * 1000ull;
 } // namespace
 
 Bool Event::Signal()
@@ -31,7 +31,7 @@ Bool Event::TryWait()
 Bool Event::Wait(const Time& timeOut)
 {
     // Tested on the seconds first: the millisecond count of a very long time does not fit 64 bits.
-    if (timeOut.IsInfinite() || timeOut.GetSeconds() > LongestTimedWaitMilliSeconds / 1000ull)
+    if (timeOut.IsInfinite() || timeOut.GetSeconds() > kLongestTimedWaitMilliSeconds / 1000ull)
     {
         return Wait();
     }

@@ -4,17 +4,17 @@ namespace Vesk::ImageCodecNames
 {
 namespace
 {
-constexpr UInt32 FormatCount = static_cast<UInt32>(Format::COUNT);
+constexpr UInt32 kFormatCount = static_cast<UInt32>(Format::COUNT);
 
 // Row order follows Format.
 struct Names
 {
-    String decoders[FormatCount] = {"ImageDecoderJpg", "ImageDecoderPng", "ImageDecoderWebp", "ImageDecoderDds",
-                                    "ImageDecoderKtx", "ImageDecoderPvr", "ImageDecoderPkm",  "ImageDecoderAstc",
-                                    "ImageDecoderTga", "ImageDecoderHdr", "ImageDecoderPfm"};
-    String encoders[FormatCount] = {"ImageEncoderJpg", "ImageEncoderPng", "ImageEncoderWebp", "ImageEncoderDds",
-                                    "ImageEncoderKtx", "ImageEncoderPvr", "ImageEncoderPkm",  "ImageEncoderAstc",
-                                    "ImageEncoderTga", "ImageEncoderHdr", "ImageEncoderPfm"};
+    String decoders[kFormatCount] = {"ImageDecoderJpg", "ImageDecoderPng", "ImageDecoderWebp", "ImageDecoderDds",
+                                     "ImageDecoderKtx", "ImageDecoderPvr", "ImageDecoderPkm",  "ImageDecoderAstc",
+                                     "ImageDecoderTga", "ImageDecoderHdr", "ImageDecoderPfm"};
+    String encoders[kFormatCount] = {"ImageEncoderJpg", "ImageEncoderPng", "ImageEncoderWebp", "ImageEncoderDds",
+                                     "ImageEncoderKtx", "ImageEncoderPvr", "ImageEncoderPkm",  "ImageEncoderAstc",
+                                     "ImageEncoderTga", "ImageEncoderHdr", "ImageEncoderPfm"};
     String none;
 };
 
@@ -28,13 +28,13 @@ const Names& GetNames()
 const String& GetDecoderClassName(Format format)
 {
     const UInt32 index = static_cast<UInt32>(format);
-    return index < FormatCount ? GetNames().decoders[index] : GetNames().none;
+    return index < kFormatCount ? GetNames().decoders[index] : GetNames().none;
 }
 
 const String& GetEncoderClassName(Format format)
 {
     const UInt32 index = static_cast<UInt32>(format);
-    return index < FormatCount ? GetNames().encoders[index] : GetNames().none;
+    return index < kFormatCount ? GetNames().encoders[index] : GetNames().none;
 }
 
 const String& GetRadianceSignature()

@@ -8,10 +8,10 @@ namespace Vesk
 {
 namespace
 {
-constexpr SInt32 FirstErrorCode = 1;
-constexpr SInt32 LastErrorCode = 11;
-constexpr SInt32 WarningCode = 12;
-constexpr SInt32 InfoCode = 13;
+constexpr SInt32 kFirstErrorCode = 1;
+constexpr SInt32 kLastErrorCode = 11;
+constexpr SInt32 kWarningCode = 12;
+constexpr SInt32 kInfoCode = 13;
 
 void AppendEntries(Array<Result::Entry>& to, const Array<Result::Entry>& from)
 {
@@ -27,15 +27,15 @@ void AppendEntries(Array<Result::Entry>& to, const Array<Result::Entry>& from)
 
 Array<Result::Entry>* Result::ListFor(SInt32 code)
 {
-    if (code >= FirstErrorCode && code <= LastErrorCode)
+    if (code >= kFirstErrorCode && code <= kLastErrorCode)
     {
         return &mErrors;
     }
-    if (code == WarningCode)
+    if (code == kWarningCode)
     {
         return &mWarnings;
     }
-    if (code == InfoCode)
+    if (code == kInfoCode)
     {
         return &mInfos;
     }

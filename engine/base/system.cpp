@@ -9,7 +9,7 @@ namespace
 {
 // The source control system of the original build filled in this keyword; ours does not, so it stays a constant
 // of the same form.
-constexpr const Char* RevisionKeyword = "$Revision: 6945 $";
+constexpr const Char* kRevisionKeyword = "$Revision: 6945 $";
 
 struct VersionState
 {
@@ -40,7 +40,7 @@ void BuildVersionText(VersionState& state)
     }
     if (state.mRevision == -1)
     {
-        const RevisionInfo info = ReadRevisionKeyword(RevisionKeyword);
+        const RevisionInfo info = ReadRevisionKeyword(kRevisionKeyword);
         state.mRevision = info.mRevision;
         if (info.mPrivate)
         {

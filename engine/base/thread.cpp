@@ -11,10 +11,10 @@ namespace Vesk::System
 namespace
 {
 // Niceness for the three priorities the engine asks for; Linux names at most 15 characters of a thread.
-constexpr int LowestNiceness = 10;
-constexpr int HighestNiceness = -10;
-constexpr int NormalNiceness = 0;
-constexpr UInt64 MaxOsNameLength = 15;
+constexpr int kLowestNiceness = 10;
+constexpr int kHighestNiceness = -10;
+constexpr int kNormalNiceness = 0;
+constexpr UInt64 kMaxOsNameLength = 15;
 } // namespace
 
 Thread::Thread(const String& name) : mName(name) {}
@@ -65,8 +65,8 @@ Bool Thread::Join()
 void Thread::Entry()
 {
     mThreadId.store(GetCurrentThreadId());
-    Char osName[MaxOsNameLength + 1] = {};
-    const UInt64 length = UInt64(mName.GetLength()) < MaxOsNameLength ? UInt64(mName.GetLength()) : MaxOsNameLength;
+    Char osName[kMaxOsNameLength + 1] = {};
+    const UInt64 length = UInt64(mName.GetLength()) < kMaxOsNameLength ? UInt64(mName.GetLength()) : kMaxOsNameLength;
     for (UInt64 i = 0; i < length; ++i)
     {
         osName[i] = mName.Begin()[i];
@@ -83,14 +83,14 @@ UInt64 Thread::GetCurrentThreadId()
 
 Bool Thread::SetCurrentPriority(SInt32 priority)
 {
-    int niceness = NormalNiceness;
+    int niceness = kNormalNiceness;
     if (priority == 0)
     {
-        niceness = LowestNiceness;
+        niceness = kLowestNiceness;
     }
     else if (priority == 2)
     {
-        niceness = HighestNiceness;
+        niceness = kHighestNiceness;
     }
     // On Linux the niceness of a thread id applies to that thread alone.
     return setpriority(PRIO_PROCESS, id_t(GetCurrentThreadId()), niceness) == 0;

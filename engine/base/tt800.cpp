@@ -4,8 +4,8 @@ namespace Vesk::Util
 {
 namespace
 {
-constexpr UInt32 Offset = 7;
-constexpr UInt32 Twist = 0x8EBFD028u;
+constexpr UInt32 kOffset = 7;
+constexpr UInt32 kTwist = 0x8EBFD028u;
 } // namespace
 
 TT800::TT800()
@@ -28,7 +28,7 @@ UInt32 TT800::Rand()
 {
     const UInt32 k = mIndex;
     const UInt32 y = mWords[k];
-    mWords[k] = mWords[(k + Offset) % WordCount] ^ (y >> 1) ^ ((y & 1u) ? Twist : 0u);
+    mWords[k] = mWords[(k + kOffset) % WordCount] ^ (y >> 1) ^ ((y & 1u) ? kTwist : 0u);
     mIndex = (k + 1) % WordCount;
     UInt32 t = mWords[k];
     t ^= (t << 7) & 0x2B5B2500u;

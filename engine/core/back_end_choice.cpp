@@ -2,14 +2,14 @@
 
 namespace Vesk::Core
 {
-const Char* const VideoRendererChoice::BuiltInClassNames[] = {
+const Char* const VideoRendererChoice::kBuiltInClassNames[] = {
     "Vesk::Video::Dummy::Renderer", "Vesk::Video::GlEs20::Renderer", "Vesk::Video::GlEs30::Renderer",
     "Vesk::Video::Dx90::Renderer", "Vesk::Video::Dx111::Renderer"};
 
-const Char* const AudioRendererChoice::BuiltInClassNames[] = {"Vesk::Audio::Dummy::Renderer",
-                                                              "Vesk::Audio::Al11::Renderer"};
+const Char* const AudioRendererChoice::kBuiltInClassNames[] = {"Vesk::Audio::Dummy::Renderer",
+                                                               "Vesk::Audio::Al11::Renderer"};
 
-const Char* const PhysicsSimulatorChoice::BuiltInClassNames[] = {"Vesk::Physics::Builtin::Simulator"};
+const Char* const PhysicsSimulatorChoice::kBuiltInClassNames[] = {"Vesk::Physics::Builtin::Simulator"};
 
 String VideoRendererChoice::ChooseClassName(const IEngineConfiguration& engineConfiguration)
 {
@@ -21,15 +21,15 @@ String VideoRendererChoice::ChooseClassName(const IEngineConfiguration& engineCo
     switch (engineConfiguration.GetVideoApi())
     {
     case IEnums::VideoApi::GLES20:
-        return BuiltInClassNames[1];
+        return kBuiltInClassNames[1];
     case IEnums::VideoApi::GLES30:
-        return BuiltInClassNames[2];
+        return kBuiltInClassNames[2];
     case IEnums::VideoApi::DX90:
-        return BuiltInClassNames[3];
+        return kBuiltInClassNames[3];
     case IEnums::VideoApi::DX111:
-        return BuiltInClassNames[4];
+        return kBuiltInClassNames[4];
     default:
-        return BuiltInClassNames[0];
+        return kBuiltInClassNames[0];
     }
 }
 
@@ -40,12 +40,12 @@ String AudioRendererChoice::ChooseClassName(const IEngineConfiguration& engineCo
     {
         return named;
     }
-    return engineConfiguration.GetAudioApi() == IEnums::AudioApi::AL11 ? BuiltInClassNames[1] : BuiltInClassNames[0];
+    return engineConfiguration.GetAudioApi() == IEnums::AudioApi::AL11 ? kBuiltInClassNames[1] : kBuiltInClassNames[0];
 }
 
 String PhysicsSimulatorChoice::ChooseClassName(const IEngineConfiguration& engineConfiguration)
 {
     const String& named = engineConfiguration.GetPhysicsSimulatorClassName();
-    return named.GetLength() != 0 ? named : String(BuiltInClassNames[0]);
+    return named.GetLength() != 0 ? named : String(kBuiltInClassNames[0]);
 }
 } // namespace Vesk::Core

@@ -9,23 +9,23 @@ namespace Vesk::Core
 {
 struct VideoRendererChoice
 {
-    static constexpr UInt32 NumberOfBuiltInClasses = 5;
-    static const Char* const BuiltInClassNames[NumberOfBuiltInClasses];
+    static constexpr UInt32 kNumberOfBuiltInClasses = 5;
+    static const Char* const kBuiltInClassNames[kNumberOfBuiltInClasses];
     // The configured class name, else the class of the configured video API (the dummy for any other API).
     static String ChooseClassName(const IEngineConfiguration& engineConfiguration);
 };
 
 struct AudioRendererChoice
 {
-    static constexpr UInt32 NumberOfBuiltInClasses = 2;
-    static const Char* const BuiltInClassNames[NumberOfBuiltInClasses];
+    static constexpr UInt32 kNumberOfBuiltInClasses = 2;
+    static const Char* const kBuiltInClassNames[kNumberOfBuiltInClasses];
     static String ChooseClassName(const IEngineConfiguration& engineConfiguration);
 };
 
 struct PhysicsSimulatorChoice
 {
-    static constexpr UInt32 NumberOfBuiltInClasses = 1;
-    static const Char* const BuiltInClassNames[NumberOfBuiltInClasses];
+    static constexpr UInt32 kNumberOfBuiltInClasses = 1;
+    static const Char* const kBuiltInClassNames[kNumberOfBuiltInClasses];
     // The configured class name, else the built-in simulator.
     static String ChooseClassName(const IEngineConfiguration& engineConfiguration);
 };

@@ -2,7 +2,7 @@
 // simulator) that knows the engine's built-in classes and the application's, chooses a class from the engine
 // configuration and creates and destroys its objects.
 //
-// Choice supplies the built-in class names in their registration order (BuiltInClassNames) and the name to
+// Choice supplies the built-in class names in their registration order (kBuiltInClassNames) and the name to
 // create by default (ChooseClassName). A built-in class joins the registry only once its code has bound its
 // record (BindBuiltInClass); until then it is absent, and creating it gives null like any unregistered name.
 //
@@ -94,11 +94,11 @@ public:
     static Bool BindBuiltInClass(const ClassInfo& classInfo) { return GetBuiltInClasses().Bind(classInfo); }
 
 private:
-    using BuiltInTable = BuiltInClassTable<ClassInfo, Choice::NumberOfBuiltInClasses>;
+    using BuiltInTable = BuiltInClassTable<ClassInfo, Choice::kNumberOfBuiltInClasses>;
 
     static BuiltInTable& GetBuiltInClasses()
     {
-        static BuiltInTable table(Choice::BuiltInClassNames);
+        static BuiltInTable table(Choice::kBuiltInClassNames);
         return table;
     }
 

@@ -81,22 +81,22 @@ Float EngineConfiguration::GetEntryValue(UInt32 index, int value) const
 Bool EngineConfiguration::SetResultAction(IEnums::ResultCode code, IEnums::ResultAction action)
 {
     const UInt32 value = static_cast<UInt32>(code);
-    if (value < FirstActionCode || value > LastActionCode)
+    if (value < kFirstActionCode || value > kLastActionCode)
     {
         return false;
     }
-    mResultActions[value - FirstActionCode].Set(action, mChangeCount);
+    mResultActions[value - kFirstActionCode].Set(action, mChangeCount);
     return true;
 }
 
 IEnums::ResultAction EngineConfiguration::GetResultAction(IEnums::ResultCode code) const
 {
     const UInt32 value = static_cast<UInt32>(code);
-    if (value < FirstActionCode || value > LastActionCode)
+    if (value < kFirstActionCode || value > kLastActionCode)
     {
         return Action::UNDEFINED;
     }
-    return mResultActions[value - FirstActionCode].Get();
+    return mResultActions[value - kFirstActionCode].Get();
 }
 
 IEnums::PixelFormat EngineConfiguration::GetDefaultPixelFormat(Bool withAlpha) const

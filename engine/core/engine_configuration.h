@@ -12,8 +12,8 @@ namespace Vesk::Util
 class EngineConfiguration : public IEngineConfiguration
 {
 public:
-    static constexpr SInt32 VersionMajor = 2019;
-    static constexpr SInt32 VersionMinor = 2;
+    static constexpr SInt32 kVersionMajor = 2019;
+    static constexpr SInt32 kVersionMinor = 2;
 
     EngineConfiguration();
     EngineConfiguration(const EngineConfiguration&) = delete;
@@ -30,8 +30,8 @@ public:
     IFeatureSet* GetFeatureSet() override { return &mFeatureSet; }
     const IFeatureSet* GetFeatureSet() const override { return &mFeatureSet; }
 
-    SInt32 GetEngineVersionMajor() const override { return VersionMajor; }
-    SInt32 GetEngineVersionMinor() const override { return VersionMinor; }
+    SInt32 GetEngineVersionMajor() const override { return kVersionMajor; }
+    SInt32 GetEngineVersionMinor() const override { return kVersionMinor; }
     SInt32 GetEngineRevision() const override;
     const String& GetEngineBuildTag() const override;
     const String& GetEngineVersionText() const override;
@@ -61,8 +61,8 @@ public:
     Bool SetConfigurations(IPlatformConfiguration* platformConfiguration, IAppConfiguration* appConfiguration);
 
 private:
-    static constexpr UInt32 FirstActionCode = 5;
-    static constexpr UInt32 LastActionCode = 11;
+    static constexpr UInt32 kFirstActionCode = 5;
+    static constexpr UInt32 kLastActionCode = 11;
 
     struct EngineEntry
     {
@@ -80,6 +80,6 @@ private:
     Attributes mAttributes;
     FeatureSet mFeatureSet;
     Array<EngineEntry> mEngineEntries;
-    ConfigItem<IEnums::ResultAction> mResultActions[LastActionCode - FirstActionCode + 1];
+    ConfigItem<IEnums::ResultAction> mResultActions[kLastActionCode - kFirstActionCode + 1];
 };
 } // namespace Vesk::Util

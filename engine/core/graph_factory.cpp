@@ -415,9 +415,9 @@ INode* Factory::BuildDescription(const Resource::IGraphNode* resourceNode, const
         return nullptr;
     }
     // Descriptions come from files; a nesting without end must not exhaust the stack.
-    if (depth >= MaxDescriptionDepth)
+    if (depth >= kMaxDescriptionDepth)
     {
-        VESK_PRINT_ERROR("Graph description nested deeper than %d levels", static_cast<int>(MaxDescriptionDepth));
+        VESK_PRINT_ERROR("Graph description nested deeper than %d levels", static_cast<int>(kMaxDescriptionDepth));
         failed = true;
         return nullptr;
     }

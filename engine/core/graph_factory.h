@@ -111,7 +111,7 @@ public:
     const IAppConfiguration* GetAppConfiguration() const { return mAppConfiguration; }
 
 private:
-    static constexpr UInt32 MaxDescriptionDepth = 64;
+    static constexpr UInt32 kMaxDescriptionDepth = 64;
 
     explicit Factory(const IAppConfiguration* appConfiguration) : mAppConfiguration(appConfiguration) {}
     INode* BuildDescription(const Resource::IGraphNode* resourceNode, const IAttributes* parameters, Bool& failed,

@@ -4,16 +4,16 @@ namespace Vesk::Util
 {
 namespace
 {
-constexpr const char* kDecoderNames[BuiltInCodecClasses::NumberOfDecoders] = {
+constexpr const char* kDecoderNames[BuiltInCodecClasses::kNumberOfDecoders] = {
     "Vesk::Util::ImageDecoderAstc", "Vesk::Util::ImageDecoderDds", "Vesk::Util::ImageDecoderHdr",
     "Vesk::Util::ImageDecoderJpg",  "Vesk::Util::ImageDecoderKtx", "Vesk::Util::ImageDecoderPfm",
     "Vesk::Util::ImageDecoderPkm",  "Vesk::Util::ImageDecoderPng", "Vesk::Util::ImageDecoderPvr",
     "Vesk::Util::ImageDecoderTga",  "Vesk::Util::ImageDecoderWebp"};
-constexpr const char* kEncoderNames[BuiltInCodecClasses::NumberOfEncoders] = {
+constexpr const char* kEncoderNames[BuiltInCodecClasses::kNumberOfEncoders] = {
     "Vesk::Util::ImageEncoderDds", "Vesk::Util::ImageEncoderJpg", "Vesk::Util::ImageEncoderPng",
     "Vesk::Util::ImageEncoderWebp"};
 // The abstract bases ImageDecompressor and ImageDecompressorDetex are never registered.
-constexpr const char* kDecompressorNames[BuiltInCodecClasses::NumberOfDecompressors] = {
+constexpr const char* kDecompressorNames[BuiltInCodecClasses::kNumberOfDecompressors] = {
     "Vesk::Util::ImageDecompressorAstc", "Vesk::Util::ImageDecompressorBc",    "Vesk::Util::ImageDecompressorEtc1",
     "Vesk::Util::ImageDecompressorEtc2", "Vesk::Util::ImageDecompressorPvrtc", "Vesk::Util::ImageDecompressorRgtc"};
 } // namespace

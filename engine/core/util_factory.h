@@ -21,15 +21,15 @@ namespace Vesk::Util
 // The built-in codec classes in their fixed registration order, with the slots their code fills.
 struct BuiltInCodecClasses
 {
-    static constexpr UInt32 NumberOfDecoders = 11;
-    static constexpr UInt32 NumberOfEncoders = 4;
-    static constexpr UInt32 NumberOfDecompressors = 6;
+    static constexpr UInt32 kNumberOfDecoders = 11;
+    static constexpr UInt32 kNumberOfEncoders = 4;
+    static constexpr UInt32 kNumberOfDecompressors = 6;
 
     BuiltInCodecClasses();
 
-    Core::BuiltInClassTable<ImageDecoderClassInfo, NumberOfDecoders> decoders;
-    Core::BuiltInClassTable<ImageEncoderClassInfo, NumberOfEncoders> encoders;
-    Core::BuiltInClassTable<ImageDecompressorClassInfo, NumberOfDecompressors> decompressors;
+    Core::BuiltInClassTable<ImageDecoderClassInfo, kNumberOfDecoders> decoders;
+    Core::BuiltInClassTable<ImageEncoderClassInfo, kNumberOfEncoders> encoders;
+    Core::BuiltInClassTable<ImageDecompressorClassInfo, kNumberOfDecompressors> decompressors;
 };
 
 class Factory final : public IFactory
@@ -86,9 +86,9 @@ public:
 
 private:
     const BuiltInCodecClasses& mBuiltIns;
-    CodecFamily<IImageDecoder, BuiltInCodecClasses::NumberOfDecoders> mDecoders;
-    CodecFamily<IImageEncoder, BuiltInCodecClasses::NumberOfEncoders> mEncoders;
-    CodecFamily<IImageDecompressor, BuiltInCodecClasses::NumberOfDecompressors> mDecompressors;
+    CodecFamily<IImageDecoder, BuiltInCodecClasses::kNumberOfDecoders> mDecoders;
+    CodecFamily<IImageEncoder, BuiltInCodecClasses::kNumberOfEncoders> mEncoders;
+    CodecFamily<IImageDecompressor, BuiltInCodecClasses::kNumberOfDecompressors> mDecompressors;
     SInt32 mInitCount = 0;
 };
 

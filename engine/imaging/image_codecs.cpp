@@ -40,7 +40,7 @@ template <class... Classes> Bool BindEncoders()
 
 // The util factory registers its built-in classes at its first start, so the classes must be in its table before
 // anything asks it for a codec: binding runs while the program starts, before main.
-[[maybe_unused]] const Bool BoundAtStart = BindImageCodecClasses();
+[[maybe_unused]] const Bool kBoundAtStart = BindImageCodecClasses();
 } // namespace
 
 Bool BindImageCodecClasses()

@@ -475,7 +475,7 @@ IObject* XmlAnimation::Create(const IObjectFactory* factory, IFileInterface*, IE
         clip->name = entry->name;
         clip->startTime = entry->startTime;
         clip->endTime = entry->endTime;
-        for (UInt32 t = 0; t < AnimationTrackCount; ++t)
+        for (UInt32 t = 0; t < kAnimationTrackCount; ++t)
         {
             const AnimationTrackInfo& info = GetAnimationTrackInfo(static_cast<AnimationTrack>(t));
             clip->keyCounts[t] = static_cast<UInt32>(entry->tracks[t].size() / info.keySize);
@@ -484,7 +484,7 @@ IObject* XmlAnimation::Create(const IObjectFactory* factory, IFileInterface*, IE
         }
         for (const std::vector<UInt8>& set : entry->blendFactorKeySets)
         {
-            const UInt32 count = static_cast<UInt32>(set.size() / BlendFactorKeySize);
+            const UInt32 count = static_cast<UInt32>(set.size() / kBlendFactorKeySize);
             clip->blendFactorKeyCounts.Add(count);
             clip->blendFactorKeys.Add(count == 0 ? nullptr : reinterpret_cast<const FloatKey*>(set.data()));
             animation->mKeyMask |= count == 0 ? 0 : static_cast<UInt32>(IEnums::AnimationKey::BLEND_FACTOR);
@@ -539,7 +539,7 @@ Bool XmlAnimation::CreateBinary(Data& out) const
         {
             return false;
         }
-        for (UInt32 t = 0; t < AnimationTrackCount; ++t)
+        for (UInt32 t = 0; t < kAnimationTrackCount; ++t)
         {
             const AnimationTrack track = static_cast<AnimationTrack>(t);
             const UInt32 size = GetAnimationTrackInfo(track).keySize;
@@ -554,7 +554,7 @@ Bool XmlAnimation::CreateBinary(Data& out) const
         for (size_t set = 0; set < entry->blendFactorKeySets.size(); ++set)
         {
             const std::vector<UInt8>& keys = entry->blendFactorKeySets[set];
-            for (UInt64 at = 0; at < keys.size(); at += BlendFactorKeySize)
+            for (UInt64 at = 0; at < keys.size(); at += kBlendFactorKeySize)
             {
                 FloatKey key;
                 std::memcpy(&key, keys.data() + at, sizeof(key));

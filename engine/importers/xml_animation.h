@@ -28,7 +28,7 @@ public:
         Float endTime = 0;
         // The key records of each track, back to back. Vectors, so that appending a key costs no copy of the keys
         // before it.
-        std::vector<UInt8> tracks[AnimationTrackCount];
+        std::vector<UInt8> tracks[kAnimationTrackCount];
         std::vector<std::vector<UInt8>> blendFactorKeySets;
     };
 

@@ -94,20 +94,20 @@ private:
     {
         if constexpr (std::is_same_v<T, String>)
         {
-            info.typeName = String(StringTypeName);
+            info.typeName = String(kStringTypeName);
         }
         else if constexpr (std::is_same_v<T, Color>)
         {
-            info.typeName = String(ColorTypeName);
+            info.typeName = String(kColorTypeName);
         }
         else if constexpr (std::is_same_v<T, Graph::Vector>)
         {
-            info.typeName = String(VectorTypeName);
+            info.typeName = String(kVectorTypeName);
             info.componentCount = 4;
         }
         else if constexpr (std::is_same_v<T, Graph::Matrix>)
         {
-            info.typeName = String(MatrixTypeName);
+            info.typeName = String(kMatrixTypeName);
             info.componentCount = 16;
         }
         else

@@ -35,10 +35,10 @@ VESK_RESOURCE_INTERFACES(VESK_DECLARE_TYPE_NAME)
 #undef VESK_DECLARE_TYPE_NAME
 
 // The names that descriptors of colour, vector, matrix and string properties carry as literals.
-constexpr const Char* ColorTypeName = "Vesk::Color";
-constexpr const Char* VectorTypeName = "Vesk::Graph::Vector";
-constexpr const Char* MatrixTypeName = "Vesk::Graph::Matrix";
-constexpr const Char* StringTypeName = "Vesk::String";
+constexpr const Char* kColorTypeName = "Vesk::Color";
+constexpr const Char* kVectorTypeName = "Vesk::Graph::Vector";
+constexpr const Char* kMatrixTypeName = "Vesk::Graph::Matrix";
+constexpr const Char* kStringTypeName = "Vesk::String";
 
 // The type names of references: the target prefix, the interface's name and ">", with nothing in between.
 String MakeNodeTargetTypeName(const String& interfaceName);

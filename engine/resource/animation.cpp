@@ -14,7 +14,7 @@ constexpr UInt32 Bit(Key key)
     return static_cast<UInt32>(key);
 }
 
-constexpr AnimationTrackInfo kTracks[AnimationTrackCount] = {
+constexpr AnimationTrackInfo kTracks[kAnimationTrackCount] = {
     {IffTag("VISK"), AnimationKeyKind::BOOL, sizeof(BoolKey), Bit(Key::VISIBLE)},
     {IffTag("ACTK"), AnimationKeyKind::BOOL, sizeof(BoolKey), Bit(Key::ACTIVE)},
     {IffTag("IDXK"), AnimationKeyKind::SINT32, sizeof(SInt32Key), Bit(Key::INDEX)},
@@ -45,7 +45,7 @@ constexpr AnimationTrackInfo kTracks[AnimationTrackCount] = {
 
 const AnimationTrackInfo& GetAnimationTrackInfo(AnimationTrack track)
 {
-    return kTracks[static_cast<UInt32>(track) % AnimationTrackCount];
+    return kTracks[static_cast<UInt32>(track) % kAnimationTrackCount];
 }
 
 Animation::Animation(const IObjectFactory* factory, const String& id, const ConstData& data, IEnums::FileType fileType,

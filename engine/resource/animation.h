@@ -18,8 +18,8 @@ struct AnimationClip
     String name;
     Float startTime = 0.0f;
     Float endTime = 0.0f;
-    UInt32 keyCounts[AnimationTrackCount] = {};
-    const void* keys[AnimationTrackCount] = {};
+    UInt32 keyCounts[kAnimationTrackCount] = {};
+    const void* keys[kAnimationTrackCount] = {};
     Array<UInt32> blendFactorKeyCounts;
     Array<const FloatKey*> blendFactorKeys;
 };

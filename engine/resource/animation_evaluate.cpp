@@ -9,8 +9,11 @@ namespace Vesk::Resource
 {
 namespace
 {
+// Named as the interpolation kinds they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr UInt32 CONSTANT = static_cast<UInt32>(IEnums::Interpolation::CONSTANT);
 constexpr UInt32 CUBIC_BEZIER = static_cast<UInt32>(IEnums::Interpolation::CUBIC_BEZIER);
+// NOLINTEND(readability-identifier-naming)
 
 // The curve parameter at which the time coordinate of the bezier with control times t0, t0 + span startWeight,
 // t1 + span endWeight and t1 reaches t, by halving the curve until its split point lies within 0.0001 of t.

@@ -133,7 +133,7 @@ enum class AnimationTrack : UInt32
     AXIS_ANGLE,
     QUATERNION,
 };
-inline constexpr UInt32 AnimationTrackCount = 25;
+inline constexpr UInt32 kAnimationTrackCount = 25;
 
 // The record kind that a track's keys have.
 enum class AnimationKeyKind : UInt32
@@ -158,5 +158,5 @@ struct AnimationTrackInfo
 
 // The row of a track kind; the blend-factor chunk's tag and key size are below.
 const AnimationTrackInfo& GetAnimationTrackInfo(AnimationTrack track);
-inline constexpr UInt32 BlendFactorKeySize = sizeof(FloatKey);
+inline constexpr UInt32 kBlendFactorKeySize = sizeof(FloatKey);
 } // namespace Vesk::Resource

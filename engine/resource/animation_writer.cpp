@@ -64,7 +64,7 @@ Bool AddKeyChunk(IffData& list, UInt32 tag, const Keys& keys, UInt32 keySize, co
 // The key chunks of every track, then those of every blend index.
 Bool AddKeyChunks(IffData& list, const Keys* tracks, const std::vector<Keys>& blendFactors)
 {
-    for (UInt32 track = 0; track < AnimationTrackCount; ++track)
+    for (UInt32 track = 0; track < kAnimationTrackCount; ++track)
     {
         const AnimationTrackInfo& info = GetAnimationTrackInfo(static_cast<AnimationTrack>(track));
         if (!AddKeyChunk(list, info.tag, tracks[track], info.keySize, nullptr))
@@ -75,7 +75,7 @@ Bool AddKeyChunks(IffData& list, const Keys* tracks, const std::vector<Keys>& bl
     for (size_t slot = 0; slot < blendFactors.size(); ++slot)
     {
         const UInt32 blendIndex = static_cast<UInt32>(slot);
-        if (!AddKeyChunk(list, IffTag("BLDF"), blendFactors[slot], BlendFactorKeySize, &blendIndex))
+        if (!AddKeyChunk(list, IffTag("BLDF"), blendFactors[slot], kBlendFactorKeySize, &blendIndex))
         {
             return false;
         }
@@ -115,7 +115,7 @@ Bool AnimationWriter::Clip::AcceptsInterpolation(AnimationKeyKind kind, UInt32 i
 Bool AnimationWriter::Clip::Append(AnimationTrack track, AnimationKeyKind kind, const void* key)
 {
     const AnimationTrackInfo& info = GetAnimationTrackInfo(track);
-    if (static_cast<UInt32>(track) >= AnimationTrackCount || info.kind != kind)
+    if (static_cast<UInt32>(track) >= kAnimationTrackCount || info.kind != kind)
     {
         return false;
     }
@@ -143,7 +143,8 @@ Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const BoolKey& key)
 
 Bool AnimationWriter::Clip::AddRecord(AnimationTrack track, const void* record)
 {
-    return static_cast<UInt32>(track) < AnimationTrackCount && Append(track, GetAnimationTrackInfo(track).kind, record);
+    return static_cast<UInt32>(track) < kAnimationTrackCount &&
+           Append(track, GetAnimationTrackInfo(track).kind, record);
 }
 
 Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const SInt32Key& key)
@@ -189,8 +190,8 @@ Bool AnimationWriter::Clip::AddBlendFactorKey(UInt32 blendIndex, const FloatKey&
     }
     const size_t slot = blendIndex;
     const UInt32 count =
-        slot < mBlendFactors.size() ? static_cast<UInt32>(mBlendFactors[slot].size() / BlendFactorKeySize) : 0;
-    const Float lastTime = count > 0 ? LastTime(mBlendFactors[slot], BlendFactorKeySize) : 0.0f;
+        slot < mBlendFactors.size() ? static_cast<UInt32>(mBlendFactors[slot].size() / kBlendFactorKeySize) : 0;
+    const Float lastTime = count > 0 ? LastTime(mBlendFactors[slot], kBlendFactorKeySize) : 0.0f;
     if (!AcceptsInterpolation(AnimationKeyKind::FLOAT, key.interpolation, key.time, lastTime, count))
     {
         return false;

@@ -53,7 +53,7 @@ public:
         String mName;
         Float mStartTime;
         Float mEndTime;
-        Keys mTracks[AnimationTrackCount];
+        Keys mTracks[kAnimationTrackCount];
         std::vector<Keys> mBlendFactors;
     };
 

@@ -14,7 +14,10 @@ namespace Vesk::Resource
 {
 namespace
 {
+// Named as the result codes they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+// NOLINTEND(readability-identifier-naming)
 } // namespace
 
 Dictionary::~Dictionary()

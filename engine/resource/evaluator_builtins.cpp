@@ -370,7 +370,7 @@ Bool Replace(Handle& arguments, Value& result)
         {
             ++matches;
         }
-        if (s.GetLength() + matches * (replacement.GetLength() - search.GetLength()) > Value::MaxTextLength)
+        if (s.GetLength() + matches * (replacement.GetLength() - search.GetLength()) > Value::kMaxTextLength)
         {
             return false;
         }

@@ -523,7 +523,7 @@ SInt32 EvaluatorExpression::ParseRange(Node& node, SInt32 start, SInt32 end, SIn
         {
             return ERROR_UNKNOWN;
         }
-        if (nesting > MaxNestingDepth || depth > MaxTreeDepth)
+        if (nesting > kMaxNestingDepth || depth > kMaxTreeDepth)
         {
             return Fail(ERROR_NESTING_TOO_DEEP, start, start);
         }

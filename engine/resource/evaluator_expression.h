@@ -33,8 +33,8 @@ public:
         ERROR_NESTING_TOO_DEEP = 11,
     };
 
-    static constexpr SInt32 MaxNestingDepth = 64;
-    static constexpr SInt32 MaxTreeDepth = 1024;
+    static constexpr SInt32 kMaxNestingDepth = 64;
+    static constexpr SInt32 kMaxTreeDepth = 1024;
 
     EvaluatorExpression();
     EvaluatorExpression(const EvaluatorExpression&) = delete;

@@ -246,7 +246,7 @@ Bool EvaluatorExpression::EvaluateNode(const Node& node, EvaluatorValue& out)
     }
     if (type == Value::TYPE_STRING && node.kind == NODE_ADD)
     {
-        if (static_cast<SInt64>(a.GetString().GetLength()) + b.GetString().GetLength() > Value::MaxTextLength)
+        if (static_cast<SInt64>(a.GetString().GetLength()) + b.GetString().GetLength() > Value::kMaxTextLength)
         {
             return false;
         }

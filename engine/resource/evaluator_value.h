@@ -15,15 +15,18 @@ namespace Util
 class EvaluatorValue
 {
 public:
+    // The type codes as the expression evaluator's description names them.
+    // NOLINTBEGIN(readability-identifier-naming)
     static constexpr UInt32 TYPE_NONE = 0;
     static constexpr UInt32 TYPE_DOUBLE = 1;
     static constexpr UInt32 TYPE_SINT32 = 2;
     static constexpr UInt32 TYPE_BOOL = 4;
     static constexpr UInt32 TYPE_STRING = 8;
+    // NOLINTEND(readability-identifier-naming)
 
     // Texts that expressions build (by joining or replacing) may not grow beyond this many bytes; a longer result
     // fails the evaluation, so a short expression cannot exhaust memory by doubling a text again and again.
-    static constexpr SInt32 MaxTextLength = 1 << 20;
+    static constexpr SInt32 kMaxTextLength = 1 << 20;
 
     EvaluatorValue() = default;
     EvaluatorValue(const String& name, SInt32 index, IAttributes* source);

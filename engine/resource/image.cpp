@@ -13,8 +13,8 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr UInt32 FirstPvrtcFormat = 46;
-constexpr UInt32 LastPvrtcFormat = 53;
+constexpr UInt32 kFirstPvrtcFormat = 46;
+constexpr UInt32 kLastPvrtcFormat = 53;
 
 // An unknown name stores the enumeration's default (its closing row), without a message.
 template <typename E> void ReadEnum(const IAttributes* attributes, const String& name, E& value)
@@ -295,7 +295,7 @@ Bool Image::NeedsRecoding() const
 Bool Image::AdjustOutputFormat()
 {
     const UInt32 format = static_cast<UInt32>(mOutputPixelFormat);
-    if (format >= FirstPvrtcFormat && format <= LastPvrtcFormat)
+    if (format >= kFirstPvrtcFormat && format <= kLastPvrtcFormat)
     {
         mOutputStreamFormat = IEnums::VideoStreamFormat::PVR;
     }

@@ -15,7 +15,10 @@ namespace Vesk::Resource
 namespace
 {
 namespace Layout = MeshLayout;
+// Named as the result codes they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+// NOLINTEND(readability-identifier-naming)
 constexpr UInt32 kLastAttributeItem = static_cast<UInt32>(IEnums::AttributeItem::CUSTOM);
 constexpr UInt32 kLastAttributeType = static_cast<UInt32>(IEnums::AttributeType::NORMALIZED_SINT16_VECTOR_4);
 constexpr UInt32 kLastIndexType = static_cast<UInt32>(IEnums::IndexType::UINT32);

@@ -51,7 +51,7 @@ void Fail(Result& result, Bool& error, const Char* format, ...)
 
 SInt32 FindTrack(UInt32 tag)
 {
-    for (UInt32 track = 0; track < AnimationTrackCount; ++track)
+    for (UInt32 track = 0; track < kAnimationTrackCount; ++track)
     {
         if (GetAnimationTrackInfo(static_cast<AnimationTrack>(track)).tag == tag)
         {
@@ -344,7 +344,7 @@ Bool NativeAnimation::ReadKeyChunk(Util::IffStream& stream, ReadState& state)
     }
     const UInt32 count = chunk.GetUInt32(Blend::kCount);
     Bool fits = false;
-    const UInt8* keys = RecordsAt(chunk, chunk.GetUInt32(Blend::kKeysOffset), count, BlendFactorKeySize, fits);
+    const UInt8* keys = RecordsAt(chunk, chunk.GetUInt32(Blend::kKeysOffset), count, kBlendFactorKeySize, fits);
     if (!fits)
     {
         Fail(state.result, state.error, "Keys of chunk %c%c%c%c for index %d do not lie inside it.", c0, c1, c2, c3,

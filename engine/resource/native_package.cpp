@@ -15,8 +15,11 @@ namespace
 {
 namespace Layout = NativePackageLayout;
 
+// Named as the result codes they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 constexpr SInt32 VERSION_ERROR = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
+// NOLINTEND(readability-identifier-naming)
 constexpr UInt32 kMaxTags = 65536;
 
 // A text field; empty when it does not lie inside the chunk.

@@ -9,8 +9,11 @@ namespace Vesk::Resource
 {
 namespace
 {
+// Named as the result codes they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 constexpr SInt32 FILE_ERROR = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
+// NOLINTEND(readability-identifier-naming)
 } // namespace
 
 Package::Package(IPackageFactory* packageFactory, IObjectFactory* objectFactory, IEnums::FileCategory category,

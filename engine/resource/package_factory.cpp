@@ -13,8 +13,11 @@ namespace Vesk::Resource
 {
 namespace
 {
+// Named as the result codes they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 constexpr SInt32 UNSPECIFIED_WARNING = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_WARNING);
+// NOLINTEND(readability-identifier-naming)
 } // namespace
 
 PackageFactory::~PackageFactory()

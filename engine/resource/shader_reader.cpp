@@ -17,8 +17,11 @@ namespace
 namespace Layout = ShaderLayout;
 using Layout::kNone;
 using Layout::Version;
+// Named as the result codes they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 constexpr SInt32 VERSION_ERROR = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
+// NOLINTEND(readability-identifier-naming)
 
 enum class Head
 {

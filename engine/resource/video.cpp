@@ -18,7 +18,10 @@ namespace Vesk::Resource
 namespace
 {
 namespace Layout = VideoLayout;
+// Named as the result codes they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+// NOLINTEND(readability-identifier-naming)
 const UInt8 kNoDigest[Layout::DataChunk::kDigestSize] = {};
 } // namespace
 

@@ -177,9 +177,9 @@ void XmlParser::StartElement(const char* name, const char** attributes)
         ++mSkipCount;
         return;
     }
-    if (mDepth + 1 >= MaxDepth)
+    if (mDepth + 1 >= kMaxDepth)
     {
-        ReportError(String("elements nest deeper than ") + UInt32ToString(MaxDepth) + " levels at tag <" + name + ">");
+        ReportError(String("elements nest deeper than ") + UInt32ToString(kMaxDepth) + " levels at tag <" + name + ">");
         Refuse();
         return;
     }

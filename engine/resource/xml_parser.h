@@ -23,7 +23,7 @@ class XmlParser
 {
 public:
     // The root is at depth 0; a start tag that would open an element at this depth fails the parse.
-    static constexpr SInt32 MaxDepth = 64;
+    static constexpr SInt32 kMaxDepth = 64;
 
     XmlParser();
     XmlParser(const XmlParser&) = delete;

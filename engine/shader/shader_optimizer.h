@@ -38,10 +38,13 @@ inline constexpr Vesk::SInt32 kShaderOptTargetHlsl20 = 3;    // HLSL_20
 inline constexpr Vesk::SInt32 kShaderOptTargetHlsl20A = 4;   // HLSL_20A
 inline constexpr Vesk::SInt32 kShaderOptTargetHlsl20B = 5;   // HLSL_20B
 inline constexpr Vesk::SInt32 kShaderOptTargetHlsl30 = 6;    // HLSL_30
+// The level 9.1, 9.2, 9.3 targets: the underscore keeps the level's digits apart.
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr Vesk::SInt32 kShaderOptTargetHlsl40_91 = 7; // HLSL_40_91
 inline constexpr Vesk::SInt32 kShaderOptTargetHlsl40_92 = 8; // HLSL_40_92
 inline constexpr Vesk::SInt32 kShaderOptTargetHlsl40_93 = 9; // HLSL_40_93
-inline constexpr Vesk::SInt32 kShaderOptTargetHlsl40 = 10;   // HLSL_40
+// NOLINTEND(readability-identifier-naming)
+inline constexpr Vesk::SInt32 kShaderOptTargetHlsl40 = 10; // HLSL_40
 
 // Options (bit set).
 inline constexpr Vesk::UInt32 kShaderOptSkipPreprocessor = 1;

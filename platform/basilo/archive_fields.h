@@ -12,7 +12,9 @@ namespace Basilo
 inline void ArchiveField(CArchive& ar, int& value)
 {
     if (ar.IsStoring())
+    {
         ar << static_cast<LONG>(value);
+    }
     else
     {
         LONG v = 0;
@@ -23,44 +25,68 @@ inline void ArchiveField(CArchive& ar, int& value)
 inline void ArchiveField(CArchive& ar, double& value)
 {
     if (ar.IsStoring())
+    {
         ar << value;
+    }
     else
+    {
         ar >> value;
+    }
 }
 inline void ArchiveField(CArchive& ar, BYTE& value)
 {
     if (ar.IsStoring())
+    {
         ar << value;
+    }
     else
+    {
         ar >> value;
+    }
 }
 inline void ArchiveField(CArchive& ar, bool& value)
 {
     if (ar.IsStoring())
+    {
         ar << value;
+    }
     else
+    {
         ar >> value;
+    }
 }
 inline void ArchiveField(CArchive& ar, LONGLONG& value)
 {
     if (ar.IsStoring())
+    {
         ar << value;
+    }
     else
+    {
         ar >> value;
+    }
 }
 inline void ArchiveField(CArchive& ar, DWORD& value)
 {
     if (ar.IsStoring())
+    {
         ar << value;
+    }
     else
+    {
         ar >> value;
+    }
 }
 inline void ArchiveField(CArchive& ar, CString& value)
 {
     if (ar.IsStoring())
+    {
         ar << value;
+    }
     else
+    {
         ar >> value;
+    }
 }
 template <class T, std::size_t N> void ArchiveField(CArchive& ar, T (&values)[N])
 {
@@ -94,9 +120,13 @@ template <class Data> void SerializeVersioned(CArchive& ar, int highest, Data& d
 {
     int version = highest;
     if (ar.IsStoring())
+    {
         PutVersion(ar, highest);
+    }
     else
+    {
         version = CheckVersion(ar, highest);
+    }
     data.VisitMembers(ArchiveVisitor(ar, version));
 }
 } // namespace Basilo

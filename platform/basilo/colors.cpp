@@ -39,11 +39,17 @@ Point3d RGB_to_HSV(const Point3d& rgb)
     {
         double h = 0.0;
         if (maxV == r)
+        {
             h = std::fmod((g - b) / delta, 6.0);
+        }
         else if (maxV == g)
+        {
             h = (b - r) / delta + 2.0;
+        }
         else
+        {
             h = (r - g) / delta + 4.0;
+        }
         h *= 60.0;
         hsv.x = h < 0.0 ? h + 360.0 : h;
     }
@@ -56,7 +62,9 @@ Point3d HSV_to_RGB(const Point3d& hsv)
     const double s = std::clamp(hsv.y, 0.0, 1.0);
     double h = std::fmod(hsv.x, 360.0);
     if (h < 0.0)
+    {
         h += 360.0;
+    }
     const double c = v * s;
     const double x = c * (1.0 - std::fabs(std::fmod(h / 60.0, 2.0) - 1.0));
     const double m = v - c;

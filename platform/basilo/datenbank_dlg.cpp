@@ -11,7 +11,9 @@ namespace
 UINT Registered(UINT id, const char* caption, bool copy)
 {
     if (AfxFindDialogTemplate(id) != nullptr)
+    {
         return id;
+    }
     AfxDlgTemplate t;
     t.strCaption = caption;
     t.rect = CRect(0, 0, 420, copy ? 150 : 110);
@@ -23,7 +25,9 @@ UINT Registered(UINT id, const char* caption, bool copy)
                    {IDC_KOPIE_ZIEL, "ComboBox", WS_TABSTOP | CBS_DROPDOWNLIST, "", CRect(120, 52, 260, 252)}};
     }
     else
+    {
         t.items = {{IDC_DB_AUSWAHL, "ComboBox", WS_TABSTOP | CBS_DROPDOWNLIST, "", CRect(16, 18, 404, 318)}};
+    }
     const int y = copy ? 106 : 66;
     t.items.push_back({IDOK, "Button", WS_TABSTOP | BS_DEFPUSHBUTTON, "&OK", CRect(222, y, 308, y + 26)});
     t.items.push_back({IDCANCEL, "Button", WS_TABSTOP | BS_PUSHBUTTON, "&Abbrechen", CRect(316, y, 404, y + 26)});
@@ -41,7 +45,9 @@ void Fill(const CDialog& dialog, UINT id, const std::vector<CString>& texts, int
 {
     HWND combo = ::GetDlgItem(dialog.GetSafeHwnd(), static_cast<int>(id));
     for (const CString& text : texts)
+    {
         ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.GetString()));
+    }
     ::SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
 }
 } // namespace
@@ -57,7 +63,9 @@ BOOL CHerstDlg::OnInitDialog()
     mDb.Laden(CFzgDatenbank::GetFahrzeugOrdner());
     std::vector<CString> texts;
     for (const CFzgDatenbank::Eintrag& entry : mDb.GetEintraege())
+    {
         texts.push_back(CFzgDatenbank::Bezeichnung(entry));
+    }
     Fill(*this, IDC_DB_AUSWAHL, texts, texts.empty() ? -1 : 0);
     return TRUE;
 }
@@ -65,7 +73,9 @@ BOOL CHerstDlg::OnInitDialog()
 void CHerstDlg::OnOK()
 {
     if (!mDb.Uebernehmen(Selection(*this, IDC_DB_AUSWAHL), mKfz))
+    {
         return; // nothing chosen: stay
+    }
     CDialog::OnOK();
 }
 
@@ -85,7 +95,9 @@ BOOL CHaengerDB::OnInitDialog()
         const CKfzDaten& k = entries[i].mDaten;
         const int kind = k.mAnhaengerFlag ? 0 : (k.mSattelFlag ? 1 : (k.mTandemFlag ? 2 : -1));
         if (kind != mKind)
+        {
             continue;
+        }
         mIndizes.push_back(static_cast<int>(i));
         texts.push_back(CFzgDatenbank::Bezeichnung(entries[i]));
     }
@@ -98,7 +110,9 @@ void CHaengerDB::OnOK()
     const int selected = Selection(*this, IDC_DB_AUSWAHL);
     if (selected < 0 || selected >= static_cast<int>(mIndizes.size()) ||
         !mDb.UebernehmeAnhaenger(mIndizes[static_cast<size_t>(selected)], mKfz, mRecord))
+    {
         return;
+    }
     CDialog::OnOK();
 }
 
@@ -112,7 +126,9 @@ BOOL CKopierDlg::OnInitDialog()
     CDialog::OnInitDialog();
     std::vector<CString> texts;
     for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
         texts.push_back(CFzgCombo::Text(n));
+    }
     Fill(*this, IDC_KOPIE_QUELLE, texts, static_cast<int>(*mSource));
     Fill(*this, IDC_KOPIE_ZIEL, texts, static_cast<int>(*mTarget));
     return TRUE;

@@ -65,11 +65,15 @@ bool CEditInt::StepValue(int direction)
     // Saturating: a step at the limits of the type must not overflow.
     LONGLONG value = *mValue;
     if (direction > 0)
+    {
         value =
             value > std::numeric_limits<LONGLONG>::max() - mStep ? std::numeric_limits<LONGLONG>::max() : value + mStep;
+    }
     else
+    {
         value =
             value < std::numeric_limits<LONGLONG>::min() + mStep ? std::numeric_limits<LONGLONG>::min() : value - mStep;
+    }
     value = Clamp(value);
     if (value == *mValue)
     {

@@ -28,7 +28,9 @@ public:
         for (char& c : line)
         {
             if (c == '\n' || c == '\r')
+            {
                 c = ' ';
+            }
         }
         Zeile(line);
     }
@@ -59,10 +61,14 @@ public:
         {
             size_t end = text.find('\n', start);
             if (end == std::string::npos)
+            {
                 end = text.size();
+            }
             std::string_view line(text.data() + start, end - start);
             if (!line.empty() && line.back() == '\r')
+            {
                 line.remove_suffix(1);
+            }
             mZeilen.push_back(line);
             start = end + 1;
         }
@@ -72,7 +78,9 @@ public:
     {
         const std::string_view line = Naechste();
         if (mOk)
+        {
             text = CString(std::string(line).c_str());
+        }
     }
     void Int(int& value, int min, int max)
     {
@@ -91,7 +99,9 @@ public:
     {
         std::string_view line = Trim(Naechste());
         if (!line.empty() && line.front() == '+')
+        {
             line.remove_prefix(1);
+        }
         double parsed = 0.0;
         const auto result = std::from_chars(line.data(), line.data() + line.size(), parsed);
         if (!mOk || line.empty() || result.ec != std::errc() || result.ptr != line.data() + line.size() ||
@@ -106,11 +116,15 @@ public:
     bool Fertig() const
     {
         if (!mOk)
+        {
             return false;
+        }
         for (size_t i = mNaechste; i < mZeilen.size(); ++i)
         {
             if (!Trim(mZeilen[i]).empty())
+            {
                 return false;
+            }
         }
         return true;
     }
@@ -119,9 +133,13 @@ private:
     static std::string_view Trim(std::string_view s)
     {
         while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        {
             s.remove_prefix(1);
+        }
         while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        {
             s.remove_suffix(1);
+        }
         return s;
     }
     std::string_view Naechste()
@@ -151,12 +169,16 @@ std::string FzgDateiText(const CKfzDaten& k)
 bool FzgDateiLesen(const std::string& text, CKfzDaten& k)
 {
     if (text.size() > kFzgDateiMaxGroesse)
+    {
         return false;
+    }
     CKfzDaten copy = k;
     Leser reader(text);
     FzgDateiFelder(copy, reader);
     if (!reader.Fertig())
+    {
         return false;
+    }
     k = copy;
     return true;
 }
@@ -166,17 +188,23 @@ bool CKfzDaten::LoadFzgFile(const char* path)
 {
     std::ifstream in(AfxPosixPath(path).GetString(), std::ios::binary);
     if (!in)
+    {
         return false;
+    }
     std::string text;
     char buffer[4096];
     while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0)
     {
         text.append(buffer, static_cast<size_t>(in.gcount()));
         if (text.size() > Basilo::kFzgDateiMaxGroesse)
+        {
             return false;
+        }
     }
     if (!Basilo::FzgDateiLesen(text, *this))
+    {
         return false;
+    }
     // The file holds the masses but not their totals, which would otherwise stay those of the vehicle before.
     GesMassenSummen();
     return true;
@@ -187,7 +215,9 @@ bool CKfzDaten::SaveFzgFile(const char* path) const
     const std::string text = Basilo::FzgDateiText(*this);
     std::FILE* file = std::fopen(AfxPosixPath(path).GetString(), "wb");
     if (file == nullptr)
+    {
         return false;
+    }
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     return std::fclose(file) == 0 && written;
 }

@@ -20,7 +20,9 @@ template <class Visitor> void FzgDateiFelder(CKfzDaten& k, Visitor& v)
     auto num = [&](std::initializer_list<double*> values)
     {
         for (double* value : values)
+        {
             v.Num(*value);
+        }
     };
     auto reifen = [&]
     {
@@ -37,14 +39,18 @@ template <class Visitor> void FzgDateiFelder(CKfzDaten& k, Visitor& v)
         v.Num(k.mAchsabstand3);
         v.Num(k.mAchsabstand4);
         for (double* value : a.Zahlen())
+        {
             v.Num(*value);
+        }
         v.Int(a.mAchse2, 0, 1);
         v.Int(a.mAchse3, 0, 1);
     };
     auto sattel = [&](CSattelDaten& a)
     {
         for (double* value : a.Zahlen())
+        {
             v.Num(*value);
+        }
         v.Int(a.mAchse[1], 0, 1);
         v.Int(a.mAchse[0], 0, 1);
         v.Int(a.mAchse[2], 0, 1);
@@ -70,7 +76,9 @@ template <class Visitor> void FzgDateiFelder(CKfzDaten& k, Visitor& v)
     v.Num(k.mMotorBremse);
     v.Int(k.mAbs, 1, 2);
     for (double* shares : {k.mBremsUnten, k.mBremsOben})
+    {
         num({&shares[R::VL], &shares[R::VR], &shares[R::HL], &shares[R::HR]});
+    }
     v.Num(k.mKnickZ);
     num({&k.mRadBreiteVorn, &k.mRadRadiusVorn, &k.mRadBreiteHinten, &k.mRadRadiusHinten, &k.mRadBreite3,
          &k.mRadRadius3});
@@ -81,18 +89,28 @@ template <class Visitor> void FzgDateiFelder(CKfzDaten& k, Visitor& v)
     v.Int(k.mSattelFlag, 0, 1);
     v.Int(k.mTandemFlag, 0, 1);
     if (k.mAnhaengerFlag)
+    {
         anhaenger(k.mAnhaenger[0]);
+    }
     if (k.mSattelFlag || k.mTandemFlag)
+    {
         sattel(k.mSattel[0]);
+    }
     num({&k.mLaenge2, &k.mBreite2, &k.mLaengenKorrektur, &k.mSpiegelKorrektur, &k.mUmrissWert[0], &k.mUmrissWert[1]});
     for (int& option : k.mOptionen)
+    {
         v.Int(option, INT_MIN, INT_MAX);
+    }
     v.Int(k.mZweiterAnhaenger, 0, 1);
     if (k.mZweiterAnhaenger)
+    {
         anhaenger(k.mAnhaenger[1]);
+    }
     v.Int(k.mZweiterSattel, 0, 1);
     if (k.mZweiterSattel)
+    {
         sattel(k.mSattel[1]);
+    }
     num({&k.mDaempfung[R::VL], &k.mDaempfung[R::HL], &k.mDaempfung[R::VR], &k.mDaempfung[R::HR]});
     v.Int(k.mFussgaengerOption, 0, 2);
     v.Int(k.mTierOption, 0, 3);

@@ -29,7 +29,9 @@ int CFzgDatenbank::Laden(const CString& folder)
     for (const fs::directory_entry& entry : fs::directory_iterator(AfxPosixPath(folder).GetString(), ec))
     {
         if (entry.is_regular_file(ec) && entry.path().extension() == ".dat")
+        {
             files.push_back(entry.path());
+        }
     }
     std::sort(files.begin(), files.end());
     int refused = 0;
@@ -46,7 +48,9 @@ int CFzgDatenbank::Laden(const CString& folder)
         fs::path outline = file;
         outline.replace_extension(".dxf");
         if (fs::is_regular_file(outline, ec))
+        {
             entry.mUmriss = CString(outline.string().c_str());
+        }
         mEintraege.push_back(std::move(entry));
     }
     return refused;
@@ -60,7 +64,9 @@ CString CFzgDatenbank::Bezeichnung(const Eintrag& entry)
 bool CFzgDatenbank::Uebernehmen(int index, CKfzDaten& kfz) const
 {
     if (index < 0 || index >= static_cast<int>(mEintraege.size()))
+    {
         return false;
+    }
     const Eintrag& entry = mEintraege[static_cast<size_t>(index)];
     // A model is what its vehicle file holds: those values replace the vehicle's, as loading the file would. What the
     // file does not hold belongs to the party and stays (names, registration, occupants and load, the driving inputs
@@ -69,13 +75,17 @@ bool CFzgDatenbank::Uebernehmen(int index, CKfzDaten& kfz) const
     // of inertia and the fits of the towed units' 3D models.
     CKfzDaten model = kfz;
     if (!Basilo::FzgDateiLesen(Basilo::FzgDateiText(entry.mDaten), model))
+    {
         return false;
+    }
     const CKfzDaten fresh;
     model.mDxfDatei = entry.mUmriss;
     std::copy(std::begin(fresh.mRadFlags), std::end(fresh.mRadFlags), std::begin(model.mRadFlags));
     for (size_t wheel = 0; wheel < std::size(model.mRadVersatz); ++wheel)
+    {
         std::copy(std::begin(fresh.mRadVersatz[wheel]), std::end(fresh.mRadVersatz[wheel]),
                   std::begin(model.mRadVersatz[wheel]));
+    }
     std::copy(std::begin(fresh.mZwillingHinten), std::end(fresh.mZwillingHinten), std::begin(model.mZwillingHinten));
     model.mHinterachseGelenkt = fresh.mHinterachseGelenkt;
     model.mTraegheitGegeben = fresh.mTraegheitGegeben;
@@ -87,7 +97,9 @@ bool CFzgDatenbank::Uebernehmen(int index, CKfzDaten& kfz) const
 bool CFzgDatenbank::UebernehmeAnhaenger(int index, CKfzDaten& kfz, int record) const
 {
     if (index < 0 || index >= static_cast<int>(mEintraege.size()) || record < 0 || record > 1)
+    {
         return false;
+    }
     const Eintrag& entry = mEintraege[static_cast<size_t>(index)];
     if (entry.mDaten.mAnhaengerFlag)
     {

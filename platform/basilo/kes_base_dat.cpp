@@ -7,7 +7,11 @@ IMPLEMENT_DYNAMIC(CKesBaseDat, CObject)
 void CKesBaseDat::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
+    {
         Write(ar);
+    }
     else
+    {
         Read(ar);
+    }
 }

@@ -103,9 +103,13 @@ CKesData::CKesData(CDocument* pDoc) : mDokument(pDoc)
     std::fill(std::begin(m_dAktWeg), std::end(m_dAktWeg), 0.0);
     std::fill(std::begin(mListen), std::end(mListen), nullptr);
     for (auto& values : mSimuBasis)
+    {
         std::fill(std::begin(values), std::end(values), 0.0);
+    }
     for (auto& point : mAugpunkt)
+    {
         point[0] = point[1] = 0.0;
+    }
 }
 
 CKesData::~CKesData()

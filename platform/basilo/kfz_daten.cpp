@@ -74,7 +74,9 @@ void CKfzDaten::Serialize(CArchive& ar)
     VisitMembers(Basilo::ArchiveVisitor(ar, version));
     // Files from before the wheel places were kept: the wheels stand where the vehicle's axles put them.
     if (version < 7)
+    {
         CalculateDefaultWheelPos(-1, false);
+    }
 }
 
 namespace
@@ -160,7 +162,9 @@ void CKfzDaten::CalcDefaultSchwerpunkt()
         return;
     }
     for (int i = 0; i < 3; ++i)
+    {
         mSchwerpunktBeladen[i] = sum[i] / total;
+    }
 }
 
 void CKfzDaten::GesMassenSummen()
@@ -168,9 +172,13 @@ void CKfzDaten::GesMassenSummen()
     mGesamtMasse = GesMasse();
     mGesMasseZug = mGesamtMasse;
     if (mAnhaengerFlag)
+    {
         mGesMasseZug += mAnhaenger[0].mLeerMasse + mAnhaenger[0].mBeladung;
+    }
     if (mSattelFlag || mTandemFlag)
+    {
         mGesMasseZug += mSattel[0].mLeerMasse + mSattel[0].mBeladung;
+    }
 }
 
 void CKfzDaten::GesMasseUpdate()
@@ -182,7 +190,9 @@ void CKfzDaten::GesMasseUpdate()
         mTraegheitsmoment = mGesamtMasse * (mLaenge * mLaenge + mBreite * mBreite) / 12.0;
     }
     if (!mSchwerpunktGesetzt)
+    {
         CalcDefaultSchwerpunkt();
+    }
 }
 
 void CKfzDaten::Reifen_RollRate_Init()
@@ -225,10 +235,14 @@ void CKfzDaten::SetDefaultsForKfzArt(CKesData& /*data*/, int /*n*/)
 void CKfzDaten::SwitchKfzArt(int kind, CKesData& data, int n, bool defaults)
 {
     if (kind < 0 || kind >= AnzahlArten)
+    {
         return;
+    }
     mFzgArt = kind;
     if (defaults)
+    {
         SetDefaultsForKfzArt(data, n);
+    }
 }
 
 void CKfzDaten::DefaultSimulationsDat()
@@ -243,9 +257,13 @@ void CKfzDaten::DefaultSimulationsDat()
         std::fill_n(mRadLenkWinkel[wheel], kLenkPhasen, 0.0);
     }
     for (double* row : {mReifenzustandBeginn, mReibwertBeginn, mTeilbremsBeginn})
+    {
         std::fill_n(row, kRadPhasen, 0.0);
+    }
     for (double* row : {mLenkBeginn, mLenkradWinkel, mAnstiegsdauer, mPedalBeginn, mBremspedal, mGaspedal, mPhasenWert})
+    {
         std::fill_n(row, kLenkPhasen, 0.0);
+    }
     mSimuZahl[0] = mSimuZahl[1] = 0;
     mKursverfolgung = 0;
     mSimuOption = 0;
@@ -263,7 +281,9 @@ void CKfzDaten::Default_Trailer_Vars()
 void CKfzDaten::FillDefaultKarosserie(int kind, bool keepDrawing)
 {
     if (keepDrawing && !mDxfDatei.IsEmpty())
+    {
         return;
+    }
     // A rectangle of the vehicle's length and width with rounded corners (radius a fifth of the width; pedestrians,
     // animals and two-wheelers are rounder), sampled in 96 directions from its centre. Points are in centimetres
     // with the origin in the middle of the wheelbase.
@@ -329,7 +349,9 @@ void CKfzDaten::CalculateDefaultWheelPos(int record, bool force)
     for (int i = 0; i < kRadRecords; ++i)
     {
         if ((record >= 0 && i != record) || (mRadFlags[i] != 0 && !force))
+        {
             continue;
+        }
         mRadPos[i][0] = plaetze[i].x;
         mRadPos[i][1] = plaetze[i].seite * plaetze[i].spur / 2.0;
         mRadFlags[i] = 0;
@@ -358,5 +380,7 @@ void CKfzDaten::CalcConturFitAngles(double angles[kKonturPunkte], double front, 
         angles[i] = corners[face] + t * (corners[face + 1] - corners[face]);
     }
     for (int i = kKonturPunkte / 2 + 1; i < kKonturPunkte; ++i)
+    {
         angles[i] = -angles[kKonturPunkte - i];
+    }
 }

@@ -59,7 +59,9 @@ struct CAnhaengerDaten
         visit(mModellDatei, since);
         visit(mDxfPlatzierung, since);
         for (double* v : Zahlen())
+        {
             visit(*v, since);
+        }
         visit(mAchse2, since);
         visit(mAchse3, since);
         visit(mZwilling, since);
@@ -118,7 +120,9 @@ struct CSattelDaten
         visit(mModellDatei, since);
         visit(mDxfPlatzierung, since);
         for (double* v : Zahlen())
+        {
             visit(*v, since);
+        }
         visit(mAchse, since);
         visit(mZwilling, since);
     }
@@ -404,9 +408,13 @@ public:
         visit(mReifenVerh, 2);
         visit(mFelge, 2);
         for (CAnhaengerDaten& a : mAnhaenger)
+        {
             a.VisitMembers(visit, 2);
+        }
         for (CSattelDaten& a : mSattel)
+        {
             a.VisitMembers(visit, 2);
+        }
         visit(mZweiterAnhaenger, 2);
         visit(mZweiterSattel, 2);
         visit(m3DFitDone, 2);
@@ -460,9 +468,13 @@ public:
         visit(mSimuOption, 4);
         for (LampGeometry* lamp : {&BrakeLightGeometry, &FrontSignalGeometryA, &RearSignalGeometryA,
                                    &FrontSignalGeometryB, &RearSignalGeometryB})
+        {
             lamp->VisitMembers(visit, 5);
+        }
         for (CModellMaterial& material : m3DMaterial)
+        {
             material.VisitMembers(visit, 5);
+        }
         visit(mShapeRadiiX, 6);
         visit(mShapeRadiiY, 6);
         visit(mRadPos, 7);

@@ -17,7 +17,9 @@ template <class T, size_t N> void Take(T (&to)[N], const T (&from)[N])
 template <class T, size_t N, size_t M> void Take(T (&to)[N][M], const T (&from)[N][M])
 {
     for (size_t i = 0; i < N; ++i)
+    {
         Take(to[i], from[i]);
+    }
 }
 } // namespace
 
@@ -54,9 +56,13 @@ void CKfzDaten::RemoveZuladung()
     // seen or changed but would still count in the total.
     const bool carriesDriver = !IsHindernis() && mFzgArt != Fussgaenger && mFzgArt != Tier;
     for (int i = 1; i < 6; ++i)
+    {
         mZuladung[i] = 0.0;
+    }
     if (!carriesDriver)
+    {
         mZuladung[0] = 0.0;
+    }
     mDachlast = 0.0;
     mDachlastHoehe = 0.0;
     mLadungAbstand = 0.0;

@@ -5,7 +5,9 @@ const Kollisionsdaten* CKolliZustand::GetFirstKolForFzg(int n) const
     for (const Kollisionsdaten& k : mKollisionen)
     {
         if (k.GetFzg_i(n) >= 0)
+        {
             return &k;
+        }
     }
     return nullptr;
 }
@@ -15,7 +17,9 @@ const Kollisionsdaten* CKolliZustand::GetKolisionsDat_Via_HauptKolli(int n) cons
     for (const Kollisionsdaten& k : mKollisionen)
     {
         if (k.mNummer == n)
+        {
             return &k;
+        }
     }
     return nullptr;
 }

@@ -15,7 +15,9 @@ CNumPadDlg* gInstance = nullptr;
 UINT Registered()
 {
     if (AfxFindDialogTemplate(IDD_NUMPAD) != nullptr)
+    {
         return IDD_NUMPAD;
+    }
     AfxDlgTemplate t;
     t.strCaption = "NumPad";
     t.rect = CRect(0, 0, 196, 250);
@@ -27,7 +29,9 @@ UINT Registered()
                            CRect(x, y, x + width * 46 - 4, y + 42)});
     };
     for (int digit = 1; digit <= 9; ++digit)
+    {
         key(IDC_NUMPAD_ZIFFER + static_cast<UINT>(digit), std::to_string(digit), (digit - 1) % 3, 2 - (digit - 1) / 3);
+    }
     key(IDC_NUMPAD_ZURUECK, "<-", 3, 0);
     key(IDC_NUMPAD_MINUS, "-", 3, 1);
     key(IDC_NUMPAD_ENTER, "Enter", 3, 2);
@@ -61,7 +65,9 @@ CNumPadDlg* CNumPadDlg::GetInstance()
 void CNumPadDlg::PostNcDestroy()
 {
     if (gInstance == this)
+    {
         gInstance = nullptr;
+    }
     delete this;
 }
 
@@ -81,7 +87,9 @@ BOOL CNumPadDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
     if (HIWORD(wParam) != BN_CLICKED || id < IDC_NUMPAD_ZIFFER || id > IDC_NUMPAD_ENTER)
+    {
         return CDialog::OnCommand(wParam, lParam);
+    }
     HWND target = Ziel();
     if (target == nullptr)
     {
@@ -104,11 +112,17 @@ BOOL CNumPadDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     char typed[2] = {};
     if (id == IDC_NUMPAD_KOMMA)
+    {
         typed[0] = KesCfg.mDezimalTrennzeichen;
+    }
     else if (id == IDC_NUMPAD_MINUS)
+    {
         typed[0] = '-';
+    }
     else
+    {
         typed[0] = static_cast<char>('0' + (id - IDC_NUMPAD_ZIFFER));
+    }
     ::SendMessageA(target, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(typed));
     return TRUE;
 }

@@ -22,18 +22,24 @@ std::optional<std::string> DecipherPlaceText(const std::vector<std::uint8_t>& fi
     buffer.resize(file.size() + pad, static_cast<std::uint8_t>(pad));
     CBlowFish cipher = MakeCipher(key);
     if (!cipher.Decrypt(buffer.data(), buffer.data(), buffer.size()))
+    {
         return std::nullopt;
+    }
     const auto end = std::find(buffer.begin(), buffer.end(), std::uint8_t{0});
     std::string text(buffer.begin(), end);
     if (text.size() >= kPlaceFileTrailerLength)
+    {
         text.resize(text.size() - kPlaceFileTrailerLength);
+    }
     return text;
 }
 
 std::optional<std::vector<std::uint8_t>> EncipherPlaceText(std::string_view text, std::string_view key)
 {
     if (text.find('\0') != std::string_view::npos)
+    {
         return std::nullopt;
+    }
     std::vector<std::uint8_t> plain(text.begin(), text.end());
     plain.insert(plain.end(), kTrailer, kTrailer + kPlaceFileTrailerLength);
     // At least one NUL ends the text ahead of the padding block the reader adds.
@@ -41,6 +47,8 @@ std::optional<std::vector<std::uint8_t>> EncipherPlaceText(std::string_view text
     plain.resize(plain.size() + nuls, 0);
     CBlowFish cipher = MakeCipher(key);
     if (!cipher.Encrypt(plain.data(), plain.data(), plain.size()))
+    {
         return std::nullopt;
+    }
     return plain;
 }

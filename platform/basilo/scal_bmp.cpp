@@ -28,7 +28,9 @@ BOOL CScalBmp::LoadBitmap(UINT id)
                              mLoaded ? reinterpret_cast<LPARAM>(mBitmap.GetSafeHandle()) : LPARAM(0));
     }
     if (mParent != nullptr && mParent->m_hWnd != nullptr)
+    {
         mParent->Invalidate();
+    }
     return mLoaded ? TRUE : FALSE;
 }
 
@@ -36,7 +38,9 @@ void CScalBmp::Paint(CDC& dc) const
 {
     CWnd* control = mParent != nullptr ? mParent->GetDlgItem(static_cast<int>(mControlId)) : nullptr;
     if (control == nullptr || !control->IsWindowVisible())
+    {
         return;
+    }
     CRect rect;
     control->GetWindowRect(&rect);
     mParent->ScreenToClient(&rect);
@@ -47,9 +51,13 @@ void CScalBmp::Paint(CDC& dc) const
         memory.CreateCompatibleDC(&dc);
         CBitmap* old = memory.SelectObject(const_cast<CBitmap*>(&mBitmap));
         if (mStretch)
+        {
             dc.StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memory, 0, 0, size.cx, size.cy, SRCCOPY);
+        }
         else
+        {
             dc.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memory, 0, 0, SRCCOPY);
+        }
         memory.SelectObject(old);
         return;
     }

@@ -59,7 +59,9 @@ double CSichtLin::AugHoehe(int kind, double height)
 void CSichtLin::Init3DKameraVars(INT_PTR n)
 {
     if (mData == nullptr || n < 0 || n >= kFahrzeuge)
+    {
         return;
+    }
     const CKfzDaten& kfz = mData->KfzDat(static_cast<int>(n));
     double* eye = mData->mAugpunkt[n];
     DefaultAugpunkt(kfz.mFzgArt, kfz.mRadstand, kfz.mBreite, eye);

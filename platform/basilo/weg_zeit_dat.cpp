@@ -284,7 +284,9 @@ void CWegZeitDat::Invertieren()
     const int first = FirstPhase();
     const int last = LastPhase();
     if (first < 0 || last < first)
+    {
         return;
+    }
     const CWegZeitDat old = *this;
     for (int k = first; k <= last; ++k)
     {

@@ -25,7 +25,9 @@ void AddItem(AfxDlgTemplate& t, UINT id, const char* cls, DWORD style, const std
 UINT Registered()
 {
     if (AfxFindDialogTemplate(IDD_WEG_ZEIT_DATEN) != nullptr)
+    {
         return IDD_WEG_ZEIT_DATEN;
+    }
     AfxDlgTemplate t;
     t.strCaption = "Weg-Zeit-Daten";
     t.rect = CRect(0, 0, 930, 520);
@@ -35,15 +37,19 @@ UINT Registered()
     {
         const int x = 8 + column * 306;
         for (int c = 0; c < 4; ++c)
+        {
             AddItem(t, 0, "Static", 0, heads[c], x + 50 + c * 62, 8, 60);
+        }
         for (int row = 0; row < kZeilen; ++row)
         {
             const int k = column * kZeilen + row;
             const int y = 32 + row * kZeile;
             AddItem(t, 0, "Static", 0, "Phase " + std::to_string(k + 1), x, y, 50);
             for (int c = 0; c < 4; ++c)
+            {
                 AddItem(t, rows[c] + static_cast<UINT>(k), "Edit", WS_TABSTOP | ES_AUTOHSCROLL, "", x + 50 + c * 62, y,
                         58);
+            }
         }
     }
     const int bottom = 32 + kZeilen * kZeile + 16;
@@ -65,7 +71,9 @@ void Anmelden(int number)
 {
     int& count = KesCfg.mAnzahlOffeneWZMasken;
     if (count < CKesCfg::kOffenePfadZeitMasken)
+    {
         KesCfg.mOffeneWZMasken[count++] = number;
+    }
 }
 
 void Abmelden(int number)
@@ -90,7 +98,9 @@ CWegZeitDatenDlg* CWegZeitDatenDlg::Find(const CKesData* pData, int n)
     {
         auto* mask = dynamic_cast<CWegZeitDatenDlg*>(dialog);
         if (mask != nullptr && mask->mFzg == n && (pData == nullptr || mask->mData == pData) && mask->IsWindow())
+        {
             return mask;
+        }
     }
     return nullptr;
 }
@@ -160,7 +170,9 @@ BOOL CWegZeitDatenDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
         std::copy(std::begin(mWZ.m_nArt), std::end(mWZ.m_nArt), mArt);
         UpdateDialog();
         if (pResult != nullptr)
+        {
             *pResult = 0;
+        }
         return TRUE;
     }
     return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
@@ -169,7 +181,9 @@ BOOL CWegZeitDatenDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
 void ExecuteWegZeitDatenDlg(int n, CKesData* pData)
 {
     if (pData == nullptr || n < 0 || n >= CKesData::kFahrzeuge)
+    {
         return;
+    }
     if (CWegZeitDatenDlg* open = CWegZeitDatenDlg::Find(pData, n))
     {
         open->ShowWindow(SW_SHOW);
@@ -183,5 +197,7 @@ void ExecuteWegZeitDatenDlg(int n, CKesData* pData)
     }
     auto* mask = new CWegZeitDatenDlg(pData, n);
     if (!mask->DoModeless(AfxGetMainWnd()))
+    {
         delete mask;
+    }
 }

@@ -24,7 +24,9 @@ int main(int argc, char** argv)
     }
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+    {
         text.pop_back();
+    }
     const auto file = EncipherPlaceText(text, kPlaceFileDefaultKey);
     if (!file)
     {

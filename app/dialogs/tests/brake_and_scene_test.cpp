@@ -120,8 +120,12 @@ TEST_F(BrakeDialog, SharesKeepTheirSumAndTheInstalledLineBreaksAtTheKnee)
                 d.ScreenToClient(&place);
                 int covered = 0;
                 for (int y = place.top; y < place.bottom; ++y)
+                {
                     for (int x = place.left; x < place.right; ++x)
+                    {
                         covered += shown.At(x, y + captionBar) != own.At(x, y) ? 1 : 0;
+                    }
+                }
                 EXPECT_EQ(covered, 0) << "pixels of picture " << picture << " covered";
                 const std::vector<AfxDrawCall>& calls = AfxGetPaintCalls(&d);
                 const bool drawn = std::any_of(calls.begin(), calls.end(),

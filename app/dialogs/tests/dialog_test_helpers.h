@@ -55,9 +55,13 @@ public:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
         if (message == UM_GEODAT_CHANGED)
+        {
             mGeoDat.push_back(static_cast<int>(wParam));
+        }
         else if (message >= WM_USER)
+        {
             mMessages.push_back({message, wParam, lParam});
+        }
         return CWnd::OnWndMsg(message, wParam, lParam, pResult);
     }
     std::vector<int> mGeoDat;

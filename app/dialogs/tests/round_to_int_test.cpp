@@ -31,7 +31,9 @@ TEST(RoundToInt, RoundsHalvesAwayFromZeroAndSaturates)
         const double x = k * 0.37 - 50.0;
         const double fraction = std::fabs(x - std::trunc(x));
         if (std::fabs(fraction - 0.5) < 1e-6)
+        {
             continue;
+        }
         EXPECT_EQ(RoundToInt(x), static_cast<int>(std::lround(x))) << x;
     }
     EXPECT_EQ(RoundToInt(std::numeric_limits<double>::quiet_NaN()), 0);

@@ -96,7 +96,9 @@ TEST_F(SightDialogs, EachBoxIsALineBetweenTwoVehiclesAndClearingAnnouncesTheLine
                           messages = Taken();
                           int off = 0;
                           for (const Listener::Message& m : messages)
+                          {
                               off += m.message == kSicht && m.wParam == 0;
+                          }
                           EXPECT_EQ(off, 2) << "the cleared lines are announced, so that the views drop them";
                           EXPECT_TRUE(AfxRenderWindowToPng(&d, (mFolder + "/kes_sichtlinien.png").c_str()));
                           Click(&d, IDOK);
@@ -161,7 +163,9 @@ TEST_F(SightDialogs, ViewAngleModesEnableTheirFieldsAndTheObserverMustDiffer)
                                  Click(&d, IDC_SW_MODUS + CSichtWiDat::FixerPunkt);
                                  ProcessEvents();
                                  for (UINT id : {IDC_SW_PUNKT_X, IDC_SW_PUNKT_Y, IDC_SW_ANKLICKEN})
+                                 {
                                      EXPECT_TRUE(d.GetDlgItem(static_cast<int>(id))->IsWindowEnabled()) << id;
+                                 }
                                  EXPECT_FALSE(d.GetDlgItem(IDC_SW_WINKEL)->IsWindowEnabled());
                                  EXPECT_FALSE(d.GetDlgItem(IDC_SW_FOVEAL)->IsWindowEnabled());
                                  Click(&d, IDC_SW_MODUS + CSichtWiDat::FovealFzg);

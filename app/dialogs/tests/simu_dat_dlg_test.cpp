@@ -35,7 +35,9 @@ protected:
     void TearDown() override
     {
         while (!CSimuDatDlg::OpenDialogs().empty())
+        {
             CSimuDatDlg::OpenDialogs().front()->DestroyWindow();
+        }
         KesCfg.mUebertragenBeiAenderung = false;
         KesCfg.mKleineSimulationsmaske = false;
         TestSupport::ResetQuestions();
@@ -75,7 +77,9 @@ TEST_F(SimulationData, ASecondWindowMovesOnToTheNextVehicleNotShown)
     EXPECT_EQ(caption, "Simulationsdaten - [ Fahrzeug 5 ]");
 
     for (int n = 5; n < CKesData::kFahrzeuge; ++n)
+    {
         Open(n);
+    }
     CSimuDatDlg* last = Open(14);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->GetFzgIndex(), CKesData::kFahrzeuge - 1) << "all from 15 on are shown: vehicle 16 a second time";
@@ -93,7 +97,9 @@ TEST_F(SimulationData, TheSameValueBoxCopiesOneWheelToTheOtherThreeOfThatPhase)
     Type(dialog, IDC_SIMU_BREMS[CKfzDaten::VR] + 1, "0,3");
     CKfzDaten expected = before;
     for (auto& wheel : expected.mTeilbremsfaktor)
+    {
         wheel[1] = 0.3;
+    }
     CKfzDaten shown = dialog->GetArbeitskopie();
     shown.mGeaendert = expected.mGeaendert;
     EXPECT_EQ(shown, expected) << "phase 2 of the braking table and nothing else";

@@ -39,7 +39,9 @@ protected:
     void TearDown() override
     {
         if (CFzgGeometrie* open = CFzgGeometrie::GetInstance())
+        {
             open->DestroyWindow();
+        }
         TestSupport::ResetQuestions();
     }
     // Runs `dialog` modally on vehicle `n`'s data; `script` acts while it is open and ends it.

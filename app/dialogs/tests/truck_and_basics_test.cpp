@@ -37,8 +37,12 @@ protected:
     void TearDown() override
     {
         for (CWnd* open : std::initializer_list<CWnd*>{CFzgGeometrie::GetInstance(), CSimuBasDlg::GetInstance()})
+        {
             if (open != nullptr)
+            {
                 open->DestroyWindow();
+            }
+        }
         KesCfg.mUebertragenBeiAenderung = false;
         KesWin32::ResetKeyboard();
         TestSupport::ResetQuestions();
@@ -130,7 +134,9 @@ TEST_F(ModalVehicleDialogs, GeometryDialogTakesTheTruckAndFreesWheelsOfChangedAx
     k.mFzgArt = CKfzDaten::Lkw;
     k.mAchsabstand2 = 0.0;
     for (BYTE& flag : k.mRadFlags)
+    {
         flag = 1;
+    }
     CFzgGeometrie* geometry = CFzgGeometrie::CreateOrShow(&mData, 1);
     ProcessEvents();
     mListener.mGeoDat.clear();
@@ -145,7 +151,9 @@ TEST_F(ModalVehicleDialogs, GeometryDialogTakesTheTruckAndFreesWheelsOfChangedAx
     EXPECT_EQ(result.mAchsabstand2, 1.3);
     const BYTE expected[CKfzDaten::kRadRecords] = {1, 1, 1, 1, 0, 0, 1, 1, 1, 1};
     for (int i = 0; i < CKfzDaten::kRadRecords; ++i)
+    {
         EXPECT_EQ(result.mRadFlags[i], expected[i]) << "wheel record " << i;
+    }
     EXPECT_EQ(mListener.mGeoDat, std::vector<int>{1});
 }
 
@@ -211,8 +219,12 @@ TEST_F(ModalVehicleDialogs, CourseFollowingCouplesTheTwoLimitsAndWritesOnlyWithT
 TEST_F(ModalVehicleDialogs, SimulationBasicsStoreTheVehicleLeftAndShowTheOneChosen)
 {
     for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
         for (int i = 0; i < CKesData::SimuBasisWerte; ++i)
+        {
             mData.mSimuBasis[i][n] = 10.0 * n + i;
+        }
+    }
     CSimuBasDlg* dialog = CSimuBasDlg::CreateOrShow(&mData, 1);
     ProcessEvents();
     ASSERT_NE(dialog, nullptr);
@@ -280,7 +292,9 @@ TEST_F(ModalVehicleDialogs, DrivingDynamicsPairsWheelsAndWritesOnOkOrWithTransfe
                          const CKfzDaten& w = d.GetArbeitskopie();
                          Type(&d, IDC_FDYN_TRAGF_HL, "6000");
                          for (double capacity : w.mTragfaehigkeit)
+                         {
                              EXPECT_EQ(capacity, 6000.0);
+                         }
                          EXPECT_EQ(w.mLoadIndex, 91.0);
                          Type(&d, IDC_FDYN_LOADINDEX, "100");
                          EXPECT_EQ(w.mTragfaehigkeit[CKfzDaten::VR], 7850.0);

@@ -48,7 +48,9 @@ protected:
     void TearDown() override
     {
         if (CFzgGeometrie* dialog = CFzgGeometrie::GetInstance())
+        {
             dialog->DestroyWindow();
+        }
         KesWin32::ResetKeyboard();
         TestSupport::ResetQuestions();
     }
@@ -106,8 +108,10 @@ TEST_F(VehicleDialogs, VehicleKeysSwitchInOrderAndBeepAtTheEnds)
         SCOPED_TRACE(c.what);
         KesWin32::SetKeyDown(VK_CONTROL, false);
         dialog->SendMessage(UM_SELECT_FZG, static_cast<WPARAM>(c.start), 0);
-        if (dialog->GetFzgIndex() != c.start) // already there
+        if (dialog->GetFzgIndex() != c.start)
+        { // already there
             dialog->SendMessage(UM_SELECT_FZG, static_cast<WPARAM>(c.start), 0);
+        }
         ProcessEvents();
         ASSERT_EQ(dialog->GetFzgIndex(), c.start);
         KesWin32::SetKeyDown(VK_CONTROL, c.control);
@@ -315,7 +319,9 @@ TEST_F(VehicleDialogs, ShowingAVehicleNamesAxleValuesThatAreNotAboveZero)
         dialog->SendMessage(UM_UPDATE_DIALOG, 0, 0);
         std::vector<std::string> expected;
         for (int number : c.messages)
+        {
             expected.push_back(FehlerMeldungText(number).GetString());
+        }
         EXPECT_EQ(TestSupport::TakeMessageBoxTexts(), expected);
         EXPECT_EQ(mData.KfzDat(2).mRadstand, c.wheelbase) << "the values stay";
         dialog->DestroyWindow();
@@ -349,9 +355,13 @@ TEST_F(VehicleDialogs, KindVisibilityFollowsTheKindTable)
         dialog->GetArbeitskopie().mFzgArt = c.kind;
         dialog->ShowKindControls();
         for (UINT id : c.hidden)
+        {
             EXPECT_FALSE(dialog->GetDlgItem(static_cast<int>(id))->IsWindowVisible()) << id;
+        }
         for (UINT id : c.shown)
+        {
             EXPECT_TRUE(dialog->GetDlgItem(static_cast<int>(id))->IsWindowVisible()) << id;
+        }
     }
 }
 
@@ -368,8 +378,12 @@ TEST_F(VehicleDialogs, DatabaseImportFillsTheVehicleWithLoadCapacities)
     EXPECT_EQ(db.GetEintraege().size(), 7u);
     int golf = -1;
     for (size_t i = 0; i < db.GetEintraege().size(); ++i)
+    {
         if (db.GetEintraege()[i].mDaten.mTyp.Find("Golf") >= 0)
+        {
             golf = static_cast<int>(i);
+        }
+    }
     ASSERT_GE(golf, 0);
     ASSERT_TRUE(dialog->ImportFromDatabase(golf));
     const CKfzDaten& k = mData.KfzDat(3);
@@ -378,7 +392,9 @@ TEST_F(VehicleDialogs, DatabaseImportFillsTheVehicleWithLoadCapacities)
     EXPECT_EQ(k.mDrehpunktAbstand, k.mRadstand);
     // ceil(0.0375 x 1270) x 100
     for (double capacity : k.mTragfaehigkeit)
+    {
         EXPECT_EQ(capacity, 4800.0);
+    }
     EXPECT_NEAR(k.mLadungAbstand, (4.255 + 2.637 - 0.869) / 2.0, 1e-12);
     EXPECT_FALSE(k.mDxfDatei.IsEmpty());
     SetProgramFolder(CString());
@@ -400,9 +416,13 @@ TEST(VehicleOutlines, DxfFromTheScriptLoadsAsTheVehiclesOutline)
             const MvRect extent = dxf.GetMaxRect();
             double length = e.mDaten.mLaenge, width = e.mDaten.mBreite;
             if (e.mDaten.mAnhaengerFlag)
+            {
                 length = e.mDaten.mAnhaenger[0].mLaenge, width = e.mDaten.mAnhaenger[0].mBreite;
+            }
             else if (e.mDaten.mSattelFlag)
+            {
                 length = e.mDaten.mSattel[0].mLaenge, width = e.mDaten.mSattel[0].mBreite;
+            }
             EXPECT_NEAR(extent.right - extent.left, length, 1e-6);
             EXPECT_NEAR(std::fabs(extent.top - extent.bottom), width, 1e-6);
         }

@@ -44,7 +44,9 @@ public:
     explicit RecordingViews(CKesData& data)
     {
         for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+        {
             mFzg[n] = std::make_unique<CMvFzg>(&data, n, "Fzg");
+        }
     }
     CMvFzg* GetMovieFzg(int n) override { return mMovie ? mFzg[n].get() : nullptr; }
     void MirrorMovieObject(CMvObject* object, double fx, double fy) override
@@ -91,7 +93,9 @@ void WriteClosedDxf(const std::string& path, const std::vector<MvPoint>& points)
     out << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n-20\n20\n-5\n11\n-19\n21\n5\n";
     out << "0\nLWPOLYLINE\n8\n0\n90\n" << points.size() << "\n70\n1\n";
     for (const MvPoint& p : points)
+    {
         out << "10\n" << p.x << "\n20\n" << p.y << "\n";
+    }
     out << "0\nENDSEC\n0\nEOF\n";
 }
 
@@ -138,9 +142,13 @@ protected:
     void TearDown() override
     {
         if (CFzgGeometrie* dialog = CFzgGeometrie::GetInstance())
+        {
             dialog->DestroyWindow();
+        }
         if (CSimuBasDlg* dialog = CSimuBasDlg::GetInstance())
+        {
             dialog->DestroyWindow();
+        }
         SetVehicleViews(nullptr);
         SetCollisionViews(nullptr);
         KesCfg.mLinksVerkehr = false;
@@ -162,8 +170,12 @@ protected:
         CFzgDatenbank db;
         db.Laden(CFzgDatenbank::GetFahrzeugOrdner());
         for (size_t i = 0; i < db.GetEintraege().size(); ++i)
+        {
             if (db.GetEintraege()[i].mDaten.mTyp.Find(type) >= 0)
+            {
                 return static_cast<int>(i);
+            }
+        }
         return -1;
     }
     static void Click(CWnd* dialog, UINT id) { AfxUserClick(dialog->GetDlgItem(static_cast<int>(id))); }
@@ -295,9 +307,13 @@ TEST_F(VehicleOutline, TwoWheelerShapeRadiiAreNormalisedQuarterByQuarter)
             const bool rear = g == 1 || g == 2;
             EXPECT_EQ(*std::min_element(begin, begin + 24), rear ? -1.0 : 0.0) << "quarter " << g;
             if (g == 3)
+            {
                 EXPECT_LE(*std::max_element(begin, begin + 24), 1.0);
+            }
             else
+            {
                 EXPECT_EQ(*std::max_element(begin, begin + 24), rear ? 0.0 : 1.0) << "quarter " << g;
+            }
         }
         EXPECT_EQ(x[95], x[1]);
         EXPECT_EQ(x[0], 1.0) << "straight ahead is the front";
@@ -306,10 +322,14 @@ TEST_F(VehicleOutline, TwoWheelerShapeRadiiAreNormalisedQuarterByQuarter)
         EXPECT_NEAR(*std::min_element(y + 48, y + 96), -1.0, 1e-12);
         EXPECT_NEAR(*std::max_element(y + 48, y + 96), 0.0, 1e-12);
         for (int i = 1; i < 48; ++i)
+        {
             EXPECT_NEAR(y[i], -y[96 - i], 1e-9) << "a symmetric drawing, direction " << i;
+        }
         EXPECT_NEAR(k.mUmrissSkalaX, 1.0, 1e-9) << "the stray line is not part of the extent";
         if (c.x0 == 0.0)
+        {
             first = k;
+        }
         for (int i = 0; i < CKfzDaten::kKonturPunkte; ++i)
         {
             EXPECT_NEAR(x[i], first.mShapeRadiiX[i], 1e-9) << i;

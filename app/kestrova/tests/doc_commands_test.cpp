@@ -73,7 +73,9 @@ protected:
         for (const int mask : {515, 516, 524})
         {
             while (CMDIRechDialog* dialog = CMDIRechDialog::FindMDIRechDialogByDlgId(nullptr, mask))
+            {
                 dialog->DestroyWindow();
+            }
         }
         KesCfg.mAnzahlOffeneWZMasken = 0;
         RunningAppTest::TearDown();
@@ -83,7 +85,9 @@ protected:
     static int SimulationDialogVehicle()
     {
         if (CSimuDatDlg::OpenDialogs().empty())
+        {
             return -1;
+        }
         CSimuDatDlg* dialog = CSimuDatDlg::OpenDialogs().back();
         const int n = dialog->GetFzgIndex();
         dialog->DestroyWindow();
@@ -405,7 +409,9 @@ TEST_F(DocCommandsTest, TheCollisionViewsSimulationDiagramsOpenBesideIt)
     for (CView* view : ViewsOf(mDoc))
     {
         if (auto* diagram = dynamic_cast<CSimulView*>(view))
+        {
             diagrams.push_back(diagram);
+        }
     }
     ASSERT_EQ(diagrams.size(), 1u);
     EXPECT_NE(dynamic_cast<CSimuDiaFrame*>(diagrams[0]->GetParentFrame()), nullptr);
@@ -555,7 +561,9 @@ TEST_F(DocCommandsTest, TheVehicleDialogOfVehicleOneTakesTheVehicleSelectedInThe
         SCOPED_TRACE(row.what);
         view->DeselectAll();
         if (row.selected)
+        {
             view->Select(row.selected);
+        }
         Command(ID_FZG_DATEN_1);
         ASSERT_NE(CFzgGeometrie::GetInstance(), nullptr);
         EXPECT_EQ(CFzgGeometrie::GetInstance()->GetFzgIndex(), row.vehicle);

@@ -101,9 +101,9 @@ TEST(PixelFormatSizes, BlockGeometryAgreesWithTheNames)
         const UInt32 minBlocks = name.rfind("PVRTC_", 0) == 0 ? 2 : 1;
         EXPECT_EQ(GetPixelFormatMinBlockCountX(format), minBlocks);
         EXPECT_EQ(GetPixelFormatMinBlockCountY(format), minBlocks);
-        const bool named_srgb = name.find("SRGB") != std::string::npos || name.find("HDR") != std::string::npos ||
-                                name.find("BC6") != std::string::npos;
-        EXPECT_EQ(IsPixelFormatSrgbOrFloat(format), named_srgb);
+        const bool namedSrgb = name.find("SRGB") != std::string::npos || name.find("HDR") != std::string::npos ||
+                               name.find("BC6") != std::string::npos;
+        EXPECT_EQ(IsPixelFormatSrgbOrFloat(format), namedSrgb);
     }
 }
 
@@ -204,11 +204,17 @@ TEST(TypeSizes, AttributeTypesAgreeWithTheirNames)
         SCOPED_TRACE(name);
         UInt32 componentBytes = 0;
         if (name.find("FLOAT") != std::string::npos)
+        {
             componentBytes = sizeof(float);
+        }
         else if (name.find("INT8") != std::string::npos)
+        {
             componentBytes = sizeof(std::uint8_t);
+        }
         else if (name.find("INT16") != std::string::npos)
+        {
             componentBytes = sizeof(std::uint16_t);
+        }
         const size_t vector = name.find("_VECTOR_");
         const UInt32 components = componentBytes == 0 ? 0 : vector == std::string::npos ? 1 : name.back() - '0';
         EXPECT_EQ(GetAttributeTypeComponentByteSize(type), componentBytes);

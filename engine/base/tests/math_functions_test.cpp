@@ -10,7 +10,7 @@ namespace
 {
 using namespace Vesk;
 
-const Float PiF = std::numbers::pi_v<Float>;
+const Float kPiF = std::numbers::pi_v<Float>;
 
 TEST(SineTable, EveryEntryIsTheRoundedLibrarySine)
 {
@@ -32,18 +32,18 @@ TEST(TableTrigonometry, ExactValuesAtQuarterTurns)
         Float expected;
     };
     const Case cases[] = {
-        {"Sin(0)", Math::Sin(0.0f), 0.0f},          {"Sin(pi/2)", Math::Sin(PiF / 2), 1.0f},
-        {"Sin(-pi/2)", Math::Sin(-PiF / 2), -1.0f}, {"Cos(0)", Math::Cos(0.0f), 1.0f},
-        {"Cos(pi)", Math::Cos(PiF), -1.0f},         {"Cos(-pi)", Math::Cos(-PiF), -1.0f},
+        {"Sin(0)", Math::Sin(0.0f), 0.0f},           {"Sin(pi/2)", Math::Sin(kPiF / 2), 1.0f},
+        {"Sin(-pi/2)", Math::Sin(-kPiF / 2), -1.0f}, {"Cos(0)", Math::Cos(0.0f), 1.0f},
+        {"Cos(pi)", Math::Cos(kPiF), -1.0f},         {"Cos(-pi)", Math::Cos(-kPiF), -1.0f},
     };
     for (const Case& c : cases)
     {
         EXPECT_EQ(c.value, c.expected) << c.name;
     }
     // Half a turn lands on entry 0 with the sign flipped.
-    EXPECT_EQ(Math::Sin(PiF), 0.0f);
-    EXPECT_TRUE(std::signbit(Math::Sin(PiF)));
-    EXPECT_TRUE(std::signbit(Math::Cos(PiF / 2)));
+    EXPECT_EQ(Math::Sin(kPiF), 0.0f);
+    EXPECT_TRUE(std::signbit(Math::Sin(kPiF)));
+    EXPECT_TRUE(std::signbit(Math::Cos(kPiF / 2)));
     EXPECT_FALSE(std::signbit(Math::Sin(0.0f)));
 }
 
@@ -68,7 +68,7 @@ TEST(TableTrigonometry, StaysWithinTheTableResolutionOfTheLibrary)
 
 TEST(TableTrigonometry, RepeatsAfterExactlyOneTurnOfSteps)
 {
-    const Float twoPi = 2 * PiF;
+    const Float twoPi = 2 * kPiF;
     SInt32 compared = 0;
     for (SInt32 i = 0; i < 2000; ++i)
     {

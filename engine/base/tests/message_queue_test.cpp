@@ -281,16 +281,16 @@ TEST_F(MessageQueueTest, DestroyingTheQueueReleasesAWaitingSender)
 // never holds more than its maximum.
 TEST_F(MessageQueueTest, FourProducersOneConsumerLoseNothing)
 {
-    constexpr int Producers = 4;
-    constexpr int PerProducer = 250000;
+    constexpr int producerCount = 4;
+    constexpr int perProducer = 250000;
     MessageQueue queue;
     std::vector<std::thread> producers;
-    for (int p = 0; p < Producers; ++p)
+    for (int p = 0; p < producerCount; ++p)
     {
         producers.emplace_back(
             [&queue, p]
             {
-                for (int i = 0; i < PerProducer; ++i)
+                for (int i = 0; i < perProducer; ++i)
                 {
                     // A full queue refuses and destroys the message, so it is made again and offered again; waiting
                     // for room first keeps the refusals few.
@@ -300,16 +300,16 @@ TEST_F(MessageQueueTest, FourProducersOneConsumerLoseNothing)
                         {
                             std::this_thread::yield();
                         }
-                    } while (!queue.PostMessage(AutoPointer<Message>(new Message(p * PerProducer + i))));
+                    } while (!queue.PostMessage(AutoPointer<Message>(new Message(p * perProducer + i))));
                 }
             });
     }
-    std::vector<int> next(Producers, 0);
+    std::vector<int> next(producerCount, 0);
     int received = 0;
     int largest = 0;
     bool inOrder = true;
     AutoPointer<Message> taken;
-    while (received < Producers * PerProducer)
+    while (received < producerCount * perProducer)
     {
         const int held = queue.GetNumberOfMessages();
         largest = held > largest ? held : largest;
@@ -318,8 +318,8 @@ TEST_F(MessageQueueTest, FourProducersOneConsumerLoseNothing)
             break;
         }
         const int id = taken->GetId();
-        const int producer = id / PerProducer;
-        inOrder = inOrder && producer >= 0 && producer < Producers && id % PerProducer == next[producer];
+        const int producer = id / perProducer;
+        inOrder = inOrder && producer >= 0 && producer < producerCount && id % perProducer == next[producer];
         if (!inOrder)
         {
             break;
@@ -332,8 +332,8 @@ TEST_F(MessageQueueTest, FourProducersOneConsumerLoseNothing)
         producer.join();
     }
     EXPECT_TRUE(inOrder);
-    EXPECT_EQ(received, Producers * PerProducer);
-    EXPECT_EQ(next, std::vector<int>(Producers, PerProducer));
+    EXPECT_EQ(received, producerCount * perProducer);
+    EXPECT_EQ(next, std::vector<int>(producerCount, perProducer));
     EXPECT_LE(largest, 1000);
     EXPECT_EQ(queue.GetNumberOfMessages(), 0);
 }

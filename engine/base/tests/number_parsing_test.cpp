@@ -18,21 +18,21 @@ using namespace Vesk::System;
 namespace
 {
 // Texts for the floating forms, checked against the C library's own conversion in the "C" locale.
-const char* const FloatingTexts[] = {"1.5",     "  -2.25e3xyz",
-                                     "+.5",     ".",
-                                     "",        "abc",
-                                     "0x1.8p1", "0X1P-2",
-                                     "inf",     "-Infinity",
-                                     "nan",     "nan(123)",
-                                     "1e400",   "-1e400",
-                                     "1e-400",  "1e-310",
-                                     "3.4e38",  "3.5e38",
-                                     "1e-45",   "1e-50",
-                                     "12abc",   "1e",
-                                     "1e+",     "5.",
-                                     "\t\n7.0", "1,5",
-                                     "0.1",     "123456789012345678901234567890",
-                                     "-0.0",    "1.7976931348623157e308"};
+const char* const kFloatingTexts[] = {"1.5",     "  -2.25e3xyz",
+                                      "+.5",     ".",
+                                      "",        "abc",
+                                      "0x1.8p1", "0X1P-2",
+                                      "inf",     "-Infinity",
+                                      "nan",     "nan(123)",
+                                      "1e400",   "-1e400",
+                                      "1e-400",  "1e-310",
+                                      "3.4e38",  "3.5e38",
+                                      "1e-45",   "1e-50",
+                                      "12abc",   "1e",
+                                      "1e+",     "5.",
+                                      "\t\n7.0", "1,5",
+                                      "0.1",     "123456789012345678901234567890",
+                                      "-0.0",    "1.7976931348623157e308"};
 
 struct FloatingResult
 {
@@ -58,7 +58,7 @@ bool SameNumber(double a, double b)
 
 TEST(NumberParsing, DoubleAndFloatFollowTheCLibrary)
 {
-    for (const char* text : FloatingTexts)
+    for (const char* text : kFloatingTexts)
     {
         SCOPED_TRACE(text);
         const FloatingResult expectedDouble = Reference<double>(text, std::strtod);

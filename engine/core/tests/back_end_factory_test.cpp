@@ -12,9 +12,9 @@ namespace Vesk::Core
 {
 namespace
 {
-constexpr char FakeVideoName[] = "Test::Video::Fake::Renderer";
-constexpr char FakeAudioName[] = "Test::Audio::Fake::Renderer";
-constexpr char FakePhysicsName[] = "Test::Physics::Fake::Simulator";
+constexpr char kFakeVideoName[] = "Test::Video::Fake::Renderer";
+constexpr char kFakeAudioName[] = "Test::Audio::Fake::Renderer";
+constexpr char kFakePhysicsName[] = "Test::Physics::Fake::Simulator";
 
 // What differs between the three factories: their names for creating and destroying, their free functions, and
 // which configuration item names their class.
@@ -23,7 +23,7 @@ template <class T> struct RendererKind
     using Object = T;
     using IFactory = IRendererFactory<T>;
     using Foreign = Testing::ForeignRendererFactory<T>;
-    static constexpr const char* ShortName = "Fake::Renderer";
+    static constexpr const char* kShortName = "Fake::Renderer";
 
     static T* Create(const IFactory& factory) { return factory.CreateRenderer(); }
     static T* Create(const IFactory& factory, const String& name) { return factory.CreateRenderer(name); }
@@ -32,7 +32,7 @@ template <class T> struct RendererKind
 
 struct VideoKind : RendererKind<Video::IRenderer>
 {
-    using Fake = Testing::CountedBackEnd<Object, FakeVideoName, Testing::IdleRenderer>;
+    using Fake = Testing::CountedBackEnd<Object, kFakeVideoName, Testing::IdleRenderer>;
     static IFactory* CreateFactory(const IAppConfiguration* app) { return Video::CreateFactory(app); }
     static Bool DestroyFactory(IFactory*& factory) { return Video::DestroyFactory(factory); }
     static void Choose(IEngineConfiguration& engine, const String& name) { engine.SetVideoRendererClassName(name); }
@@ -40,7 +40,7 @@ struct VideoKind : RendererKind<Video::IRenderer>
 
 struct AudioKind : RendererKind<Audio::IRenderer>
 {
-    using Fake = Testing::CountedBackEnd<Object, FakeAudioName, Testing::AudioRendererStub>;
+    using Fake = Testing::CountedBackEnd<Object, kFakeAudioName, Testing::AudioRendererStub>;
     static IFactory* CreateFactory(const IAppConfiguration* app) { return Audio::CreateFactory(app); }
     static Bool DestroyFactory(IFactory*& factory) { return Audio::DestroyFactory(factory); }
     static void Choose(IEngineConfiguration& engine, const String& name) { engine.SetAudioRendererClassName(name); }
@@ -50,9 +50,9 @@ struct PhysicsKind
 {
     using Object = Physics::ISimulator;
     using IFactory = Physics::IFactory;
-    using Fake = Testing::CountedBackEnd<Object, FakePhysicsName, Testing::IdleSimulator>;
+    using Fake = Testing::CountedBackEnd<Object, kFakePhysicsName, Testing::IdleSimulator>;
     using Foreign = Testing::ForeignSimulatorFactory<Object>;
-    static constexpr const char* ShortName = "Fake::Simulator";
+    static constexpr const char* kShortName = "Fake::Simulator";
 
     static IFactory* CreateFactory(const IAppConfiguration* app) { return Physics::CreateFactory(app); }
     static Bool DestroyFactory(IFactory*& factory) { return Physics::DestroyFactory(factory); }
@@ -95,9 +95,9 @@ TYPED_TEST(BackEndFactoryTest, CreatesAndDestroysThroughTheInterface)
     ASSERT_TRUE(registry->RegisterClass(Fake::GetStaticClassInfo()));
     EXPECT_FALSE(registry->RegisterClass(Fake::GetStaticClassInfo()));
 
-    Kind::Choose(*this->mPlatform->GetEngineConfiguration(), Kind::ShortName);
+    Kind::Choose(*this->mPlatform->GetEngineConfiguration(), Kind::kShortName);
     typename Kind::Object* chosen = Kind::Create(factory);
-    typename Kind::Object* named = Kind::Create(factory, Kind::ShortName);
+    typename Kind::Object* named = Kind::Create(factory, Kind::kShortName);
     typename Kind::Object* direct = factory.CreateObject(Fake::GetStaticClassInfo().GetClassName());
     ASSERT_NE(chosen, nullptr);
     ASSERT_NE(named, nullptr);

@@ -45,18 +45,18 @@ template <const char* Name> FakeBackEnd* Make()
     return new FakeBackEnd(Name);
 }
 
-constexpr char DummyName[] = "Vesk::Video::Dummy::Renderer";
-constexpr char Dx90Name[] = "Vesk::Video::Dx90::Renderer";
-constexpr char CustomName[] = "Custom::Renderer";
+constexpr char kDummyName[] = "Vesk::Video::Dummy::Renderer";
+constexpr char kDx90Name[] = "Vesk::Video::Dx90::Renderer";
+constexpr char kCustomName[] = "Custom::Renderer";
 
 const Record& DummyRecord()
 {
-    static const Record record(DummyName, &Make<DummyName>, nullptr, nullptr, nullptr);
+    static const Record record(kDummyName, &Make<kDummyName>, nullptr, nullptr, nullptr);
     return record;
 }
 const Record& Dx90Record()
 {
-    static const Record record(Dx90Name, &Make<Dx90Name>, nullptr, nullptr, nullptr);
+    static const Record record(kDx90Name, &Make<kDx90Name>, nullptr, nullptr, nullptr);
     return record;
 }
 
@@ -104,12 +104,12 @@ TEST_F(ClassFactoryTest, BuiltInClassesJoinOnlyOnceBound)
     EXPECT_EQ(CreatedDefault(), "null");
     mFactory->DeInit();
 
-    const Record stranger("Vesk::Video::Other::Renderer", &Make<DummyName>, nullptr, nullptr, nullptr);
+    const Record stranger("Vesk::Video::Other::Renderer", &Make<kDummyName>, nullptr, nullptr, nullptr);
     EXPECT_FALSE(VideoFactory::BindBuiltInClass(stranger));
     EXPECT_TRUE(VideoFactory::BindBuiltInClass(Dx90Record()));
     EXPECT_TRUE(VideoFactory::BindBuiltInClass(DummyRecord()));
     EXPECT_TRUE(VideoFactory::BindBuiltInClass(DummyRecord()));
-    const Record impostor(DummyName, &Make<Dx90Name>, nullptr, nullptr, nullptr);
+    const Record impostor(kDummyName, &Make<kDx90Name>, nullptr, nullptr, nullptr);
     EXPECT_FALSE(VideoFactory::BindBuiltInClass(impostor));
 
     mFactory->Init();
@@ -117,9 +117,9 @@ TEST_F(ClassFactoryTest, BuiltInClassesJoinOnlyOnceBound)
     ASSERT_EQ(mFactory->GetNumberOfClasses(), 8u);
     EXPECT_EQ(mFactory->GetClassInfo(0), &DummyRecord());
     EXPECT_EQ(mFactory->GetClassInfo(8), nullptr);
-    EXPECT_EQ(CreatedClass("Renderer"), DummyName);
-    EXPECT_EQ(CreatedClass("Dx90::Renderer"), Dx90Name);
-    EXPECT_EQ(CreatedClass("Video::Dx90::Renderer"), Dx90Name);
+    EXPECT_EQ(CreatedClass("Renderer"), kDummyName);
+    EXPECT_EQ(CreatedClass("Dx90::Renderer"), kDx90Name);
+    EXPECT_EQ(CreatedClass("Video::Dx90::Renderer"), kDx90Name);
     EXPECT_EQ(CreatedClass("renderer"), "null");
     EXPECT_FALSE(mFactory->RegisterClass(DummyRecord()));
 
@@ -132,12 +132,12 @@ TEST_F(ClassFactoryTest, DefaultClassComesFromTheConfiguration)
     VideoFactory::BindBuiltInClass(DummyRecord());
     VideoFactory::BindBuiltInClass(Dx90Record());
     mFactory->Init();
-    EXPECT_EQ(CreatedDefault(), DummyName);
+    EXPECT_EQ(CreatedDefault(), kDummyName);
     mEngine->SetVideoApi(IEnums::VideoApi::DX90);
-    EXPECT_EQ(CreatedDefault(), Dx90Name);
+    EXPECT_EQ(CreatedDefault(), kDx90Name);
     // A configured name wins over the API, with no fallback when it names nothing.
     mEngine->SetVideoRendererClassName("Dummy::Renderer");
-    EXPECT_EQ(CreatedDefault(), DummyName);
+    EXPECT_EQ(CreatedDefault(), kDummyName);
     mEngine->SetVideoRendererClassName("Missing::Renderer");
     EXPECT_EQ(CreatedDefault(), "null");
     mFactory->DeInit();
@@ -149,22 +149,22 @@ TEST_F(ClassFactoryTest, ApplicationClassesKeepTheBuiltInShortNames)
     VideoFactory::BindBuiltInClass(DummyRecord());
     mFactory->Init();
     const UInt32 builtIn = mFactory->GetNumberOfClasses();
-    const Record custom(CustomName, &Make<CustomName>, nullptr, nullptr, nullptr);
+    const Record custom(kCustomName, &Make<kCustomName>, nullptr, nullptr, nullptr);
     const Record abstractClass("Custom::Base", nullptr, nullptr, nullptr, nullptr);
-    const Record unnamed("", &Make<CustomName>, nullptr, nullptr, nullptr);
+    const Record unnamed("", &Make<kCustomName>, nullptr, nullptr, nullptr);
     EXPECT_TRUE(mFactory->RegisterClass(custom));
     EXPECT_TRUE(mFactory->RegisterClass(abstractClass));
     EXPECT_FALSE(mFactory->RegisterClass(unnamed));
     EXPECT_EQ(mFactory->GetNumberOfClasses(), builtIn + 4);
-    EXPECT_EQ(CreatedClass("Renderer"), DummyName);
-    EXPECT_EQ(CreatedClass("Custom::Renderer"), CustomName);
+    EXPECT_EQ(CreatedClass("Renderer"), kDummyName);
+    EXPECT_EQ(CreatedClass("Custom::Renderer"), kCustomName);
     EXPECT_EQ(CreatedClass("Base"), "null");
     EXPECT_EQ(mFactory->GetClassIndex(custom), SInt32(builtIn));
 
     EXPECT_TRUE(mFactory->UnregisterClass(custom));
     EXPECT_FALSE(mFactory->UnregisterClass(custom));
     EXPECT_EQ(mFactory->GetNumberOfClasses(), builtIn + 2);
-    EXPECT_EQ(CreatedClass("Renderer"), DummyName);
+    EXPECT_EQ(CreatedClass("Renderer"), kDummyName);
     EXPECT_TRUE(mFactory->UnregisterClass(abstractClass));
     mFactory->DeInit();
     EXPECT_EQ(mFactory->GetNumberOfClasses(), 0u);
@@ -194,14 +194,14 @@ TEST(BackEndFactoriesTest, CreateAndDestroyTheThreeRegistries)
 TEST(BackEndChoiceTest, ApisChooseTheirClasses)
 {
     Util::EngineConfiguration config;
-    const char* const video[] = {DummyName,
-                                 DummyName,
-                                 DummyName,
+    const char* const video[] = {kDummyName,
+                                 kDummyName,
+                                 kDummyName,
                                  "Vesk::Video::GlEs20::Renderer",
-                                 Dx90Name,
+                                 kDx90Name,
                                  "Vesk::Video::Dx111::Renderer",
                                  "Vesk::Video::GlEs30::Renderer",
-                                 DummyName};
+                                 kDummyName};
     for (UInt32 api = 0; api < 8; ++api)
     {
         config.SetVideoApi(static_cast<IEnums::VideoApi>(api));

@@ -10,7 +10,7 @@ namespace Vesk::Core
 {
 namespace
 {
-constexpr UInt64 Ms = 1000000ull;
+constexpr UInt64 kMs = 1000000ull;
 
 class ClockTest : public testing::Test
 {
@@ -31,10 +31,10 @@ protected:
 TEST_F(ClockTest, DefaultLimitsGiveOneSmoothedTickPerFrame)
 {
     mClock.Start();
-    EXPECT_EQ(Frame(20 * Ms), 1u);
+    EXPECT_EQ(Frame(20 * kMs), 1u);
     // The running average starts from a zero previous delta: 0.9 * 0 + 0.1 * 20 ms.
     EXPECT_DOUBLE_EQ(mClock.GetTickDuration(), 0.002);
-    EXPECT_EQ(Frame(20 * Ms), 1u);
+    EXPECT_EQ(Frame(20 * kMs), 1u);
     EXPECT_DOUBLE_EQ(mClock.GetTickDuration(), 0.0038);
     EXPECT_EQ(mClock.GetFrameCount(), 3u);
     EXPECT_EQ(mClock.GetTotalTickCount(), 1u);
@@ -45,13 +45,13 @@ TEST_F(ClockTest, DeltasAreCappedAtTheMaximum)
 {
     mClock.SetSmoothingFactor(1.0);
     mClock.Start();
-    Frame(3000 * Ms);
+    Frame(3000 * kMs);
     EXPECT_DOUBLE_EQ(mClock.GetFrameDeltaSeconds(), 1.0);
     EXPECT_DOUBLE_EQ(mClock.GetTickDuration(), 1.0);
     EXPECT_EQ(mClock.GetTotalTime(), System::Time(UInt64(1)));
 
     mClock.SetMaxDeltaTime(System::Time::FromMilliSeconds(50));
-    Frame(80 * Ms);
+    Frame(80 * kMs);
     EXPECT_DOUBLE_EQ(mClock.GetFrameDeltaSeconds(), 0.05);
     EXPECT_DOUBLE_EQ(mClock.GetRealTotalSeconds(), 1.05);
 }
@@ -64,7 +64,7 @@ TEST_F(ClockTest, FixedFramesReplaceTheMeasuredDelta)
     mClock.SetFixedFrames(thirtieth, 5);
     for (int i = 0; i < 5; ++i)
     {
-        Frame(7 * Ms);
+        Frame(7 * kMs);
         EXPECT_DOUBLE_EQ(mClock.GetFrameDeltaSeconds(), 0.033333333) << i;
     }
     // Measuring resumes, smoothed against the last fixed delta.
@@ -77,12 +77,12 @@ TEST_F(ClockTest, AZeroFixedTimeKeepsTheScaledDeltaUnsmoothed)
     mClock.SetTimeScale(2.0);
     mClock.Start();
     mClock.SetFixedFrames(System::Time(), 2);
-    Frame(10 * Ms);
+    Frame(10 * kMs);
     EXPECT_DOUBLE_EQ(mClock.GetFrameDeltaSeconds(), 0.02);
-    Frame(30 * Ms);
+    Frame(30 * kMs);
     EXPECT_DOUBLE_EQ(mClock.GetFrameDeltaSeconds(), 0.06);
     // The count has run down: smoothing applies again, 0.9 * 60 ms + 0.1 * 20 ms.
-    Frame(10 * Ms);
+    Frame(10 * kMs);
     EXPECT_DOUBLE_EQ(mClock.GetFrameDeltaSeconds(), 0.056);
 }
 
@@ -90,21 +90,21 @@ TEST_F(ClockTest, PauseStopsTheLogicButNotRealTime)
 {
     mClock.SetSmoothingFactor(1.0);
     mClock.Start();
-    Frame(10 * Ms);
-    Frame(10 * Ms);
+    Frame(10 * kMs);
+    Frame(10 * kMs);
     const Double logicBefore = mClock.GetLogicTotalSeconds();
     mClock.Pause();
-    EXPECT_EQ(Frame(10 * Ms), 0u);
+    EXPECT_EQ(Frame(10 * kMs), 0u);
     EXPECT_EQ(mClock.GetTickDuration(), 0.0);
-    EXPECT_EQ(Frame(10 * Ms), 0u);
+    EXPECT_EQ(Frame(10 * kMs), 0u);
     EXPECT_DOUBLE_EQ(mClock.GetRealTotalSeconds(), 0.04);
     // The frame before the pause still had its tick.
     EXPECT_DOUBLE_EQ(mClock.GetLogicTotalSeconds(), logicBefore + 0.01);
 
-    mTime.Advance(5000 * Ms);
+    mTime.Advance(5000 * kMs);
     mClock.Continue();
     // Measured from the Continue, not from the last update before the pause.
-    EXPECT_EQ(Frame(10 * Ms), 1u);
+    EXPECT_EQ(Frame(10 * kMs), 1u);
     EXPECT_DOUBLE_EQ(mClock.GetFrameDeltaSeconds(), 0.01);
 }
 
@@ -116,17 +116,17 @@ TEST_F(ClockTest, FixedTickDurationCatchesUpWithRealTime)
     mClock.Start();
     for (int i = 0; i < 4; ++i)
     {
-        EXPECT_EQ(Frame(10 * Ms), 1u) << i;
+        EXPECT_EQ(Frame(10 * kMs), 1u) << i;
     }
-    const UInt32 afterSlowFrame = Frame(35 * Ms);
+    const UInt32 afterSlowFrame = Frame(35 * kMs);
     EXPECT_GE(afterSlowFrame, 3u);
     EXPECT_LE(afterSlowFrame, 4u);
     // Over the next frames the logic total stays within one tick of the real total.
-    Frame(10 * Ms);
-    Frame(10 * Ms);
+    Frame(10 * kMs);
+    Frame(10 * kMs);
     EXPECT_NEAR(mClock.GetLogicTotalSeconds() + mClock.GetNumberOfTicks() * 0.01, mClock.GetRealTotalSeconds(),
                 0.0100001);
-    EXPECT_EQ(Frame(5000 * Ms), 10u);
+    EXPECT_EQ(Frame(5000 * kMs), 10u);
 }
 
 TEST_F(ClockTest, ZeroTickDurationWithACountRangeEnds)
@@ -135,7 +135,7 @@ TEST_F(ClockTest, ZeroTickDurationWithACountRangeEnds)
     mConfig.SetTickCountRange(1, 10);
     mClock.SetSmoothingFactor(1.0);
     mClock.Start();
-    EXPECT_EQ(Frame(10 * Ms), 10u);
+    EXPECT_EQ(Frame(10 * kMs), 10u);
     EXPECT_EQ(mClock.GetTickDuration(), 0.0);
 }
 
@@ -152,10 +152,10 @@ TEST_F(ClockTest, VariableDurationPicksTheFewestTicksThatFit)
         Double duration;
     };
     const Case cases[] = {
-        {25 * Ms, 3, 0.025 / 3}, // three ticks of 8.3 ms
-        {8 * Ms, 1, 0.008},      // one tick fits
-        {2 * Ms, 1, 0.005},      // below the minimum: raised to it
-        {100 * Ms, 4, 0.01},     // more than the maximum count: clamped, duration too
+        {25 * kMs, 3, 0.025 / 3}, // three ticks of 8.3 ms
+        {8 * kMs, 1, 0.008},      // one tick fits
+        {2 * kMs, 1, 0.005},      // below the minimum: raised to it
+        {100 * kMs, 4, 0.01},     // more than the maximum count: clamped, duration too
     };
     for (const Case& c : cases)
     {
@@ -192,7 +192,7 @@ TEST_F(ClockTest, ADurationRangeWithItsMinimumAboveItsMaximumIsReadAsItsMaximum)
             clock->SetSmoothingFactor(1.0);
             clock->Start();
         }
-        for (UInt64 frame : {10 * Ms, 35 * Ms, 12 * Ms, 3 * Ms, 200 * Ms})
+        for (UInt64 frame : {10 * kMs, 35 * kMs, 12 * kMs, 3 * kMs, 200 * kMs})
         {
             mTime.Advance(frame);
             reversedClock.Update();
@@ -232,7 +232,7 @@ TEST_F(ClockTest, AMaximumDurationThatIsNoPositiveNumberStillChoosesAtOnce)
         Clock clock(&config);
         clock.SetSmoothingFactor(1.0);
         clock.Start();
-        mTime.Advance(10 * Ms);
+        mTime.Advance(10 * kMs);
         clock.Update();
         EXPECT_EQ(clock.GetNumberOfTicks(), c.ticks);
         EXPECT_DOUBLE_EQ(clock.GetTickDuration(), c.duration);
@@ -245,23 +245,23 @@ TEST_F(ClockTest, DegenerateCountRangesNeverDivideByZero)
     mClock.Start();
     mConfig.SetTickCountRange(5, 2);
     mConfig.SetTickDurationRange(0.0, 1.0);
-    EXPECT_EQ(Frame(10 * Ms), 2u);
+    EXPECT_EQ(Frame(10 * kMs), 2u);
     mConfig.SetTickCount(0);
-    EXPECT_EQ(Frame(10 * Ms), 0u);
+    EXPECT_EQ(Frame(10 * kMs), 0u);
     EXPECT_EQ(mClock.GetTickDuration(), 0.0);
     mConfig.SetTickCountRange(0, 3);
     EXPECT_EQ(Frame(0), 0u);
-    EXPECT_EQ(Frame(30 * Ms), 1u);
+    EXPECT_EQ(Frame(30 * kMs), 1u);
 }
 
 TEST_F(ClockTest, OnlyARunningClockUpdates)
 {
-    Frame(10 * Ms);
+    Frame(10 * kMs);
     EXPECT_EQ(mClock.GetFrameCount(), 1u);
     mClock.Start();
-    Frame(10 * Ms);
+    Frame(10 * kMs);
     mClock.Stop();
-    Frame(10 * Ms);
+    Frame(10 * kMs);
     EXPECT_EQ(mClock.GetFrameCount(), 2u);
     EXPECT_EQ(mClock.GetFrameDeltaSeconds(), 0.0);
     // Start keeps the frame count, the tick total and the total time.

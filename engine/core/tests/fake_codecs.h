@@ -170,71 +170,71 @@ private:
 
 namespace CodecNames
 {
-inline constexpr char Astc[] = "Vesk::Util::ImageDecoderAstc";
-inline constexpr char Dds[] = "Vesk::Util::ImageDecoderDds";
-inline constexpr char Hdr[] = "Vesk::Util::ImageDecoderHdr";
-inline constexpr char Jpg[] = "Vesk::Util::ImageDecoderJpg";
-inline constexpr char Ktx[] = "Vesk::Util::ImageDecoderKtx";
-inline constexpr char Pfm[] = "Vesk::Util::ImageDecoderPfm";
-inline constexpr char Pkm[] = "Vesk::Util::ImageDecoderPkm";
-inline constexpr char Png[] = "Vesk::Util::ImageDecoderPng";
-inline constexpr char Pvr[] = "Vesk::Util::ImageDecoderPvr";
-inline constexpr char Tga[] = "Vesk::Util::ImageDecoderTga";
-inline constexpr char Webp[] = "Vesk::Util::ImageDecoderWebp";
-inline constexpr char EncDds[] = "Vesk::Util::ImageEncoderDds";
-inline constexpr char EncJpg[] = "Vesk::Util::ImageEncoderJpg";
-inline constexpr char EncPng[] = "Vesk::Util::ImageEncoderPng";
-inline constexpr char EncWebp[] = "Vesk::Util::ImageEncoderWebp";
-inline constexpr char DecAstc[] = "Vesk::Util::ImageDecompressorAstc";
-inline constexpr char DecBc[] = "Vesk::Util::ImageDecompressorBc";
-inline constexpr char DecEtc1[] = "Vesk::Util::ImageDecompressorEtc1";
-inline constexpr char DecEtc2[] = "Vesk::Util::ImageDecompressorEtc2";
-inline constexpr char DecPvrtc[] = "Vesk::Util::ImageDecompressorPvrtc";
-inline constexpr char DecRgtc[] = "Vesk::Util::ImageDecompressorRgtc";
+inline constexpr char kAstc[] = "Vesk::Util::ImageDecoderAstc";
+inline constexpr char kDds[] = "Vesk::Util::ImageDecoderDds";
+inline constexpr char kHdr[] = "Vesk::Util::ImageDecoderHdr";
+inline constexpr char kJpg[] = "Vesk::Util::ImageDecoderJpg";
+inline constexpr char kKtx[] = "Vesk::Util::ImageDecoderKtx";
+inline constexpr char kPfm[] = "Vesk::Util::ImageDecoderPfm";
+inline constexpr char kPkm[] = "Vesk::Util::ImageDecoderPkm";
+inline constexpr char kPng[] = "Vesk::Util::ImageDecoderPng";
+inline constexpr char kPvr[] = "Vesk::Util::ImageDecoderPvr";
+inline constexpr char kTga[] = "Vesk::Util::ImageDecoderTga";
+inline constexpr char kWebp[] = "Vesk::Util::ImageDecoderWebp";
+inline constexpr char kEncDds[] = "Vesk::Util::ImageEncoderDds";
+inline constexpr char kEncJpg[] = "Vesk::Util::ImageEncoderJpg";
+inline constexpr char kEncPng[] = "Vesk::Util::ImageEncoderPng";
+inline constexpr char kEncWebp[] = "Vesk::Util::ImageEncoderWebp";
+inline constexpr char kDecAstc[] = "Vesk::Util::ImageDecompressorAstc";
+inline constexpr char kDecBc[] = "Vesk::Util::ImageDecompressorBc";
+inline constexpr char kDecEtc1[] = "Vesk::Util::ImageDecompressorEtc1";
+inline constexpr char kDecEtc2[] = "Vesk::Util::ImageDecompressorEtc2";
+inline constexpr char kDecPvrtc[] = "Vesk::Util::ImageDecompressorPvrtc";
+inline constexpr char kDecRgtc[] = "Vesk::Util::ImageDecompressorRgtc";
 
 // Magic texts: PNG and JPEG use their real signatures; the others a tag of the fake's own.
-inline constexpr char PngMagic[] = "\x89PNG\r\n\x1a\n";
-inline constexpr char JpgMagic[] = "\xFF\xD8\xFF";
-inline constexpr char WebpMagic[] = "fake-webp";
-inline constexpr char DdsMagic[] = "DDS ";
-inline constexpr char KtxMagic[] = "fake-ktx";
-inline constexpr char PvrMagic[] = "fake-pvr";
-inline constexpr char TgaMagic[] = "fake-tga";
-inline constexpr char PkmMagic[] = "fake-pkm";
-inline constexpr char AstcMagic[] = "fake-astc";
-inline constexpr char HdrMagic[] = "fake-hdr";
-inline constexpr char PfmMagic[] = "fake-pfm";
+inline constexpr char kPngMagic[] = "\x89PNG\r\n\x1a\n";
+inline constexpr char kJpgMagic[] = "\xFF\xD8\xFF";
+inline constexpr char kWebpMagic[] = "fake-webp";
+inline constexpr char kDdsMagic[] = "DDS ";
+inline constexpr char kKtxMagic[] = "fake-ktx";
+inline constexpr char kPvrMagic[] = "fake-pvr";
+inline constexpr char kTgaMagic[] = "fake-tga";
+inline constexpr char kPkmMagic[] = "fake-pkm";
+inline constexpr char kAstcMagic[] = "fake-astc";
+inline constexpr char kHdrMagic[] = "fake-hdr";
+inline constexpr char kPfmMagic[] = "fake-pfm";
 } // namespace CodecNames
 
 namespace Fakes
 {
 using namespace CodecNames;
-using Png = FakeDecoder<CodecNames::Png, PngMagic, IEnums::ImageFormat::PNG>;
-using Jpg = FakeDecoder<CodecNames::Jpg, JpgMagic, IEnums::ImageFormat::JPG>;
-using Webp = FakeDecoder<CodecNames::Webp, WebpMagic, IEnums::ImageFormat::WEBP>;
-using Dds = FakeDecoder<CodecNames::Dds, DdsMagic, IEnums::ImageFormat::DDS>;
-using Ktx = FakeDecoder<CodecNames::Ktx, KtxMagic, IEnums::ImageFormat::KTX>;
-using Pvr = FakeDecoder<CodecNames::Pvr, PvrMagic, IEnums::ImageFormat::PVR>;
-using Tga = FakeDecoder<CodecNames::Tga, TgaMagic, IEnums::ImageFormat::TGA>;
-using Pkm = FakeDecoder<CodecNames::Pkm, PkmMagic, IEnums::ImageFormat::PKM>;
-using Astc = FakeDecoder<CodecNames::Astc, AstcMagic, IEnums::ImageFormat::ASTC>;
-using Hdr = FakeDecoder<CodecNames::Hdr, HdrMagic, IEnums::ImageFormat::HDR>;
-using Pfm = FakeDecoder<CodecNames::Pfm, PfmMagic, IEnums::ImageFormat::PFM>;
-using EncoderDds = FakeEncoder<EncDds, false>;
-using EncoderJpg = FakeEncoder<EncJpg, false>;
-using FailingEncoderJpg = FakeEncoder<EncJpg, true>;
-using EncoderPng = FakeEncoder<EncPng, false>;
-using EncoderWebp = FakeEncoder<EncWebp, false>;
+using Png = FakeDecoder<CodecNames::kPng, kPngMagic, IEnums::ImageFormat::PNG>;
+using Jpg = FakeDecoder<CodecNames::kJpg, kJpgMagic, IEnums::ImageFormat::JPG>;
+using Webp = FakeDecoder<CodecNames::kWebp, kWebpMagic, IEnums::ImageFormat::WEBP>;
+using Dds = FakeDecoder<CodecNames::kDds, kDdsMagic, IEnums::ImageFormat::DDS>;
+using Ktx = FakeDecoder<CodecNames::kKtx, kKtxMagic, IEnums::ImageFormat::KTX>;
+using Pvr = FakeDecoder<CodecNames::kPvr, kPvrMagic, IEnums::ImageFormat::PVR>;
+using Tga = FakeDecoder<CodecNames::kTga, kTgaMagic, IEnums::ImageFormat::TGA>;
+using Pkm = FakeDecoder<CodecNames::kPkm, kPkmMagic, IEnums::ImageFormat::PKM>;
+using Astc = FakeDecoder<CodecNames::kAstc, kAstcMagic, IEnums::ImageFormat::ASTC>;
+using Hdr = FakeDecoder<CodecNames::kHdr, kHdrMagic, IEnums::ImageFormat::HDR>;
+using Pfm = FakeDecoder<CodecNames::kPfm, kPfmMagic, IEnums::ImageFormat::PFM>;
+using EncoderDds = FakeEncoder<kEncDds, false>;
+using EncoderJpg = FakeEncoder<kEncJpg, false>;
+using FailingEncoderJpg = FakeEncoder<kEncJpg, true>;
+using EncoderPng = FakeEncoder<kEncPng, false>;
+using EncoderWebp = FakeEncoder<kEncWebp, false>;
 // ASTC blocks, then BC1 to BC7 handled twice (BC and RGTC overlap on purpose), ETC and PVRTC.
 using DecompressorAstc =
-    FakeDecompressor<DecAstc, IEnums::PixelFormat::ASTC_RGBA_4X4, IEnums::PixelFormat::ASTC_RGBA_12X12>;
-using DecompressorBc = FakeDecompressor<DecBc, IEnums::PixelFormat::BC1_RGB_4BPP, IEnums::PixelFormat::BC7_RGBA_8BPP>;
+    FakeDecompressor<kDecAstc, IEnums::PixelFormat::ASTC_RGBA_4X4, IEnums::PixelFormat::ASTC_RGBA_12X12>;
+using DecompressorBc = FakeDecompressor<kDecBc, IEnums::PixelFormat::BC1_RGB_4BPP, IEnums::PixelFormat::BC7_RGBA_8BPP>;
 using DecompressorEtc1 =
-    FakeDecompressor<DecEtc1, IEnums::PixelFormat::ETC1_RGB_4BPP, IEnums::PixelFormat::ETC1_RGB_4BPP>;
+    FakeDecompressor<kDecEtc1, IEnums::PixelFormat::ETC1_RGB_4BPP, IEnums::PixelFormat::ETC1_RGB_4BPP>;
 using DecompressorEtc2 =
-    FakeDecompressor<DecEtc2, IEnums::PixelFormat::ETC2_R11_4BPP, IEnums::PixelFormat::ETC2_SRGB8_ALPHA8_8BPP>;
+    FakeDecompressor<kDecEtc2, IEnums::PixelFormat::ETC2_R11_4BPP, IEnums::PixelFormat::ETC2_SRGB8_ALPHA8_8BPP>;
 using DecompressorPvrtc =
-    FakeDecompressor<DecPvrtc, IEnums::PixelFormat::PVRTC_RGB_4BPPV1, IEnums::PixelFormat::PVRTC_RGBA_2BPPV1>;
-using DecompressorRgtc = FakeDecompressor<DecRgtc, IEnums::PixelFormat::BC4_R_4BPP, IEnums::PixelFormat::BC5_RG_8BPP>;
+    FakeDecompressor<kDecPvrtc, IEnums::PixelFormat::PVRTC_RGB_4BPPV1, IEnums::PixelFormat::PVRTC_RGBA_2BPPV1>;
+using DecompressorRgtc = FakeDecompressor<kDecRgtc, IEnums::PixelFormat::BC4_R_4BPP, IEnums::PixelFormat::BC5_RG_8BPP>;
 } // namespace Fakes
 } // namespace Vesk::Testing

@@ -21,8 +21,8 @@ namespace Names = Testing::CodecNames;
 using Testing::CodecLog;
 using Testing::FakeSurface;
 
-const std::string PngBytes = std::string(Names::PngMagic) + "rest of a picture";
-const std::string JpgBytes = std::string(Names::JpgMagic) + "rest of a picture";
+const std::string kPngBytes = std::string(Names::kPngMagic) + "rest of a picture";
+const std::string kJpgBytes = std::string(Names::kJpgMagic) + "rest of a picture";
 
 const std::vector<const ImageDecoderClassInfo*>& AllDecoders()
 {
@@ -91,17 +91,17 @@ TEST_F(ImageFileHelpersTest, FormatComesFromTheBytesInTheFixedOrder)
         IEnums::ImageFormat expected;
     };
     const Case cases[] = {
-        {"picture.jpg", PngBytes, IEnums::ImageFormat::PNG}, // the name plays no part
-        {"picture.png", JpgBytes, IEnums::ImageFormat::JPG},
-        {"a.bin", std::string(Names::WebpMagic), IEnums::ImageFormat::WEBP},
-        {"b.bin", std::string(Names::DdsMagic) + "x", IEnums::ImageFormat::DDS},
-        {"c.bin", std::string(Names::KtxMagic), IEnums::ImageFormat::KTX},
-        {"d.bin", std::string(Names::PvrMagic), IEnums::ImageFormat::PVR},
-        {"e.bin", std::string(Names::TgaMagic), IEnums::ImageFormat::TGA},
-        {"f.bin", std::string(Names::PkmMagic), IEnums::ImageFormat::PKM},
-        {"g.bin", std::string(Names::AstcMagic), IEnums::ImageFormat::ASTC},
-        {"h.bin", std::string(Names::HdrMagic), IEnums::ImageFormat::HDR},
-        {"i.bin", std::string(Names::PfmMagic), IEnums::ImageFormat::PFM},
+        {"picture.jpg", kPngBytes, IEnums::ImageFormat::PNG}, // the name plays no part
+        {"picture.png", kJpgBytes, IEnums::ImageFormat::JPG},
+        {"a.bin", std::string(Names::kWebpMagic), IEnums::ImageFormat::WEBP},
+        {"b.bin", std::string(Names::kDdsMagic) + "x", IEnums::ImageFormat::DDS},
+        {"c.bin", std::string(Names::kKtxMagic), IEnums::ImageFormat::KTX},
+        {"d.bin", std::string(Names::kPvrMagic), IEnums::ImageFormat::PVR},
+        {"e.bin", std::string(Names::kTgaMagic), IEnums::ImageFormat::TGA},
+        {"f.bin", std::string(Names::kPkmMagic), IEnums::ImageFormat::PKM},
+        {"g.bin", std::string(Names::kAstcMagic), IEnums::ImageFormat::ASTC},
+        {"h.bin", std::string(Names::kHdrMagic), IEnums::ImageFormat::HDR},
+        {"i.bin", std::string(Names::kPfmMagic), IEnums::ImageFormat::PFM},
         {"text.txt", "plain text, long enough for every header", IEnums::ImageFormat::UNKNOWN},
     };
     for (const Case& c : cases)
@@ -139,14 +139,14 @@ TEST_F(ImageFileHelpersTest, ShortMissingAndLargeFiles)
     EXPECT_TRUE(TakeLog().empty());
 
     // A large file is probed by its first bytes.
-    mFolder.WriteFile("large.png", PngBytes + std::string(5000, 'x'));
+    mFolder.WriteFile("large.png", kPngBytes + std::string(5000, 'x'));
     EXPECT_EQ(GetImageFileFormat(mFolder.Get("large.png")), IEnums::ImageFormat::PNG);
 }
 
 TEST_F(ImageFileHelpersTest, AnUnregisteredDecoderTakesNoPart)
 {
     Start({&Fakes::Jpg::GetStaticClassInfo()});
-    mFolder.WriteFile("picture.png", PngBytes);
+    mFolder.WriteFile("picture.png", kPngBytes);
     EXPECT_EQ(GetImageFileFormat(mFolder.Get("picture.png")), IEnums::ImageFormat::UNKNOWN);
     EXPECT_EQ(ReadVideoSurfaceFromFile(mFolder.Get("picture.png"), 0), nullptr);
     IImageDecoder::ImageInfo info;
@@ -159,11 +159,11 @@ TEST_F(ImageFileHelpersTest, AnUnregisteredDecoderTakesNoPart)
 TEST_F(ImageFileHelpersTest, InformationOfTheFirstReaderThatSucceeds)
 {
     Start(AllDecoders());
-    const ConstData jpg(JpgBytes.data(), JpgBytes.size());
+    const ConstData jpg(kJpgBytes.data(), kJpgBytes.size());
     IImageDecoder::ImageInfo info;
     ASSERT_TRUE(GetImageInfo(jpg, info));
     EXPECT_EQ(info.imageFormat, IEnums::ImageFormat::JPG);
-    EXPECT_EQ(info.sizeX, JpgBytes.size());
+    EXPECT_EQ(info.sizeX, kJpgBytes.size());
     ASSERT_EQ(info.data.GetCount(), 1);
     EXPECT_EQ(info.data[0].GetData(), jpg.GetData());
     // The PNG reader wrote a field before it failed; the JPEG reader started from a zeroed record.
@@ -190,8 +190,8 @@ TEST_F(ImageFileHelpersTest, DecodeFlagsReachOnlyThePngDecoder)
         const char* maker;
         UInt32 flags;
     };
-    for (const Case& c : {Case{PngBytes, "ImageDecoderPng", 8}, Case{JpgBytes, "ImageDecoderJpg", 0},
-                          Case{std::string(Names::TgaMagic), "ImageDecoderTga", 0}})
+    for (const Case& c : {Case{kPngBytes, "ImageDecoderPng", 8}, Case{kJpgBytes, "ImageDecoderJpg", 0},
+                          Case{std::string(Names::kTgaMagic), "ImageDecoderTga", 0}})
     {
         const ConstData data(c.bytes.data(), c.bytes.size());
         std::unique_ptr<IVideoSurface> surface(DecodeVideoSurface(data, 8));
@@ -206,7 +206,7 @@ TEST_F(ImageFileHelpersTest, DecodeFlagsReachOnlyThePngDecoder)
         EXPECT_EQ(dynamic_cast<FakeSurface*>(surface.get())->mMaker, c.maker);
     }
 
-    mFolder.WriteFile("picture.jpg", PngBytes);
+    mFolder.WriteFile("picture.jpg", kPngBytes);
     std::unique_ptr<IVideoSurface> surface(ReadVideoSurfaceFromFile(mFolder.Get("picture.jpg"), 8));
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(dynamic_cast<FakeSurface*>(surface.get())->mMaker, "ImageDecoderPng");

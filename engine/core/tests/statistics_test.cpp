@@ -12,7 +12,7 @@ namespace Vesk::Core
 {
 namespace
 {
-constexpr UInt64 Us = 1000ull;
+constexpr UInt64 kUs = 1000ull;
 
 std::string Text(const Statistics& statistics)
 {
@@ -30,7 +30,7 @@ protected:
     {
         mStatistics.BeginFrame();
         mStatistics.BeginProcessLogic();
-        mTime.Advance(processLogicMicroSeconds * Us);
+        mTime.Advance(processLogicMicroSeconds * kUs);
         mStatistics.EndProcessLogic();
         mStatistics.EndFrame();
     }
@@ -52,13 +52,13 @@ TEST_F(StatisticsTest, TimersAverageTheFrameTotals)
     // Two marks in one frame add up.
     mStatistics.BeginFrame();
     mStatistics.BeginFinishOutput();
-    mTime.Advance(30 * Us);
+    mTime.Advance(30 * kUs);
     EXPECT_DOUBLE_EQ(mStatistics.EndFinishOutput(), 30.0);
     mStatistics.BeginFinishOutput();
-    mTime.Advance(12 * Us);
+    mTime.Advance(12 * kUs);
     EXPECT_DOUBLE_EQ(mStatistics.EndFinishOutput(), 42.0);
     // An end without a new begin measures from the last begin.
-    mTime.Advance(8 * Us);
+    mTime.Advance(8 * kUs);
     EXPECT_DOUBLE_EQ(mStatistics.EndFinishOutput(), 62.0);
 }
 
@@ -69,7 +69,7 @@ TEST_F(StatisticsTest, TotalsLeaveOutSimulationAndRendering)
     mStatistics.BeginSimulation();
     mStatistics.BeginRendering();
     mStatistics.BeginFinishOutput();
-    mTime.Advance(500 * Us);
+    mTime.Advance(500 * kUs);
     mStatistics.EndProcessLogic();
     mStatistics.EndSimulation();
     mStatistics.EndRendering();
@@ -132,7 +132,7 @@ TEST_F(StatisticsTest, TimeAddedWhileFramesBeginOnAnotherThreadIsCountedOnce)
             for (int i = 0; i < kMarks; ++i)
             {
                 mStatistics.BeginProcessLogic();
-                mTime.Advance(1 * Us);
+                mTime.Advance(1 * kUs);
                 mStatistics.EndProcessLogic();
             }
             done = true;

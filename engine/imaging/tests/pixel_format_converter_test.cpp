@@ -61,7 +61,7 @@ Float ReferenceFloat(UInt16 h)
     return static_cast<Float>(sign * std::ldexp(1.0 + mantissa / 1024.0, exponent - 15));
 }
 
-constexpr Float k = 0.0039215689f;
+constexpr Float k_ = 0.0039215689f;
 
 UInt8 ReferenceByte(Float x)
 {
@@ -118,19 +118,19 @@ Decoded Decode(PF source, const UInt8* p)
         d.g = g;
         d.b = b;
         d.a = a;
-        d.rf = r * k;
-        d.gf = g * k;
-        d.bf = b * k;
-        d.af = a * k;
+        d.rf = r * k_;
+        d.gf = g * k_;
+        d.bf = b * k_;
+        d.af = a * k_;
         if (luminanceSource)
         {
             d.l = r;
-            d.lf = r * k;
+            d.lf = r * k_;
         }
         else
         {
             d.l = static_cast<UInt8>(Y(r, g, b));
-            d.lf = Y(r, g, b) * k;
+            d.lf = Y(r, g, b) * k_;
         }
         d.rh = ReferenceHalf(d.rf);
         d.gh = ReferenceHalf(d.gf);

@@ -17,11 +17,14 @@ using namespace Vesk::Graph;
 
 namespace
 {
+// Named as the property semantics they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr SInt32 VALUE = static_cast<SInt32>(IEnums::PropertySemantic::VALUE);
 constexpr SInt32 ANGLE = static_cast<SInt32>(IEnums::PropertySemantic::ANGLE);
 constexpr SInt32 MASK = static_cast<SInt32>(IEnums::PropertySemantic::MASK);
 constexpr SInt32 OBJECT = static_cast<SInt32>(IEnums::PropertySemantic::OBJECT);
 constexpr SInt32 ID = static_cast<SInt32>(IEnums::PropertySemantic::ID);
+// NOLINTEND(readability-identifier-naming)
 
 struct PropertyRow
 {
@@ -76,7 +79,7 @@ std::string EncodeDefaults(const PropertyInfo& info)
 }
 
 // clang-format off
-const std::vector<ClassRows> documentedClasses = {
+const std::vector<ClassRows> kDocumentedClasses = {
     {ClassId::Node,
      {
          {0, "Vesk::String", ID, 1, 1, false, ""},
@@ -596,7 +599,7 @@ const std::vector<ClassRows> documentedClasses = {
 
 TEST(PropertyTableRows, MatchTheDocumentedTables)
 {
-    for (const ClassRows& documented : documentedClasses)
+    for (const ClassRows& documented : kDocumentedClasses)
     {
         const std::string className =
             ToStd(IsControllerClass(documented.id) ? ClassTree::GetControllerClassInfo(documented.id)->GetClassName()

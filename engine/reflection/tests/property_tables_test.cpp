@@ -72,7 +72,7 @@ ClassId BaseOf(ClassId id)
     {ClassId::Class,                                                                                                   \
      {VESK_PROPERTIES_##Class(VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME,          \
                               VESK_TEST_NAME)}},
-const std::map<ClassId, std::vector<std::string>> propertyNames = {
+const std::map<ClassId, std::vector<std::string>> kPropertyNames = {
     VESK_PROPERTY_CLASSES_STRUCTURAL(VESK_TEST_CLASS_NAMES) VESK_PROPERTY_CLASSES_STATE(VESK_TEST_CLASS_NAMES)
         VESK_PROPERTY_CLASSES_GEOMETRY(VESK_TEST_CLASS_NAMES) VESK_PROPERTY_CLASSES_TEXTURE(VESK_TEST_CLASS_NAMES)
             VESK_PROPERTY_CLASSES_MATERIAL(VESK_TEST_CLASS_NAMES) VESK_PROPERTY_CLASSES_CAMERA(VESK_TEST_CLASS_NAMES)
@@ -99,7 +99,7 @@ TEST(PropertyTables, OwnTablesExactlyWhereTheClassTreeSaysSo)
         {
             ++ownTables;
             descriptors += table->GetNumberOfProperties();
-            EXPECT_EQ(static_cast<size_t>(table->GetNumberOfProperties()), propertyNames.at(id).size());
+            EXPECT_EQ(static_cast<size_t>(table->GetNumberOfProperties()), kPropertyNames.at(id).size());
         }
     }
     EXPECT_EQ(ownTables, 120);
@@ -153,7 +153,7 @@ TEST(PropertyTables, DescriptorsAreConsistentWithTheirTypes)
         for (SInt32 position = 0; position < table->GetNumberOfProperties(); ++position)
         {
             const PropertyInfo* info = table->GetProperty(position);
-            SCOPED_TRACE(ClassName(id) + " " + propertyNames.at(id)[static_cast<size_t>(position)]);
+            SCOPED_TRACE(ClassName(id) + " " + kPropertyNames.at(id)[static_cast<size_t>(position)]);
             EXPECT_EQ(info->index, position);
             EXPECT_EQ(table->FindByIndex(position), info);
             const PropertyInfo* firstOfType = table->FindByTypeName(info->typeName);
@@ -202,7 +202,7 @@ TEST(PropertyTables, DefaultTextsReadBackWithTheirOwnTypes)
         for (SInt32 position = 0; table != nullptr && position < table->GetNumberOfProperties(); ++position)
         {
             const PropertyInfo& info = *table->GetProperty(position);
-            const std::string where = ClassName(id) + " " + propertyNames.at(id)[static_cast<size_t>(position)];
+            const std::string where = ClassName(id) + " " + kPropertyNames.at(id)[static_cast<size_t>(position)];
             SCOPED_TRACE(where);
             const Bool angle = info.semantic == static_cast<SInt32>(Semantic::ANGLE);
             for (const Array<String>& element : info.defaults)
@@ -330,8 +330,8 @@ TEST(PropertyTables, PropertyNamesAreUniqueAlongEachBaseChain)
         std::map<std::string, ClassId> seen;
         for (ClassId c = id; c != ClassId::Count; c = BaseOf(c))
         {
-            const auto names = propertyNames.find(c);
-            if (names == propertyNames.end())
+            const auto names = kPropertyNames.find(c);
+            if (names == kPropertyNames.end())
             {
                 continue;
             }

@@ -40,9 +40,9 @@ TEST(TypeName, TargetNamesJoinPrefixInterfaceAndBracketWithoutBlanks)
               "Vesk::Graph::IGenericNodeTarget<Vesk::Graph::INode>");
     EXPECT_EQ(MakeResourceTargetTypeName(GetTypeName<Resource::IImage>()),
               "Vesk::Graph::IGenericResourceTarget<Vesk::Resource::IImage>");
-    EXPECT_STREQ(VectorTypeName, "Vesk::Graph::Vector");
-    EXPECT_STREQ(MatrixTypeName, "Vesk::Graph::Matrix");
-    EXPECT_STREQ(ColorTypeName, "Vesk::Color");
+    EXPECT_STREQ(kVectorTypeName, "Vesk::Graph::Vector");
+    EXPECT_STREQ(kMatrixTypeName, "Vesk::Graph::Matrix");
+    EXPECT_STREQ(kColorTypeName, "Vesk::Color");
 }
 
 // Every enum type name, without its namespace, names the registry's own object of that enum.

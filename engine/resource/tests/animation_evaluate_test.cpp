@@ -13,11 +13,14 @@ using namespace Vesk::Resource;
 
 namespace
 {
+// Named as the interpolation kinds they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr UInt32 CONSTANT = 0;
 constexpr UInt32 LINEAR = 1;
 constexpr UInt32 EASE_IN = 2;
 constexpr UInt32 CUBIC_BEZIER = 38;
-const Double Pi = std::acos(-1.0);
+// NOLINTEND(readability-identifier-naming)
+const Double kPi = std::acos(-1.0);
 
 // An animation that holds only the given cubic-bezier parameter sets: evaluation reads nothing else of it.
 class Sets
@@ -203,8 +206,8 @@ TEST(AnimationEvaluate, QuaternionsInterpolateSphericallyAndConvert)
     const QuaternionRotationKey q0{0, LINEAR, 1, 0, 0, 0}, q1{1, LINEAR, s, 0, 0, s};
     Math::Quaternion<Float> q;
     ASSERT_TRUE(a.EvaluateQuaternion(&q0, &q1, 0.5, q));
-    EXPECT_NEAR(q.r, std::cos(Pi / 8), 1e-6);
-    EXPECT_NEAR(q.k, std::sin(Pi / 8), 1e-6);
+    EXPECT_NEAR(q.r, std::cos(kPi / 8), 1e-6);
+    EXPECT_NEAR(q.k, std::sin(kPi / 8), 1e-6);
     EXPECT_EQ(q.i, 0.0f);
 
     // Opposite signs of one rotation: linear weights and the sign flip keep (1, 0, 0, 0) all the way.
@@ -221,9 +224,9 @@ TEST(AnimationEvaluate, QuaternionsInterpolateSphericallyAndConvert)
     matrix.SetTranslationComponent(5, 6, 7);
     matrix.SetScaleComponent(2, 2, 2);
     ASSERT_TRUE(a.EvaluateQuaternionMatrix(&q0, &q1, 0.5, matrix));
-    EXPECT_NEAR(matrix.Get(0, 0), std::cos(Pi / 4), 1e-6);
-    EXPECT_NEAR(matrix.Get(1, 0), std::sin(Pi / 4), 1e-6);
-    EXPECT_NEAR(matrix.Get(0, 1), -std::sin(Pi / 4), 1e-6);
+    EXPECT_NEAR(matrix.Get(0, 0), std::cos(kPi / 4), 1e-6);
+    EXPECT_NEAR(matrix.Get(1, 0), std::sin(kPi / 4), 1e-6);
+    EXPECT_NEAR(matrix.Get(0, 1), -std::sin(kPi / 4), 1e-6);
     EXPECT_NEAR(matrix.Get(2, 2), 1.0, 1e-6);
     EXPECT_EQ(matrix.Get(0, 3), 5.0f);
     EXPECT_EQ(matrix.GetFlags() & 7, Math::Matrix<Float>::FlagTranslation | Math::Matrix<Float>::FlagRotation);
@@ -232,7 +235,7 @@ TEST(AnimationEvaluate, QuaternionsInterpolateSphericallyAndConvert)
     Math::Vector<Float> axisAngle(Math::Vector<Float>::Zero);
     ASSERT_TRUE(a.EvaluateQuaternionAxisAngle(&q0, &q1, 1.0, axisAngle));
     EXPECT_NEAR(axisAngle.z, 1.0, 1e-6);
-    EXPECT_NEAR(axisAngle.w, Pi / 2, 1e-6);
+    EXPECT_NEAR(axisAngle.w, kPi / 2, 1e-6);
     ASSERT_TRUE(a.EvaluateQuaternionAxisAngle(&q0, &q0, 0.0, axisAngle));
     EXPECT_EQ(axisAngle.x, 0.0f);
     EXPECT_EQ(axisAngle.z, -1.0f);
@@ -242,10 +245,10 @@ TEST(AnimationEvaluate, QuaternionsInterpolateSphericallyAndConvert)
     const QuaternionRotationKey twice{0, CONSTANT, 2 * s, 0, 2 * s, 0}, negative{0, CONSTANT, -2 * s, 0, 0, 2 * s};
     ASSERT_TRUE(a.EvaluateQuaternionAxisAngle(&twice, &twice, 0.0, axisAngle));
     EXPECT_NEAR(axisAngle.y, 1.0, 1e-6);
-    EXPECT_NEAR(axisAngle.w, Pi / 2, 1e-6);
+    EXPECT_NEAR(axisAngle.w, kPi / 2, 1e-6);
     ASSERT_TRUE(a.EvaluateQuaternionAxisAngle(&negative, &negative, 0.0, axisAngle));
     EXPECT_FALSE(std::isnan(axisAngle.w));
-    EXPECT_NEAR(axisAngle.w, 1.5 * Pi, 1e-5);
+    EXPECT_NEAR(axisAngle.w, 1.5 * kPi, 1e-5);
     EXPECT_NEAR(axisAngle.z, 1.0, 1e-6);
 }
 
@@ -270,7 +273,7 @@ TEST(AnimationEvaluate, AxisAngleKeys)
     EXPECT_EQ(axisAngle.x, 0.0f);
 
     // A quarter turn about z, as quaternion and as matrix; they describe the same rotation.
-    const AxisAngleRotationKey quarter{0, CONSTANT, 0, 0, 1, static_cast<Float>(Pi / 2)};
+    const AxisAngleRotationKey quarter{0, CONSTANT, 0, 0, 1, static_cast<Float>(kPi / 2)};
     Math::Quaternion<Float> q;
     ASSERT_TRUE(a.EvaluateAxisAngleQuaternion(&quarter, &quarter, 0.0, q));
     EXPECT_NEAR(q.r, std::sqrt(0.5), 1e-6);

@@ -24,8 +24,11 @@ using Util::IffTag;
 
 namespace
 {
+// Named as the result codes they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 constexpr SInt32 VERSION_ERROR = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
+// NOLINTEND(readability-identifier-naming)
 
 // Reads its own copy of the file, which the graph reads in place.
 struct Read

@@ -209,8 +209,8 @@ TEST_F(MeshTest, AMeshWithoutSurfaceValuesHasOneOfValueZero)
 
 TEST_F(MeshTest, DamagedFilesAreRefused)
 {
-    constexpr SInt32 PARSING = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-    constexpr SInt32 VERSION = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
+    constexpr SInt32 parsing = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+    constexpr SInt32 version = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
     struct Case
     {
         const char* what;
@@ -224,8 +224,8 @@ TEST_F(MeshTest, DamagedFilesAreRefused)
         {"vertex buffers without an index buffer", WordFile("MESH", {kHead, kVertices}), 0, "", false},
         {"no vertex buffer", WordFile("MESH", {kHead, kIndices}), 0, "", false},
         {"another kind", WordFile("FONT", {kHead, kVertices, kIndices}), 0, "", false},
-        {"no header chunk", WordFile("MESH", {kVertices, kHead, kIndices}), PARSING, "Missing header chunk.", false},
-        {"version 1.00", WordFile("MESH", {{"HEAD", MeshHead("1.00")}, kVertices, kIndices}), VERSION,
+        {"no header chunk", WordFile("MESH", {kVertices, kHead, kIndices}), parsing, "Missing header chunk.", false},
+        {"version 1.00", WordFile("MESH", {{"HEAD", MeshHead("1.00")}, kVertices, kIndices}), version,
          "Unsupported resource version.", false},
         {"adjacency of a missing index buffer", WordFile("MESH", {kHead, kVertices, kIndices, {"ADJI", {1, 0, 0}}}), 0,
          "", false},
@@ -234,44 +234,44 @@ TEST_F(MeshTest, DamagedFilesAreRefused)
         {"a morph frame twice",
          WordFile("MESH",
                   {kHead, kVertices, kIndices, {"MBUF", {0, 1, 0, 0, 0, 0, 0}}, {"MBUF", {0, 1, 0, 0, 0, 0, 0}}}),
-         PARSING, std::string("Duplicate morph frame 1 for vertex buffer 0 ") + file, true},
+         parsing, std::string("Duplicate morph frame 1 for vertex buffer 0 ") + file, true},
         {"a morph frame of a missing vertex buffer",
-         WordFile("MESH", {kHead, kVertices, kIndices, {"MBUF", {1, 0, 0, 0, 0, 0, 0}}}), PARSING,
+         WordFile("MESH", {kHead, kVertices, kIndices, {"MBUF", {1, 0, 0, 0, 0, 0, 0}}}), parsing,
          std::string("Vertex buffer index out of range in morph buffer chunk ") + file, true},
         {"a morph attribute of a buffer without frames",
-         WordFile("MESH", {kHead, kVertices, kIndices, {"MATT", {0, 0, 0, 1, 0}}}), PARSING,
+         WordFile("MESH", {kHead, kVertices, kIndices, {"MATT", {0, 0, 0, 1, 0}}}), parsing,
          std::string("Vertex buffer index out of range in morph attribute chunk ") + file, true},
         {"a morph attribute beyond the frames",
          WordFile("MESH", {kHead, kVertices, kIndices, {"MBUF", {0, 0, 0, 0, 0, 0, 0}}, {"MATT", {0, 1, 0, 1, 0}}}),
-         PARSING, std::string("Morph buffer index out of range in morph attribute chunk ") + file, true},
+         parsing, std::string("Morph buffer index out of range in morph attribute chunk ") + file, true},
         {"a morph attribute of an empty frame",
          WordFile("MESH", {kHead, kVertices, kIndices, {"MBUF", {0, 2, 0, 0, 0, 0, 0}}, {"MATT", {0, 1, 0, 1, 0}}}),
-         PARSING, std::string("Morph frame 1 for vertex buffer 0 not found ") + file, true},
+         parsing, std::string("Morph frame 1 for vertex buffer 0 not found ") + file, true},
         // Counts and offsets that do not fit their chunk.
         {"more vertices than the chunk holds",
-         WordFile("MESH", {kHead, {"VBUF", VertexBuffer(7, {0, 0, 0}, 2)}, kIndices}), PARSING,
+         WordFile("MESH", {kHead, {"VBUF", VertexBuffer(7, {0, 0, 0}, 2)}, kIndices}), parsing,
          std::string("Corrupt VBUF chunk ") + file, false},
         {"a vertex count that wraps", WordFile("MESH", {kHead, {"VBUF", VertexBuffer(7, {}, 0x40000000)}, kIndices}),
-         PARSING, std::string("Corrupt VBUF chunk ") + file, false},
+         parsing, std::string("Corrupt VBUF chunk ") + file, false},
         {"more indices than the chunk holds",
          WordFile("MESH", {kHead, kVertices, {"IBUF", {0, 2, 0, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 3, 7, 3, 68, 0}}}),
-         PARSING, std::string("Corrupt IBUF chunk ") + file, false},
+         parsing, std::string("Corrupt IBUF chunk ") + file, false},
         {"an unknown index type",
-         WordFile("MESH", {kHead, kVertices, {"IBUF", {0, 2, 0, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 9, 7, 0, 68}}}), PARSING,
+         WordFile("MESH", {kHead, kVertices, {"IBUF", {0, 2, 0, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 9, 7, 0, 68}}}), parsing,
          std::string("Corrupt IBUF chunk ") + file, false},
         {"an attribute outside its vertex", WordFile("MESH", {kHead, kVertices, {"VATT", {7, 0, 3, 4}}, kIndices}),
-         PARSING, std::string("Corrupt VATT chunk ") + file, false},
-        {"an unknown attribute type", WordFile("MESH", {kHead, kVertices, {"VATT", {7, 0, 37, 0}}, kIndices}), PARSING,
+         parsing, std::string("Corrupt VATT chunk ") + file, false},
+        {"an unknown attribute type", WordFile("MESH", {kHead, kVertices, {"VATT", {7, 0, 37, 0}}, kIndices}), parsing,
          std::string("Corrupt VATT chunk ") + file, false},
         {"a morph frame number near 2^32",
-         WordFile("MESH", {kHead, kVertices, kIndices, {"MBUF", {0, 0xFFFFFFFF, 0, 0, 0, 0, 0}}}), PARSING,
+         WordFile("MESH", {kHead, kVertices, kIndices, {"MBUF", {0, 0xFFFFFFFF, 0, 0, 0, 0, 0}}}), parsing,
          std::string("Corrupt MBUF chunk ") + file, false},
         {"morph data beyond the chunk",
-         WordFile("MESH", {kHead, kVertices, kIndices, {"MBUF", {0, 0, 5, 12, 0, 24, 0}}}), PARSING,
+         WordFile("MESH", {kHead, kVertices, kIndices, {"MBUF", {0, 0, 5, 12, 0, 24, 0}}}), parsing,
          std::string("Corrupt MBUF chunk ") + file, false},
         {"tree nodes beyond the chunk", WordFile("MESH", {kHead, kVertices, kIndices, {"BNOD", {1, 8, 0, 0, 0}}}),
-         PARSING, std::string("Corrupt BNOD chunk ") + file, false},
-        {"planes beyond the chunk", WordFile("MESH", {kHead, kVertices, kIndices, {"PPLN", {9, 8, 0}}}), PARSING,
+         parsing, std::string("Corrupt BNOD chunk ") + file, false},
+        {"planes beyond the chunk", WordFile("MESH", {kHead, kVertices, kIndices, {"PPLN", {9, 8, 0}}}), parsing,
          std::string("Corrupt PPLN chunk ") + file, false},
     };
     TestSupport::ForEachCase(

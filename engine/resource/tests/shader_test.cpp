@@ -16,7 +16,7 @@ using namespace Vesk::Resource;
 namespace
 {
 using Words = std::vector<UInt32>;
-constexpr SInt32 VERSION = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
+constexpr SInt32 kVersion = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
 
 Words Join(Words a, const Words& b)
 {
@@ -268,7 +268,7 @@ TEST_F(ShaderTest, DamagedFilesAreRefused)
         std::string message;
     };
     const Case cases[] = {
-        {"version 1.03", ShaderFile({"HEAD", Head("1.03", {1, 2, 0, 24, 0})}, {}), VERSION,
+        {"version 1.03", ShaderFile({"HEAD", Head("1.03", {1, 2, 0, 24, 0})}, {}), kVersion,
          "Unsupported resource version."},
         {"no header", ShaderFile(kLists[0], {}), kParsingError, "Missing header chunk."},
         {"a name list with a spare byte",
@@ -290,7 +290,7 @@ TEST_F(ShaderTest, DamagedFilesAreRefused)
          "Failed to create sub shader in file 'r.bin'"},
         {"sub shaders nested too deep", deep, kParsingError, "Failed to create sub shader in file ''"},
         {"a damaged sub shader", ShaderFile(kHead102, {SubShader(0, ShaderFile({"HEAD", Head("1.09", {})}, {}))}),
-         VERSION, "Unsupported resource version."},
+         kVersion, "Unsupported resource version."},
     };
     TestSupport::ForEachCase(cases,
                              [&](const Case& c)

@@ -192,8 +192,8 @@ TEST(XmlParser, SecondParseStartsClean)
 TEST(XmlParser, NestingIsLimited)
 {
     Recorder parser;
-    EXPECT_TRUE(parser.Parse(Bytes(Nested(XmlParser::MaxDepth))));
-    EXPECT_FALSE(parser.Parse(Bytes(Nested(XmlParser::MaxDepth + 1))));
+    EXPECT_TRUE(parser.Parse(Bytes(Nested(XmlParser::kMaxDepth))));
+    EXPECT_FALSE(parser.Parse(Bytes(Nested(XmlParser::kMaxDepth + 1))));
     EXPECT_TRUE(parser.HasErrorAfterRoot());
     EXPECT_NE(std::string(parser.GetErrorMessage().Begin()).find("nest deeper than 64"), std::string::npos);
 }

@@ -260,7 +260,9 @@ TEST(HlslPrinter, NestedModsAndDiagonalsGrowTheTextByACallEach)
         {
             std::string expression = "uS";
             for (int i = 0; i < row.levels; ++i)
+            {
                 expression = row.open + expression + row.close;
+            }
             const std::string source = "precision mediump float;\nuniform float uS;\nvoid main() {\n gl_FragColor = "
                                        "vec4(" +
                                        expression + ");\n}\n";

@@ -160,9 +160,11 @@ TEST(OptimiserPasses, UnrollingStopsAtItsLimits)
             gl_FragColor = vec4(sum);
         })";
     for (const char* source : {longLoop, earlyBreak})
+    {
         EXPECT_NE(Optimise(source, kShaderOptFragment, kShaderOptTargetGlslEs100).find("for (mediump int i_"),
                   std::string::npos)
             << source;
+    }
 }
 
 TEST(OptimiserPasses, ProgramsThatGrowWithoutBoundFailInsteadOfExhaustingMemory)

@@ -37,13 +37,17 @@ std::vector<CorpusShader> Corpus()
     {
         std::string extension = entry.path().extension().string();
         if (extension == ".vert" || extension == ".frag")
+        {
             shaders.push_back({entry.path().string(), extension == ".vert" ? Stage::Vertex : Stage::Fragment});
+        }
     }
     std::error_code error;
     for (fs::recursive_directory_iterator it("../../../assets", error), end; !error && it != end; it.increment(error))
     {
         if (it->path().extension() != ".glsl")
+        {
             continue;
+        }
         std::string text = TestSupport::ReadWholeFile(it->path().string());
         bool vertex = text.find("gl_Position") != std::string::npos;
         shaders.push_back({it->path().string(), vertex ? Stage::Vertex : Stage::Fragment});
@@ -70,9 +74,13 @@ Translation Translate(const std::string& source, Stage stage, SInt32 target)
     result.status = shader_opt_get_status(shader);
     result.log = shader_opt_get_log(shader);
     if (const char* output = shader_opt_get_output(shader))
+    {
         result.output = output;
+    }
     if (const char* raw = shader_opt_get_raw_output(shader))
+    {
         result.raw = raw;
+    }
     shader_opt_delete_shader(shader);
     shader_opt_destroy(context);
     return result;
@@ -114,7 +122,9 @@ TEST_P(ShaderCorpusTest, GlslEsBodiesCompileWithTheirDeclarations)
     {
         SCOPED_TRACE(row.what);
         if (row.version == 100 && GetParam().path.find("es3only") != std::string::npos)
+        {
             continue;
+        }
         Translation translation = Translate(mSource, GetParam().stage, row.target);
         ASSERT_TRUE(translation.status) << translation.log;
         EXPECT_EQ(translation.output.find("#version"), std::string::npos);

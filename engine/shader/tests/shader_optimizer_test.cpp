@@ -30,7 +30,9 @@ Translated Translate(SInt32 contextKind, SInt32 shaderKind, SInt32 target, const
     result.log = shader_opt_get_log(shader);
     result.hasOutput = shader_opt_get_output(shader) != nullptr;
     if (result.hasOutput)
+    {
         result.output = shader_opt_get_output(shader);
+    }
     shader_opt_delete_shader(shader);
     shader_opt_destroy(context);
     return result;
@@ -112,11 +114,15 @@ TEST(ShaderOptimizer, ConvertsBetweenGlslEsVersions)
                                  Translated translated = Translate(row.context, row.shaderKind, row.target, row.source);
                                  ASSERT_TRUE(translated.status) << translated.log;
                                  for (const char* text : row.present)
+                                 {
                                      EXPECT_NE(translated.output.find(text), std::string::npos) << text << "\n"
                                                                                                 << translated.output;
+                                 }
                                  for (const char* text : row.absent)
+                                 {
                                      EXPECT_EQ(translated.output.find(text), std::string::npos) << text << "\n"
                                                                                                 << translated.output;
+                                 }
                              });
 }
 
@@ -153,7 +159,9 @@ TEST(ShaderOptimizer, BuiltInsOfGlslEs300TurnOnTheExtensionsGlslEs100Needs)
                 Translate(kShaderOptContextGlslEs300, kShaderOptFragment, kShaderOptTargetGlslEs100, source.c_str());
             ASSERT_TRUE(translated.status) << translated.log;
             for (const char* extension : c.extensions)
+            {
                 EXPECT_NE(translated.output.find(extension), std::string::npos) << translated.output;
+            }
             Vesk::ShaderKit::Program program = ShaderTest::ParseForTest(source, Vesk::ShaderKit::Stage::Fragment);
             EXPECT_EQ(ShaderTest::ValidateGlsl(ShaderTest::CompleteGlsl(translated.output, program, 100),
                                                Vesk::ShaderKit::Stage::Fragment),
@@ -182,7 +190,9 @@ TEST(ShaderOptimizer, ConstantsKeepTheirPointUnderACommaLocale)
 {
     const TestSupport::CommaLocale comma;
     if (!comma.Active())
+    {
         GTEST_SKIP() << "locale de_DE.UTF-8 missing";
+    }
     const char* source = R"(precision mediump float;
         varying vec2 vTexCoord0;
         void main() { gl_FragColor = vec4(vTexCoord0 * 0.5, 1.25e-10, 1.0); })";

@@ -23,7 +23,9 @@ std::string RunValidator(const std::vector<std::string>& arguments, int& status)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
+    {
         return "pipe failed";
+    }
     pid_t child = fork();
     if (child == 0)
     {
@@ -33,7 +35,9 @@ std::string RunValidator(const std::vector<std::string>& arguments, int& status)
         close(pipeEnds[1]);
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
+        {
             argv.push_back(const_cast<char*>(argument.c_str()));
+        }
         argv.push_back(nullptr);
         execvp(argv[0], argv.data());
         _exit(127);
@@ -43,7 +47,9 @@ std::string RunValidator(const std::vector<std::string>& arguments, int& status)
     std::array<char, 4096> buffer;
     ssize_t got;
     while ((got = read(pipeEnds[0], buffer.data(), buffer.size())) > 0)
+    {
         output.append(buffer.data(), static_cast<size_t>(got));
+    }
     close(pipeEnds[0]);
     int wait = 0;
     waitpid(child, &wait, 0);
@@ -61,7 +67,9 @@ std::string Check(const std::string& text, const std::vector<std::string>& optio
     int status = 0;
     std::string output = RunValidator(arguments, status);
     if (status == 0)
+    {
         return "";
+    }
     return output + "\n--- text ---\n" + text;
 }
 
@@ -73,9 +81,13 @@ const char* GlslType(const Type& type)
     static const char* const kBool[] = {"bool", "bvec2", "bvec3", "bvec4"};
     static const char* const kMatrix[] = {"", "", "mat2", "mat3", "mat4"};
     if (type.base == BaseType::Sampler)
+    {
         return type.dim == SamplerDim::Cube ? "samplerCube" : type.shadow ? "sampler2DShadow" : "sampler2D";
+    }
     if (type.columns > 1)
+    {
         return kMatrix[type.columns];
+    }
     switch (type.base)
     {
     case BaseType::Int:
@@ -96,9 +108,13 @@ std::string HlslType(const Type& type)
                        : type.base == BaseType::Bool ? "bool"
                                                      : "float";
     if (type.columns > 1)
+    {
         return std::string(base) + std::to_string(type.rows) + "x" + std::to_string(type.columns);
+    }
     if (type.rows > 1)
+    {
         return std::string(base) + std::to_string(type.rows);
+    }
     return base;
 }
 
@@ -137,7 +153,9 @@ std::string ValidateHlsl(const std::string& text, Stage stage, int shaderModel)
         "-e", stage == Stage::Vertex ? Vesk::ShaderNames::kVertexEntry : Vesk::ShaderNames::kFragmentEntry,
         "-o", folder.Path("shader.spv")};
     if (shaderModel < 4)
+    {
         options.push_back("--hlsl-dx9-compatible");
+    }
     return Check(text, options, "shader.hlsl");
 }
 
@@ -148,7 +166,9 @@ std::string GlslDeclarations(const Program& program, int version)
     for (const Variable* variable : program.globals)
     {
         if (variable->builtIn)
+        {
             continue;
+        }
         const char* qualifier = nullptr;
         switch (variable->mode)
         {
@@ -160,7 +180,9 @@ std::string GlslDeclarations(const Program& program, int version)
             break;
         case VariableMode::Output:
             if (version < 300 && variable->name == Vesk::ShaderNames::kFragColor)
+            {
                 continue; // written as gl_FragColor
+            }
             qualifier = version >= 300 ? "out " : "varying ";
             break;
         default:
@@ -173,7 +195,9 @@ std::string GlslDeclarations(const Program& program, int version)
     {
         bool declared = text.find(Vesk::ShaderNames::kFragColor) != std::string::npos;
         if (!declared)
+        {
             text += std::string("out mediump vec4 ") + Vesk::ShaderNames::kFragColor + ";\n";
+        }
     }
     return text;
 }
@@ -203,25 +227,37 @@ std::string HlslDeclarations(const Program& program, int shaderModel)
     for (const Variable* variable : program.globals)
     {
         if (variable->builtIn)
+        {
             continue;
+        }
         const Type& type = variable->type;
         if (variable->mode == VariableMode::Uniform && type.base == BaseType::Sampler)
         {
             bool cube = type.dim == SamplerDim::Cube;
             if (shaderModel >= 4)
+            {
                 uniforms += std::string(cube ? "TextureCube " : "Texture2D ") + variable->name + "Object;\n" +
                             (type.shadow ? "SamplerComparisonState " : "SamplerState ") + variable->name + ";\n";
+            }
             else
+            {
                 uniforms += std::string(cube ? "samplerCUBE " : "sampler2D ") + variable->name + ";\n";
+            }
         }
         else if (variable->mode == VariableMode::Uniform)
+        {
             uniforms += "uniform " + HlslType(type) + " " + variable->name + ArraySuffix(type) + ";\n";
+        }
         else if (variable->mode == VariableMode::Input)
+        {
             inputs += "  " + HlslType(type) + " " + variable->name + " : " + (vertex ? "ATTRIB" : "TEXCOORD") +
                       std::to_string(semantic++) + ";\n";
+        }
         else if (variable->mode == VariableMode::Output && vertex)
+        {
             outputs +=
                 "  " + HlslType(type) + " " + variable->name + " : TEXCOORD" + std::to_string(semantic++) + ";\n";
+        }
     }
     std::string position = std::string("  float4 ") + Vesk::ShaderNames::kPosition + " : SV_Position;\n";
     std::string text = uniforms;
@@ -262,5 +298,5 @@ public:
     void TearDown() override { ReleaseCompilerData(); }
 };
 
-const testing::Environment* const gCompilerData = testing::AddGlobalTestEnvironment(new CompilerDataEnvironment);
+const testing::Environment* const kCompilerData = testing::AddGlobalTestEnvironment(new CompilerDataEnvironment);
 } // namespace

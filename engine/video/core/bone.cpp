@@ -36,7 +36,7 @@ Bool Bone::SetOffsetMatrix(const Math::Matrix<Float>& offset)
 Bool Bone::Enable(UInt32 slot)
 {
     State& state = *GetState();
-    if (slot < State::MaxBones)
+    if (slot < State::kMaxBones)
     {
         state.mPreviousBones[slot] = state.mCurrentBones[slot];
         state.mCurrentBones[slot] = this;

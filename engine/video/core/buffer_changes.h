@@ -11,12 +11,12 @@ namespace Vesk::Video
 class BufferChanges
 {
 public:
-    static constexpr UInt32 NotCreated = 0x1;
-    static constexpr UInt32 Recreate = 0x2;
-    static constexpr UInt32 DataChanged = 0x4;
-    static constexpr UInt32 DrawRangesChanged = 0x8;
-    static constexpr UInt32 DrawRangeSelectionChanged = 0x10;
-    static constexpr UInt32 CleanStart = 0x7FFFFFFF;
+    static constexpr UInt32 kNotCreated = 0x1;
+    static constexpr UInt32 kRecreate = 0x2;
+    static constexpr UInt32 kDataChanged = 0x4;
+    static constexpr UInt32 kDrawRangesChanged = 0x8;
+    static constexpr UInt32 kDrawRangeSelectionChanged = 0x10;
+    static constexpr UInt32 kCleanStart = 0x7FFFFFFF;
 
     UInt32 GetFlags() const { return mFlags; }
     Bool Has(UInt32 flags) const { return (mFlags & flags) != 0; }
@@ -31,23 +31,23 @@ public:
         mRangeStart = first < mRangeStart ? first : mRangeStart;
         const UInt32 end = first + count;
         mRangeEnd = end > mRangeEnd ? end : mRangeEnd;
-        mFlags |= DataChanged;
+        mFlags |= kDataChanged;
     }
     void Invalidate()
     {
         mRangeStart = 0;
-        mRangeEnd = CleanStart;
-        mFlags |= DataChanged;
+        mRangeEnd = kCleanStart;
+        mFlags |= kDataChanged;
     }
     void ResetRange()
     {
-        mRangeStart = CleanStart;
+        mRangeStart = kCleanStart;
         mRangeEnd = 0;
     }
 
 private:
-    UInt32 mFlags = NotCreated;
-    UInt32 mRangeStart = CleanStart;
+    UInt32 mFlags = kNotCreated;
+    UInt32 mRangeStart = kCleanStart;
     UInt32 mRangeEnd = 0;
 };
 } // namespace Vesk::Video

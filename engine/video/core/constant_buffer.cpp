@@ -25,22 +25,22 @@ void ConstantBuffer::ResetToDefaults() {}
 
 Bool ConstantBuffer::Init()
 {
-    if (!mChanges.Has(BufferChanges::NotCreated))
+    if (!mChanges.Has(BufferChanges::kNotCreated))
     {
         return true;
     }
-    mChanges.Set(BufferChanges::DataChanged);
+    mChanges.Set(BufferChanges::kDataChanged);
     if (!Update(0.0f))
     {
         return false;
     }
     mSignatureId = GetRenderer()->AcquireConstantBufferSignature(this);
-    mChanges.Clear(BufferChanges::NotCreated);
+    mChanges.Clear(BufferChanges::kNotCreated);
     if (!Object::Init())
     {
         GetRenderer()->ReleaseConstantBufferSignature(this);
         mSignatureId = 0;
-        mChanges.Set(BufferChanges::NotCreated);
+        mChanges.Set(BufferChanges::kNotCreated);
         return false;
     }
     return true;
@@ -48,7 +48,7 @@ Bool ConstantBuffer::Init()
 
 Bool ConstantBuffer::DeInit()
 {
-    if (mChanges.Has(BufferChanges::NotCreated))
+    if (mChanges.Has(BufferChanges::kNotCreated))
     {
         return true;
     }
@@ -60,7 +60,7 @@ Bool ConstantBuffer::DeInit()
     }
     mStore.reset();
     mStoreCapacity = 0;
-    mChanges.Set(BufferChanges::NotCreated);
+    mChanges.Set(BufferChanges::kNotCreated);
     GetRenderer()->ReleaseConstantBufferSignature(this);
     mSignatureId = 0;
     return deInitialized;
@@ -74,7 +74,7 @@ Bool ConstantBuffer::Update(Float)
     {
         return true;
     }
-    if (mChanges.Has(BufferChanges::Recreate))
+    if (mChanges.Has(BufferChanges::kRecreate))
     {
         mStore.reset();
         mStoreCapacity = 0;
@@ -93,7 +93,7 @@ Bool ConstantBuffer::Update(Float)
     {
         System::MemCopy(mStore.get(), mData, count);
     }
-    mChanges.Clear(BufferChanges::Recreate | BufferChanges::DataChanged);
+    mChanges.Clear(BufferChanges::kRecreate | BufferChanges::kDataChanged);
     mChanges.ResetRange();
     return true;
 }
@@ -112,11 +112,11 @@ Bool ConstantBuffer::SetData(const void* data, UInt32 capacity)
     }
     mData = data;
     mMutableData = nullptr;
-    mChanges.Set(BufferChanges::DataChanged);
+    mChanges.Set(BufferChanges::kDataChanged);
     if (capacity != mCapacity)
     {
         mCapacity = capacity;
-        mChanges.Set(BufferChanges::Recreate | BufferChanges::DataChanged);
+        mChanges.Set(BufferChanges::kRecreate | BufferChanges::kDataChanged);
     }
     return true;
 }

@@ -50,7 +50,7 @@ public:
         return static_cast<UInt64>(offset) + count <= GetStoredBytes();
     }
     UInt32 GetSize() const override { return mSize; }
-    Bool IsDataChanged() const override { return mChanges.Has(BufferChanges::DataChanged); }
+    Bool IsDataChanged() const override { return mChanges.Has(BufferChanges::kDataChanged); }
     UInt32 GetSignatureId() const override { return mSignatureId; }
 
     BufferChanges& GetChanges() { return mChanges; }

@@ -45,7 +45,7 @@ UInt32 SignatureOf(const ItemState* item)
 
 namespace
 {
-constexpr UInt64 HashMultiplier = 0x9E3779B97F4A7C15ull;
+constexpr UInt64 kHashMultiplier = 0x9E3779B97F4A7C15ull;
 
 // The bits that values from 0 to largest need.
 UInt32 BitsFor(UInt64 largest)
@@ -90,7 +90,7 @@ template <class Set> struct SetTraits
         UInt64 hash = key->mCount + 1;
         for (UInt32 i = 0; i < key->mCount; ++i)
         {
-            hash = (hash ^ reinterpret_cast<std::uintptr_t>(key->mEntries[i])) * HashMultiplier;
+            hash = (hash ^ reinterpret_cast<std::uintptr_t>(key->mEntries[i])) * kHashMultiplier;
             hash ^= hash >> 29;
         }
         return hash;
@@ -115,7 +115,7 @@ public:
         mKeys.Clear();
         mFirstSequences.Clear();
         mHasLast = false;
-        Resize(InitialBits);
+        Resize(kInitialBits);
     }
 
     // sequence: the item's sequence number as ordered bits.
@@ -205,9 +205,9 @@ public:
     UInt64 GetRank(UInt32 slot) const { return mRanks[static_cast<SInt32>(slot)]; }
 
 private:
-    static constexpr UInt32 InitialBits = 4;
+    static constexpr UInt32 kInitialBits = 4;
 
-    UInt32 BucketOf(UInt64 hash) const { return static_cast<UInt32>((hash * HashMultiplier) >> (64 - mBits)); }
+    UInt32 BucketOf(UInt64 hash) const { return static_cast<UInt32>((hash * kHashMultiplier) >> (64 - mBits)); }
 
     void NoteSequence(UInt32 slot, UInt64 sequence)
     {
@@ -372,7 +372,7 @@ void RadixSort(Array<UInt64>& keys, Array<UInt64>& spare, Array<UInt32>& starts,
 }
 
 // Lists shorter than this sort faster by comparisons than by digits.
-constexpr SInt32 RadixSortMinimum = 256;
+constexpr SInt32 kRadixSortMinimum = 256;
 
 struct KeyedItem
 {
@@ -448,14 +448,14 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
         sequences.Add(sequence);
     }
 
-    constexpr UInt32 FieldCount = Transparent ? 11 : 9;
+    constexpr UInt32 fieldCount = Transparent ? 11 : 9;
     const UInt32 programBits = mPrograms.Finish();
     const UInt32 textureBits = mTextureSets.Finish();
     const UInt32 lightBits = mLightSets.Finish();
     const UInt32 materialBits = mMaterials.Finish();
     const UInt32 constantsBits = mConstants.Finish();
     const UInt32 verticesBits = mVertices.Finish();
-    UInt32 bits[FieldCount];
+    UInt32 bits[fieldCount];
     UInt32 field = 0;
     bits[field++] = sortOrders.GetBits();
     if constexpr (Transparent)
@@ -471,7 +471,7 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
     bits[field++] = signatures.GetBits();
     bits[field++] = verticesBits;
     bits[field++] = sequences.GetBits();
-    const KeyLayout<FieldCount> layout(bits);
+    const KeyLayout<fieldCount> layout(bits);
     mComplete = layout.mComplete;
     if (layout.mFreeBits == 64)
     {
@@ -500,7 +500,7 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
     };
     const auto keyOf = [&](const ItemState* item, const ItemSlots& slots)
     {
-        UInt64 values[FieldCount];
+        UInt64 values[fieldCount];
         valuesOf(item, slots, values);
         return layout.Pack(values);
     };
@@ -517,7 +517,7 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
             mOriginal[i] = items[i];
             mKeys[i] = keyOf(items[i], mSlots[i]) | static_cast<UInt64>(i);
         }
-        if (count >= RadixSortMinimum)
+        if (count >= kRadixSortMinimum)
         {
             RadixSort(mKeys, mSpareKeys, mDigitStarts, layout.mFreeBits);
         }
@@ -546,10 +546,10 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
     else
     {
         // Items with equal keys are compared by all their fields.
-        mValues.SetCount(count * static_cast<SInt32>(FieldCount));
+        mValues.SetCount(count * static_cast<SInt32>(fieldCount));
         for (SInt32 i = 0; i < count; ++i)
         {
-            valuesOf(items[i], mSlots[i], &mValues[i * static_cast<SInt32>(FieldCount)]);
+            valuesOf(items[i], mSlots[i], &mValues[i * static_cast<SInt32>(fieldCount)]);
         }
         const UInt64* values = mValues.GetItems();
         std::sort(mKeyedItems.begin(), mKeyedItems.end(),
@@ -559,10 +559,10 @@ template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>
                       {
                           return a.mKey < b.mKey;
                       }
-                      const UInt64* first = values + a.mIndex * FieldCount;
-                      const UInt64* second = values + b.mIndex * FieldCount;
-                      const auto differ = std::mismatch(first, first + FieldCount, second);
-                      if (differ.first != first + FieldCount)
+                      const UInt64* first = values + a.mIndex * fieldCount;
+                      const UInt64* second = values + b.mIndex * fieldCount;
+                      const auto differ = std::mismatch(first, first + fieldCount, second);
+                      if (differ.first != first + fieldCount)
                       {
                           return *differ.first < *differ.second;
                       }

@@ -23,7 +23,7 @@ Arena::~Arena()
 
 void* Arena::AllocateBlock(UInt32 size)
 {
-    void* block = std::aligned_alloc(Alignment, RoundUp(size == 0 ? Alignment : size, Alignment));
+    void* block = std::aligned_alloc(kAlignment, RoundUp(size == 0 ? kAlignment : size, kAlignment));
     if (block == nullptr)
     {
         // As for every engine container: running out of memory ends the program.
@@ -41,13 +41,13 @@ void* Arena::Allocate(UInt32 size, Bool zero)
 {
     ++mAllocations;
     mPeakAllocations = mAllocations > mPeakAllocations ? mAllocations : mPeakAllocations;
-    const UInt32 aligned = RoundUp(size, Alignment);
+    const UInt32 aligned = RoundUp(size, kAlignment);
     mTotal += aligned;
     mPeakTotal = mTotal > mPeakTotal ? mTotal : mPeakTotal;
     void* result = nullptr;
     if (mMainBlock == nullptr)
     {
-        mCapacity = RoundUp(mPeakTotal, BlockGranularity);
+        mCapacity = RoundUp(mPeakTotal, kBlockGranularity);
         mMainBlock = static_cast<UInt8*>(AllocateBlock(mCapacity));
         result = mMainBlock + mUsed;
         mUsed += aligned;
@@ -81,7 +81,7 @@ void Arena::TakeBack(void* pointer)
     {
         return;
     }
-    const UInt32 aligned = RoundUp(mLastSize, Alignment);
+    const UInt32 aligned = RoundUp(mLastSize, kAlignment);
     if (mLastBlockIndex < 0)
     {
         mUsed -= aligned;

@@ -37,8 +37,8 @@ public:
     SInt32 GetNumberOfOverflowBlocks() const { return mOverflowBlocks.GetCount(); }
 
 private:
-    static constexpr UInt32 Alignment = 16;
-    static constexpr UInt32 BlockGranularity = 65536;
+    static constexpr UInt32 kAlignment = 16;
+    static constexpr UInt32 kBlockGranularity = 65536;
 
     static void* AllocateBlock(UInt32 size);
     static void FreeBlock(void* block);

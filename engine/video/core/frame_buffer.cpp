@@ -7,14 +7,14 @@ namespace Vesk::Video
 {
 namespace
 {
-const Math::Matrix<Float> IdentityMatrix;
+const Math::Matrix<Float> kIdentityMatrix;
 }
 
 FrameBuffer::FrameBuffer(IRenderer* renderer) : Object(renderer) {}
 
 FrameBuffer::~FrameBuffer()
 {
-    for (UInt32 i = 0; i < MaxPasses; ++i)
+    for (UInt32 i = 0; i < kMaxPasses; ++i)
     {
         if (mAttachedColorTextures[i] != nullptr)
         {
@@ -154,12 +154,12 @@ Bool FrameBuffer::SetSortOrder(SInt32 sortOrder)
 
 const Math::Matrix<Float>& FrameBuffer::GetPassTransform(UInt32 pass) const
 {
-    return pass < MaxPasses ? mPassTransforms[pass] : IdentityMatrix;
+    return pass < kMaxPasses ? mPassTransforms[pass] : kIdentityMatrix;
 }
 
 Bool FrameBuffer::DetachTexture(ITexture* texture)
 {
-    for (UInt32 i = 0; i < MaxPasses; ++i)
+    for (UInt32 i = 0; i < kMaxPasses; ++i)
     {
         for (ITexture** attached :
              {&mAttachedColorTextures[i], &mAttachedDepthTextures[i], &mAttachedStencilTextures[i]})
@@ -175,7 +175,7 @@ Bool FrameBuffer::DetachTexture(ITexture* texture)
 
 void FrameBuffer::SetPasses(UInt32 count, IEnums::TextureTarget firstTarget)
 {
-    mNumberOfPasses = count < MaxPasses ? count : MaxPasses;
+    mNumberOfPasses = count < kMaxPasses ? count : kMaxPasses;
     mFirstPassTarget = firstTarget;
 }
 
@@ -224,7 +224,7 @@ void FrameBuffer::SetTargetSize(UInt32 sizeX, UInt32 sizeY)
 
 void FrameBuffer::SetPassTransform(UInt32 pass, const Math::Matrix<Float>& transform)
 {
-    if (pass < MaxPasses)
+    if (pass < kMaxPasses)
     {
         mPassTransforms[pass] = transform;
     }

@@ -12,7 +12,7 @@ namespace Vesk::Video
 class FrameBuffer : public Object, public IFrameBuffer
 {
 public:
-    static constexpr UInt32 MaxPasses = 6;
+    static constexpr UInt32 kMaxPasses = 6;
 
     explicit FrameBuffer(IRenderer* renderer);
     // Reports every texture that a pass still has attached: the back end detaches them before.
@@ -73,9 +73,9 @@ protected:
     void SetPassTransform(UInt32 pass, const Math::Matrix<Float>& transform);
 
     // Per pass, the textures the back end attached as colour, depth and stencil target.
-    ITexture* mAttachedColorTextures[MaxPasses] = {};
-    ITexture* mAttachedDepthTextures[MaxPasses] = {};
-    ITexture* mAttachedStencilTextures[MaxPasses] = {};
+    ITexture* mAttachedColorTextures[kMaxPasses] = {};
+    ITexture* mAttachedDepthTextures[kMaxPasses] = {};
+    ITexture* mAttachedStencilTextures[kMaxPasses] = {};
 
 private:
     ITexture* mColorTexture = nullptr;
@@ -90,7 +90,7 @@ private:
     UInt32 mNumberOfPasses = 0;
     IEnums::TextureTarget mFirstPassTarget = IEnums::TextureTarget::DEFAULT;
     IEnums::TextureType mTextureType = IEnums::TextureType::FLAT;
-    Math::Matrix<Float> mPassTransforms[MaxPasses];
+    Math::Matrix<Float> mPassTransforms[kMaxPasses];
     UInt32 mSizeX = 0;
     UInt32 mSizeY = 0;
     Bool mDelinearization = false;

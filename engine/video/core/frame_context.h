@@ -45,7 +45,7 @@ namespace Vesk::Video::Frame
 template <class T> class Pool : public NonCopyable
 {
 public:
-    static constexpr SInt32 BlockSize = 64;
+    static constexpr SInt32 kBlockSize = 64;
 
     Pool() = default;
     ~Pool()
@@ -59,17 +59,17 @@ public:
     // The next record, or a new one in its initial state when every record is out.
     T* Take()
     {
-        const SInt32 block = mTaken / BlockSize;
+        const SInt32 block = mTaken / kBlockSize;
         if (block == mBlocks.GetCount())
         {
-            mBlocks.Add(new T[BlockSize]);
+            mBlocks.Add(new T[kBlockSize]);
         }
-        return mBlocks[block] + mTaken++ % BlockSize;
+        return mBlocks[block] + mTaken++ % kBlockSize;
     }
     // Every record is back; they are handed out again from the first.
     void GiveAll() { mTaken = 0; }
     // How many records the pool has ever allocated.
-    UInt32 GetNumberOfAllocated() const { return static_cast<UInt32>(mBlocks.GetCount() * BlockSize); }
+    UInt32 GetNumberOfAllocated() const { return static_cast<UInt32>(mBlocks.GetCount() * kBlockSize); }
 
 private:
     Array<T*> mBlocks;
@@ -87,7 +87,7 @@ struct TransformRecord
 // each item pointing to it uses.
 template <class T, UInt32 Size> struct UnitSet
 {
-    static constexpr UInt32 NumberOfUnits = Size;
+    static constexpr UInt32 kNumberOfUnits = Size;
 
     T* mEntries[Size] = {};
     UInt32 mCount = 0;

@@ -53,7 +53,7 @@ Bool IndexBuffer::SetDynamicBatchingAllowed(Bool allowed)
     if (allowed != mDynamicBatchingAllowed)
     {
         mDynamicBatchingAllowed = allowed;
-        mChanges.Set(BufferChanges::Recreate);
+        mChanges.Set(BufferChanges::kRecreate);
     }
     return true;
 }
@@ -63,7 +63,7 @@ Bool IndexBuffer::SetAccessMode(IEnums::BufferAccessMode mode)
     if (mode != mAccessMode)
     {
         mAccessMode = mode;
-        mChanges.Set(BufferChanges::Recreate);
+        mChanges.Set(BufferChanges::kRecreate);
     }
     return true;
 }
@@ -98,7 +98,7 @@ Bool IndexBuffer::SetData(const void* data, UInt32 capacity)
 {
     if (data != mData || capacity != mCapacity)
     {
-        mChanges.Set(BufferChanges::Recreate);
+        mChanges.Set(BufferChanges::kRecreate);
         mData = data;
         mCapacity = capacity;
         mMutableData = nullptr;
@@ -153,7 +153,7 @@ Bool IndexBuffer::SetNumberOfDrawRanges(UInt32 count)
 
 Bool IndexBuffer::InvalidateDrawRanges()
 {
-    mChanges.Set(BufferChanges::DrawRangesChanged);
+    mChanges.Set(BufferChanges::kDrawRangesChanged);
     return true;
 }
 
@@ -179,7 +179,7 @@ Bool IndexBuffer::SetNumberOfSelectedDrawRanges(UInt32 count)
 
 Bool IndexBuffer::InvalidateDrawRangeSelection()
 {
-    mChanges.Set(BufferChanges::DrawRangeSelectionChanged);
+    mChanges.Set(BufferChanges::kDrawRangeSelectionChanged);
     return true;
 }
 

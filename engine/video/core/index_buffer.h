@@ -48,7 +48,7 @@ public:
     const void* GetBackEndStorage() const override { return mBackEndStorage; }
     UInt32 GetCapacity() const override { return mCapacity; }
     UInt32 GetNumberOfIndices() const override { return mNumberOfIndices; }
-    Bool IsDataChanged() const override { return mChanges.Has(BufferChanges::DataChanged); }
+    Bool IsDataChanged() const override { return mChanges.Has(BufferChanges::kDataChanged); }
     Bool SetDrawRanges(const DrawRange* ranges) override;
     Bool SetMutableDrawRanges(DrawRange* ranges) override;
     Bool SetNumberOfDrawRanges(UInt32 count) override;
@@ -56,7 +56,7 @@ public:
     const DrawRange* GetDrawRanges() const override { return mDrawRanges; }
     DrawRange* GetMutableDrawRanges() const override { return mMutableDrawRanges; }
     UInt32 GetNumberOfDrawRanges() const override { return mNumberOfDrawRanges; }
-    Bool IsDrawRangesChanged() const override { return mChanges.Has(BufferChanges::DrawRangesChanged); }
+    Bool IsDrawRangesChanged() const override { return mChanges.Has(BufferChanges::kDrawRangesChanged); }
     Bool SetDrawRangeSelection(const UInt32* selection) override;
     Bool SetMutableDrawRangeSelection(UInt32* selection) override;
     Bool SetNumberOfSelectedDrawRanges(UInt32 count) override;
@@ -64,7 +64,10 @@ public:
     const UInt32* GetDrawRangeSelection() const override { return mDrawRangeSelection; }
     UInt32* GetMutableDrawRangeSelection() const override { return mMutableDrawRangeSelection; }
     UInt32 GetNumberOfSelectedDrawRanges() const override { return mNumberOfSelectedDrawRanges; }
-    Bool IsDrawRangeSelectionChanged() const override { return mChanges.Has(BufferChanges::DrawRangeSelectionChanged); }
+    Bool IsDrawRangeSelectionChanged() const override
+    {
+        return mChanges.Has(BufferChanges::kDrawRangeSelectionChanged);
+    }
     Bool HasIndices() const override;
     UInt32 GetSignatureId() const override { return mSignatureId; }
 

@@ -107,11 +107,11 @@ void ItemApplier::ApplyUnitsAndDraw(State& state, const Frame::ItemState& item)
 
 void ItemApplier::ApplyTextures(State& state, const Frame::TextureSet* set)
 {
-    ApplyUnitSet<ITexture>(set, state.mCurrentTextures, state.mNumberOfEnabledTextureUnits, State::MaxTextureUnits);
+    ApplyUnitSet<ITexture>(set, state.mCurrentTextures, state.mNumberOfEnabledTextureUnits, State::kMaxTextureUnits);
 }
 
 void ItemApplier::ApplyLights(State& state, const Frame::LightSet* set)
 {
-    ApplyUnitSet<ILight>(set, state.mCurrentLights, state.mNumberOfEnabledLights, State::MaxLights);
+    ApplyUnitSet<ILight>(set, state.mCurrentLights, state.mNumberOfEnabledLights, State::kMaxLights);
 }
 } // namespace Vesk::Video

@@ -44,8 +44,8 @@ private:
     Math::Vector<Float> mMax{-Math::FloatLimits::Max, -Math::FloatLimits::Max, 0.0f, 0.0f};
 };
 
-const Color NoColor(0.0f, 0.0f, 0.0f, 0.0f);
-const Math::Matrix<Float> IdentityMatrix;
+const Color kNoColor(0.0f, 0.0f, 0.0f, 0.0f);
+const Math::Matrix<Float> kIdentityMatrix;
 } // namespace
 
 Light::Light(IRenderer* renderer) : Object(renderer) {}
@@ -83,7 +83,7 @@ Bool Light::SetColor(IEnums::LightingComponent component, const Color& color)
 const Color& Light::GetColor(IEnums::LightingComponent component) const
 {
     const auto index = static_cast<UInt32>(component);
-    return index < 4 ? mColors[index] : NoColor;
+    return index < 4 ? mColors[index] : kNoColor;
 }
 
 Bool Light::SetIntensity(Float intensity)
@@ -188,7 +188,7 @@ Bool Light::SetProjection(const Math::Matrix<Float>& projection)
 
 Bool Light::SetShadowViewProjectionMatrix(const Math::Matrix<Float>& matrix, UInt32 index)
 {
-    if (index >= NumberOfShadowSplits)
+    if (index >= kNumberOfShadowSplits)
     {
         return false;
     }
@@ -198,7 +198,7 @@ Bool Light::SetShadowViewProjectionMatrix(const Math::Matrix<Float>& matrix, UIn
 
 const Math::Matrix<Float>& Light::GetShadowViewProjectionMatrix(UInt32 index) const
 {
-    return index < NumberOfShadowSplits ? mShadowViewProjectionMatrices[index] : IdentityMatrix;
+    return index < kNumberOfShadowSplits ? mShadowViewProjectionMatrices[index] : kIdentityMatrix;
 }
 
 void Light::UpdateMatrices()
@@ -217,7 +217,7 @@ void Light::UpdateMatrices()
 Math::Vector<Float> Light::GetScreenBounds(ICamera* camera) const
 {
     const Math::Vector<Float> wholeScreen(-1.0f, -1.0f, 1.0f, 1.0f);
-    if (mType != IEnums::LightType::SPOT || mSpot.y > WideSpotAngle)
+    if (mType != IEnums::LightType::SPOT || mSpot.y > kWideSpotAngle)
     {
         return wholeScreen;
     }
@@ -232,8 +232,8 @@ Math::Vector<Float> Light::GetScreenBounds(ICamera* camera) const
     // Points 1 to 8 of the cap, numbered from 0 here; the edges join them around the cap.
     Math::Vector<Float> cap[8] = {center, center, center, center, center, center, center, center};
     UInt32 capCount;
-    static constexpr UInt32 SquareEdges[4][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};
-    static constexpr UInt32 OctagonEdges[8][2] = {{0, 4}, {0, 5}, {1, 6}, {1, 7}, {2, 4}, {2, 6}, {3, 5}, {3, 7}};
+    static constexpr UInt32 squareEdges[4][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};
+    static constexpr UInt32 octagonEdges[8][2] = {{0, 4}, {0, 5}, {1, 6}, {1, 7}, {2, 4}, {2, 6}, {3, 5}, {3, 7}};
     const UInt32(*edges)[2];
     UInt32 edgeCount;
     if (mShape == IEnums::LightShape::RECTANGLE)
@@ -243,7 +243,7 @@ Math::Vector<Float> Light::GetScreenBounds(ICamera* camera) const
         cap[2] = center + axisX * radius - axisY * radius;
         cap[3] = center + axisX * radius + axisY * radius;
         capCount = 4;
-        edges = SquareEdges;
+        edges = squareEdges;
         edgeCount = 4;
     }
     else
@@ -261,7 +261,7 @@ Math::Vector<Float> Light::GetScreenBounds(ICamera* camera) const
         cap[6] = center + axisX * diagonal - axisY * diagonal;
         cap[7] = center + axisX * diagonal + axisY * diagonal;
         capCount = 8;
-        edges = OctagonEdges;
+        edges = octagonEdges;
         edgeCount = 8;
     }
 
@@ -307,7 +307,7 @@ Math::Vector<Float> Light::GetScreenBounds(ICamera* camera) const
 Bool Light::Enable(UInt32 lightUnit)
 {
     State& state = *GetState();
-    if (lightUnit < State::MaxLights)
+    if (lightUnit < State::kMaxLights)
     {
         state.mPreviousLights[lightUnit] = state.mCurrentLights[lightUnit];
         state.mCurrentLights[lightUnit] = this;

@@ -13,9 +13,9 @@ namespace Vesk::Video
 class Light : public Object, public ILight
 {
 public:
-    static constexpr UInt32 NumberOfShadowSplits = 4;
+    static constexpr UInt32 kNumberOfShadowSplits = 4;
     // Spot lights whose cutoff angle exceeds this (85.5 degrees) light the whole screen.
-    static constexpr Float WideSpotAngle = 1.4922565104551517f;
+    static constexpr Float kWideSpotAngle = 1.4922565104551517f;
 
     explicit Light(IRenderer* renderer);
 
@@ -89,7 +89,7 @@ private:
     Math::Matrix<Float> mProjectionMatrix;
     Math::Matrix<Float> mViewMatrix;
     Math::Matrix<Float> mViewProjectionMatrix;
-    Math::Matrix<Float> mShadowViewProjectionMatrices[NumberOfShadowSplits];
+    Math::Matrix<Float> mShadowViewProjectionMatrices[kNumberOfShadowSplits];
     Math::Vector<Float> mAttenuation{1.0f, 0.0f, 0.0f, 0.0f};
     Math::Vector<Float> mSpot{0.0f, 1.5707964f, 0.0f, 0.0f};
     Bool mChanged = true;

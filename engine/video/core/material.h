@@ -10,9 +10,9 @@ namespace Vesk::Video
 class Material : public Object, public IMaterial
 {
 public:
-    static constexpr UInt32 ClearColor = 0x1;
-    static constexpr UInt32 ClearDepth = 0x2;
-    static constexpr UInt32 ClearStencil = 0x4;
+    static constexpr UInt32 kClearColor = 0x1;
+    static constexpr UInt32 kClearDepth = 0x2;
+    static constexpr UInt32 kClearStencil = 0x4;
 
     explicit Material(IRenderer* renderer);
 
@@ -90,12 +90,12 @@ public:
     Bool SetBlendEquation(IEnums::BlendEquation color, IEnums::BlendEquation alpha) override;
     IEnums::BlendEquation GetColorBlendEquation() const override { return mColorBlendEquation; }
     IEnums::BlendEquation GetAlphaBlendEquation() const override { return mAlphaBlendEquation; }
-    Bool SetClearColorBuffer(Bool clear) override { return SetClearBit(ClearColor, clear); }
-    Bool GetClearColorBuffer() const override { return (mClearFlags & ClearColor) != 0; }
-    Bool SetClearDepthBuffer(Bool clear) override { return SetClearBit(ClearDepth, clear); }
-    Bool GetClearDepthBuffer() const override { return (mClearFlags & ClearDepth) != 0; }
-    Bool SetClearStencilBuffer(Bool clear) override { return SetClearBit(ClearStencil, clear); }
-    Bool GetClearStencilBuffer() const override { return (mClearFlags & ClearStencil) != 0; }
+    Bool SetClearColorBuffer(Bool clear) override { return SetClearBit(kClearColor, clear); }
+    Bool GetClearColorBuffer() const override { return (mClearFlags & kClearColor) != 0; }
+    Bool SetClearDepthBuffer(Bool clear) override { return SetClearBit(kClearDepth, clear); }
+    Bool GetClearDepthBuffer() const override { return (mClearFlags & kClearDepth) != 0; }
+    Bool SetClearStencilBuffer(Bool clear) override { return SetClearBit(kClearStencil, clear); }
+    Bool GetClearStencilBuffer() const override { return (mClearFlags & kClearStencil) != 0; }
     Bool SetColorClearValue(const Color& color) override;
     const Color& GetColorClearValue() const override { return mColorClearValue; }
     Bool SetDepthClearValue(Float value) override;

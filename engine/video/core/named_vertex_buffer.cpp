@@ -15,7 +15,7 @@ SInt32 NamedVertexBuffer::AddAttribute(SInt32 nameId, SInt32 arrayNameId, IEnums
                                        IEnums::AttributeType type, UInt32& byteOffset)
 {
     const UInt32 typeValue = static_cast<UInt32>(type);
-    if (!GetChanges().Has(BufferChanges::NotCreated) || nameId < 0 || typeValue < 1 ||
+    if (!GetChanges().Has(BufferChanges::kNotCreated) || nameId < 0 || typeValue < 1 ||
         typeValue > static_cast<UInt32>(IEnums::AttributeType::NORMALIZED_SINT16_VECTOR_4) ||
         mByNameId.Find(nameId) >= 0 || (arrayNameId >= 0 && mByNameId.Find(arrayNameId) >= 0))
     {

@@ -34,17 +34,17 @@ Bool Object::SetFlag(UInt32 flag, Bool value)
 
 Bool Object::SetSuspended(Bool suspended)
 {
-    return SetFlag(FlagSuspended, suspended);
+    return SetFlag(kFlagSuspended, suspended);
 }
 
 Bool Object::SetAutomaticallySuspendable(Bool suspendable)
 {
-    return SetFlag(FlagAutomaticallySuspendable, suspendable);
+    return SetFlag(kFlagAutomaticallySuspendable, suspendable);
 }
 
 Bool Object::SetManuallySuspendable(Bool suspendable)
 {
-    return SetFlag(FlagManuallySuspendable, suspendable);
+    return SetFlag(kFlagManuallySuspendable, suspendable);
 }
 
 Bool Object::Init()
@@ -62,13 +62,13 @@ Bool Object::Init()
     {
         return false;
     }
-    mFlags |= FlagInitialized;
+    mFlags |= kFlagInitialized;
     // The automatic list wins when both are set.
-    if ((mFlags & FlagAutomaticallySuspendable) != 0)
+    if ((mFlags & kFlagAutomaticallySuspendable) != 0)
     {
         return mRenderer->RegisterAutomaticallySuspendableObject(this);
     }
-    if ((mFlags & FlagManuallySuspendable) != 0)
+    if ((mFlags & kFlagManuallySuspendable) != 0)
     {
         return mRenderer->RegisterManuallySuspendableObject(this);
     }
@@ -81,21 +81,21 @@ Bool Object::DeInit()
     {
         return true;
     }
-    if ((mFlags & FlagAutomaticallySuspendable) != 0)
+    if ((mFlags & kFlagAutomaticallySuspendable) != 0)
     {
         if (!mRenderer->UnregisterAutomaticallySuspendableObject(this))
         {
             return false;
         }
     }
-    else if ((mFlags & FlagManuallySuspendable) != 0)
+    else if ((mFlags & kFlagManuallySuspendable) != 0)
     {
         if (!mRenderer->UnregisterManuallySuspendableObject(this))
         {
             return false;
         }
     }
-    mFlags &= ~FlagInitialized;
+    mFlags &= ~kFlagInitialized;
     if (IsSuspended())
     {
         // Nothing native to destroy; the suspended bit stays, so a later Init comes back suspended.
@@ -116,7 +116,7 @@ Bool Object::Suspend()
         return false;
     }
     mRenderer->IncreaseNumberOfSuspendedObjects();
-    mFlags |= FlagSuspended;
+    mFlags |= kFlagSuspended;
     return true;
 }
 
@@ -140,7 +140,7 @@ Bool Object::Resume()
         return false;
     }
     mRenderer->DecreaseNumberOfSuspendedObjects();
-    mFlags &= ~FlagSuspended;
+    mFlags &= ~kFlagSuspended;
     return true;
 }
 

@@ -27,10 +27,10 @@ template <class T> IObject* NewObject(IRenderer* renderer)
 class Object : public IObject
 {
 public:
-    static constexpr UInt32 FlagInitialized = 0x1;
-    static constexpr UInt32 FlagSuspended = 0x2;
-    static constexpr UInt32 FlagAutomaticallySuspendable = 0x100;
-    static constexpr UInt32 FlagManuallySuspendable = 0x200;
+    static constexpr UInt32 kFlagInitialized = 0x1;
+    static constexpr UInt32 kFlagSuspended = 0x2;
+    static constexpr UInt32 kFlagAutomaticallySuspendable = 0x100;
+    static constexpr UInt32 kFlagManuallySuspendable = 0x200;
 
     explicit Object(IRenderer* renderer);
     Object(const Object&) = delete;
@@ -53,8 +53,8 @@ public:
     Bool Resume() override;
     Bool Evict() override;
     Bool Update(Float time) override;
-    Bool IsInitialized() const override { return (mFlags & FlagInitialized) != 0; }
-    Bool IsSuspended() const override { return (mFlags & FlagSuspended) != 0; }
+    Bool IsInitialized() const override { return (mFlags & kFlagInitialized) != 0; }
+    Bool IsSuspended() const override { return (mFlags & kFlagSuspended) != 0; }
     UInt32 GetLastUsedFrame() const override { return mLastUsedFrame; }
 
     IRenderer* GetRenderer() const { return mRenderer; }

@@ -19,7 +19,7 @@ public:
 
     Bool Init() override
     {
-        if (!this->GetChanges().Has(BufferChanges::NotCreated))
+        if (!this->GetChanges().Has(BufferChanges::kNotCreated))
         {
             return true;
         }
@@ -29,13 +29,13 @@ public:
         {
             return false;
         }
-        this->GetChanges().Clear(BufferChanges::NotCreated);
+        this->GetChanges().Clear(BufferChanges::kNotCreated);
         return Base::Init();
     }
 
     Bool DeInit() override
     {
-        if (this->GetChanges().Has(BufferChanges::NotCreated))
+        if (this->GetChanges().Has(BufferChanges::kNotCreated))
         {
             return true;
         }
@@ -44,7 +44,7 @@ public:
         {
             return false;
         }
-        this->GetChanges().Set(BufferChanges::NotCreated);
+        this->GetChanges().Set(BufferChanges::kNotCreated);
         return Base::DeInit();
     }
 

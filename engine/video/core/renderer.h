@@ -67,8 +67,8 @@ public:
         Context mContext;
     };
 
-    static constexpr SInt32 MaxThreadsPerKind = 8;
-    static constexpr UInt32 InitialFrameArenaReserve = 65536;
+    static constexpr SInt32 kMaxThreadsPerKind = 8;
+    static constexpr UInt32 kInitialFrameArenaReserve = 65536;
 
     Renderer();
     // Reports every registry that is not empty, then destroys everything.
@@ -335,7 +335,7 @@ private:
     KeyIndex<IObject*> mManuallySuspendable;
     KeyIndex<String> mNames[NUMBER_OF_NAME_REGISTRIES];
     SignatureMaps mSignatures[NUMBER_OF_SIGNATURE_KINDS];
-    FrameArena mFrameArena{InitialFrameArenaReserve};
+    FrameArena mFrameArena{kInitialFrameArenaReserve};
     Frame::DrawListSorter mDrawListSorter;
     Bool mManualSuspension = false;
     Bool mEvict = false;

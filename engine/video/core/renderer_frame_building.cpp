@@ -186,7 +186,7 @@ void Renderer::SetConstants(IConstants* constants)
 
 void Renderer::SetTexture(ITexture* texture, UInt32 unit)
 {
-    if (unit >= Frame::TextureSet::NumberOfUnits)
+    if (unit >= Frame::TextureSet::kNumberOfUnits)
     {
         VESK_PRINT_ERROR("Texture unit %u out of range", unit);
         return;
@@ -196,7 +196,7 @@ void Renderer::SetTexture(ITexture* texture, UInt32 unit)
 
 void Renderer::SetNumberOfTextures(UInt32 count)
 {
-    if (count > Frame::TextureSet::NumberOfUnits)
+    if (count > Frame::TextureSet::kNumberOfUnits)
     {
         VESK_PRINT_ERROR("Number of textures %u out of range", count);
         return;
@@ -206,7 +206,7 @@ void Renderer::SetNumberOfTextures(UInt32 count)
 
 void Renderer::SetTextures(ITexture* const* textures, UInt32 count)
 {
-    if (count > Frame::TextureSet::NumberOfUnits)
+    if (count > Frame::TextureSet::kNumberOfUnits)
     {
         VESK_PRINT_ERROR("Number of textures %u out of range", count);
         return;
@@ -216,7 +216,7 @@ void Renderer::SetTextures(ITexture* const* textures, UInt32 count)
 
 void Renderer::SetLight(ILight* light, UInt32 unit)
 {
-    if (unit >= Frame::LightSet::NumberOfUnits)
+    if (unit >= Frame::LightSet::kNumberOfUnits)
     {
         VESK_PRINT_ERROR("Light unit %u out of range", unit);
         return;
@@ -226,7 +226,7 @@ void Renderer::SetLight(ILight* light, UInt32 unit)
 
 void Renderer::SetNumberOfLights(UInt32 count)
 {
-    if (count > Frame::LightSet::NumberOfUnits)
+    if (count > Frame::LightSet::kNumberOfUnits)
     {
         VESK_PRINT_ERROR("Number of lights %u out of range", count);
         return;
@@ -236,7 +236,7 @@ void Renderer::SetNumberOfLights(UInt32 count)
 
 void Renderer::SetLights(ILight* const* lights, UInt32 count)
 {
-    if (count > Frame::LightSet::NumberOfUnits)
+    if (count > Frame::LightSet::kNumberOfUnits)
     {
         VESK_PRINT_ERROR("Number of lights %u out of range", count);
         return;
@@ -246,7 +246,7 @@ void Renderer::SetLights(ILight* const* lights, UInt32 count)
 
 void Renderer::SetBone(IBone* bone, UInt32 index)
 {
-    if (index >= Frame::BoneSet::NumberOfUnits)
+    if (index >= Frame::BoneSet::kNumberOfUnits)
     {
         VESK_PRINT_ERROR("Bone index %u out of range", index);
         return;
@@ -256,7 +256,7 @@ void Renderer::SetBone(IBone* bone, UInt32 index)
 
 void Renderer::SetNumberOfBones(UInt32 count)
 {
-    if (count > Frame::BoneSet::NumberOfUnits)
+    if (count > Frame::BoneSet::kNumberOfUnits)
     {
         VESK_PRINT_ERROR("Number of bones %u out of range", count);
         return;
@@ -266,7 +266,7 @@ void Renderer::SetNumberOfBones(UInt32 count)
 
 void Renderer::SetBones(IBone* const* bones, UInt32 count)
 {
-    if (count > Frame::BoneSet::NumberOfUnits)
+    if (count > Frame::BoneSet::kNumberOfUnits)
     {
         VESK_PRINT_ERROR("Number of bones %u out of range", count);
         return;
@@ -318,7 +318,7 @@ void Renderer::PushObjectForRendering(Context& context, IDrawable* drawable, IVe
         return;
     }
     const SInt32 unit = context.mLightStageUnit;
-    if (unit >= static_cast<SInt32>(Frame::LightSet::NumberOfUnits))
+    if (unit >= static_cast<SInt32>(Frame::LightSet::kNumberOfUnits))
     {
         VESK_PRINT_ERROR("Light stage unit %d out of range", unit);
         return;
@@ -367,10 +367,10 @@ void Renderer::PushObjectForRendering(Context& context, IDrawable* drawable, IVe
     item->mTextureSet = ShareSet(context.mTextures, context.mTextures.mUsedCount);
     item->mLightSet = ShareSet(context.mLights, context.mLights.mUsedCount);
     UInt32 bones = vertices == nullptr ? 0 : vertices->GetNumberOfBones();
-    if (bones > Frame::BoneSet::NumberOfUnits)
+    if (bones > Frame::BoneSet::kNumberOfUnits)
     {
         VESK_PRINT_ERROR("Number of bones %u out of range", bones);
-        bones = Frame::BoneSet::NumberOfUnits;
+        bones = Frame::BoneSet::kNumberOfUnits;
     }
     item->mBoneSet = ShareSet(context.mBones, bones);
     item->mSortOrder = context.mSortOrder;

@@ -32,7 +32,7 @@ Bool Renderer::RegisterThread(ThreadKind kind, UInt64 threadId, const Char* oper
             return true;
         }
     }
-    if (list.GetCount() >= MaxThreadsPerKind)
+    if (list.GetCount() >= kMaxThreadsPerKind)
     {
         mThreadListMutex.Unlock();
         System::PrintError(operation, __LINE__, "Too many threads");

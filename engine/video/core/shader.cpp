@@ -239,7 +239,7 @@ SInt32 Shader::AddTexture(const String& name, UInt32 unit, IEnums::TextureType t
                           IEnums::TextureSemantic blueSemantic, IEnums::TextureSemantic alphaSemantic, SInt32 redIndex,
                           SInt32 greenIndex, SInt32 blueIndex, SInt32 alphaIndex)
 {
-    if (unit >= MaxTextureUnits)
+    if (unit >= kMaxTextureUnits)
     {
         return -1;
     }
@@ -276,7 +276,7 @@ SInt32 Shader::AddTextureName(UInt32 index, const String& name)
 
 SInt32 Shader::GetTextureIndex(UInt32 unit) const
 {
-    return unit < MaxTextureUnits ? mTextures[unit].mIndex : -1;
+    return unit < kMaxTextureUnits ? mTextures[unit].mIndex : -1;
 }
 
 UInt32 Shader::GetNumberOfTextures() const

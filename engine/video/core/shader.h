@@ -13,7 +13,7 @@ namespace Vesk::Video
 class Shader : public Object, public IShader
 {
 public:
-    static constexpr UInt32 MaxTextureUnits = 8;
+    static constexpr UInt32 kMaxTextureUnits = 8;
 
     explicit Shader(IRenderer* renderer);
 
@@ -129,7 +129,7 @@ private:
     Descriptions mAttributes{static_cast<SInt32>(IEnums::AttributeItem::CUSTOM)};
     // Unit numbers in order of addition.
     std::vector<UInt32> mUsedTextureUnits;
-    TextureDescription mTextures[MaxTextureUnits];
+    TextureDescription mTextures[kMaxTextureUnits];
     Bool mValid = true;
     String mLog;
 };

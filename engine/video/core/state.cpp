@@ -10,19 +10,19 @@ namespace Vesk::Video
 void State::RenderStateCache::Reset()
 {
     *this = RenderStateCache();
-    mColorBufferMask = UndefinedMask;
-    mDepthBufferMask = UndefinedMask;
-    mStencilWriteMask = UndefinedMask;
+    mColorBufferMask = kUndefinedMask;
+    mDepthBufferMask = kUndefinedMask;
+    mStencilWriteMask = kUndefinedMask;
 }
 
 void State::RenderStateCache::ResetBufferMasks()
 {
     mColorBufferMode = 0;
-    mColorBufferMask = UndefinedMask;
+    mColorBufferMask = kUndefinedMask;
     mDepthBufferMode = 0;
-    mDepthBufferMask = UndefinedMask;
+    mDepthBufferMask = kUndefinedMask;
     mStencilBufferMode = 0;
-    mStencilWriteMask = UndefinedMask;
+    mStencilWriteMask = kUndefinedMask;
 }
 
 State::State(IVideoInterface* videoInterface) : mVideoInterface(videoInterface) {}
@@ -45,12 +45,12 @@ void State::Reset()
     mCurrentMaterial = nullptr;
     mCurrentConstants = nullptr;
     mCurrentProgram = nullptr;
-    for (UInt32 i = 0; i < MaxTextureUnits; ++i)
+    for (UInt32 i = 0; i < kMaxTextureUnits; ++i)
     {
         mCurrentTextures[i] = nullptr;
         mPreviousTextures[i] = nullptr;
     }
-    for (UInt32 i = 0; i < MaxLights; ++i)
+    for (UInt32 i = 0; i < kMaxLights; ++i)
     {
         mCurrentLights[i] = nullptr;
         mPreviousLights[i] = nullptr;

@@ -34,12 +34,12 @@ class IVertices;
 class State
 {
 public:
-    static constexpr UInt32 MaxTextureUnits = 8;
-    static constexpr UInt32 MaxLights = 4;
-    static constexpr UInt32 MaxBones = 64;
-    static constexpr UInt32 MaxTextureUnitRecords = 16;
+    static constexpr UInt32 kMaxTextureUnits = 8;
+    static constexpr UInt32 kMaxLights = 4;
+    static constexpr UInt32 kMaxBones = 64;
+    static constexpr UInt32 kMaxTextureUnitRecords = 16;
     // The cached mask value that matches no mask, so that the next material sends its masks.
-    static constexpr UInt32 UndefinedMask = 0x80000000u;
+    static constexpr UInt32 kUndefinedMask = 0x80000000u;
 
     // Last values that a material sent to the device, one word per setting, as the IEnums values.
     struct RenderStateCache
@@ -127,25 +127,25 @@ public:
     IMaterial* mCurrentMaterial = nullptr;
     IConstants* mCurrentConstants = nullptr;
     IProgram* mCurrentProgram = nullptr;
-    ITexture* mCurrentTextures[MaxTextureUnits] = {};
-    ILight* mCurrentLights[MaxLights] = {};
-    IBone* mCurrentBones[MaxBones] = {};
+    ITexture* mCurrentTextures[kMaxTextureUnits] = {};
+    ILight* mCurrentLights[kMaxLights] = {};
+    IBone* mCurrentBones[kMaxBones] = {};
 
     ICamera* mPreviousCamera = nullptr;
     IVertices* mPreviousVertices = nullptr;
     IMaterial* mPreviousMaterial = nullptr;
     IConstants* mPreviousConstants = nullptr;
     IProgram* mPreviousProgram = nullptr;
-    ITexture* mPreviousTextures[MaxTextureUnits] = {};
-    ILight* mPreviousLights[MaxLights] = {};
+    ITexture* mPreviousTextures[kMaxTextureUnits] = {};
+    ILight* mPreviousLights[kMaxLights] = {};
     // Not cleared by Reset: nothing reads it across passes.
-    IBone* mPreviousBones[MaxBones] = {};
+    IBone* mPreviousBones[kMaxBones] = {};
 
     // The draw step enables an item's textures and lights and disables those from the item's count up to these.
     UInt32 mNumberOfEnabledTextureUnits = 0;
     UInt32 mNumberOfEnabledLights = 0;
     UInt32 mFurtherWords[2] = {0, 0};
-    UInt32 mTextureUnitWords[4][MaxTextureUnits] = {};
+    UInt32 mTextureUnitWords[4][kMaxTextureUnits] = {};
 
     // The bound native index buffer of the OpenGL back ends.
     SInt32 mNativeBinding[2] = {-1, -1};
@@ -154,7 +154,7 @@ public:
     Array<UInt32> mFurtherSamplers;
     UInt32 mNumberOfBoundSamplers = 0;
     Array<SInt32> mSamplerSlots;
-    TextureUnitRecord mTextureUnits[MaxTextureUnitRecords];
+    TextureUnitRecord mTextureUnits[kMaxTextureUnitRecords];
 
     RenderStateCache mRenderStates;
 

@@ -87,7 +87,7 @@ UInt32 Texture::GetNumberOfTargets() const
 Bool Texture::InRange(IEnums::TextureAttachment attachment, UInt32 face, UInt32 level)
 {
     // An entry not in use holds -1, so a level beyond the signed range would name every free entry.
-    return static_cast<UInt32>(attachment) < NumberOfAttachments && face < NumberOfFaces && level <= 0x7FFFFFFFu;
+    return static_cast<UInt32>(attachment) < kNumberOfAttachments && face < kNumberOfFaces && level <= 0x7FFFFFFFu;
 }
 
 Bool Texture::IsAttached(IFrameBuffer* frameBuffer, IEnums::TextureAttachment attachment, UInt32, UInt32 face,

@@ -14,8 +14,8 @@ namespace Vesk::Video
 class Texture : public Object, public ITexture
 {
 public:
-    static constexpr UInt32 NumberOfAttachments = 7;
-    static constexpr UInt32 NumberOfFaces = 6;
+    static constexpr UInt32 kNumberOfAttachments = 7;
+    static constexpr UInt32 kNumberOfFaces = 6;
 
     explicit Texture(IRenderer* renderer);
 
@@ -73,7 +73,7 @@ private:
     // Mip level per attachment point and face, -1 where nothing is attached.
     struct Attachments
     {
-        SInt32 mLevels[NumberOfAttachments][NumberOfFaces];
+        SInt32 mLevels[kNumberOfAttachments][kNumberOfFaces];
         SInt32 mCount = 0;
         Attachments();
     };

@@ -61,7 +61,7 @@ Bool VertexBuffer::SetDynamicBatchingAllowed(Bool allowed)
     if (allowed != mDynamicBatchingAllowed)
     {
         mDynamicBatchingAllowed = allowed;
-        mChanges.Set(BufferChanges::Recreate);
+        mChanges.Set(BufferChanges::kRecreate);
     }
     return true;
 }
@@ -71,7 +71,7 @@ Bool VertexBuffer::SetAccessMode(IEnums::BufferAccessMode mode)
     if (mode != mAccessMode)
     {
         mAccessMode = mode;
-        mChanges.Set(BufferChanges::Recreate);
+        mChanges.Set(BufferChanges::kRecreate);
     }
     mUsesBufferObject = mNoClientSideArrays || mAccessMode == IEnums::BufferAccessMode::READ_ONLY;
     return true;
@@ -91,16 +91,16 @@ Bool VertexBuffer::SetData(const void* data, UInt32 capacity, UInt32 vertexStrid
     }
     mData = data;
     mMutableData = nullptr;
-    mChanges.Set(BufferChanges::DataChanged);
+    mChanges.Set(BufferChanges::kDataChanged);
     if (capacity != mCapacity)
     {
         mCapacity = capacity;
-        mChanges.Set(BufferChanges::Recreate | BufferChanges::DataChanged);
+        mChanges.Set(BufferChanges::kRecreate | BufferChanges::kDataChanged);
     }
     if (vertexStride != mVertexStride)
     {
         mVertexStride = vertexStride;
-        mChanges.Set(BufferChanges::Recreate);
+        mChanges.Set(BufferChanges::kRecreate);
     }
     return true;
 }

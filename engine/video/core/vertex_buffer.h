@@ -47,7 +47,7 @@ public:
     UInt32 GetCapacity() const override { return mCapacity; }
     UInt32 GetNumberOfVertices() const override { return mNumberOfVertices; }
     UInt32 GetVertexStride() const override { return mVertexStride; }
-    Bool IsDataChanged() const override { return mChanges.Has(BufferChanges::DataChanged); }
+    Bool IsDataChanged() const override { return mChanges.Has(BufferChanges::kDataChanged); }
     Bool UsesBufferObject() const override { return mUsesBufferObject; }
     UInt32 GetSignatureId() const override { return mSignatureId; }
 

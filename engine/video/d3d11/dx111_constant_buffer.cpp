@@ -34,22 +34,22 @@ const Constants::ClassInfo& Constants::GetStaticClassInfo()
 
 Bool ConstantBuffer::Init()
 {
-    if (!GetChanges().Has(BufferChanges::NotCreated))
+    if (!GetChanges().Has(BufferChanges::kNotCreated))
     {
         return true;
     }
-    GetChanges().Set(BufferChanges::DataChanged);
+    GetChanges().Set(BufferChanges::kDataChanged);
     if (!InvokeOnRenderThread(new Util::MethodCall0<ConstantBuffer>(this, &ConstantBuffer::CreateDxBuffer), false))
     {
         return false;
     }
-    GetChanges().Clear(BufferChanges::NotCreated);
+    GetChanges().Clear(BufferChanges::kNotCreated);
     return Object::Init();
 }
 
 Bool ConstantBuffer::DeInit()
 {
-    if (GetChanges().Has(BufferChanges::NotCreated))
+    if (GetChanges().Has(BufferChanges::kNotCreated))
     {
         return true;
     }
@@ -57,7 +57,7 @@ Bool ConstantBuffer::DeInit()
     {
         return false;
     }
-    GetChanges().Set(BufferChanges::NotCreated);
+    GetChanges().Set(BufferChanges::kNotCreated);
     return Object::DeInit();
 }
 
@@ -75,7 +75,7 @@ Bool ConstantBuffer::ReleaseDxBuffer()
     }
     mBufferSize = 0;
     // The base's Update makes the store again from the caller's bytes.
-    GetChanges().Set(BufferChanges::Recreate);
+    GetChanges().Set(BufferChanges::kRecreate);
     return true;
 }
 
@@ -85,7 +85,7 @@ Bool ConstantBuffer::Update(Float time)
     {
         return true;
     }
-    const Bool resized = GetChanges().Has(BufferChanges::Recreate);
+    const Bool resized = GetChanges().Has(BufferChanges::kRecreate);
     if (!Video::ConstantBuffer::Update(time))
     {
         return false;
@@ -93,7 +93,7 @@ Bool ConstantBuffer::Update(Float time)
     if (GetNumberOfItems() == 0 || GetStore() == nullptr)
     {
         ReleaseDxBuffer();
-        GetChanges().Clear(BufferChanges::Recreate);
+        GetChanges().Clear(BufferChanges::kRecreate);
         return true;
     }
     if (!resized && mBuffer != nullptr)
@@ -101,7 +101,7 @@ Bool ConstantBuffer::Update(Float time)
         return UploadStore();
     }
     ReleaseDxBuffer();
-    GetChanges().Clear(BufferChanges::Recreate);
+    GetChanges().Clear(BufferChanges::kRecreate);
     const Bool readOnly = GetAccessMode() == IEnums::BufferAccessMode::READ_ONLY;
     const UInt32 size = (GetCapacity() + 15u) & ~15u;
     // Direct3D reads the whole rounded size: the store's bytes and zeros after them.
@@ -117,7 +117,7 @@ Bool ConstantBuffer::Update(Float time)
     if (FAILED(mContext.mDevice->CreateBuffer(&desc, &data, &mBuffer)))
     {
         mBuffer = nullptr;
-        GetChanges().Set(BufferChanges::Recreate);
+        GetChanges().Set(BufferChanges::kRecreate);
         return false;
     }
     mBufferSize = size;

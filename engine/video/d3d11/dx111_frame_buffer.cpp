@@ -192,7 +192,7 @@ void FrameBuffer::ReleaseSavedViews()
 
 Bool FrameBuffer::Enable(UInt32 pass)
 {
-    if (pass >= MaxPasses || !Resume())
+    if (pass >= kMaxPasses || !Resume())
     {
         return false;
     }
@@ -222,7 +222,7 @@ Bool FrameBuffer::Enable(UInt32 pass)
 
 Bool FrameBuffer::Disable(UInt32 pass)
 {
-    if (pass < MaxPasses && mAttachedColorTextures[pass] != nullptr)
+    if (pass < kMaxPasses && mAttachedColorTextures[pass] != nullptr)
     {
         mAttachedColorTextures[pass]->DetachFromFrameBuffer(this, IEnums::TextureAttachment::COLOR_BUFFER_0,
                                                             GetTargetLayer(), pass, GetTargetMipLevel());

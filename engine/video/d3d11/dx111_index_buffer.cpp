@@ -13,8 +13,8 @@ namespace Vesk::Video::Dx111
 {
 namespace
 {
-constexpr UInt32 kAllChanges = BufferChanges::Recreate | BufferChanges::DataChanged | BufferChanges::DrawRangesChanged |
-                               BufferChanges::DrawRangeSelectionChanged;
+constexpr UInt32 kAllChanges = BufferChanges::kRecreate | BufferChanges::kDataChanged |
+                               BufferChanges::kDrawRangesChanged | BufferChanges::kDrawRangeSelectionChanged;
 } // namespace
 
 IndexBuffer::~IndexBuffer()
@@ -88,7 +88,7 @@ Bool IndexBuffer::Update(Float)
             return false;
         }
     }
-    else if (GetChanges().Has(BufferChanges::DrawRangesChanged | BufferChanges::DrawRangeSelectionChanged) &&
+    else if (GetChanges().Has(BufferChanges::kDrawRangesChanged | BufferChanges::kDrawRangeSelectionChanged) &&
              !UpdateRanges())
     {
         return false;
@@ -101,7 +101,7 @@ Bool IndexBuffer::Update(Float)
 Bool IndexBuffer::UpdateWhole()
 {
     const UInt32 bytes = GetCapacity() << GetIndexShift();
-    if (bytes != mBufferSize || GetChanges().Has(BufferChanges::Recreate))
+    if (bytes != mBufferSize || GetChanges().Has(BufferChanges::kRecreate))
     {
         DestroyIndexBuffer();
     }
@@ -112,7 +112,7 @@ Bool IndexBuffer::UpdateWhole()
             return false;
         }
     }
-    else if (GetChanges().Has(BufferChanges::DataChanged))
+    else if (GetChanges().Has(BufferChanges::kDataChanged))
     {
         const UInt32 end = GetChanges().GetRangeEnd() < GetCapacity() ? GetChanges().GetRangeEnd() : GetCapacity();
         if (end > GetChanges().GetRangeStart())
@@ -148,7 +148,7 @@ Bool IndexBuffer::UpdateRanges()
         mDrawCount = 0;
         return true;
     }
-    if (mBuffer != nullptr && (mBufferSize < bytes || GetChanges().Has(BufferChanges::Recreate)))
+    if (mBuffer != nullptr && (mBufferSize < bytes || GetChanges().Has(BufferChanges::kRecreate)))
     {
         DestroyIndexBuffer();
     }

@@ -14,8 +14,8 @@ class ID3D11Buffer;
 namespace Vesk::Video::Dx111
 {
 class IndexBuffer final
-    : public RenderThreadBuffer<Video::IndexBuffer, BufferChanges::DataChanged | BufferChanges::DrawRangesChanged |
-                                                        BufferChanges::DrawRangeSelectionChanged>
+    : public RenderThreadBuffer<Video::IndexBuffer, BufferChanges::kDataChanged | BufferChanges::kDrawRangesChanged |
+                                                        BufferChanges::kDrawRangeSelectionChanged>
 {
 public:
     explicit IndexBuffer(IRenderer* renderer) : RenderThreadBuffer(renderer), mContext(renderer) {}

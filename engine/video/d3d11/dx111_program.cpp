@@ -220,7 +220,7 @@ void Program::UploadModel()
 
 void Program::UploadBones()
 {
-    const UInt32 bones = mBoneUnits < State::MaxBones ? mBoneUnits : State::MaxBones;
+    const UInt32 bones = mBoneUnits < State::kMaxBones ? mBoneUnits : State::kMaxBones;
     if (bones != 0)
     {
         Bind(mContext.mRenderer->AcquireBoneConstantBuffer(mContext.mState->mCurrentBones, bones), this, mBonesNameId);

@@ -27,7 +27,7 @@
 
 namespace Vesk::Video::Dx111
 {
-const Char* const Renderer::ObjectClassNames[NumberOfObjectClasses] = {
+const Char* const Renderer::kObjectClassNames[kNumberOfObjectClasses] = {
     "Vesk::Video::Dx111::Bone",        "Vesk::Video::Dx111::Camera",       "Vesk::Video::Dx111::ConstantBuffer",
     "Vesk::Video::Dx111::Constants",   "Vesk::Video::Dx111::FixedProgram", "Vesk::Video::Dx111::FrameBuffer",
     "Vesk::Video::Dx111::IndexBuffer", "Vesk::Video::Dx111::Indices",      "Vesk::Video::Dx111::Light",
@@ -37,12 +37,12 @@ const Char* const Renderer::ObjectClassNames[NumberOfObjectClasses] = {
 
 namespace
 {
-const ObjectClassTable<Renderer::NumberOfObjectClasses>& GetObjectClassTable()
+const ObjectClassTable<Renderer::kNumberOfObjectClasses>& GetObjectClassTable()
 {
     static const auto table =
         BindObjectClasses<Bone, Camera, ConstantBuffer, Constants, FixedProgram, FrameBuffer, IndexBuffer, Indices,
                           Light, Material, Shader, ShaderProgram, Texture, VertexBuffer, Vertices, View>(
-            Renderer::ObjectClassNames);
+            Renderer::kObjectClassNames);
     return table;
 }
 } // namespace

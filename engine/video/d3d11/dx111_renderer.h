@@ -58,8 +58,8 @@ class Renderer final : public BackEndRenderer<Renderer, Video::Renderer>
 {
 public:
     // The object classes in registration order.
-    static constexpr UInt32 NumberOfObjectClasses = 16;
-    static const Char* const ObjectClassNames[NumberOfObjectClasses];
+    static constexpr UInt32 kNumberOfObjectClasses = 16;
+    static const Char* const kObjectClassNames[kNumberOfObjectClasses];
     static constexpr UInt32 kNumberOfRasterizerStates = 16;
     static constexpr UInt32 kNumberOfFixedProgramBranches = 32;
     static constexpr UInt32 kNumberOfBoneMatrices = 64;

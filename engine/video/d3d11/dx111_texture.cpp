@@ -365,7 +365,7 @@ Bool Texture::DestroyDxTexture()
     {
         state->mCurrentRenderTargetView = nullptr;
     }
-    for (UInt32 unit = 0; state != nullptr && unit < State::MaxTextureUnits; ++unit)
+    for (UInt32 unit = 0; state != nullptr && unit < State::kMaxTextureUnits; ++unit)
     {
         if (state->mCurrentTextures[unit] == this)
         {
@@ -507,7 +507,7 @@ Bool Texture::Enable(UInt32 unit)
     {
         return false;
     }
-    if (mTexture == nullptr || unit >= State::MaxTextureUnits)
+    if (mTexture == nullptr || unit >= State::kMaxTextureUnits)
     {
         return Disable(unit);
     }
@@ -535,7 +535,7 @@ Bool Texture::Enable(UInt32 unit)
 Bool Texture::Disable(UInt32 unit)
 {
     State* state = mContext.mState;
-    if (state != nullptr && unit < State::MaxTextureUnits)
+    if (state != nullptr && unit < State::kMaxTextureUnits)
     {
         state->mCurrentTextures[unit] = nullptr;
     }

@@ -60,7 +60,7 @@ Bool VertexBuffer::Write(UInt32 bytes)
 
 Bool VertexBuffer::Update(Float)
 {
-    const UInt32 pending = BufferChanges::Recreate | BufferChanges::DataChanged;
+    const UInt32 pending = BufferChanges::kRecreate | BufferChanges::kDataChanged;
     if (!GetChanges().Has(pending) || GetNumberOfComponents() == 0)
     {
         return true;
@@ -73,7 +73,7 @@ Bool VertexBuffer::Update(Float)
     }
     else
     {
-        if (GetChanges().Has(BufferChanges::Recreate))
+        if (GetChanges().Has(BufferChanges::kRecreate))
         {
             ReleaseBuffer();
         }

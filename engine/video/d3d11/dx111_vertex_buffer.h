@@ -17,7 +17,7 @@ class ID3D11Buffer;
 
 namespace Vesk::Video::Dx111
 {
-class VertexBuffer final : public RenderThreadBuffer<NamedVertexBuffer, BufferChanges::DataChanged>
+class VertexBuffer final : public RenderThreadBuffer<NamedVertexBuffer, BufferChanges::kDataChanged>
 {
 public:
     explicit VertexBuffer(IRenderer* renderer) : RenderThreadBuffer(renderer), mContext(renderer) {}

@@ -14,8 +14,8 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-constexpr Float Pi = 3.14159265358979f;
-constexpr IEnums::ShaderType AllStages = IEnums::ShaderType::ALL;
+constexpr Float kPi = 3.14159265358979f;
+constexpr IEnums::ShaderType kAllStages = IEnums::ShaderType::ALL;
 
 D3DMATRIX ToD3dMatrix(const Math::Matrix<Float>& matrix)
 {
@@ -44,13 +44,13 @@ IEnums::UniformItem LightItem(UInt32 first, UInt32 unit)
 
 void SetMatrixUniform(IProgram* program, IEnums::UniformItem item, const Math::Matrix<Float>& matrix)
 {
-    program->SetPredefinedFloatMatrix4Uniform(AllStages, item, 0, matrix.GetValues());
+    program->SetPredefinedFloatMatrix4Uniform(kAllStages, item, 0, matrix.GetValues());
 }
 
 void SetVectorUniform(IProgram* program, IEnums::UniformItem item, const Math::Vector<Float>& vector)
 {
     const Float values[4] = {vector.x, vector.y, vector.z, vector.w};
-    program->SetPredefinedFloatVector4Uniform(AllStages, item, 0, values);
+    program->SetPredefinedFloatVector4Uniform(kAllStages, item, 0, values);
 }
 } // namespace
 
@@ -192,22 +192,22 @@ void Light::UpdateMatrices()
         mDxType = D3DLIGHT_DIRECTIONAL;
         mDxPosition = Math::Vector<Float>(0.0f, 0.0f, 0.0f, 0.0f);
         mDxDirection = GetDirection();
-        mTheta = Pi;
+        mTheta = kPi;
         break;
     case IEnums::LightType::SPOT:
         mDxType = D3DLIGHT_SPOT;
         mDxPosition = GetPosition();
         mDxDirection = GetDirection();
-        mTheta = Pi / 4.0f;
+        mTheta = kPi / 4.0f;
         break;
     default:
         mDxType = D3DLIGHT_POINT;
         mDxPosition = GetPosition();
         mDxDirection = Math::Vector<Float>(0.0f, 0.0f, -1.0f, 0.0f);
-        mTheta = Pi;
+        mTheta = kPi;
         break;
     }
-    mPhi = mDxType == D3DLIGHT_SPOT ? Pi / 4.0f : Pi;
+    mPhi = mDxType == D3DLIGHT_SPOT ? kPi / 4.0f : kPi;
     mSpotValues = Math::Vector<Float>(GetSpotExponent(), Math::Cos(GetSpotCutoffAngle()), GetIntensity(), 0.0f);
 }
 

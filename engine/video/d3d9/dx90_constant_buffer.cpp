@@ -9,7 +9,7 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-constexpr UInt32 FirstMaterialColor = static_cast<UInt32>(IEnums::UniformItem::MATERIAL_COLOR_AMBIENT);
+constexpr UInt32 kFirstMaterialColor = static_cast<UInt32>(IEnums::UniformItem::MATERIAL_COLOR_AMBIENT);
 
 D3DCOLORVALUE ToColorValue(const Float* values)
 {
@@ -65,9 +65,9 @@ SInt32 ConstantBuffer::AddPredefinedItem(IEnums::UniformItem item, IEnums::Unifo
     {
         mShininess = type == IEnums::UniformType::FLOAT ? mItems.Get(static_cast<UInt32>(index)) : nullptr;
     }
-    else if (value >= FirstMaterialColor && value < FirstMaterialColor + 4)
+    else if (value >= kFirstMaterialColor && value < kFirstMaterialColor + 4)
     {
-        mMaterialColors[value - FirstMaterialColor] =
+        mMaterialColors[value - kFirstMaterialColor] =
             type == IEnums::UniformType::FLOAT_VECTOR_4 ? mItems.Get(static_cast<UInt32>(index)) : nullptr;
     }
     mPredefined.Add(value, index);

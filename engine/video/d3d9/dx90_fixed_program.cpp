@@ -15,7 +15,7 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-constexpr UInt32 FixedLights = 2;
+constexpr UInt32 kFixedLights = 2;
 
 // Texture times diffuse colour on a stage, for colour and alpha; the second argument may be the stage's input.
 void Modulate(IDirect3DDevice9* device, DWORD stage, DWORD second)
@@ -94,7 +94,7 @@ Bool FixedProgram::Enable()
             mCachedConstants = state.mCurrentConstants;
             forced = true;
         }
-        for (UInt32 i = 0; i < FixedLights; ++i)
+        for (UInt32 i = 0; i < kFixedLights; ++i)
         {
             if (state.mCurrentLights[i] != mCachedLights[i])
             {
@@ -132,7 +132,7 @@ Bool FixedProgram::Enable()
             mCachedCamera->ApplyToProgram(this);
         }
         mCachedConstants = state.mCurrentConstants;
-        for (UInt32 i = 0; i < FixedLights; ++i)
+        for (UInt32 i = 0; i < kFixedLights; ++i)
         {
             mCachedLights[i] = state.mCurrentLights[i];
             if (mCachedLights[i] != nullptr)

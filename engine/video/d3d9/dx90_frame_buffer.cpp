@@ -172,7 +172,7 @@ Bool FrameBuffer::SwapAttachment(ITexture*& recorded, ITexture* current, IEnums:
 
 Bool FrameBuffer::Enable(UInt32 pass)
 {
-    if (pass >= MaxPasses || !Resume())
+    if (pass >= kMaxPasses || !Resume())
     {
         return false;
     }
@@ -213,7 +213,7 @@ Bool FrameBuffer::Disable(UInt32 pass)
         device->SetRenderTarget(0, mSavedRenderTarget);
         Release(mSavedRenderTarget);
     }
-    if (pass < MaxPasses)
+    if (pass < kMaxPasses)
     {
         if (mAttachedColorTextures[pass] != nullptr)
         {

@@ -16,8 +16,8 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-constexpr UInt32 AllChanges = BufferChanges::NotCreated | BufferChanges::Recreate | BufferChanges::DataChanged |
-                              BufferChanges::DrawRangesChanged | BufferChanges::DrawRangeSelectionChanged;
+constexpr UInt32 kAllChanges = BufferChanges::kNotCreated | BufferChanges::kRecreate | BufferChanges::kDataChanged |
+                               BufferChanges::kDrawRangesChanged | BufferChanges::kDrawRangeSelectionChanged;
 } // namespace
 
 IndexBuffer::IndexBuffer(IRenderer* renderer) : RenderThreadBuffer(renderer), mContext(renderer) {}
@@ -74,9 +74,9 @@ Bool IndexBuffer::Update(Float)
     {
         return UploadAll(device, format);
     }
-    if (!GetChanges().Has(BufferChanges::DrawRangesChanged | BufferChanges::DrawRangeSelectionChanged))
+    if (!GetChanges().Has(BufferChanges::kDrawRangesChanged | BufferChanges::kDrawRangeSelectionChanged))
     {
-        GetChanges().Clear(AllChanges);
+        GetChanges().Clear(kAllChanges);
         return true;
     }
     return UploadRanges(device, format);
@@ -110,14 +110,14 @@ Bool IndexBuffer::UploadAll(IDirect3DDevice9* device, UInt32 format)
         }
     }
     // New data at the same capacity (the re-create mark) must reach the buffer as much as changed data.
-    else if (GetChanges().Has(BufferChanges::DataChanged | BufferChanges::Recreate) && usedBytes != 0 &&
+    else if (GetChanges().Has(BufferChanges::kDataChanged | BufferChanges::kRecreate) && usedBytes != 0 &&
              SUCCEEDED(mBuffer->Lock(0, capacityBytes, &target, 0)))
     {
         std::memcpy(target, GetData(), usedBytes);
         mBuffer->Unlock();
     }
     mUploadedCount = count;
-    GetChanges().Clear(AllChanges);
+    GetChanges().Clear(kAllChanges);
     return true;
 }
 
@@ -128,7 +128,7 @@ Bool IndexBuffer::UploadRanges(IDirect3DDevice9* device, UInt32 format)
     if (bytes == 0 || bytes > 0xFFFFFFFFu)
     {
         mUploadedCount = 0;
-        GetChanges().Clear(AllChanges);
+        GetChanges().Clear(kAllChanges);
         return true;
     }
     D3DINDEXBUFFER_DESC desc{};
@@ -151,7 +151,7 @@ Bool IndexBuffer::UploadRanges(IDirect3DDevice9* device, UInt32 format)
         mBuffer->Unlock();
     }
     mUploadedCount = packed;
-    GetChanges().Clear(AllChanges);
+    GetChanges().Clear(kAllChanges);
     return true;
 }
 

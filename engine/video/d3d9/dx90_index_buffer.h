@@ -14,8 +14,8 @@ class IDirect3DIndexBuffer9;
 namespace Vesk::Video::Dx90
 {
 class IndexBuffer final
-    : public RenderThreadBuffer<Video::IndexBuffer, BufferChanges::DataChanged | BufferChanges::DrawRangesChanged |
-                                                        BufferChanges::DrawRangeSelectionChanged>
+    : public RenderThreadBuffer<Video::IndexBuffer, BufferChanges::kDataChanged | BufferChanges::kDrawRangesChanged |
+                                                        BufferChanges::kDrawRangeSelectionChanged>
 {
 public:
     explicit IndexBuffer(IRenderer* renderer);

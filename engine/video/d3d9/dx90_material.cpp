@@ -28,11 +28,11 @@ Bool SameFloat(Float a, Float b)
     return a == b;
 }
 
-constexpr UInt32 ModeNone = 1;
-constexpr UInt32 ModeReadOnly = 2;
-constexpr UInt32 ModeWriteOnly = 3;
-constexpr UInt32 Front = 0;
-constexpr UInt32 Back = 1;
+constexpr UInt32 kModeNone = 1;
+constexpr UInt32 kModeReadOnly = 2;
+constexpr UInt32 kModeWriteOnly = 3;
+constexpr UInt32 kFront = 0;
+constexpr UInt32 kBack = 1;
 
 // The clockwise or counter-clockwise set of stencil states.
 struct StencilStates
@@ -42,46 +42,46 @@ struct StencilStates
     D3DRENDERSTATETYPE mDepthFail;
     D3DRENDERSTATETYPE mPass;
 };
-constexpr StencilStates ClockwiseStencil = {D3DRS_STENCILFUNC, D3DRS_STENCILFAIL, D3DRS_STENCILZFAIL,
-                                            D3DRS_STENCILPASS};
-constexpr StencilStates CounterClockwiseStencil = {D3DRS_CCW_STENCILFUNC, D3DRS_CCW_STENCILFAIL, D3DRS_CCW_STENCILZFAIL,
-                                                   D3DRS_CCW_STENCILPASS};
+constexpr StencilStates kClockwiseStencil = {D3DRS_STENCILFUNC, D3DRS_STENCILFAIL, D3DRS_STENCILZFAIL,
+                                             D3DRS_STENCILPASS};
+constexpr StencilStates kCounterClockwiseStencil = {D3DRS_CCW_STENCILFUNC, D3DRS_CCW_STENCILFAIL,
+                                                    D3DRS_CCW_STENCILZFAIL, D3DRS_CCW_STENCILPASS};
 } // namespace
 
 DWORD ToDxDepthFunction(IEnums::DepthTestFunction function)
 {
-    static constexpr DWORD Table[] = {D3DCMP_NEVER,        D3DCMP_LESS,  D3DCMP_LESSEQUAL, D3DCMP_GREATER,
+    static constexpr DWORD table[] = {D3DCMP_NEVER,        D3DCMP_LESS,  D3DCMP_LESSEQUAL, D3DCMP_GREATER,
                                       D3DCMP_GREATEREQUAL, D3DCMP_EQUAL, D3DCMP_NOTEQUAL,  D3DCMP_ALWAYS};
     const UInt32 value = Value(function);
-    return value >= 1 && value <= 8 ? Table[value - 1] : D3DCMP_LESSEQUAL;
+    return value >= 1 && value <= 8 ? table[value - 1] : D3DCMP_LESSEQUAL;
 }
 
 DWORD ToDxStencilFunction(IEnums::StencilTestFunction function)
 {
-    static constexpr DWORD Table[] = {D3DCMP_NEVER,        D3DCMP_LESS,  D3DCMP_LESSEQUAL, D3DCMP_GREATER,
+    static constexpr DWORD table[] = {D3DCMP_NEVER,        D3DCMP_LESS,  D3DCMP_LESSEQUAL, D3DCMP_GREATER,
                                       D3DCMP_GREATEREQUAL, D3DCMP_EQUAL, D3DCMP_NOTEQUAL,  D3DCMP_ALWAYS};
     const UInt32 value = Value(function);
-    return value >= 1 && value <= 8 ? Table[value - 1] : D3DCMP_ALWAYS;
+    return value >= 1 && value <= 8 ? table[value - 1] : D3DCMP_ALWAYS;
 }
 
 DWORD ToDxStencilOperation(IEnums::StencilBufferAction action)
 {
-    static constexpr DWORD Table[] = {D3DSTENCILOP_KEEP,    D3DSTENCILOP_ZERO,  D3DSTENCILOP_REPLACE,
+    static constexpr DWORD table[] = {D3DSTENCILOP_KEEP,    D3DSTENCILOP_ZERO,  D3DSTENCILOP_REPLACE,
                                       D3DSTENCILOP_INCRSAT, D3DSTENCILOP_INCR,  D3DSTENCILOP_DECRSAT,
                                       D3DSTENCILOP_DECR,    D3DSTENCILOP_INVERT};
     const UInt32 value = Value(action);
-    return value >= 1 && value <= 8 ? Table[value - 1] : D3DSTENCILOP_KEEP;
+    return value >= 1 && value <= 8 ? table[value - 1] : D3DSTENCILOP_KEEP;
 }
 
 DWORD ToDxBlend(IEnums::BlendFunction function)
 {
-    static constexpr DWORD Table[] = {
+    static constexpr DWORD table[] = {
         D3DBLEND_ZERO,         D3DBLEND_ONE,      D3DBLEND_SRCCOLOR,    D3DBLEND_INVSRCCOLOR, D3DBLEND_DESTCOLOR,
         D3DBLEND_INVDESTCOLOR, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, D3DBLEND_DESTALPHA,   D3DBLEND_INVDESTALPHA};
     const UInt32 value = Value(function);
     if (value >= 1 && value <= 10)
     {
-        return Table[value - 1];
+        return table[value - 1];
     }
     return value == 15 ? D3DBLEND_SRCALPHASAT : D3DBLEND_ONE;
 }
@@ -172,7 +172,7 @@ void Material::ApplyColor(IDirect3DDevice9* device)
     };
     if (mode != cache.mColorBufferMode)
     {
-        if (mode == ModeNone)
+        if (mode == kModeNone)
         {
             if (cache.mColorBufferMask != 0)
             {
@@ -186,7 +186,7 @@ void Material::ApplyColor(IDirect3DDevice9* device)
         }
         cache.mColorBufferMode = mode;
     }
-    else if (mode != ModeNone)
+    else if (mode != kModeNone)
     {
         maskStep();
     }
@@ -217,14 +217,14 @@ void Material::ApplyDepth(IDirect3DDevice9* device)
     };
     if (mode != cache.mDepthBufferMode)
     {
-        if (mode == ModeNone)
+        if (mode == kModeNone)
         {
             device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
         }
         else
         {
             device->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
-            if (mode == ModeReadOnly)
+            if (mode == kModeReadOnly)
             {
                 if (cache.mDepthBufferMask != 0)
                 {
@@ -233,7 +233,7 @@ void Material::ApplyDepth(IDirect3DDevice9* device)
                 }
                 functionStep();
             }
-            else if (mode == ModeWriteOnly)
+            else if (mode == kModeWriteOnly)
             {
                 writeStep();
                 if (cache.mDepthTestFunction != always)
@@ -251,7 +251,7 @@ void Material::ApplyDepth(IDirect3DDevice9* device)
         cache.mDepthBufferMode = mode;
         return;
     }
-    if (mode == ModeReadOnly)
+    if (mode == kModeReadOnly)
     {
         // A camera's depth clear turns writing on; a read-only material turns it off again.
         if (cache.mDepthBufferMask != 0)
@@ -261,11 +261,11 @@ void Material::ApplyDepth(IDirect3DDevice9* device)
         }
         functionStep();
     }
-    else if (mode == ModeWriteOnly)
+    else if (mode == kModeWriteOnly)
     {
         writeStep();
     }
-    else if (mode != ModeNone)
+    else if (mode != kModeNone)
     {
         writeStep();
         functionStep();
@@ -276,8 +276,8 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
 {
     State& state = *mContext.mState;
     State::RenderStateCache& cache = state.mRenderStates;
-    const StencilStates& sides0 = state.mClockwiseFrontFaces ? ClockwiseStencil : CounterClockwiseStencil;
-    const StencilStates& sides1 = state.mClockwiseFrontFaces ? CounterClockwiseStencil : ClockwiseStencil;
+    const StencilStates& sides0 = state.mClockwiseFrontFaces ? kClockwiseStencil : kCounterClockwiseStencil;
+    const StencilStates& sides1 = state.mClockwiseFrontFaces ? kCounterClockwiseStencil : kClockwiseStencil;
     const StencilStates* sides[2] = {&sides0, &sides1};
     const UInt32 mode = Value(GetStencilBufferMode());
     const UInt32 writeMask = GetStencilBufferMask();
@@ -300,29 +300,29 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
     };
     auto functionStep = [&]
     {
-        if (cache.mStencilTestFunction[Front] != functions[Front] ||
-            cache.mStencilReference[Front] != references[Front] || cache.mStencilTestMask[Front] != masks[Front])
+        if (cache.mStencilTestFunction[kFront] != functions[kFront] ||
+            cache.mStencilReference[kFront] != references[kFront] || cache.mStencilTestMask[kFront] != masks[kFront])
         {
-            device->SetRenderState(sides[Front]->mFunction, ToDxStencilFunction(GetFrontStencilTestFunction()));
-            device->SetRenderState(D3DRS_STENCILREF, static_cast<DWORD>(references[Front]));
-            device->SetRenderState(D3DRS_STENCILMASK, masks[Front]);
-            cache.mStencilTestFunction[Front] = functions[Front];
-            cache.mStencilReference[Front] = references[Front];
-            cache.mStencilTestMask[Front] = masks[Front];
+            device->SetRenderState(sides[kFront]->mFunction, ToDxStencilFunction(GetFrontStencilTestFunction()));
+            device->SetRenderState(D3DRS_STENCILREF, static_cast<DWORD>(references[kFront]));
+            device->SetRenderState(D3DRS_STENCILMASK, masks[kFront]);
+            cache.mStencilTestFunction[kFront] = functions[kFront];
+            cache.mStencilReference[kFront] = references[kFront];
+            cache.mStencilTestMask[kFront] = masks[kFront];
         }
         // Direct3D 9 has one reference and one mask for both faces.
-        if (cache.mStencilTestFunction[Back] != functions[Back] || cache.mStencilReference[Back] != references[Back] ||
-            cache.mStencilTestMask[Back] != masks[Back])
+        if (cache.mStencilTestFunction[kBack] != functions[kBack] ||
+            cache.mStencilReference[kBack] != references[kBack] || cache.mStencilTestMask[kBack] != masks[kBack])
         {
-            device->SetRenderState(sides[Back]->mFunction, ToDxStencilFunction(GetBackStencilTestFunction()));
-            cache.mStencilTestFunction[Back] = functions[Back];
-            cache.mStencilReference[Back] = references[Back];
-            cache.mStencilTestMask[Back] = masks[Back];
+            device->SetRenderState(sides[kBack]->mFunction, ToDxStencilFunction(GetBackStencilTestFunction()));
+            cache.mStencilTestFunction[kBack] = functions[kBack];
+            cache.mStencilReference[kBack] = references[kBack];
+            cache.mStencilTestMask[kBack] = masks[kBack];
         }
     };
     auto operationStep = [&]
     {
-        for (UInt32 side = Front; side <= Back; ++side)
+        for (UInt32 side = kFront; side <= kBack; ++side)
         {
             UInt32* cached[3] = {&cache.mStencilFailAction[side], &cache.mStencilDepthFailAction[side],
                                  &cache.mStencilPassAction[side]};
@@ -343,7 +343,7 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
 
     if (mode == cache.mStencilBufferMode)
     {
-        if (mode == ModeReadOnly)
+        if (mode == kModeReadOnly)
         {
             // A camera's stencil clear turns writing on; a read-only material turns it off again.
             if (cache.mStencilWriteMask != 0)
@@ -354,11 +354,11 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
             functionStep();
             operationStep();
         }
-        else if (mode == ModeWriteOnly)
+        else if (mode == kModeWriteOnly)
         {
             writeMaskStep();
         }
-        else if (mode != ModeNone)
+        else if (mode != kModeNone)
         {
             writeMaskStep();
             functionStep();
@@ -366,7 +366,7 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
         }
         return;
     }
-    if (mode == ModeNone)
+    if (mode == kModeNone)
     {
         device->SetRenderState(D3DRS_STENCILENABLE, FALSE);
         cache.mStencilBufferMode = mode;
@@ -374,7 +374,7 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
     }
     device->SetRenderState(D3DRS_TWOSIDEDSTENCILMODE, TRUE);
     device->SetRenderState(D3DRS_STENCILENABLE, TRUE);
-    if (mode == ModeReadOnly)
+    if (mode == kModeReadOnly)
     {
         if (cache.mStencilWriteMask != 0)
         {
@@ -384,7 +384,7 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
         functionStep();
         operationStep();
     }
-    else if (mode == ModeWriteOnly)
+    else if (mode == kModeWriteOnly)
     {
         writeMaskStep();
         const UInt32 always = Value(IEnums::StencilTestFunction::ALWAYS);
@@ -397,7 +397,7 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
         {
             device->SetRenderState(operation, D3DSTENCILOP_KEEP);
         }
-        for (UInt32 side = Front; side <= Back; ++side)
+        for (UInt32 side = kFront; side <= kBack; ++side)
         {
             cache.mStencilTestFunction[side] = always;
             cache.mStencilReference[side] = 0;

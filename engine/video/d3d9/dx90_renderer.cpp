@@ -28,7 +28,7 @@
 
 namespace Vesk::Video::Dx90
 {
-const Char* const Renderer::ObjectClassNames[NumberOfObjectClasses] = {
+const Char* const Renderer::kObjectClassNames[kNumberOfObjectClasses] = {
     "Vesk::Video::Dx90::Bone",        "Vesk::Video::Dx90::Camera",       "Vesk::Video::Dx90::ConstantBuffer",
     "Vesk::Video::Dx90::Constants",   "Vesk::Video::Dx90::FixedProgram", "Vesk::Video::Dx90::FrameBuffer",
     "Vesk::Video::Dx90::IndexBuffer", "Vesk::Video::Dx90::Indices",      "Vesk::Video::Dx90::Light",
@@ -38,12 +38,12 @@ const Char* const Renderer::ObjectClassNames[NumberOfObjectClasses] = {
 
 namespace
 {
-const ObjectClassTable<Renderer::NumberOfObjectClasses>& GetObjectClassTable()
+const ObjectClassTable<Renderer::kNumberOfObjectClasses>& GetObjectClassTable()
 {
     static const auto table =
         BindObjectClasses<Bone, Camera, ConstantBuffer, Constants, FixedProgram, FrameBuffer, IndexBuffer, Indices,
                           Light, Material, Shader, ShaderProgram, Texture, VertexBuffer, Vertices, View>(
-            Renderer::ObjectClassNames);
+            Renderer::kObjectClassNames);
     return table;
 }
 
@@ -57,10 +57,10 @@ Renderer::~Renderer()
 
 IEnums::ShaderLanguage Renderer::GetShaderLanguage(UInt32 index) const
 {
-    static constexpr IEnums::ShaderLanguage Languages[] = {
+    static constexpr IEnums::ShaderLanguage languages[] = {
         IEnums::ShaderLanguage::HLSL_30, IEnums::ShaderLanguage::HLSL_20B, IEnums::ShaderLanguage::HLSL_20A,
         IEnums::ShaderLanguage::HLSL_20};
-    return index < 4 ? Languages[index] : IEnums::ShaderLanguage::UNDEFINED;
+    return index < 4 ? languages[index] : IEnums::ShaderLanguage::UNDEFINED;
 }
 
 Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatureSet* featureSet,

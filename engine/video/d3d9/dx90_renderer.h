@@ -23,8 +23,8 @@ class Renderer final : public BackEndRenderer<Renderer, Video::Renderer>
 {
 public:
     // The object classes in registration order.
-    static constexpr UInt32 NumberOfObjectClasses = 16;
-    static const Char* const ObjectClassNames[NumberOfObjectClasses];
+    static constexpr UInt32 kNumberOfObjectClasses = 16;
+    static const Char* const kObjectClassNames[kNumberOfObjectClasses];
 
     // The record's name; its base is "Vesk::Video::Renderer".
     static constexpr const Char* kClassName = "Vesk::Video::Dx90::Renderer";

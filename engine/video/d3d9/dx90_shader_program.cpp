@@ -22,13 +22,13 @@ namespace
 {
 // The predefined uniforms a program looks up by name: viewport, model, camera, eight lights, material, samplers and
 // the first 24 bone matrices.
-constexpr UInt32 NamedUniformItems = 134;
-constexpr UInt32 VertexStage = 0;
-constexpr UInt32 FragmentStage = 1;
-constexpr UInt32 FirstBone = static_cast<UInt32>(IEnums::UniformItem::BONE_MATRIX_0);
-constexpr UInt32 LastCountedBone = FirstBone + 23;
+constexpr UInt32 kNamedUniformItems = 134;
+constexpr UInt32 kVertexStage = 0;
+constexpr UInt32 kFragmentStage = 1;
+constexpr UInt32 kFirstBone = static_cast<UInt32>(IEnums::UniformItem::BONE_MATRIX_0);
+constexpr UInt32 kLastCountedBone = kFirstBone + 23;
 // The items of light 0 that count a light (the spot item does not); light 1's follow each by one.
-constexpr UInt32 LightZeroItems[] = {9, 17, 25, 33, 41, 49, 57, 73, 81, 89};
+constexpr UInt32 kLightZeroItems[] = {9, 17, 25, 33, 41, 49, 57, 73, 81, 89};
 
 IEnums::UniformItem ItemOf(UInt32 value)
 {
@@ -160,7 +160,7 @@ Bool ShaderProgram::CreateNativeProgram()
                 mVertexShader->Release();
             }
             mVertexShader = made;
-            if (!RetrieveUniforms(*shader, VertexStage))
+            if (!RetrieveUniforms(*shader, kVertexStage))
             {
                 VESK_PRINT_ERROR("Failed retrieving vertex shader uniforms");
                 return false;
@@ -180,7 +180,7 @@ Bool ShaderProgram::CreateNativeProgram()
                 mPixelShader->Release();
             }
             mPixelShader = made;
-            if (!RetrieveUniforms(*shader, FragmentStage))
+            if (!RetrieveUniforms(*shader, kFragmentStage))
             {
                 VESK_PRINT_ERROR("Failed retrieving fragment shader uniforms");
                 return false;
@@ -236,7 +236,7 @@ Bool ShaderProgram::DestroyNativeProgram()
 
 IEnums::UniformItem ShaderProgram::GetPredefinedUniformItem(const String& name, String& otherForm) const
 {
-    for (UInt32 value = 0; value < NamedUniformItems; ++value)
+    for (UInt32 value = 0; value < kNamedUniformItems; ++value)
     {
         const IEnums::UniformItem item = ItemOf(value);
         const Char* plain = IEnums::GetUniformItemName(item);
@@ -252,7 +252,7 @@ IEnums::UniformItem ShaderProgram::GetPredefinedUniformItem(const String& name, 
             return item;
         }
     }
-    for (UInt32 value = 0; mNameTable != nullptr && value < mNameTableCount && value < NumberOfUniformItems; ++value)
+    for (UInt32 value = 0; mNameTable != nullptr && value < mNameTableCount && value < kNumberOfUniformItems; ++value)
     {
         if (mNameTable[value] != nullptr && name == mNameTable[value])
         {
@@ -313,7 +313,7 @@ Bool ShaderProgram::RetrieveUniforms(const IShader& shader, UInt32 stageIndex)
         record->mRegister = shaderRegister;
         stage.mUniforms.Add(record);
         const UInt32 itemValue = static_cast<UInt32>(item);
-        if (itemValue < NumberOfUniformItems)
+        if (itemValue < kNumberOfUniformItems)
         {
             stage.mByItem[itemValue] = record;
         }
@@ -348,14 +348,14 @@ void ShaderProgram::ComputeProgramLimits()
         for (const UniformRecord* record : stage.mUniforms)
         {
             const UInt32 item = static_cast<UInt32>(record->mItem);
-            for (UInt32 lightItem : LightZeroItems)
+            for (UInt32 lightItem : kLightZeroItems)
             {
                 mLights = item == lightItem ? std::max(mLights, 1u) : mLights;
                 mLights = item == lightItem + 1 ? std::max(mLights, 2u) : mLights;
             }
-            if (item >= FirstBone && item <= LastCountedBone)
+            if (item >= kFirstBone && item <= kLastCountedBone)
             {
-                mBones = std::max(mBones, item - FirstBone + 1);
+                mBones = std::max(mBones, item - kFirstBone + 1);
             }
         }
     }
@@ -370,9 +370,9 @@ const ShaderProgram::Stage* ShaderProgram::GetStage(IEnums::ShaderType stage) co
     switch (stage)
     {
     case IEnums::ShaderType::VERTEX:
-        return &mStages[VertexStage];
+        return &mStages[kVertexStage];
     case IEnums::ShaderType::FRAGMENT:
-        return &mStages[FragmentStage];
+        return &mStages[kFragmentStage];
     default:
         return nullptr;
     }
@@ -404,7 +404,7 @@ SInt32 ShaderProgram::GetPredefinedUniformRegister(IEnums::UniformItem item, IEn
 {
     const Stage* found = GetStage(stage);
     const UInt32 value = static_cast<UInt32>(item);
-    if (found == nullptr || value >= NumberOfUniformItems || found->mByItem[value] == nullptr)
+    if (found == nullptr || value >= kNumberOfUniformItems || found->mByItem[value] == nullptr)
     {
         return -1;
     }
@@ -499,7 +499,7 @@ Bool ShaderProgram::SetByItem(IEnums::UniformItem item, IEnums::UniformType type
     const UInt32 value = static_cast<UInt32>(item);
     for (Stage& stage : mStages)
     {
-        UniformRecord* record = value < NumberOfUniformItems ? stage.mByItem[value] : nullptr;
+        UniformRecord* record = value < kNumberOfUniformItems ? stage.mByItem[value] : nullptr;
         if (record != nullptr && record->mType == type && record->mRegister >= 0 && values != nullptr)
         {
             Upload(*record, type, values);
@@ -565,8 +565,8 @@ Bool ShaderProgram::Enable()
 {
     State& state = *mContext.mState;
     state.mPreviousProgram = state.mCurrentProgram;
-    const UInt32 lights = std::min<UInt32>(mLights, State::MaxLights);
-    const UInt32 bones = std::min<UInt32>(mBones, State::MaxBones);
+    const UInt32 lights = std::min<UInt32>(mLights, State::kMaxLights);
+    const UInt32 bones = std::min<UInt32>(mBones, State::kMaxBones);
     if (state.mCurrentProgram == this && mEnabledFrame == state.GetFrameCounter())
     {
         if (state.mCurrentVertices != mCachedVertices)

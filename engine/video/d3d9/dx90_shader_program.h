@@ -44,7 +44,7 @@ public:
 class ShaderProgram final : public ShaderListProgram<Program>
 {
 public:
-    static constexpr UInt32 NumberOfUniformItems = 217;
+    static constexpr UInt32 kNumberOfUniformItems = 217;
 
     explicit ShaderProgram(IRenderer* renderer);
     ~ShaderProgram() override;
@@ -141,7 +141,7 @@ private:
     {
         Array<UniformRecord*> mUniforms;
         std::vector<UniformRecord*> mById;
-        UniformRecord* mByItem[NumberOfUniformItems] = {};
+        UniformRecord* mByItem[kNumberOfUniformItems] = {};
     };
 
     // Builds the Direct3D shaders and the register tables; false with a message when a stage is missing, has no

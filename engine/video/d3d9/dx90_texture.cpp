@@ -514,7 +514,7 @@ Bool Texture::Enable(UInt32 unit)
     {
         return false;
     }
-    if (!mCreated || unit >= State::MaxTextureUnits)
+    if (!mCreated || unit >= State::kMaxTextureUnits)
     {
         return Disable(unit);
     }
@@ -536,7 +536,7 @@ Bool Texture::Enable(UInt32 unit)
 Bool Texture::Disable(UInt32 unit)
 {
     State& state = *mContext.mState;
-    if (unit < State::MaxTextureUnits && state.mCurrentTextures[unit] != nullptr)
+    if (unit < State::kMaxTextureUnits && state.mCurrentTextures[unit] != nullptr)
     {
         mContext.GetDevice()->SetTexture(unit, nullptr);
         state.mCurrentTextures[unit] = nullptr;

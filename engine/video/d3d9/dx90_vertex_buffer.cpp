@@ -13,7 +13,7 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-constexpr UInt32 LastAttributeType = static_cast<UInt32>(IEnums::AttributeType::NORMALIZED_SINT16_VECTOR_4);
+constexpr UInt32 kLastAttributeType = static_cast<UInt32>(IEnums::AttributeType::NORMALIZED_SINT16_VECTOR_4);
 
 // The declaration type of an attribute type; false for one that Direct3D 9 cannot declare.
 Bool GetDeclarationType(IEnums::AttributeType type, BYTE& declType)
@@ -136,7 +136,7 @@ Bool VertexBuffer::ReleaseNativeBuffer()
 
 Bool VertexBuffer::Update(Float)
 {
-    const UInt32 pending = BufferChanges::Recreate | BufferChanges::DataChanged;
+    const UInt32 pending = BufferChanges::kRecreate | BufferChanges::kDataChanged;
     if (!GetChanges().Has(pending) || mComponentCount == 0)
     {
         return true;
@@ -146,7 +146,7 @@ Bool VertexBuffer::Update(Float)
     {
         return false;
     }
-    if (GetChanges().Has(BufferChanges::Recreate) && mBuffer != nullptr)
+    if (GetChanges().Has(BufferChanges::kRecreate) && mBuffer != nullptr)
     {
         ReleaseNativeBuffer();
     }
@@ -197,8 +197,8 @@ SInt32 VertexBuffer::AddPredefinedAttribute(IEnums::AttributeItem item, IEnums::
 {
     const UInt32 itemValue = static_cast<UInt32>(item);
     const UInt32 typeValue = static_cast<UInt32>(type);
-    if (!GetChanges().Has(BufferChanges::NotCreated) || itemValue >= 32 || (mItemMask & (1u << itemValue)) != 0 ||
-        typeValue < 1 || typeValue > LastAttributeType)
+    if (!GetChanges().Has(BufferChanges::kNotCreated) || itemValue >= 32 || (mItemMask & (1u << itemValue)) != 0 ||
+        typeValue < 1 || typeValue > kLastAttributeType)
     {
         return -1;
     }

@@ -21,7 +21,7 @@ class IDirect3DVertexDeclaration9;
 
 namespace Vesk::Video::Dx90
 {
-class VertexBuffer final : public RenderThreadBuffer<Video::VertexBuffer, BufferChanges::DataChanged>
+class VertexBuffer final : public RenderThreadBuffer<Video::VertexBuffer, BufferChanges::kDataChanged>
 {
 public:
     explicit VertexBuffer(IRenderer* renderer);

@@ -13,7 +13,7 @@ using namespace GlPlatform;
 
 namespace
 {
-constexpr IEnums::ShaderType AllStages = IEnums::ShaderType::ALL;
+constexpr IEnums::ShaderType kAllStages = IEnums::ShaderType::ALL;
 
 IEnums::UniformItem Item(UInt32 first, UInt32 unit)
 {
@@ -22,19 +22,19 @@ IEnums::UniformItem Item(UInt32 first, UInt32 unit)
 
 void SetMatrix(IProgram* program, IEnums::UniformItem item, const Math::Matrix<Float>& matrix)
 {
-    program->SetPredefinedFloatMatrix4Uniform(AllStages, item, 0, matrix.GetValues());
+    program->SetPredefinedFloatMatrix4Uniform(kAllStages, item, 0, matrix.GetValues());
 }
 
 void SetVector(IProgram* program, IEnums::UniformItem item, const Math::Vector<Float>& vector)
 {
     const Float values[4] = {vector.x, vector.y, vector.z, vector.w};
-    program->SetPredefinedFloatVector4Uniform(AllStages, item, 0, values);
+    program->SetPredefinedFloatVector4Uniform(kAllStages, item, 0, values);
 }
 
 void SetColorVector(IProgram* program, IEnums::UniformItem item, const Color& color)
 {
     const Float values[4] = {color.red, color.green, color.blue, color.alpha};
-    program->SetPredefinedFloatVector4Uniform(AllStages, item, 0, values);
+    program->SetPredefinedFloatVector4Uniform(kAllStages, item, 0, values);
 }
 
 // An inverted rectangle (a camera outside its view) collapses to an empty one at its left and bottom edges:
@@ -199,7 +199,7 @@ Bool Light::ApplyToProgram(IProgram* program, UInt32 n)
     SetColorVector(program, Item(73, n), GetColor(IEnums::LightingComponent::AMBIENT));
     SetColorVector(program, Item(81, n), GetColor(IEnums::LightingComponent::DIFFUSE));
     SetColorVector(program, Item(89, n), GetColor(IEnums::LightingComponent::SPECULAR));
-    for (UInt32 split = 0; split < NumberOfShadowSplits; ++split)
+    for (UInt32 split = 0; split < kNumberOfShadowSplits; ++split)
     {
         SetMatrix(program, Item(177 + 8 * split, n), GetShadowViewProjectionMatrix(split));
     }

@@ -20,7 +20,7 @@ constexpr const Char* kVertexSource100 =
     "attribute highp vec4 aPosition; attribute mediump vec2 aTexCoord0; varying mediump vec2 vTexCoord0; void main() "
     "{ gl_Position = aPosition; vTexCoord0 = aTexCoord0; }";
 
-constexpr const Char* kFragmentSources100[ColorConverter::NumberOfPrograms] = {
+constexpr const Char* kFragmentSources100[ColorConverter::kNumberOfPrograms] = {
     VESK_GL_THREE_SAMPLERS "varying mediump vec2 vTexCoord0; void main() { mediump vec4 v = "
                            "vec4(texture2D(uTexture0, vTexCoord0).x, texture2D(uTexture2, vTexCoord0).x, "
                            "texture2D(uTexture1, vTexCoord0).x, 1.0); " VESK_GL_YUV_TO_RGB("gl_FragColor"),
@@ -41,7 +41,7 @@ constexpr const Char* kFragmentSources100[ColorConverter::NumberOfPrograms] = {
 Bool ColorConverter::Init()
 {
     // A renderer started again after its Stop keeps the programs of its first start.
-    if (mVertexShader != 0 && mPrograms[NumberOfPrograms - 1].mProgram != 0)
+    if (mVertexShader != 0 && mPrograms[kNumberOfPrograms - 1].mProgram != 0)
     {
         return true;
     }
@@ -49,7 +49,7 @@ Bool ColorConverter::Init()
     {
         return false;
     }
-    for (UInt32 index = 0; index < NumberOfPrograms; ++index)
+    for (UInt32 index = 0; index < kNumberOfPrograms; ++index)
     {
         ProgramRecord& record = mPrograms[index];
         if (!CreateIndexedProgram(mVertexShader, GetFragmentSource(index), index, record))
@@ -107,12 +107,12 @@ SInt32 ColorConverter::GetProgramIndex(const IVideoStream* stream) const
 
 GLuint ColorConverter::GetProgram(UInt32 index) const
 {
-    return index < NumberOfPrograms ? mPrograms[index].mProgram : 0;
+    return index < kNumberOfPrograms ? mPrograms[index].mProgram : 0;
 }
 
 GLint ColorConverter::GetAttributeLocation(UInt32 index, IEnums::AttributeItem item) const
 {
-    if (index >= NumberOfPrograms)
+    if (index >= kNumberOfPrograms)
     {
         return -1;
     }
@@ -129,7 +129,7 @@ GLint ColorConverter::GetAttributeLocation(UInt32 index, IEnums::AttributeItem i
 
 GLint ColorConverter::GetUniformLocation(UInt32 index, IEnums::UniformItem item) const
 {
-    if (index >= NumberOfPrograms)
+    if (index >= kNumberOfPrograms)
     {
         return -1;
     }
@@ -159,7 +159,7 @@ constexpr const Char* kVertexSource300 =
 #define VESK_GL_INPUTS_300 "in mediump vec2 vTexCoord0; out lowp vec4 mFragColor; "
 
 // Red-green chroma planes: the first byte of each pair in .x, the second in .y.
-constexpr const Char* kFragmentSources300[GlEs20::ColorConverter::NumberOfPrograms] = {
+constexpr const Char* kFragmentSources300[GlEs20::ColorConverter::kNumberOfPrograms] = {
     VESK_GL_THREE_SAMPLERS VESK_GL_INPUTS_300 "void main() { mediump vec4 v = vec4(texture(uTexture0, vTexCoord0).x, "
                                               "texture(uTexture2, vTexCoord0).x, texture(uTexture1, vTexCoord0).x, "
                                               "1.0); " VESK_GL_YUV_TO_RGB("mFragColor"),

@@ -21,7 +21,7 @@ namespace Vesk::Video::GlEs20
 class ColorConverter : public HelperProgram
 {
 public:
-    static constexpr UInt32 NumberOfPrograms = 4;
+    static constexpr UInt32 kNumberOfPrograms = 4;
 
     struct ProgramRecord : ProgramNames
     {
@@ -48,7 +48,7 @@ protected:
 
 private:
     GLuint mVertexShader = 0;
-    ProgramRecord mPrograms[NumberOfPrograms];
+    ProgramRecord mPrograms[kNumberOfPrograms];
 };
 } // namespace Vesk::Video::GlEs20
 

@@ -91,7 +91,7 @@ namespace
     "#endif\n"                                                                                                         \
     "}\n"
 
-static_assert(FixedProgram::kLightUnits == 4 && FixedProgram::kLightUnits <= Video::State::MaxLights,
+static_assert(FixedProgram::kLightUnits == 4 && FixedProgram::kLightUnits <= Video::State::kMaxLights,
               "the sources declare LIGHTUNITS as 4");
 
 constexpr const Char* kVertexSource100 = "uniform mat4 uModelMatrix;\n"

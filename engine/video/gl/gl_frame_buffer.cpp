@@ -328,11 +328,11 @@ void FrameBuffer::ClearAttachments()
     glEnable(GL_SCISSOR_TEST);
     Video::State::RenderStateCache& cache = GetGlState().mRenderStates;
     cache.mColorBufferMode = 0;
-    cache.mColorBufferMask = Video::State::UndefinedMask;
+    cache.mColorBufferMask = Video::State::kUndefinedMask;
     cache.mDepthBufferMode = 0;
-    cache.mDepthBufferMask = Video::State::UndefinedMask;
+    cache.mDepthBufferMask = Video::State::kUndefinedMask;
     cache.mStencilBufferMode = 0;
-    cache.mStencilWriteMask = Video::State::UndefinedMask;
+    cache.mStencilWriteMask = Video::State::kUndefinedMask;
 }
 
 Bool FrameBuffer::AcquireShared(Bool depth, UInt32 samples, Bool exclusive, IEnums::DepthBufferFormat depthFormat)
@@ -621,7 +621,7 @@ Bool FrameBuffer::Enable(UInt32 face, Bool resume)
     {
         return false;
     }
-    if (face >= mFaces || face >= MaxPasses || mFrameBuffers[face] == 0)
+    if (face >= mFaces || face >= kMaxPasses || mFrameBuffers[face] == 0)
     {
         mBoundFrameBuffer = 0;
         return false;
@@ -696,7 +696,7 @@ Bool FrameBuffer::Disable(UInt32)
 
 Bool FrameBuffer::Resolve(UInt32 face)
 {
-    if (face >= MaxPasses || mResolveFrameBuffers[face] == 0)
+    if (face >= kMaxPasses || mResolveFrameBuffers[face] == 0)
     {
         return true;
     }
@@ -736,7 +736,7 @@ void FrameBuffer::ReleaseRenderbuffers()
     {
         return;
     }
-    const UInt32 count = MaxPasses;
+    const UInt32 count = kMaxPasses;
     auto release = [&](UInt32* names, const Char* message)
     {
         if (std::any_of(names, names + count, [](UInt32 name) { return name != 0; }) &&
@@ -754,7 +754,7 @@ void FrameBuffer::DeleteFrameBuffers()
 {
     for (GLuint* names : {mResolveFrameBuffers, mFrameBuffers})
     {
-        for (UInt32 face = 0; face < MaxPasses; ++face)
+        for (UInt32 face = 0; face < kMaxPasses; ++face)
         {
             if (names[face] != 0)
             {
@@ -769,7 +769,7 @@ Bool FrameBuffer::DestroyGlFrameBuffer()
 {
     const UInt32 layer = GetTargetLayer();
     const UInt32 level = GetTargetMipLevel();
-    for (UInt32 face = 0; face < MaxPasses; ++face)
+    for (UInt32 face = 0; face < kMaxPasses; ++face)
     {
         // The textures hang on the resolve frame buffer where there is one.
         const GLuint name = mResolveFrameBuffers[face] != 0 ? mResolveFrameBuffers[face] : mFrameBuffers[face];

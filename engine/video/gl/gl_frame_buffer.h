@@ -54,11 +54,11 @@ public:
     virtual Bool IsSrgbSupported() const;
     virtual Bool IsDiscardSupported() const { return false; }
 
-    GLuint GetGlFrameBuffer(UInt32 face) const { return face < MaxPasses ? mFrameBuffers[face] : 0; }
-    GLuint GetGlResolveFrameBuffer(UInt32 face) const { return face < MaxPasses ? mResolveFrameBuffers[face] : 0; }
-    GLuint GetColorRenderbuffer(UInt32 face) const { return face < MaxPasses ? mColorRenderbuffers[face] : 0; }
-    GLuint GetDepthRenderbuffer(UInt32 face) const { return face < MaxPasses ? mDepthRenderbuffers[face] : 0; }
-    GLuint GetStencilRenderbuffer(UInt32 face) const { return face < MaxPasses ? mStencilRenderbuffers[face] : 0; }
+    GLuint GetGlFrameBuffer(UInt32 face) const { return face < kMaxPasses ? mFrameBuffers[face] : 0; }
+    GLuint GetGlResolveFrameBuffer(UInt32 face) const { return face < kMaxPasses ? mResolveFrameBuffers[face] : 0; }
+    GLuint GetColorRenderbuffer(UInt32 face) const { return face < kMaxPasses ? mColorRenderbuffers[face] : 0; }
+    GLuint GetDepthRenderbuffer(UInt32 face) const { return face < kMaxPasses ? mDepthRenderbuffers[face] : 0; }
+    GLuint GetStencilRenderbuffer(UInt32 face) const { return face < kMaxPasses ? mStencilRenderbuffers[face] : 0; }
     Bool HasTextures() const { return mHasTextures; }
 
 protected:
@@ -91,11 +91,11 @@ private:
     State& GetGlState() const;
     IRendererServices* GetServices() const;
 
-    GLuint mFrameBuffers[MaxPasses] = {};
-    GLuint mResolveFrameBuffers[MaxPasses] = {};
-    UInt32 mColorRenderbuffers[MaxPasses] = {};
-    UInt32 mDepthRenderbuffers[MaxPasses] = {};
-    UInt32 mStencilRenderbuffers[MaxPasses] = {};
+    GLuint mFrameBuffers[kMaxPasses] = {};
+    GLuint mResolveFrameBuffers[kMaxPasses] = {};
+    UInt32 mColorRenderbuffers[kMaxPasses] = {};
+    UInt32 mDepthRenderbuffers[kMaxPasses] = {};
+    UInt32 mStencilRenderbuffers[kMaxPasses] = {};
     GLuint mBoundFrameBuffer = 0;
     GLuint mPreviousFrameBuffer = 0;
     UInt32 mFaces = 0;

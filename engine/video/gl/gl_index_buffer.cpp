@@ -83,7 +83,7 @@ Bool IndexBuffer::Update(Float)
     if (GetDrawRanges() == nullptr)
     {
         DeleteBuffer(mGlRangeBuffer);
-        if (changes.Has(BufferChanges::Recreate))
+        if (changes.Has(BufferChanges::kRecreate))
         {
             DeleteBuffer(mGlBuffer);
         }
@@ -93,7 +93,7 @@ Bool IndexBuffer::Update(Float)
             state->BindElementArrayBuffer(mGlBuffer);
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLint>(count << shift), data, GL_STATIC_DRAW);
         }
-        else if (mGlBuffer != 0 && changes.Has(BufferChanges::DataChanged))
+        else if (mGlBuffer != 0 && changes.Has(BufferChanges::kDataChanged))
         {
             const UInt32 end = changes.GetRangeEnd() < count ? changes.GetRangeEnd() : count;
             const UInt32 start = changes.GetRangeStart();
@@ -108,12 +108,12 @@ Bool IndexBuffer::Update(Float)
     else
     {
         DeleteBuffer(mGlBuffer);
-        if (changes.Has(BufferChanges::DrawRangesChanged | BufferChanges::DrawRangeSelectionChanged))
+        if (changes.Has(BufferChanges::kDrawRangesChanged | BufferChanges::kDrawRangeSelectionChanged))
         {
             UpdateRanges();
         }
     }
-    if (changes.Has(BufferChanges::Recreate))
+    if (changes.Has(BufferChanges::kRecreate))
     {
         mStoredCopy.reset();
         SetBackEndStorage(nullptr);
@@ -249,13 +249,13 @@ Bool IndexBuffer::ReleaseBuffersNow()
 
 Bool IndexBuffer::CreateSelf()
 {
-    GetChanges().Set(BufferChanges::DataChanged | BufferChanges::DrawRangesChanged |
-                     BufferChanges::DrawRangeSelectionChanged);
+    GetChanges().Set(BufferChanges::kDataChanged | BufferChanges::kDrawRangesChanged |
+                     BufferChanges::kDrawRangeSelectionChanged);
     if (!InvokeOnRenderThread(new Util::MethodCall0<IndexBuffer>(this, &IndexBuffer::CreateBufferNow), false))
     {
         return false;
     }
-    GetChanges().Clear(BufferChanges::NotCreated);
+    GetChanges().Clear(BufferChanges::kNotCreated);
     return true;
 }
 
@@ -265,7 +265,7 @@ Bool IndexBuffer::DestroySelf()
     {
         return false;
     }
-    GetChanges().Set(BufferChanges::NotCreated);
+    GetChanges().Set(BufferChanges::kNotCreated);
     return true;
 }
 

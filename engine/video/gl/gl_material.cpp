@@ -539,18 +539,18 @@ void Material::ApplyClears()
         return;
     }
     GLbitfield bits = 0;
-    if ((flags & ClearColor) != 0)
+    if ((flags & kClearColor) != 0)
     {
         const Color& color = GetColorClearValue();
         glClearColor(color.red, color.green, color.blue, color.alpha);
         bits |= GL_COLOR_BUFFER_BIT;
     }
-    if ((flags & ClearDepth) != 0)
+    if ((flags & kClearDepth) != 0)
     {
         glClearDepthf(GetDepthClearValue());
         bits |= GL_DEPTH_BUFFER_BIT;
     }
-    if ((flags & ClearStencil) != 0)
+    if ((flags & kClearStencil) != 0)
     {
         glClearStencil(GetStencilClearValue());
         bits |= GL_STENCIL_BUFFER_BIT;

@@ -186,7 +186,7 @@ Program::UniformRecord* Program::FindUniform(UInt32 nameId) const
 Program::UniformRecord* Program::FindPredefinedUniform(IEnums::UniformItem item) const
 {
     const UInt32 index = static_cast<UInt32>(item);
-    return index < NumberOfUniformItems ? mPredefinedUniforms[index] : nullptr;
+    return index < kNumberOfUniformItems ? mPredefinedUniforms[index] : nullptr;
 }
 
 Program::AttributeRecord* Program::FindAttribute(UInt32 nameId) const
@@ -197,7 +197,7 @@ Program::AttributeRecord* Program::FindAttribute(UInt32 nameId) const
 Program::AttributeRecord* Program::FindPredefinedAttribute(IEnums::AttributeItem item) const
 {
     const UInt32 index = static_cast<UInt32>(item);
-    return index < NumberOfAttributeItems ? mPredefinedAttributes[index] : nullptr;
+    return index < kNumberOfAttributeItems ? mPredefinedAttributes[index] : nullptr;
 }
 
 const Program::UniformRecord* Program::GetPredefinedUniform(IEnums::UniformItem item) const
@@ -337,7 +337,7 @@ void Program::ApplyValues(Bool everything)
         }
     }
     static const char missingLight = 0;
-    for (UInt32 i = 0; i < mLightUnitCount && i < State::MaxLights; ++i)
+    for (UInt32 i = 0; i < mLightUnitCount && i < State::kMaxLights; ++i)
     {
         ILight* light = GetLightOfUnit(*state, i);
         const void* applied = light != nullptr ? static_cast<const void*>(light) : &missingLight;
@@ -354,7 +354,7 @@ void Program::ApplyValues(Bool everything)
             }
         }
     }
-    for (UInt32 i = 0; i < mBoneUnitCount && i < State::MaxBones; ++i)
+    for (UInt32 i = 0; i < mBoneUnitCount && i < State::kMaxBones; ++i)
     {
         if (everything || state->mCurrentBones[i] != mAppliedBones[i])
         {

@@ -26,8 +26,8 @@ class State;
 class Program : public Video::Program
 {
 public:
-    static constexpr UInt32 NumberOfUniformItems = 217;
-    static constexpr UInt32 NumberOfAttributeItems = static_cast<UInt32>(IEnums::AttributeItem::CUSTOM) + 1;
+    static constexpr UInt32 kNumberOfUniformItems = 217;
+    static constexpr UInt32 kNumberOfAttributeItems = static_cast<UInt32>(IEnums::AttributeItem::CUSTOM) + 1;
 
     // What the program knows of one active variable; a record left as made stands for no variable.
     template <class Item, class Type> struct VariableRecord
@@ -177,8 +177,8 @@ protected:
     Array<AttributeRecord*> mAttributes;
     Array<UniformRecord*> mUniformsByNameId;
     Array<AttributeRecord*> mAttributesByNameId;
-    UniformRecord* mPredefinedUniforms[NumberOfUniformItems] = {};
-    AttributeRecord* mPredefinedAttributes[NumberOfAttributeItems] = {};
+    UniformRecord* mPredefinedUniforms[kNumberOfUniformItems] = {};
+    AttributeRecord* mPredefinedAttributes[kNumberOfAttributeItems] = {};
     UInt32 mTextureUnitCount = 0;
     UInt32 mLightUnitCount = 0;
     UInt32 mBoneUnitCount = 0;

@@ -74,9 +74,9 @@ Video::State* Renderer::GetState()
 
 // ---- life cycle
 
-void Renderer::GetObjectClasses(const ObjectClassInfo* (&classes)[NumberOfObjectClasses]) const
+void Renderer::GetObjectClasses(const ObjectClassInfo* (&classes)[kNumberOfObjectClasses]) const
 {
-    const ObjectClassInfo* list[NumberOfObjectClasses] = {
+    const ObjectClassInfo* list[kNumberOfObjectClasses] = {
         &Bone::GetStaticClassInfo(),        &Camera::GetStaticClassInfo(),       &ConstantBuffer::GetStaticClassInfo(),
         &Constants::GetStaticClassInfo(),   &FixedProgram::GetStaticClassInfo(), &FrameBuffer::GetStaticClassInfo(),
         &IndexBuffer::GetStaticClassInfo(), &Indices::GetStaticClassInfo(),      &Light::GetStaticClassInfo(),
@@ -103,7 +103,7 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
     }
     mEngine = engine;
     CreateOwnedObjects(videoInterface);
-    const ObjectClassInfo* classes[NumberOfObjectClasses] = {};
+    const ObjectClassInfo* classes[kNumberOfObjectClasses] = {};
     GetObjectClasses(classes);
     RegisterObjectClasses(*this, classes, ObjectClassStep::Register);
     return true;
@@ -112,7 +112,7 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
 Bool Renderer::DeInit()
 {
     DeleteBatchedObjects();
-    const ObjectClassInfo* classes[NumberOfObjectClasses] = {};
+    const ObjectClassInfo* classes[kNumberOfObjectClasses] = {};
     GetObjectClasses(classes);
     RegisterObjectClasses(*this, classes, ObjectClassStep::Unregister);
     mState.reset();
@@ -559,7 +559,7 @@ IEnums::ShaderLanguage Renderer::GetShaderLanguage(UInt32 index) const
     }
 }
 
-void Renderer::GetObjectClasses(const ObjectClassInfo* (&classes)[NumberOfObjectClasses]) const
+void Renderer::GetObjectClasses(const ObjectClassInfo* (&classes)[kNumberOfObjectClasses]) const
 {
     GlEs20::Renderer::GetObjectClasses(classes);
     classes[4] = &FixedProgram::GetStaticClassInfo();

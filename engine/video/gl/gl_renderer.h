@@ -41,7 +41,7 @@ class Validator;
 class Renderer : public BackEndRenderer<Renderer, Video::Renderer>, public IRendererServices
 {
 public:
-    static constexpr UInt32 NumberOfObjectClasses = 16;
+    static constexpr UInt32 kNumberOfObjectClasses = 16;
     static constexpr UInt32 kMaxFixedProgramBranches = 32;
 
     // The record's name; its base is "Vesk::Video::Renderer".
@@ -121,7 +121,7 @@ public:
 
 protected:
     // The records of the classes Init registers, in order.
-    virtual void GetObjectClasses(const ObjectClassInfo* (&classes)[NumberOfObjectClasses]) const;
+    virtual void GetObjectClasses(const ObjectClassInfo* (&classes)[kNumberOfObjectClasses]) const;
     // The owned objects of this flavour.
     virtual void CreateOwnedObjects(IVideoInterface* videoInterface);
     void DeclareFeatures();
@@ -175,7 +175,7 @@ public:
     GLuint GetDefaultVertexArray() const { return mDefaultVertexArray; }
 
 protected:
-    void GetObjectClasses(const ObjectClassInfo* (&classes)[NumberOfObjectClasses]) const override;
+    void GetObjectClasses(const ObjectClassInfo* (&classes)[kNumberOfObjectClasses]) const override;
     void CreateOwnedObjects(IVideoInterface* videoInterface) override;
 
 private:

@@ -505,7 +505,7 @@ void ShaderProgram::BindUniforms()
         {
             const IEnums::UniformItem item = shader->GetUniformItem(i);
             const UInt32 index = static_cast<UInt32>(item);
-            if (item == IEnums::UniformItem::CUSTOM || index >= NumberOfUniformItems ||
+            if (item == IEnums::UniformItem::CUSTOM || index >= kNumberOfUniformItems ||
                 mPredefinedUniforms[index] != nullptr)
             {
                 continue;
@@ -582,7 +582,7 @@ void ShaderProgram::BindAttributes()
         {
             const IEnums::AttributeItem item = shader->GetAttributeItem(i);
             const UInt32 index = static_cast<UInt32>(item);
-            if (item == IEnums::AttributeItem::CUSTOM || index >= NumberOfAttributeItems ||
+            if (item == IEnums::AttributeItem::CUSTOM || index >= kNumberOfAttributeItems ||
                 mPredefinedAttributes[index] != nullptr)
             {
                 continue;

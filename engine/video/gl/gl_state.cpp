@@ -41,7 +41,7 @@ void State::Reset()
 
 void State::ResetContext()
 {
-    for (UInt32 unit = MaxTextureUnits; unit-- > 0;)
+    for (UInt32 unit = kMaxTextureUnits; unit-- > 0;)
     {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, 0);
@@ -134,7 +134,7 @@ Bool State::SetActiveTextureUnit(UInt32 unit)
 
 Bool State::BindTexture(UInt32 target, UInt32 unit, GLuint name)
 {
-    if (target >= NumberOfTextureTargets || unit >= MaxTextureUnits || mBoundTextures[target][unit] == name)
+    if (target >= NumberOfTextureTargets || unit >= kMaxTextureUnits || mBoundTextures[target][unit] == name)
     {
         return false;
     }
@@ -146,7 +146,7 @@ Bool State::BindTexture(UInt32 target, UInt32 unit, GLuint name)
 
 Bool State::UnbindTexture(UInt32 target, UInt32 unit)
 {
-    if (target >= NumberOfTextureTargets || unit >= MaxTextureUnits || mBoundTextures[target][unit] == 0)
+    if (target >= NumberOfTextureTargets || unit >= kMaxTextureUnits || mBoundTextures[target][unit] == 0)
     {
         return false;
     }
@@ -182,7 +182,7 @@ Bool State::SetVertexAttribute(GLuint location, GLint componentCount, GLenum typ
                                UInt64 sourceKey, const void* pointer)
 {
     const GLboolean glNormalized = normalized ? GL_TRUE : GL_FALSE;
-    if (mVertexArray != 0 || location >= MaxAttributeLocations)
+    if (mVertexArray != 0 || location >= kMaxAttributeLocations)
     {
         glVertexAttribPointer(location, componentCount, type, glNormalized, stride, pointer);
         glEnableVertexAttribArray(location);
@@ -215,7 +215,7 @@ Bool State::SetVertexAttribute(GLuint location, GLint componentCount, GLenum typ
 
 Bool State::DisableVertexAttribute(GLuint location)
 {
-    if (location >= MaxAttributeLocations || !mAttributeRecords[location].mEnabled)
+    if (location >= kMaxAttributeLocations || !mAttributeRecords[location].mEnabled)
     {
         return false;
     }
@@ -291,7 +291,7 @@ void State::ResetAttributes()
 {
     // The default vertex array stays bound, and with it every array it has enabled: those the cache knows of are
     // disabled before it forgets them, so that no later draw reads through a pointer nobody set up for it.
-    for (GLuint location = 0; location < MaxAttributeLocations; ++location)
+    for (GLuint location = 0; location < kMaxAttributeLocations; ++location)
     {
         DisableVertexAttribute(location);
     }

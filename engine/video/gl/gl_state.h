@@ -25,7 +25,7 @@ public:
         TextureCubeMapArray,
         NumberOfTextureTargets
     };
-    static constexpr UInt32 MaxAttributeLocations = 16;
+    static constexpr UInt32 kMaxAttributeLocations = 16;
 
     // What glVertexAttribPointer last received for one attribute location, and whether its array is enabled.
     struct AttributeLocationRecord
@@ -84,7 +84,7 @@ public:
     Float mFrameTimeSeconds = 0;
     Float mFrameTimeFraction = 0;
     UInt32 mActiveTextureUnit = 0;
-    GLuint mBoundTextures[NumberOfTextureTargets][MaxTextureUnits] = {};
+    GLuint mBoundTextures[NumberOfTextureTargets][kMaxTextureUnits] = {};
     GLuint mElementArrayBuffer = 0;
     GLuint mArrayBuffer = 0;
     // Non-zero while a vertex array object is bound: attribute pointers are then set without the cache.
@@ -96,7 +96,7 @@ public:
     UInt32 mNumberOfAttributesInUse = 0;
     // Attribute name id to GL attribute location, -1 for none.
     Array<SInt32> mAttributeLocations;
-    AttributeLocationRecord mAttributeRecords[MaxAttributeLocations];
+    AttributeLocationRecord mAttributeRecords[kMaxAttributeLocations];
     Float mPolygonOffset[2] = {0, 0};
 
 protected:

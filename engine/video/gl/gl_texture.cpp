@@ -864,7 +864,7 @@ Bool Texture::Enable(UInt32 unit)
     {
         return false;
     }
-    if (!mCreated || unit >= State::MaxTextureUnits)
+    if (!mCreated || unit >= State::kMaxTextureUnits)
     {
         return Disable(unit);
     }
@@ -885,7 +885,7 @@ Bool Texture::Enable(UInt32 unit)
 
 Bool Texture::Disable(UInt32 unit)
 {
-    if (unit >= State::MaxTextureUnits)
+    if (unit >= State::kMaxTextureUnits)
     {
         return false;
     }

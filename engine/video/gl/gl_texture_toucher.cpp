@@ -15,7 +15,7 @@ constexpr const Char* kVertexSource100 =
     "attribute highp vec4 aPosition; attribute highp vec2 aTexCoord0; varying mediump vec2 vTexCoord0; void main() { "
     "gl_Position = aPosition; vTexCoord0 = aTexCoord0; }";
 
-constexpr const Char* kFragmentSources100[TextureToucher::NumberOfPrograms] = {
+constexpr const Char* kFragmentSources100[TextureToucher::kNumberOfPrograms] = {
     "uniform mediump sampler2D uTexture0; uniform mediump float uFactor; varying mediump vec2 vTexCoord0; void main() "
     "{ gl_FragColor = texture2D(uTexture0, vTexCoord0) * uFactor; }",
     "uniform mediump samplerCube uTexture0; uniform mediump float uFactor; varying mediump vec2 vTexCoord0; void "
@@ -31,7 +31,7 @@ constexpr GLsizei kStride = 5 * sizeof(Float);
 Bool TextureToucher::Init()
 {
     // A renderer started again after its Stop keeps the programs of its first start.
-    if (mVertexShader != 0 && mPrograms[NumberOfPrograms - 1].mProgram != 0)
+    if (mVertexShader != 0 && mPrograms[kNumberOfPrograms - 1].mProgram != 0)
     {
         return true;
     }
@@ -39,7 +39,7 @@ Bool TextureToucher::Init()
     {
         return false;
     }
-    for (UInt32 index = 0; index < NumberOfPrograms; ++index)
+    for (UInt32 index = 0; index < kNumberOfPrograms; ++index)
     {
         ProgramRecord& record = mPrograms[index];
         if (!CreateIndexedProgram(mVertexShader, GetFragmentSource(index), index, record))
@@ -116,7 +116,7 @@ constexpr const Char* kVertexSource300 =
     "in highp vec4 aPosition; in highp vec2 aTexCoord0; out mediump vec2 "
     "vTexCoord0; void main() { gl_Position = aPosition; vTexCoord0 = aTexCoord0; }";
 
-constexpr const Char* kFragmentSources300[GlEs20::TextureToucher::NumberOfPrograms] = {
+constexpr const Char* kFragmentSources300[GlEs20::TextureToucher::kNumberOfPrograms] = {
     "uniform mediump sampler2D uTexture0; uniform mediump float uFactor; in mediump vec2 vTexCoord0; out lowp vec4 "
     "mFragColor; void main() { mFragColor = texture(uTexture0, vTexCoord0) * uFactor; }",
     "uniform mediump samplerCube uTexture0; uniform mediump float uFactor; in mediump vec2 vTexCoord0; out lowp vec4 "

@@ -21,7 +21,7 @@ namespace Vesk::Video::GlEs20
 class TextureToucher : public HelperProgram
 {
 public:
-    static constexpr UInt32 NumberOfPrograms = 2;
+    static constexpr UInt32 kNumberOfPrograms = 2;
 
     struct ProgramRecord : ProgramNames
     {
@@ -44,7 +44,7 @@ protected:
 
 private:
     GLuint mVertexShader = 0;
-    ProgramRecord mPrograms[NumberOfPrograms];
+    ProgramRecord mPrograms[kNumberOfPrograms];
 };
 } // namespace Vesk::Video::GlEs20
 

@@ -12,14 +12,14 @@ using namespace GlPlatform;
 
 namespace
 {
-constexpr UInt32 DepthNone = static_cast<UInt32>(IEnums::DepthBufferFormat::NONE);
-constexpr UInt32 StencilNone = static_cast<UInt32>(IEnums::StencilBufferFormat::NONE);
-constexpr UInt32 DepthGeneric = static_cast<UInt32>(IEnums::DepthBufferFormat::GENERIC);
-constexpr UInt32 StencilGeneric = static_cast<UInt32>(IEnums::StencilBufferFormat::GENERIC);
-constexpr UInt32 DepthPacked = static_cast<UInt32>(IEnums::DepthBufferFormat::D24_S8);
-constexpr UInt32 StencilPacked = static_cast<UInt32>(IEnums::StencilBufferFormat::D24_S8);
+constexpr UInt32 kDepthNone = static_cast<UInt32>(IEnums::DepthBufferFormat::NONE);
+constexpr UInt32 kStencilNone = static_cast<UInt32>(IEnums::StencilBufferFormat::NONE);
+constexpr UInt32 kDepthGeneric = static_cast<UInt32>(IEnums::DepthBufferFormat::GENERIC);
+constexpr UInt32 kStencilGeneric = static_cast<UInt32>(IEnums::StencilBufferFormat::GENERIC);
+constexpr UInt32 kDepthPacked = static_cast<UInt32>(IEnums::DepthBufferFormat::D24_S8);
+constexpr UInt32 kStencilPacked = static_cast<UInt32>(IEnums::StencilBufferFormat::D24_S8);
 // The largest pixel the probe textures hold: four 32-bit float channels.
-constexpr std::size_t ProbeBytes = Validator::ProbeSize * Validator::ProbeSize * 16;
+constexpr std::size_t kProbeBytes = Validator::kProbeSize * Validator::kProbeSize * 16;
 
 template <typename Values> void Fill(Array<UInt32>& list, const Values& values)
 {
@@ -67,8 +67,8 @@ void Validator::SetCandidates(std::initializer_list<UInt32> colors, std::initial
     mPackedDepthStencil = packedDepthStencil;
     if (packedDepthStencil)
     {
-        mDepthCandidates.Add(DepthPacked);
-        mStencilCandidates.Add(StencilPacked);
+        mDepthCandidates.Add(kDepthPacked);
+        mStencilCandidates.Add(kStencilPacked);
     }
 }
 
@@ -83,10 +83,10 @@ Bool Validator::CollectCandidates()
     {
         colors.insert(colors.end(), {32, 33});
     }
-    std::vector<UInt32> depths = {DepthNone};
+    std::vector<UInt32> depths = {kDepthNone};
     if (IsDepthBufferSupported())
     {
-        depths.push_back(DepthGeneric);
+        depths.push_back(kDepthGeneric);
     }
     if (IsDepthBufferD16Supported())
     {
@@ -100,10 +100,10 @@ Bool Validator::CollectCandidates()
     {
         depths.push_back(5);
     }
-    std::vector<UInt32> stencils = {StencilNone};
+    std::vector<UInt32> stencils = {kStencilNone};
     if (IsStencilBufferSupported())
     {
-        stencils.push_back(StencilGeneric);
+        stencils.push_back(kStencilGeneric);
     }
     if (IsStencilBufferS8Supported())
     {
@@ -115,8 +115,8 @@ Bool Validator::CollectCandidates()
     mPackedDepthStencil = IsPackedDepthStencilSupported();
     if (mPackedDepthStencil)
     {
-        mDepthCandidates.Add(DepthPacked);
-        mStencilCandidates.Add(StencilPacked);
+        mDepthCandidates.Add(kDepthPacked);
+        mStencilCandidates.Add(kStencilPacked);
     }
     return true;
 }
@@ -136,7 +136,7 @@ void Validator::BeginProbe(const UInt32 glColor[3], const std::vector<UInt8>& pi
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glColor[0]), ProbeSize, ProbeSize, 0, glColor[1], glColor[2],
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glColor[0]), kProbeSize, kProbeSize, 0, glColor[1], glColor[2],
                  pixels.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     glGenFramebuffers(1, &frameBuffer);
@@ -161,13 +161,13 @@ Bool Validator::Probe()
     std::memset(mSupport, 0, sizeof(mSupport));
     GLint previousFrameBuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFrameBuffer);
-    const std::vector<UInt8> pixels(ProbeBytes, 0);
+    const std::vector<UInt8> pixels(kProbeBytes, 0);
 
     for (SInt32 c = 0; c < mColorCandidates.GetCount(); ++c)
     {
         const UInt32 color = mColorCandidates[c];
         UInt32 glColor[3] = {0, 0, 0};
-        if (color >= NumberOfColorFormats || !IEnums::IsPixelFormatColor(static_cast<IEnums::PixelFormat>(color)) ||
+        if (color >= kNumberOfColorFormats || !IEnums::IsPixelFormatColor(static_cast<IEnums::PixelFormat>(color)) ||
             !GetGlColorFormat(static_cast<IEnums::PixelFormat>(color), glColor[0], glColor[1], glColor[2]))
         {
             continue;
@@ -180,13 +180,13 @@ Bool Validator::Probe()
             GLuint renderbuffer = 0;
             glGenRenderbuffers(1, &renderbuffer);
             glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, ProbeSize, ProbeSize);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kProbeSize, kProbeSize);
             glBindRenderbuffer(GL_RENDERBUFFER, 0);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
             if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
             {
-                MarkSupported(color, DepthPacked, StencilPacked);
+                MarkSupported(color, kDepthPacked, kStencilPacked);
             }
             EndProbe(texture, frameBuffer, &renderbuffer, 1);
         }
@@ -194,8 +194,8 @@ Bool Validator::Probe()
         {
             const UInt32 depth = mDepthCandidates[d];
             UInt32 depthFormat = 0;
-            if (depth >= NumberOfDepthFormats ||
-                (depth != DepthNone &&
+            if (depth >= kNumberOfDepthFormats ||
+                (depth != kDepthNone &&
                  !GetDepthBufferFormat(static_cast<IEnums::DepthBufferFormat>(depth), depthFormat)))
             {
                 continue;
@@ -204,8 +204,8 @@ Bool Validator::Probe()
             {
                 const UInt32 stencil = mStencilCandidates[s];
                 UInt32 stencilFormat = 0;
-                if (stencil >= NumberOfStencilFormats ||
-                    (stencil != StencilNone &&
+                if (stencil >= kNumberOfStencilFormats ||
+                    (stencil != kStencilNone &&
                      !GetStencilBufferFormat(static_cast<IEnums::StencilBufferFormat>(stencil), stencilFormat)))
                 {
                     continue;
@@ -213,20 +213,20 @@ Bool Validator::Probe()
                 BeginProbe(glColor, pixels, texture, frameBuffer);
                 GLuint renderbuffers[2] = {0, 0};
                 GLsizei count = 0;
-                if (depth != DepthNone)
+                if (depth != kDepthNone)
                 {
                     glGenRenderbuffers(1, &renderbuffers[count]);
                     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[count]);
-                    glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, ProbeSize, ProbeSize);
+                    glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, kProbeSize, kProbeSize);
                     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                                               renderbuffers[count]);
                     ++count;
                 }
-                if (stencil != StencilNone)
+                if (stencil != kStencilNone)
                 {
                     glGenRenderbuffers(1, &renderbuffers[count]);
                     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[count]);
-                    glRenderbufferStorage(GL_RENDERBUFFER, stencilFormat, ProbeSize, ProbeSize);
+                    glRenderbufferStorage(GL_RENDERBUFFER, stencilFormat, kProbeSize, kProbeSize);
                     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                               renderbuffers[count]);
                     ++count;
@@ -286,7 +286,7 @@ std::vector<IEnums::PixelFormat> Validator::GetAlternativeColorFormats(IEnums::P
 
 void Validator::MarkSupported(UInt32 color, UInt32 depth, UInt32 stencil)
 {
-    if (color < NumberOfColorFormats && depth < NumberOfDepthFormats && stencil < NumberOfStencilFormats)
+    if (color < kNumberOfColorFormats && depth < kNumberOfDepthFormats && stencil < kNumberOfStencilFormats)
     {
         mSupport[color][depth][stencil] = 1;
     }
@@ -294,7 +294,7 @@ void Validator::MarkSupported(UInt32 color, UInt32 depth, UInt32 stencil)
 
 Bool Validator::IsSupported(UInt32 color, UInt32 depth, UInt32 stencil) const
 {
-    return color < NumberOfColorFormats && depth < NumberOfDepthFormats && stencil < NumberOfStencilFormats &&
+    return color < kNumberOfColorFormats && depth < kNumberOfDepthFormats && stencil < kNumberOfStencilFormats &&
            mSupport[color][depth][stencil] != 0;
 }
 
@@ -307,17 +307,17 @@ Bool Validator::Validate(IEnums::PixelFormat& color, IEnums::DepthBufferFormat& 
     {
         return true;
     }
-    const Bool wantsDepth = requestedDepth != DepthNone;
-    const Bool wantsStencil = requestedStencil != StencilNone;
+    const Bool wantsDepth = requestedDepth != kDepthNone;
+    const Bool wantsStencil = requestedStencil != kStencilNone;
     for (IEnums::PixelFormat candidate : GetAlternativeColorFormats(color))
     {
         const UInt32 c = static_cast<UInt32>(candidate);
         // The lowest supported replacement from GENERIC upwards; stencil outer, depth inner.
-        for (UInt32 t = wantsStencil ? StencilGeneric : StencilNone;
-             t < (wantsStencil ? NumberOfStencilFormats : StencilNone + 1); ++t)
+        for (UInt32 t = wantsStencil ? kStencilGeneric : kStencilNone;
+             t < (wantsStencil ? kNumberOfStencilFormats : kStencilNone + 1); ++t)
         {
-            for (UInt32 e = wantsDepth ? DepthGeneric : DepthNone;
-                 e < (wantsDepth ? NumberOfDepthFormats : DepthNone + 1); ++e)
+            for (UInt32 e = wantsDepth ? kDepthGeneric : kDepthNone;
+                 e < (wantsDepth ? kNumberOfDepthFormats : kDepthNone + 1); ++e)
             {
                 if (IsSupported(c, e, t))
                 {

@@ -19,11 +19,11 @@ namespace Vesk::Video::GlEs20
 class Validator
 {
 public:
-    static constexpr UInt32 NumberOfColorFormats = 125;
-    static constexpr UInt32 NumberOfDepthFormats = 9;
-    static constexpr UInt32 NumberOfStencilFormats = 6;
+    static constexpr UInt32 kNumberOfColorFormats = 125;
+    static constexpr UInt32 kNumberOfDepthFormats = 9;
+    static constexpr UInt32 kNumberOfStencilFormats = 6;
     // The side of the probe frame buffers in pixels.
-    static constexpr GLsizei ProbeSize = 64;
+    static constexpr GLsizei kProbeSize = 64;
 
     virtual ~Validator() = default;
 
@@ -63,7 +63,7 @@ private:
     void EndProbe(GLuint texture, GLuint frameBuffer, const GLuint* renderbuffers, GLsizei count);
 
     Bool mInitialized = false;
-    UInt8 mSupport[NumberOfColorFormats][NumberOfDepthFormats][NumberOfStencilFormats] = {};
+    UInt8 mSupport[kNumberOfColorFormats][kNumberOfDepthFormats][kNumberOfStencilFormats] = {};
     Array<UInt32> mColorCandidates;
     Array<UInt32> mDepthCandidates;
     Array<UInt32> mStencilCandidates;

@@ -85,7 +85,7 @@ Bool VertexBuffer::Update(Float)
     const UInt32 vertexCount = GetCapacity();
     const UInt32 stride = GetVertexStride();
     const UInt8* data = static_cast<const UInt8*>(GetData());
-    const Bool recreate = changes.Has(BufferChanges::Recreate);
+    const Bool recreate = changes.Has(BufferChanges::kRecreate);
     Bool needsCopy;
     if (!NeedsBufferObject())
     {
@@ -156,7 +156,7 @@ Bool VertexBuffer::Update(Float)
             System::MemCopy(mStoredCopy.get() + offset, data + offset, static_cast<UInt64>(end - start) * stride);
         }
     }
-    changes.Clear(BufferChanges::Recreate | BufferChanges::DataChanged);
+    changes.Clear(BufferChanges::kRecreate | BufferChanges::kDataChanged);
     changes.ResetRange();
     return true;
 }
@@ -183,12 +183,12 @@ Bool VertexBuffer::DestroyBufferNow()
 
 Bool VertexBuffer::CreateSelf()
 {
-    GetChanges().Set(BufferChanges::DataChanged);
+    GetChanges().Set(BufferChanges::kDataChanged);
     if (!InvokeOnRenderThread(new Util::MethodCall0<VertexBuffer>(this, &VertexBuffer::CreateBufferNow), false))
     {
         return false;
     }
-    GetChanges().Clear(BufferChanges::NotCreated);
+    GetChanges().Clear(BufferChanges::kNotCreated);
     return true;
 }
 
@@ -198,7 +198,7 @@ Bool VertexBuffer::DestroySelf()
     {
         return false;
     }
-    GetChanges().Set(BufferChanges::NotCreated);
+    GetChanges().Set(BufferChanges::kNotCreated);
     FreeStoredCopy();
     return true;
 }
@@ -219,7 +219,7 @@ Bool VertexBuffer::SuspendSelf()
 Bool VertexBuffer::ResumeSelf()
 {
     // The buffer object is gone: the whole block goes up again.
-    GetChanges().Set(BufferChanges::Recreate);
+    GetChanges().Set(BufferChanges::kRecreate);
     GetChanges().Invalidate();
     return CreateSelf();
 }

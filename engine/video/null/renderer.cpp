@@ -4,7 +4,7 @@
 
 namespace Vesk::Video::Dummy
 {
-const Char* const Renderer::ObjectClassNames[NumberOfObjectClasses] = {
+const Char* const Renderer::kObjectClassNames[kNumberOfObjectClasses] = {
     "Vesk::Video::Dummy::Camera",       "Vesk::Video::Dummy::ConstantBuffer", "Vesk::Video::Dummy::Constants",
     "Vesk::Video::Dummy::FixedProgram", "Vesk::Video::Dummy::FrameBuffer",    "Vesk::Video::Dummy::IndexBuffer",
     "Vesk::Video::Dummy::Indices",      "Vesk::Video::Dummy::Light",          "Vesk::Video::Dummy::Material",
@@ -13,11 +13,11 @@ const Char* const Renderer::ObjectClassNames[NumberOfObjectClasses] = {
 
 namespace
 {
-const ObjectClassTable<Renderer::NumberOfObjectClasses>& GetObjectClassTable()
+const ObjectClassTable<Renderer::kNumberOfObjectClasses>& GetObjectClassTable()
 {
     static const auto table =
         BindObjectClasses<Camera, ConstantBuffer, Constants, FixedProgram, FrameBuffer, IndexBuffer, Indices, Light,
-                          Material, Texture, VertexBuffer, Vertices, View>(Renderer::ObjectClassNames);
+                          Material, Texture, VertexBuffer, Vertices, View>(Renderer::kObjectClassNames);
     return table;
 }
 } // namespace

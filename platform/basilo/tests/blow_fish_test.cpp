@@ -16,7 +16,9 @@ std::vector<std::uint8_t> Hex(const std::string& text)
 {
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+    {
         bytes.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
+    }
     return bytes;
 }
 

@@ -24,8 +24,12 @@ protected:
     void TearDown() override
     {
         for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+        {
             if (CWegZeitDatenDlg* mask = CWegZeitDatenDlg::Find(&mData, n))
+            {
                 mask->DestroyWindow();
+            }
+        }
         KesCfg.mAnzahlOffeneWZMasken = 0;
     }
     std::vector<int> OpenNumbers() const
@@ -94,7 +98,9 @@ TEST_F(PathTimeMask, ReversingTurnsThePhasesEndForEnd)
 TEST_F(PathTimeMask, ANinthMaskIsRefusedAndClosingOneMakesRoom)
 {
     for (int n = 0; n < CKesCfg::kOffenePfadZeitMasken; ++n)
+    {
         ExecuteWegZeitDatenDlg(2 * n, &mData);
+    }
     EXPECT_EQ(OpenNumbers(), (std::vector<int>{1, 3, 5, 7, 9, 11, 13, 15}));
     const unsigned beeps = KesWin32::GetBeepCount();
     ExecuteWegZeitDatenDlg(1, &mData);
@@ -124,7 +130,9 @@ TEST(NumPad, KeysTypeIntoTheFieldThatHadTheFocus)
     EXPECT_EQ(CNumPadDlg::GetInstance(), pad) << "one pad";
     for (UINT key : {IDC_NUMPAD_ZIFFER + 4, IDC_NUMPAD_ZIFFER + 2, IDC_NUMPAD_KOMMA, IDC_NUMPAD_ZIFFER + 5,
                      IDC_NUMPAD_ZIFFER + 7, IDC_NUMPAD_ZURUECK})
+    {
         AfxUserClick(pad->GetDlgItem(static_cast<int>(key)));
+    }
     char text[32] = {};
     ::GetWindowTextA(edit, text, sizeof(text));
     EXPECT_STREQ(text, "42,5") << "the first key replaced the field, the last one took a character back";

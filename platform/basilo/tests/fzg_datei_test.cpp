@@ -118,7 +118,9 @@ TEST(FzgDatei, ADamagedFileIsRefusedAndChangesNothing)
         std::string text = good;
         size_t start = 0;
         for (int i = 0; i < index; ++i)
+        {
             start = text.find('\n', start) + 1;
+        }
         const size_t end = text.find('\n', start);
         return text.replace(start, end - start, with);
     };
@@ -229,7 +231,9 @@ TEST(KfzArten, LoadedCentreOfGravityMovesTowardsTheLoad)
     k.mSchwerpunktAbstand = 1.0;
     k.mSchwerpunktHoehe = 0.5;
     for (double& m : k.mZuladung)
+    {
         m = 0.0;
+    }
     k.mZuladung[5] = 500.0;
     k.mLadungAbstand = 2.5;
     k.GesMasseUpdate();
@@ -258,7 +262,9 @@ TEST(FzgDatenbank, ShippedVehiclesAndTrailersRead)
         EXPECT_GT(e.mDaten.mLeerMasse, 0.0);
     }
     for (int kind : {CKfzDaten::Pkw, CKfzDaten::Lkw, CKfzDaten::Nutzfahrzeug, CKfzDaten::Motorrad, CKfzDaten::Fahrrad})
+    {
         EXPECT_TRUE(kinds[kind]) << "kind " << kind;
+    }
 
     // The catalogue values of one car, as published: 4255 x 1799 mm, wheelbase 2637 mm, 205/55 R16.
     const auto golf = std::find_if(vehicles.GetEintraege().begin(), vehicles.GetEintraege().end(),
@@ -348,7 +354,9 @@ TEST(FzgDatenbank, TakingAModelKeepsWhatBelongsToTheParty)
     towing.mAnhaenger[1].mKennzeichen = "HH-AB 12";
     towing.mSattel[1].mKennzeichen = "HH-CD 34";
     for (int i = 0; i < static_cast<int>(trailers.GetEintraege().size()); ++i)
+    {
         ASSERT_TRUE(trailers.UebernehmeAnhaenger(i, towing, 1));
+    }
     EXPECT_EQ(towing.mAnhaenger[1].mKennzeichen, "HH-AB 12");
     EXPECT_EQ(towing.mSattel[1].mKennzeichen, "HH-CD 34");
 }

@@ -82,9 +82,13 @@ TEST_F(KesCfgTest, EveryKeySurvivesAWriteAndARead)
     KES_CFG_KEYS(CHANGE)
 #undef CHANGE
     for (COLORREF& c : written.mFzgFarben)
+    {
         Change(c);
+    }
     for (int n = CKesCfg::kPaletteGespeichertAb; n < CKesCfg::kPalette; ++n)
+    {
         Change(written.mPalette[n]);
+    }
     ASSERT_TRUE(written.WriteConfig());
 
     const std::string text = ReadFile(Config());
@@ -103,9 +107,13 @@ TEST_F(KesCfgTest, EveryKeySurvivesAWriteAndARead)
         KES_CFG_KEYS(EXPECT_SAME)
 #undef EXPECT_SAME
         for (int n = 0; n < CKesCfg::kFzgFarben; ++n)
+        {
             EXPECT_EQ(cfg->mFzgFarben[n], written.mFzgFarben[n]) << n;
+        }
         for (int n = 0; n < CKesCfg::kPalette; ++n)
+        {
             EXPECT_EQ(cfg->mPalette[n], written.mPalette[n]) << n;
+        }
     }
     const std::string broken = "<KesConfig><Allgemein>";
     EXPECT_FALSE(fromMemory.ReadConfigFrom(broken.data(), broken.size()));

@@ -105,8 +105,12 @@ void FillEverything(CKesData& d)
             z = x + ++i;
         }
         for (int wheel = 0; wheel < 4; ++wheel)
+        {
             for (int p = 0; p < CKfzDaten::kRadPhasen; ++p)
+            {
                 k.mReibwert[wheel][p] = x + wheel + 0.1 * p;
+            }
+        }
         k.mLenkradWinkel[CKfzDaten::kLenkPhasen - 1] = -x;
         k.mRadLenkWinkel[CKfzDaten::HR][3] = x;
         k.mSimuZahl[1] = n + 7;
@@ -119,7 +123,9 @@ void FillEverything(CKesData& d)
         double shapeX[CKfzDaten::kKonturPunkte];
         double shapeY[CKfzDaten::kKonturPunkte];
         for (int p = 0; p < CKfzDaten::kKonturPunkte; ++p)
+        {
             shapeX[p] = x / (p + 1), shapeY[p] = -x / (p + 2);
+        }
         k.SetShapeRadii(shapeX, shapeY, false);
 
         CWegZeitDat& w = d.WZDat(n);
@@ -372,7 +378,9 @@ struct DumpMembers
     template <class T, std::size_t N> void Add(T (&values)[N])
     {
         for (T& value : values)
+        {
             Add(value);
+        }
     }
     void Add(const CString& v) { out.push_back(std::string("s:") + v.GetString()); }
     void Add(bool v) { out.push_back(v ? "b:1" : "b:0"); }
@@ -396,7 +404,9 @@ struct ChangeMembers
     template <class T, std::size_t N> void Change(T (&values)[N])
     {
         for (T& value : values)
+        {
             Change(value);
+        }
     }
     void Change(CString& v) { v += "x" + std::to_string(++step % 7); }
     void Change(bool& v) { v = !v; }
@@ -539,7 +549,9 @@ std::vector<BYTE> StoreAtVersion(CKfzDaten& old, int version)
                 [&](auto& member, int since)
                 {
                     if (since <= version)
+                    {
                         Basilo::ArchiveField(ar, member);
+                    }
                 });
         });
 }
@@ -584,7 +596,9 @@ TEST(KesData, ShapeRadiiAreStoredAndAnOlderVehicleReadsWithoutThem)
     double x[CKfzDaten::kKonturPunkte];
     double y[CKfzDaten::kKonturPunkte];
     for (int i = 0; i < CKfzDaten::kKonturPunkte; ++i)
+    {
         x[i] = 1.0 / (i + 1), y[i] = -0.5 / (i + 1);
+    }
     written.SetShapeRadii(x, y, false);
     CKfzDaten read;
     Load(Store([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });

@@ -26,7 +26,9 @@ CKfzDaten Used(int kind)
     k.mSchwerpunktGesetzt = 1;
     k.mZwillingHinten[1] = 1;
     for (double& m : k.mZuladung)
+    {
         m = 80.0;
+    }
     k.mDachlast = 50.0;
     k.mDachlastHoehe = 1.6;
     k.mLadungAbstand = 2.0;
@@ -85,7 +87,9 @@ TEST(KfzDefaults, RemovingTheLoadKeepsOnlyADriverWhereTheKindCarriesOne)
         k.RemoveZuladung();
         EXPECT_EQ(k.mZuladung[0], c.driver);
         for (int i = 1; i < 6; ++i)
+        {
             EXPECT_EQ(k.mZuladung[i], 0.0) << "occupant or load " << i;
+        }
         EXPECT_EQ(k.mDachlast, 0.0);
         EXPECT_EQ(k.mDachlastHoehe, 0.0);
         EXPECT_EQ(k.mLadungAbstand, 0.0);
@@ -114,7 +118,9 @@ TEST(KfzDefaults, CommonDrivingDynamicsFollowTheEmptyVehicle)
         k.SetCommonFdynDefaults();
         const CKfzDaten fresh;
         for (double capacity : k.mTragfaehigkeit)
+        {
             EXPECT_EQ(capacity, c.capacity);
+        }
         EXPECT_EQ(k.mCw, fresh.mCw);
         EXPECT_EQ(k.mBremsUnten[0], fresh.mBremsUnten[0]);
         EXPECT_EQ(k.mAbs, fresh.mAbs);
@@ -164,9 +170,13 @@ TEST(KfzDefaults, ContourFitDirectionsSpreadOverFrontSideAndRear)
         EXPECT_NEAR(a[48], kPi, 1e-12);
         EXPECT_NEAR(a[8], c.wantFront / 2.0, 1e-12) << "equal steps along the front face";
         for (int i = 1; i <= 48; ++i)
+        {
             EXPECT_GT(a[i], a[i - 1]) << "direction " << i;
+        }
         for (int i = 1; i < 48; ++i)
+        {
             EXPECT_EQ(a[96 - i], -a[i]) << "the right half mirrors the left, direction " << i;
+        }
     }
 }
 
@@ -291,7 +301,9 @@ TEST(SichtLin, AVehicleOutsideTheRangeChangesNothing)
 {
     CKesData data;
     for (INT_PTR n : {INT_PTR{-1}, INT_PTR{16}})
+    {
         data.mSichtLin.Init3DKameraVars(n);
+    }
     for (int n = 0; n < CKesData::kFahrzeuge; ++n)
     {
         EXPECT_EQ(data.mSichtLin.VehicleCameraZ[n], 0.0);

@@ -35,7 +35,9 @@ TEST(Colors, HsvAgreesWithTheTextbookValuesAndRoundTrips)
         EXPECT_NEAR(hsv.z, c.hsv.z, 1e-9);
     }
     for (int r = 0; r < 256; r += 15)
+    {
         for (int g = 0; g < 256; g += 17)
+        {
             for (int b = 0; b < 256; b += 51)
             {
                 const Point3d back = HSV_to_RGB(RGB_to_HSV({double(r), double(g), double(b)}));
@@ -43,6 +45,8 @@ TEST(Colors, HsvAgreesWithTheTextbookValuesAndRoundTrips)
                 ASSERT_NEAR(back.y, g, 1e-9);
                 ASSERT_NEAR(back.z, b, 1e-9);
             }
+        }
+    }
 }
 
 TEST(Colors, GlobalTableKeepsWhatWasSet)

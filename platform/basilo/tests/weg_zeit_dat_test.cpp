@@ -18,11 +18,11 @@ constexpr double kKmh = 3.6;
 //   2: braking at -7 m/s^2 from the speed reached, for 2 s (stops after about 0.48 s and stands)
 struct Reference
 {
-    static constexpr double v0 = 50.0 / kKmh;
-    static constexpr double v1 = v0 - 7.0 * 1.5;
-    static constexpr double s1 = v0 * 2.0;
-    static constexpr double s2 = s1 + v0 * 1.5 - 3.5 * 1.5 * 1.5;
-    static constexpr double sEnd = s2 + v1 * v1 / 14.0;
+    static constexpr double kV0 = 50.0 / kKmh;
+    static constexpr double kV1 = kV0 - 7.0 * 1.5;
+    static constexpr double kS1 = kV0 * 2.0;
+    static constexpr double kS2 = kS1 + kV0 * 1.5 - 3.5 * 1.5 * 1.5;
+    static constexpr double kSEnd = kS2 + kV1 * kV1 / 14.0;
 };
 
 CWegZeitDat MakeData()
@@ -31,7 +31,7 @@ CWegZeitDat MakeData()
     data.mStartZeit = 5.0;
     data.SetPhase(0, 1, 50.0, 0.0, 2.0);
     data.SetPhase(1, 2, 50.0, -7.0, 1.5);
-    data.SetPhase(2, 2, Reference::v1 * kKmh, -7.0, 2.0);
+    data.SetPhase(2, 2, Reference::kV1 * kKmh, -7.0, 2.0);
     return data;
 }
 
@@ -53,19 +53,19 @@ TEST(WegZeitDat, AgreesWithTheClosedFormAcrossPhasesStopsAndEnds)
         double v; // m/s
         double a;
     };
-    const double tStop = R::v1 / 7.0;
+    const double tStop = R::kV1 / 7.0;
     const Case cases[] = {
-        {"below the start time", 4.0, 0, -1, 0.0, R::v0, 0.0},
-        {"start of the data", 5.0, 1, 0, 0.0, R::v0, 0.0},
-        {"inside phase 0", 6.0, 1, 0, ClosedForm(0.0, R::v0, 0.0, 1.0), R::v0, 0.0},
-        {"boundary 0/1 belongs to phase 1", 7.0, 1, 1, R::s1, R::v0, -7.0},
-        {"inside phase 1", 7.75, 1, 1, ClosedForm(R::s1, R::v0, -7.0, 0.75), R::v0 - 7.0 * 0.75, -7.0},
-        {"boundary 1/2", 8.5, 1, 2, R::s2, R::v1, -7.0},
-        {"phase 2 before the stop", 8.8, 1, 2, ClosedForm(R::s2, R::v1, -7.0, 0.3), R::v1 - 2.1, -7.0},
-        {"phase 2 at the stop", 8.5 + tStop, 1, 2, R::sEnd, 0.0, 0.0},
-        {"phase 2 standing", 9.5, 1, 2, R::sEnd, 0.0, 0.0},
-        {"largest time of the data", 10.5, 1, 2, R::sEnd, 0.0, 0.0},
-        {"above the data", 13.0, 0, -1, R::sEnd, 0.0, 0.0},
+        {"below the start time", 4.0, 0, -1, 0.0, R::kV0, 0.0},
+        {"start of the data", 5.0, 1, 0, 0.0, R::kV0, 0.0},
+        {"inside phase 0", 6.0, 1, 0, ClosedForm(0.0, R::kV0, 0.0, 1.0), R::kV0, 0.0},
+        {"boundary 0/1 belongs to phase 1", 7.0, 1, 1, R::kS1, R::kV0, -7.0},
+        {"inside phase 1", 7.75, 1, 1, ClosedForm(R::kS1, R::kV0, -7.0, 0.75), R::kV0 - 7.0 * 0.75, -7.0},
+        {"boundary 1/2", 8.5, 1, 2, R::kS2, R::kV1, -7.0},
+        {"phase 2 before the stop", 8.8, 1, 2, ClosedForm(R::kS2, R::kV1, -7.0, 0.3), R::kV1 - 2.1, -7.0},
+        {"phase 2 at the stop", 8.5 + tStop, 1, 2, R::kSEnd, 0.0, 0.0},
+        {"phase 2 standing", 9.5, 1, 2, R::kSEnd, 0.0, 0.0},
+        {"largest time of the data", 10.5, 1, 2, R::kSEnd, 0.0, 0.0},
+        {"above the data", 13.0, 0, -1, R::kSEnd, 0.0, 0.0},
     };
     CWegZeitDat data = MakeData();
     EXPECT_DOUBLE_EQ(data.ZeitMaxPos(), 10.5);
@@ -136,9 +136,9 @@ TEST(WegZeitDat, PhaseFormClampsIntoItsPhase)
     double s = 0.0;
     double v = 0.0;
     EXPECT_EQ(data.WegGeschwRechnen(7.75, s, v, 1, 0), 1);
-    EXPECT_NEAR(s, ClosedForm(Reference::s1, Reference::v0, -7.0, 0.75), 1e-9);
+    EXPECT_NEAR(s, ClosedForm(Reference::kS1, Reference::kV0, -7.0, 0.75), 1e-9);
     EXPECT_EQ(data.WegGeschwRechnen(6.0, s, v, 1, 0), 0); // below phase 1: its start
-    EXPECT_NEAR(s, Reference::s1, 1e-9);
+    EXPECT_NEAR(s, Reference::kS1, 1e-9);
     EXPECT_EQ(data.WegGeschwRechnen(8.0, s, v, 5, 0), 0); // empty slot
 }
 

@@ -55,7 +55,9 @@ std::vector<int> MarkedColumns(const CMvGrid& grid, MvPoint centre)
     for (int x = 0; x < 40; ++x)
     {
         if ((row[x] & 0xFFFFFF) != 0xFFFFFF)
+        {
             columns.push_back(x);
+        }
     }
     cairo_surface_destroy(image);
     return columns;

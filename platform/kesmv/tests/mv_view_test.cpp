@@ -575,7 +575,9 @@ TEST(MvViewUndo, RecordsGoWithTheirObjectAndTheOldestMakeRoom)
     EXPECT_EQ(view.GetUndoRecords()[0].obj, kept);
     EXPECT_EQ(view.GetUndoRecords()[0].kind, MvUndoRecord::kAdded);
     for (size_t i = 0; i < CMvView::kUndoRecords; ++i)
+    {
         view.NewUndoRecord(1, nullptr);
+    }
     EXPECT_EQ(view.GetUndoRecords().size(), CMvView::kUndoRecords);
     EXPECT_NE(view.GetUndoRecords().front().obj, kept) << "the oldest went first";
 }

@@ -51,8 +51,8 @@ public:
 };
 
 // Bytes around the buffer's data that nothing may touch.
-constexpr UInt32 Guard = 16;
-constexpr UInt8 GuardByte = 0xCD;
+constexpr UInt32 kGuard = 16;
+constexpr UInt8 kGuardByte = 0xCD;
 
 class ConstantBufferTest : public ::testing::Test
 {
@@ -80,8 +80,8 @@ TEST_F(ConstantBufferTest, DefaultRecipeWritesTheExpectedBytesInsideItsGuards)
         EXPECT_EQ(indices[i], i);
     }
 
-    std::vector<UInt8> bytes(Guard + offset + Guard, GuardByte);
-    UInt8* data = bytes.data() + Guard;
+    std::vector<UInt8> bytes(kGuard + offset + kGuard, kGuardByte);
+    UInt8* data = bytes.data() + kGuard;
     ASSERT_TRUE(mBuffer.SetMutableData(data, offset));
     ASSERT_TRUE(mBuffer.SetSize(offset));
     const Float values[4][4] = {{0.2f, 0.2f, 0.2f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {}};
@@ -99,10 +99,10 @@ TEST_F(ConstantBufferTest, DefaultRecipeWritesTheExpectedBytesInsideItsGuards)
     std::memcpy(expected, values, sizeof(values));
     expected[16] = 1.0f;
     EXPECT_EQ(std::memcmp(data, expected, sizeof(expected)), 0);
-    for (UInt32 i = 0; i < Guard; ++i)
+    for (UInt32 i = 0; i < kGuard; ++i)
     {
-        EXPECT_EQ(bytes[i], GuardByte) << "guard byte " << i << " before";
-        EXPECT_EQ(bytes[Guard + offset + i], GuardByte) << "guard byte " << i << " after";
+        EXPECT_EQ(bytes[i], kGuardByte) << "guard byte " << i << " before";
+        EXPECT_EQ(bytes[kGuard + offset + i], kGuardByte) << "guard byte " << i << " after";
     }
 
     ASSERT_TRUE(mBuffer.Init());
@@ -129,7 +129,7 @@ TEST_F(ConstantBufferTest, DefaultRecipeWritesTheExpectedBytesInsideItsGuards)
     ASSERT_TRUE(constants.DeInit());
     ASSERT_TRUE(mBuffer.DeInit());
     EXPECT_EQ(mBuffer.GetStore(), nullptr);
-    EXPECT_TRUE(mBuffer.GetChanges().Has(BufferChanges::NotCreated));
+    EXPECT_TRUE(mBuffer.GetChanges().Has(BufferChanges::kNotCreated));
 }
 
 TEST_F(ConstantBufferTest, UniformsWriteWhereTheyLieAndCompareWithoutOffsets)
@@ -138,22 +138,22 @@ TEST_F(ConstantBufferTest, UniformsWriteWhereTheyLieAndCompareWithoutOffsets)
     const SInt32 matrix = mBuffer.AddCustomItem(String("uTurn"), IEnums::UniformType::FLOAT_MATRIX_3, offset);
     ASSERT_EQ(matrix, 0);
     EXPECT_EQ(offset, 52u);
-    std::vector<UInt8> bytes(Guard + 64 + Guard, GuardByte);
-    ASSERT_TRUE(mBuffer.SetMutableData(bytes.data() + Guard, 64));
+    std::vector<UInt8> bytes(kGuard + 64 + kGuard, kGuardByte);
+    ASSERT_TRUE(mBuffer.SetMutableData(bytes.data() + kGuard, 64));
     Float nine[9];
     for (int i = 0; i < 9; ++i)
     {
         nine[i] = static_cast<Float>(i + 1);
     }
     ASSERT_TRUE(mBuffer.GetFloatMatrix3Item(0)->SetValue(nine));
-    EXPECT_EQ(std::memcmp(bytes.data() + Guard + 16, nine, 36), 0);
+    EXPECT_EQ(std::memcmp(bytes.data() + kGuard + 16, nine, 36), 0);
     for (UInt32 i = 0; i < 16; ++i)
     {
-        EXPECT_EQ(bytes[Guard + i], GuardByte) << "byte " << i << " before the uniform";
+        EXPECT_EQ(bytes[kGuard + i], kGuardByte) << "byte " << i << " before the uniform";
     }
-    for (UInt32 i = Guard + 52; i < bytes.size(); ++i)
+    for (UInt32 i = kGuard + 52; i < bytes.size(); ++i)
     {
-        EXPECT_EQ(bytes[i], GuardByte) << "byte " << i << " after the uniform";
+        EXPECT_EQ(bytes[i], kGuardByte) << "byte " << i << " after the uniform";
     }
 
     auto* first = static_cast<Uniform*>(mBuffer.GetItem(0));
@@ -162,17 +162,17 @@ TEST_F(ConstantBufferTest, UniformsWriteWhereTheyLieAndCompareWithoutOffsets)
     ASSERT_NE(moved, nullptr);
     EXPECT_TRUE(first->IsEqual(*moved));
     UniformProgram program(&mRenderer);
-    ASSERT_TRUE(first->ApplyToProgram(&program, 2, bytes.data() + Guard));
+    ASSERT_TRUE(first->ApplyToProgram(&program, 2, bytes.data() + kGuard));
     ASSERT_EQ(program.mCalls.size(), 1u);
     EXPECT_EQ(program.mCalls[0].mItemOrId, static_cast<UInt32>(first->GetCustomIndex()));
     EXPECT_EQ(program.mCalls[0].mArrayIndex, 2u);
-    EXPECT_EQ(program.mCalls[0].mValues, reinterpret_cast<const Float*>(bytes.data() + Guard + 16));
+    EXPECT_EQ(program.mCalls[0].mValues, reinterpret_cast<const Float*>(bytes.data() + kGuard + 16));
 
     // A uniform that would reach past the buffer's capacity writes nothing.
     std::unique_ptr<Uniform> outside(
         CreateUniform(&mBuffer, -1, IEnums::UniformItem::MATERIAL_SHININESS, IEnums::UniformType::FLOAT_VECTOR_4, 56));
     EXPECT_FALSE(dynamic_cast<IFloatVector4Uniform*>(outside.get())->SetValue(nine));
-    EXPECT_EQ(bytes[Guard + 64], GuardByte);
+    EXPECT_EQ(bytes[kGuard + 64], kGuardByte);
     delete moved;
 }
 
@@ -200,7 +200,7 @@ TEST_F(ConstantBufferTest, UpdateCopiesOnlyWhatItMay)
     ASSERT_TRUE(mBuffer.SetSize(4096));
     ASSERT_TRUE(mBuffer.Invalidate());
     ASSERT_TRUE(mBuffer.Update(0.0f));
-    EXPECT_EQ(mBuffer.GetChanges().GetRangeStart(), BufferChanges::CleanStart);
+    EXPECT_EQ(mBuffer.GetChanges().GetRangeStart(), BufferChanges::kCleanStart);
 }
 
 // The item buffer of the back ends, which keeps its bytes in the store.

@@ -283,7 +283,7 @@ TEST_P(DrawListSorterTest, SortsAsTheFieldByFieldOrder)
     }
 }
 
-const Case cases[] = {
+const Case kCases[] = {
     {"few values: the keys hold every field", false, 3000, 6, 3, 1, 4},
     {"transparent, depths shared, 0 next to -0", true, 3000, 6, 3, 1, 8},
     {"transparent, every depth its own", true, 2000, 6, 3, 1, 0},
@@ -294,7 +294,7 @@ const Case cases[] = {
     {"two items", false, 2, 2, 1, 1, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lists, DrawListSorterTest, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Lists, DrawListSorterTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info)
                          { return "case" + std::to_string(info.index); });
 

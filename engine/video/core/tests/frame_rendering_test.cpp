@@ -241,7 +241,7 @@ TEST_F(FrameRenderingTest, FrameBuffersComeInSortOrderThenTheScreen)
                                "frame buffer two end frame 0"};
     EXPECT_EQ(mRenderer.mLog, expected);
     // The screen's masks were reset in the State before drawing to it.
-    EXPECT_EQ(mRenderer.mState.mRenderStates.mColorBufferMask, State::UndefinedMask);
+    EXPECT_EQ(mRenderer.mState.mRenderStates.mColorBufferMask, State::kUndefinedMask);
 }
 
 TEST_F(FrameRenderingTest, ACameraOutlivesTheFrameBufferItDrewInto)

@@ -39,11 +39,11 @@ TEST_F(IndexBufferTest, SetDataAsksForARecreatedBufferOnlyWhenSomethingChanged)
 {
     UInt16 data[8] = {};
     ASSERT_TRUE(mBuffer.SetData(data, 8));
-    mBuffer.GetChanges().Clear(BufferChanges::Recreate);
+    mBuffer.GetChanges().Clear(BufferChanges::kRecreate);
     ASSERT_TRUE(mBuffer.SetData(data, 8));
-    EXPECT_EQ(mBuffer.GetChanges().GetFlags(), BufferChanges::NotCreated);
+    EXPECT_EQ(mBuffer.GetChanges().GetFlags(), BufferChanges::kNotCreated);
     ASSERT_TRUE(mBuffer.SetData(data, 6));
-    EXPECT_EQ(mBuffer.GetChanges().GetFlags(), BufferChanges::NotCreated | BufferChanges::Recreate)
+    EXPECT_EQ(mBuffer.GetChanges().GetFlags(), BufferChanges::kNotCreated | BufferChanges::kRecreate)
         << "a new capacity re-creates but marks no data";
     ASSERT_TRUE(mBuffer.InvalidateDrawRanges());
     ASSERT_TRUE(mBuffer.InvalidateDrawRangeSelection());

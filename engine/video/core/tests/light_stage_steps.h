@@ -25,7 +25,7 @@ private:
 // renderer base, called on the back end's renderer).
 struct RendererSteps : Video::Renderer
 {
-    static constexpr auto Stage = &RendererSteps::ApplyLightStage;
-    static constexpr auto Viewport = &RendererSteps::SetViewport;
+    static constexpr auto kStage = &RendererSteps::ApplyLightStage;
+    static constexpr auto kViewport = &RendererSteps::SetViewport;
 };
 } // namespace Vesk::Video::Testing

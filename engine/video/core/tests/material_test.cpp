@@ -41,7 +41,7 @@ TEST_F(MaterialTest, ClearBitsAreSetAndClearedOneByOne)
     ASSERT_TRUE(mMaterial.SetClearColorBuffer(true));
     ASSERT_TRUE(mMaterial.SetClearDepthBuffer(true));
     ASSERT_TRUE(mMaterial.SetClearDepthBuffer(false));
-    EXPECT_EQ(mMaterial.GetClearFlags(), Material::ClearColor);
+    EXPECT_EQ(mMaterial.GetClearFlags(), Material::kClearColor);
     EXPECT_TRUE(mMaterial.GetClearColorBuffer());
     EXPECT_FALSE(mMaterial.GetClearDepthBuffer());
     EXPECT_FALSE(mMaterial.GetClearStencilBuffer());

@@ -12,9 +12,9 @@ namespace Vesk::Video
 {
 namespace
 {
-ICamera* const SomeCamera = reinterpret_cast<ICamera*>(0x10);
-IVertices* const SomeVertices = reinterpret_cast<IVertices*>(0x20);
-IBone* const SomeBone = reinterpret_cast<IBone*>(0x30);
+ICamera* const kSomeCamera = reinterpret_cast<ICamera*>(0x10);
+IVertices* const kSomeVertices = reinterpret_cast<IVertices*>(0x20);
+IBone* const kSomeBone = reinterpret_cast<IBone*>(0x30);
 
 TEST(StateTest, NewStateHoldsZeroMasksAndUnknownReferences)
 {
@@ -32,10 +32,10 @@ TEST(StateTest, NewStateHoldsZeroMasksAndUnknownReferences)
 TEST(StateTest, ResetClearsBindingsAndAdvancesFrame)
 {
     State state(nullptr);
-    state.mCurrentCamera = SomeCamera;
-    state.mPreviousVertices = SomeVertices;
-    state.mCurrentBones[63] = SomeBone;
-    state.mPreviousBones[5] = SomeBone;
+    state.mCurrentCamera = kSomeCamera;
+    state.mPreviousVertices = kSomeVertices;
+    state.mCurrentBones[63] = kSomeBone;
+    state.mPreviousBones[5] = kSomeBone;
     state.mRenderStates.mBlendMode = 2;
     state.mRenderStates.mColorBufferMask = 15;
     state.mRenderStates.mStencilReference[1] = 7;
@@ -56,11 +56,11 @@ TEST(StateTest, ResetClearsBindingsAndAdvancesFrame)
     EXPECT_EQ(state.mCurrentCamera, nullptr);
     EXPECT_EQ(state.mPreviousVertices, nullptr);
     EXPECT_EQ(state.mCurrentBones[63], nullptr);
-    EXPECT_EQ(state.mPreviousBones[5], SomeBone) << "the previous bones are kept";
+    EXPECT_EQ(state.mPreviousBones[5], kSomeBone) << "the previous bones are kept";
     EXPECT_EQ(state.mRenderStates.mBlendMode, 0u);
-    EXPECT_EQ(state.mRenderStates.mColorBufferMask, State::UndefinedMask);
-    EXPECT_EQ(state.mRenderStates.mDepthBufferMask, State::UndefinedMask);
-    EXPECT_EQ(state.mRenderStates.mStencilWriteMask, State::UndefinedMask);
+    EXPECT_EQ(state.mRenderStates.mColorBufferMask, State::kUndefinedMask);
+    EXPECT_EQ(state.mRenderStates.mDepthBufferMask, State::kUndefinedMask);
+    EXPECT_EQ(state.mRenderStates.mStencilWriteMask, State::kUndefinedMask);
     EXPECT_EQ(state.mRenderStates.mStencilReference[1], -1);
     EXPECT_FALSE(state.mLightScissorActive);
     EXPECT_EQ(state.mCameraRect.mRight, 0);
@@ -77,16 +77,16 @@ TEST(StateTest, ResetClearsBindingsAndAdvancesFrame)
 TEST(StateTest, ResetTextureUnitsTouchesOnlyTextureBindings)
 {
     State state(nullptr);
-    state.mCurrentCamera = SomeCamera;
-    state.mCurrentVertices = SomeVertices;
+    state.mCurrentCamera = kSomeCamera;
+    state.mCurrentVertices = kSomeVertices;
     state.mTextureUnits[2].mBound = true;
     state.mSamplerSlots.Add(1);
     state.mNumberOfBoundSamplers = 1;
 
     state.ResetTextureUnits();
 
-    EXPECT_EQ(state.mCurrentCamera, SomeCamera);
-    EXPECT_EQ(state.mCurrentVertices, SomeVertices);
+    EXPECT_EQ(state.mCurrentCamera, kSomeCamera);
+    EXPECT_EQ(state.mCurrentVertices, kSomeVertices);
     EXPECT_FALSE(state.mTextureUnits[2].mBound);
     EXPECT_EQ(state.mSamplerSlots[0], -1);
     EXPECT_EQ(state.mNumberOfBoundSamplers, 0u);
@@ -109,7 +109,7 @@ TEST(StateTest, ResetBufferMasksForgetsModesAndMasks)
     state.mRenderStates.mBlendMode = 2;
     state.mRenderStates.ResetBufferMasks();
     EXPECT_EQ(state.mRenderStates.mDepthBufferMode, 0u);
-    EXPECT_EQ(state.mRenderStates.mDepthBufferMask, State::UndefinedMask);
+    EXPECT_EQ(state.mRenderStates.mDepthBufferMask, State::kUndefinedMask);
     EXPECT_EQ(state.mRenderStates.mBlendMode, 2u);
 }
 

@@ -70,7 +70,7 @@ public:
     ITexture* AttachedDepth(UInt32 pass) const { return mAttachedDepthTextures[pass]; }
 };
 
-constexpr auto Color0 = IEnums::TextureAttachment::COLOR_BUFFER_0;
+constexpr auto kColor0 = IEnums::TextureAttachment::COLOR_BUFFER_0;
 
 class TextureTest : public ::testing::Test
 {
@@ -134,25 +134,25 @@ TEST_F(TextureTest, SettingsAndDefaults)
 
 TEST_F(TextureTest, AttachmentRecordCountsEntriesInUse)
 {
-    ASSERT_TRUE(mTexture.AttachToFrameBuffer(&mFrameBuffer, Color0, 0, 2, 0));
-    EXPECT_FALSE(mTexture.AttachToFrameBuffer(&mFrameBuffer, Color0, 0, 2, 0)) << "the same entry and level";
+    ASSERT_TRUE(mTexture.AttachToFrameBuffer(&mFrameBuffer, kColor0, 0, 2, 0));
+    EXPECT_FALSE(mTexture.AttachToFrameBuffer(&mFrameBuffer, kColor0, 0, 2, 0)) << "the same entry and level";
     EXPECT_EQ(mTexture.GetAttachmentCount(&mFrameBuffer), 1);
-    EXPECT_TRUE(mTexture.IsAttached(&mFrameBuffer, Color0, 99, 2, 0)) << "the layer does not count";
-    EXPECT_FALSE(mTexture.IsAttached(&mFrameBuffer, Color0, 0, 3, 0));
+    EXPECT_TRUE(mTexture.IsAttached(&mFrameBuffer, kColor0, 99, 2, 0)) << "the layer does not count";
+    EXPECT_FALSE(mTexture.IsAttached(&mFrameBuffer, kColor0, 0, 3, 0));
     // No level is stored for an entry that is not in use: the largest level names none of them.
     constexpr UInt32 noLevel = 0xFFFFFFFFu;
-    EXPECT_FALSE(mTexture.IsAttached(&mFrameBuffer, Color0, 0, 3, noLevel));
-    EXPECT_FALSE(mTexture.DetachFromFrameBuffer(&mFrameBuffer, Color0, 0, 3, noLevel));
-    EXPECT_FALSE(mTexture.AttachToFrameBuffer(&mFrameBuffer, Color0, 0, 3, noLevel));
+    EXPECT_FALSE(mTexture.IsAttached(&mFrameBuffer, kColor0, 0, 3, noLevel));
+    EXPECT_FALSE(mTexture.DetachFromFrameBuffer(&mFrameBuffer, kColor0, 0, 3, noLevel));
+    EXPECT_FALSE(mTexture.AttachToFrameBuffer(&mFrameBuffer, kColor0, 0, 3, noLevel));
     EXPECT_EQ(mTexture.GetAttachmentCount(&mFrameBuffer), 1);
 
-    ASSERT_TRUE(mTexture.AttachToFrameBuffer(&mFrameBuffer, Color0, 0, 2, 1));
+    ASSERT_TRUE(mTexture.AttachToFrameBuffer(&mFrameBuffer, kColor0, 0, 2, 1));
     EXPECT_EQ(mTexture.GetAttachmentCount(&mFrameBuffer), 1) << "the entry moved to another level";
-    EXPECT_FALSE(mTexture.DetachFromFrameBuffer(&mFrameBuffer, Color0, 0, 2, 0)) << "no longer that level";
-    ASSERT_TRUE(mTexture.DetachFromFrameBuffer(&mFrameBuffer, Color0, 0, 2, 1));
+    EXPECT_FALSE(mTexture.DetachFromFrameBuffer(&mFrameBuffer, kColor0, 0, 2, 0)) << "no longer that level";
+    ASSERT_TRUE(mTexture.DetachFromFrameBuffer(&mFrameBuffer, kColor0, 0, 2, 1));
     EXPECT_EQ(mTexture.GetAttachmentCount(&mFrameBuffer), 0) << "the record is gone";
-    EXPECT_FALSE(mTexture.DetachFromFrameBuffer(&mFrameBuffer, Color0, 0, 2, 1));
-    EXPECT_FALSE(mTexture.AttachToFrameBuffer(&mFrameBuffer, Color0, 0, 6, 0)) << "faces 0 to 5";
+    EXPECT_FALSE(mTexture.DetachFromFrameBuffer(&mFrameBuffer, kColor0, 0, 2, 1));
+    EXPECT_FALSE(mTexture.AttachToFrameBuffer(&mFrameBuffer, kColor0, 0, 6, 0)) << "faces 0 to 5";
     EXPECT_FALSE(mTexture.AttachToFrameBuffer(&mFrameBuffer, static_cast<IEnums::TextureAttachment>(7), 0, 0, 0));
 }
 
@@ -162,7 +162,7 @@ TEST_F(TextureTest, DetachAllTellsTheFrameBuffers)
     mFrameBuffer.AttachColor(3, &mTexture);
     mFrameBuffer.AttachDepth(0, &mTexture);
     mFrameBuffer.AttachColor(1, &other);
-    ASSERT_TRUE(mTexture.AttachToFrameBuffer(&mFrameBuffer, Color0, 0, 3, 0));
+    ASSERT_TRUE(mTexture.AttachToFrameBuffer(&mFrameBuffer, kColor0, 0, 3, 0));
     ASSERT_TRUE(mTexture.AttachToFrameBuffer(&mFrameBuffer, IEnums::TextureAttachment::DEPTH_BUFFER_0, 0, 0, 0));
     ASSERT_TRUE(mTexture.DetachAll());
     EXPECT_EQ(mFrameBuffer.AttachedColor(3), nullptr);

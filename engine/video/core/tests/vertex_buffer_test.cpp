@@ -75,7 +75,7 @@ TEST_F(VertexBufferTest, ANewBufferIsReadOnlyAndNotCreated)
     EXPECT_STREQ(mBuffer.GetClassInfo().GetClassName().Begin(), "Vesk::Video::VertexBuffer");
     EXPECT_EQ(mBuffer.GetAccessMode(), IEnums::BufferAccessMode::READ_ONLY);
     EXPECT_TRUE(mBuffer.UsesBufferObject());
-    EXPECT_EQ(mBuffer.GetChanges().GetFlags(), BufferChanges::NotCreated);
+    EXPECT_EQ(mBuffer.GetChanges().GetFlags(), BufferChanges::kNotCreated);
     EXPECT_EQ(mBuffer.GetChanges().GetRangeStart(), 0x7FFFFFFFu);
     EXPECT_EQ(mBuffer.GetChanges().GetRangeEnd(), 0u);
     EXPECT_FALSE(mBuffer.IsDataChanged());
@@ -91,7 +91,7 @@ TEST_F(VertexBufferTest, ReadWriteBuffersUseBufferObjectsOnlyWithoutClientArrays
         PlainVertexBuffer buffer(&mRenderer);
         ASSERT_TRUE(buffer.SetAccessMode(IEnums::BufferAccessMode::READ_AND_WRITE));
         EXPECT_EQ(buffer.UsesBufferObject(), !offered);
-        EXPECT_TRUE(buffer.GetChanges().Has(BufferChanges::Recreate));
+        EXPECT_TRUE(buffer.GetChanges().Has(BufferChanges::kRecreate));
         mRenderer.mFeatureSet = nullptr;
     }
 }
@@ -102,16 +102,16 @@ TEST_F(VertexBufferTest, SetDataMarksOnlyWhatChanged)
     ASSERT_TRUE(mBuffer.SetMutableData(data, 4, 16));
     EXPECT_EQ(mBuffer.GetMutableData(), data);
     EXPECT_EQ(mBuffer.GetChanges().GetFlags(),
-              BufferChanges::NotCreated | BufferChanges::Recreate | BufferChanges::DataChanged);
+              BufferChanges::kNotCreated | BufferChanges::kRecreate | BufferChanges::kDataChanged);
 
-    mBuffer.GetChanges().Clear(BufferChanges::Recreate | BufferChanges::DataChanged);
+    mBuffer.GetChanges().Clear(BufferChanges::kRecreate | BufferChanges::kDataChanged);
     ASSERT_TRUE(mBuffer.SetData(data, 4, 16));
-    EXPECT_EQ(mBuffer.GetChanges().GetFlags(), BufferChanges::NotCreated) << "the same three values";
+    EXPECT_EQ(mBuffer.GetChanges().GetFlags(), BufferChanges::kNotCreated) << "the same three values";
     EXPECT_EQ(mBuffer.GetMutableData(), data);
 
     ASSERT_TRUE(mBuffer.SetData(data, 4, 8));
-    EXPECT_TRUE(mBuffer.GetChanges().Has(BufferChanges::Recreate));
-    EXPECT_TRUE(mBuffer.GetChanges().Has(BufferChanges::DataChanged));
+    EXPECT_TRUE(mBuffer.GetChanges().Has(BufferChanges::kRecreate));
+    EXPECT_TRUE(mBuffer.GetChanges().Has(BufferChanges::kDataChanged));
     EXPECT_EQ(mBuffer.GetMutableData(), nullptr) << "constant data only";
     EXPECT_EQ(mBuffer.GetVertexStride(), 8u);
 }

@@ -156,7 +156,7 @@ TEST(Dx111Renderer, ALightStageAfterOneWhoseLightIsOutsideTheViewScissorsToItsOw
 {
     Dx111Context context;
     ASSERT_TRUE(context.mStarted);
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Viewport)(0, 0, 64, 32);
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kViewport)(0, 0, 64, 32);
     State& state = context.GetState();
     state.mCameraRect = State::Rect{0, 0, 64, 32};
     auto* masked = context.Create<IMaterial>("Material");
@@ -169,11 +169,11 @@ TEST(Dx111Renderer, ALightStageAfterOneWhoseLightIsOutsideTheViewScissorsToItsOw
     Frame::LightStageItem second;
     second.mKeyLight = &rightHalf;
 
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Stage)(&first);
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kStage)(&first);
     ASSERT_TRUE(masked->Enable());
     EXPECT_TRUE(state.mScissorEmpty) << "the light outside the view leaves nothing to draw";
 
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Stage)(&second);
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kStage)(&second);
     EXPECT_FALSE(state.mScissorEmpty) << "the stage starts from the camera's rectangle";
     context.mDevice->ClearCalls();
     ASSERT_TRUE(masked->Enable());

@@ -486,7 +486,7 @@ TEST_F(Dx90IndexBufferTest, FailedCreationKeepsTheChangesForTheNextTry)
 {
     context.mDevice->FailNext("CreateIndexBuffer", D3DERR_OUTOFVIDEOMEMORY);
     EXPECT_FALSE(buffer->Init());
-    EXPECT_TRUE(buffer->GetChanges().Has(BufferChanges::NotCreated));
+    EXPECT_TRUE(buffer->GetChanges().Has(BufferChanges::kNotCreated));
     EXPECT_TRUE(buffer->Init());
     EXPECT_NE(buffer->GetDxBuffer(), nullptr);
 }

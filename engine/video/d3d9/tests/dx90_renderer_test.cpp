@@ -108,7 +108,7 @@ TEST(Dx90RendererClasses, EveryObjectIsTheDirect3D9ClassOfItsKind)
                                  "FixedProgram", "FrameBuffer",  "IndexBuffer",    "Indices",
                                  "Light",        "Material",     "Shader",         "ShaderProgram",
                                  "Texture",      "VertexBuffer", "Vertices",       "View"};
-    EXPECT_EQ(context.mRenderer.GetNumberOfObjectClasses(), 4u * Renderer::NumberOfObjectClasses)
+    EXPECT_EQ(context.mRenderer.GetNumberOfObjectClasses(), 4u * Renderer::kNumberOfObjectClasses)
         << "every class of the fixed list, under its four name forms";
     for (const char* name : names)
     {
@@ -261,7 +261,7 @@ using Video::Testing::RendererSteps;
 // the box to the new stage's light when its items come, not keeping the camera's whole rectangle.
 TEST_F(Dx90SceneTest, ALightStageAfterOneWhoseLightIsOutsideTheViewScissorsToItsOwnLight)
 {
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Viewport)(0, 0, 64, 32);
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kViewport)(0, 0, 64, 32);
     State& state = context.GetState();
     state.mCameraRect = State::Rect{0, 0, 64, 32};
     auto* masked = context.Create<Material>("Material");
@@ -273,11 +273,11 @@ TEST_F(Dx90SceneTest, ALightStageAfterOneWhoseLightIsOutsideTheViewScissorsToIts
     Frame::LightStageItem second;
     second.mKeyLight = &rightHalf;
 
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Stage)(&first);
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kStage)(&first);
     ASSERT_TRUE(masked->Enable());
     EXPECT_TRUE(state.mEmptyCamera) << "the light outside the view leaves nothing to draw";
 
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::Stage)(&second);
+    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kStage)(&second);
     EXPECT_FALSE(state.mEmptyCamera) << "the stage starts from the camera's rectangle";
     context.mDevice->ClearCalls();
     ASSERT_TRUE(masked->Enable());

@@ -13,17 +13,17 @@ namespace Vesk::Video::Dx90::Testing
 class Dx90Context : public Vesk::Testing::Direct3DTestContext<Renderer, D3dLayer::RecordingDevice9>
 {
 public:
-    static constexpr UInt32 Width = 640;
-    static constexpr UInt32 Height = 480;
+    static constexpr UInt32 kWidth = 640;
+    static constexpr UInt32 kHeight = 480;
 
     explicit Dx90Context(const D3DCAPS9& caps = D3dLayer::RecordingDevice9::DefaultCaps(), Bool start = true)
-        : Dx90Context(new D3dLayer::RecordingDevice9(Width, Height, caps), start)
+        : Dx90Context(new D3dLayer::RecordingDevice9(kWidth, kHeight, caps), start)
     {
     }
 
 private:
     Dx90Context(D3dLayer::RecordingDevice9* device, Bool start)
-        : Direct3DTestContext(device, static_cast<IDirect3DDevice9*>(device), Width, Height, start)
+        : Direct3DTestContext(device, static_cast<IDirect3DDevice9*>(device), kWidth, kHeight, start)
     {
     }
 };

@@ -31,7 +31,7 @@ template <typename Helper> struct HelperSources : Helper
     void AddTo(std::vector<BuiltInShader>& shaders, const std::string& name, const std::string& version) const
     {
         shaders.push_back({name + " vertex", version + this->GetVertexSource(), Stage::Vertex});
-        for (UInt32 index = 0; index < Helper::NumberOfPrograms; ++index)
+        for (UInt32 index = 0; index < Helper::kNumberOfPrograms; ++index)
         {
             shaders.push_back({name + " fragment " + std::to_string(index), version + this->GetFragmentSource(index),
                                Stage::Fragment});
@@ -47,10 +47,14 @@ std::string BranchDefines(UInt32 key)
     for (UInt32 bit = 0; bit < 5; ++bit)
     {
         if ((key & (1u << bit)) != 0)
+        {
             defines += std::string("#define ") + names[bit] + "\n";
+        }
     }
     if ((key & (GlEs20::FixedProgram::kKeyVertexColor | GlEs20::FixedProgram::kKeyLight)) != 0)
+    {
         defines += "#define VARYINGCOLOR\n";
+    }
     return defines;
 }
 

@@ -269,8 +269,8 @@ TEST_F(GlCameraTest, LightsAndBonesTakeTheirUnits)
     ASSERT_TRUE(bone.Enable(63));
     EXPECT_EQ(state.mCurrentBones[63], &bone);
     // Units beyond the tables are ignored rather than written past them.
-    EXPECT_TRUE(first.Enable(State::MaxLights));
-    EXPECT_TRUE(bone.Enable(State::MaxBones));
+    EXPECT_TRUE(first.Enable(State::kMaxLights));
+    EXPECT_TRUE(bone.Enable(State::kMaxBones));
 }
 
 TEST_F(GlCameraTest, BoneHandsItsMatrixByUnit)

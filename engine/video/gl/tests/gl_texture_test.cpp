@@ -46,8 +46,8 @@ public:
     UInt32 GetNumberOfPlanes() const override { return mPlanes; }
     PF GetPlanePixelFormat(UInt32 plane) const override
     {
-        static constexpr PF Formats[] = {PF::Y8, PF::U8, PF::V8};
-        return plane < mPlanes ? Formats[plane] : PF::UNDEFINED;
+        static constexpr PF formats[] = {PF::Y8, PF::U8, PF::V8};
+        return plane < mPlanes ? formats[plane] : PF::UNDEFINED;
     }
 
 private:
@@ -121,10 +121,10 @@ TEST_F(GlTextureTest, PixelBuffersReadBackIdenticalThroughAFrameBuffer)
         {"RGBA cube, six faces", TT::CUBE, 6, PF::R8_G8_B8_A8},
         {"RGBA flat array, three layers", TT::FLAT_ARRAY, 3, PF::R8_G8_B8_A8},
     };
-    constexpr UInt32 Size = 4;
+    constexpr UInt32 size = 4;
     // 565 pixels whose channels are all-or-nothing read back exactly.
-    constexpr UInt16 Pixels565[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
-    constexpr UInt32 Expected565[4] = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFFFFFFu};
+    constexpr UInt16 pixels565[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
+    constexpr UInt32 expected565[4] = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFFFFFFu};
     TestSupport::ForEachCase(
         cases,
         [&](const UploadCase& c)
@@ -133,14 +133,14 @@ TEST_F(GlTextureTest, PixelBuffersReadBackIdenticalThroughAFrameBuffer)
             std::vector<std::vector<UInt32>> expected(c.targets);
             for (UInt32 target = 0; target < c.targets; ++target)
             {
-                ASSERT_TRUE(texture->SetTargetFormat(target, Size, Size, c.format, true));
+                ASSERT_TRUE(texture->SetTargetFormat(target, size, size, c.format, true));
                 auto* bytes = static_cast<UInt8*>(texture->GetStagingPixels(target));
-                for (UInt32 i = 0; i < Size * Size; ++i)
+                for (UInt32 i = 0; i < size * size; ++i)
                 {
                     if (c.format == PF::R5_G6_B5)
                     {
-                        std::memcpy(bytes + i * 2, &Pixels565[i % 4], 2);
-                        expected[target].push_back(Expected565[i % 4]);
+                        std::memcpy(bytes + i * 2, &pixels565[i % 4], 2);
+                        expected[target].push_back(expected565[i % 4]);
                         continue;
                     }
                     const UInt32 pixel = PixelOf(target, i);
@@ -153,10 +153,10 @@ TEST_F(GlTextureTest, PixelBuffersReadBackIdenticalThroughAFrameBuffer)
             ASSERT_TRUE(texture->IsCreated());
             for (UInt32 target = 0; target < c.targets; ++target)
             {
-                EXPECT_EQ(ReadTarget(*texture, Size, Size, target), expected[target]) << "target " << target;
+                EXPECT_EQ(ReadTarget(*texture, size, size, target), expected[target]) << "target " << target;
             }
             const UInt32 bytesPerPixel = c.format == PF::R5_G6_B5 ? 2 : 4;
-            EXPECT_EQ(mRenderer.mMemoryUsage, static_cast<SInt64>(Size * Size * bytesPerPixel * c.targets));
+            EXPECT_EQ(mRenderer.mMemoryUsage, static_cast<SInt64>(size * size * bytesPerPixel * c.targets));
             EXPECT_TRUE(texture->DeInit());
             EXPECT_EQ(mRenderer.mMemoryUsage, 0);
             EXPECT_EQ(texture->GetGlTexture(), 0u);

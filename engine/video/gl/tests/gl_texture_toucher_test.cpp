@@ -163,7 +163,7 @@ TEST_F(GlTextureToucherTest, TouchLeavesTheStateCacheTruthful)
     BoundTexture texture(&mRenderer, GL_TEXTURE_2D, mNames[0]);
     GlEs20::State& state = mRenderer.mState;
     const GLuint location = static_cast<GLuint>(toucher.GetProgramRecord(0).mPositionLocation);
-    ASSERT_LT(location, GlEs20::State::MaxAttributeLocations);
+    ASSERT_LT(location, GlEs20::State::kMaxAttributeLocations);
     static const Float vertices[3] = {0, 0, 0};
     state.SetVertexAttribute(location, 3, GL_FLOAT, false, 12, 0, vertices);
     state.mCurrentProgram = reinterpret_cast<IProgram*>(&texture);

@@ -124,11 +124,11 @@ protected:
     static std::string Table(const GlEs20::Validator& validator)
     {
         std::ostringstream out;
-        for (UInt32 c = 0; c < GlEs20::Validator::NumberOfColorFormats; ++c)
+        for (UInt32 c = 0; c < GlEs20::Validator::kNumberOfColorFormats; ++c)
         {
-            for (UInt32 d = 0; d < GlEs20::Validator::NumberOfDepthFormats; ++d)
+            for (UInt32 d = 0; d < GlEs20::Validator::kNumberOfDepthFormats; ++d)
             {
-                for (UInt32 s = 0; s < GlEs20::Validator::NumberOfStencilFormats; ++s)
+                for (UInt32 s = 0; s < GlEs20::Validator::kNumberOfStencilFormats; ++s)
                 {
                     if (validator.IsSupported(c, d, s))
                     {
@@ -252,11 +252,11 @@ TEST_F(GlValidatorTest, ProbeTableOnLlvmpipe)
         const UInt32 packedStencil = static_cast<UInt32>(SBF::D24_S8);
         std::string wrong;
         UInt32 complete = 0;
-        for (UInt32 c = 0; c < GlEs20::Validator::NumberOfColorFormats; ++c)
+        for (UInt32 c = 0; c < GlEs20::Validator::kNumberOfColorFormats; ++c)
         {
-            for (UInt32 d = 0; d < GlEs20::Validator::NumberOfDepthFormats; ++d)
+            for (UInt32 d = 0; d < GlEs20::Validator::kNumberOfDepthFormats; ++d)
             {
-                for (UInt32 s = 0; s < GlEs20::Validator::NumberOfStencilFormats; ++s)
+                for (UInt32 s = 0; s < GlEs20::Validator::kNumberOfStencilFormats; ++s)
                 {
                     const Bool candidate = listed(validator->GetColorCandidates(), c) &&
                                            listed(validator->GetDepthCandidates(), d) &&

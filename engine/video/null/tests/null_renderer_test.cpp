@@ -82,9 +82,9 @@ TEST_F(NullRendererTest, ObjectsAreTheNullClassesOfTheirKind)
 
 TEST_F(NullRendererTest, ClassesAreRegisteredInTheirFixedOrder)
 {
-    EXPECT_EQ(mRenderer.GetNumberOfObjectClasses(), 4 * Renderer::NumberOfObjectClasses) << "four names each";
+    EXPECT_EQ(mRenderer.GetNumberOfObjectClasses(), 4 * Renderer::kNumberOfObjectClasses) << "four names each";
     SInt32 previous = -1;
-    for (const Char* name : Renderer::ObjectClassNames)
+    for (const Char* name : Renderer::kObjectClassNames)
     {
         SCOPED_TRACE(name);
         const SInt32 index = mRenderer.GetObjectClassIndex(name);
