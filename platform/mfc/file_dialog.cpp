@@ -153,24 +153,14 @@ CColorDialog::CColorDialog(COLORREF clrInit, DWORD, CWnd* pParentWnd) : mColor(c
 
 INT_PTR CColorDialog::DoModal()
 {
-    COLORREF chosen = 0;
     CString start;
     start.Format("0x%06X", mColor);
-    if (AfxHasModalWait() && !CAfxQuestions::Get().HasColorAnswer())
-    {
-        chosen = mColor;
-        if (!AfxAskColorOnScreen(OwnerHandle(), chosen))
-        {
-            CAfxQuestions::Get().Log(CAfxQuestions::ColorDialog, start.Str(), "cancel");
-            return IDCANCEL;
-        }
-        mColor = chosen;
-        CString answer;
-        answer.Format("0x%06X", chosen);
-        CAfxQuestions::Get().Log(CAfxQuestions::ColorDialog, start.Str(), answer.Str());
-        return IDOK;
-    }
-    if (!CAfxQuestions::Get().TakeColorAnswer(chosen))
+    // On screen with no answer waiting, the person picks; otherwise the next answer of the queue (none: cancel).
+    COLORREF chosen = mColor;
+    const bool picked = AfxHasModalWait() && !CAfxQuestions::Get().HasColorAnswer()
+                            ? AfxAskColorOnScreen(OwnerHandle(), chosen)
+                            : CAfxQuestions::Get().TakeColorAnswer(chosen);
+    if (!picked)
     {
         CAfxQuestions::Get().Log(CAfxQuestions::ColorDialog, start.Str(), "cancel");
         return IDCANCEL;
