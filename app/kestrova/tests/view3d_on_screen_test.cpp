@@ -61,7 +61,11 @@ protected:
     {
         if (mApp)
         {
+            // Turning and moving the view changed the case's camera: the close's save question is answered here, not
+            // by a person at the screen, and the change is not kept.
+            CAfxQuestions::Get().PushMessageBoxAnswer(IDNO);
             Shutdown();
+            CAfxQuestions::Get().Clear();
         }
         mScreen.Close();
         mDisplay.reset();
