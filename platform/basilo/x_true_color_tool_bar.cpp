@@ -183,10 +183,12 @@ void CXTrueColorToolBar::OnPaint()
         {
             source = mHot;
         }
+        // A button held down by the mouse sits sunken, its image a pixel down and to the right.
+        const bool pressed = (style & TBBS_PRESSED) != 0;
         if (cr && source && image >= 0 && image < mAttached)
         {
-            const double x = r.left + (r.Width() - mImage.cx) / 2.0;
-            const double y = r.top + (r.Height() - mImage.cy) / 2.0;
+            const double x = r.left + (r.Width() - mImage.cx) / 2.0 + (pressed ? 1 : 0);
+            const double y = r.top + (r.Height() - mImage.cy) / 2.0 + (pressed ? 1 : 0);
             cairo_save(cr);
             cairo_rectangle(cr, x, y, mImage.cx, mImage.cy);
             cairo_clip(cr);
@@ -194,10 +196,14 @@ void CXTrueColorToolBar::OnPaint()
             cairo_paint(cr);
             cairo_restore(cr);
         }
-        else
+        else if (!pressed)
         {
             // No image for this button: a plain raised face.
             dc.Draw3dRect(&r, 0x00FFFFFF, 0x00A0A0A0);
+        }
+        if (pressed)
+        {
+            dc.Draw3dRect(&r, kPressedShadow, 0x00FFFFFF);
         }
         if (id != 0 && id == GlobalTBHighlightedID)
         {

@@ -36,6 +36,8 @@ public:
     inline static UINT GlobalTBHighlightedID_BAK = 0;
     // The colour of the highlight frame.
     static constexpr COLORREF kHighlightColor = 0x0000A5FF;
+    // The shadow edge along the top and left of a pressed button.
+    static constexpr COLORREF kPressedShadow = 0x00A0A0A0;
 
 protected:
     void OnPaint();

@@ -32,9 +32,10 @@ bool Contains(HWND hWnd, POINT screen)
     return ::IsWindowVisible(hWnd) && ::PtInRect(&r, screen);
 }
 
-// Posts WM_MOUSELEAVE to every watcher the cursor is no longer over, before the move itself is posted, so that a
-// bar left behind has reset its prompt when the next one sets its own.
-void PostLeaves(POINT screen)
+// Posts WM_MOUSELEAVE to every watcher the cursor is no longer over (every one inside `leftTop` when the cursor has
+// left that top-level window), before the move itself is posted, so that a bar left behind has reset its prompt when
+// the next one sets its own.
+void PostLeaves(POINT screen, HWND leftTop = nullptr)
 {
     std::vector<HWND>& watchers = LeaveWatchers();
     for (auto it = watchers.begin(); it != watchers.end();)
@@ -43,7 +44,7 @@ void PostLeaves(POINT screen)
         {
             it = watchers.erase(it);
         }
-        else if (!Contains(*it, screen))
+        else if ((leftTop != nullptr && ::GetAncestor(*it, GA_ROOT) == leftTop) || !Contains(*it, screen))
         {
             ::PostMessageA(*it, WM_MOUSELEAVE, 0, 0);
             it = watchers.erase(it);
@@ -63,6 +64,18 @@ void AfxTrackMouseLeave(HWND hWnd)
     {
         watchers.push_back(hWnd);
     }
+}
+
+void AfxNoteMouseAt(POINT screen)
+{
+    PostLeaves(screen);
+}
+
+void AfxNoteMouseLeft(HWND hTop)
+{
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    PostLeaves(cursor, hTop);
 }
 
 void AfxUserMoveMouse(CWnd* pWnd, CPoint point)

@@ -17,6 +17,13 @@ void AfxUserMoveMouse(CWnd* pWnd, CPoint point);
 // inside it), or finds the window hidden.
 void AfxTrackMouseLeave(HWND hWnd);
 
+// A real mouse (the screen's) is now at `screen` (screen coordinates): every window waiting for WM_MOUSELEAVE that the
+// cursor is no longer over gets it. The screen calls this before it posts the move itself.
+void AfxNoteMouseAt(POINT screen);
+
+// The real mouse has left the top-level window hTop: hTop and its children waiting for WM_MOUSELEAVE get it.
+void AfxNoteMouseLeft(HWND hTop);
+
 // Modifier keys held during a key press or a click.
 enum : UINT
 {

@@ -160,12 +160,11 @@ void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
     *lpRect = CRect(x, y, x + width, y + m_sizeButton.cy);
 }
 
-INT_PTR CToolBar::OnToolHitTest(CPoint point) const
+int CToolBar::ButtonAt(CPoint point) const
 {
     for (int i = 0; i < GetCount(); ++i)
     {
-        const Button& b = mButtons[static_cast<size_t>(i)];
-        if (b.nStyle & (TBBS_SEPARATOR | TBBS_HIDDEN))
+        if (mButtons[static_cast<size_t>(i)].nStyle & (TBBS_SEPARATOR | TBBS_HIDDEN))
         {
             continue;
         }
@@ -173,10 +172,98 @@ INT_PTR CToolBar::OnToolHitTest(CPoint point) const
         GetItemRect(i, &r);
         if (r.PtInRect(point))
         {
-            return b.nID;
+            return i;
         }
     }
     return -1;
+}
+
+INT_PTR CToolBar::OnToolHitTest(CPoint point) const
+{
+    const int i = ButtonAt(point);
+    return i >= 0 ? static_cast<INT_PTR>(mButtons[static_cast<size_t>(i)].nID) : -1;
+}
+
+void CToolBar::ShowHeld(bool bPressed)
+{
+    if (mHeld < 0 || mHeld >= GetCount())
+    {
+        return;
+    }
+    UINT& style = mButtons[static_cast<size_t>(mHeld)].nStyle;
+    const UINT shown = bPressed ? (style | TBBS_PRESSED) : (style & ~TBBS_PRESSED);
+    if (shown != style)
+    {
+        style = shown;
+        CRect r;
+        GetItemRect(mHeld, &r);
+        InvalidateRect(&r);
+    }
+}
+
+void CToolBar::EndHold()
+{
+    ShowHeld(false);
+    mHeld = -1;
+    if (::GetCapture() == m_hWnd)
+    {
+        ::ReleaseCapture();
+    }
+}
+
+BOOL CToolBar::OnMouseMessage(UINT message, LPARAM lParam)
+{
+    const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    switch (message)
+    {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    {
+        const int i = ButtonAt(point);
+        if (i < 0 || (mButtons[static_cast<size_t>(i)].nStyle & TBBS_DISABLED))
+        {
+            return FALSE;
+        }
+        mHeld = i;
+        ShowHeld(true);
+        ::SetCapture(m_hWnd);
+        return TRUE;
+    }
+    case WM_MOUSEMOVE:
+        if (mHeld >= 0)
+        {
+            ShowHeld(ButtonAt(point) == mHeld);
+        }
+        return FALSE;
+    case WM_LBUTTONUP:
+    {
+        if (mHeld < 0)
+        {
+            return FALSE;
+        }
+        const int held = mHeld;
+        EndHold();
+        const Button& b = mButtons[static_cast<size_t>(held)];
+        if (ButtonAt(point) == held && !(b.nStyle & TBBS_DISABLED))
+        {
+            if (CWnd* owner = GetOwner())
+            {
+                owner->SendMessage(WM_COMMAND, MAKEWPARAM(b.nID, BN_CLICKED), reinterpret_cast<LPARAM>(m_hWnd));
+            }
+        }
+        return TRUE;
+    }
+    case WM_CAPTURECHANGED:
+        // Another window took the mouse: the held button comes up without its command.
+        if (mHeld >= 0 && reinterpret_cast<HWND>(lParam) != m_hWnd)
+        {
+            ShowHeld(false);
+            mHeld = -1;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
 }
 
 UINT CToolBar::GetButtonStyle(int nIndex) const
@@ -302,7 +389,14 @@ BOOL CToolBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pRe
 {
     if (message < TB_ENABLEBUTTON || message > TB_SETBITMAPSIZE)
     {
-        return CControlBar::OnWndMsg(message, wParam, lParam, pResult);
+        // The bar's own handlers (a hot button's picture) see the mouse too.
+        const BOOL tracked = OnMouseMessage(message, lParam);
+        const BOOL handled = CControlBar::OnWndMsg(message, wParam, lParam, pResult);
+        if (tracked && !handled && pResult)
+        {
+            *pResult = 0;
+        }
+        return tracked || handled;
     }
     int index = CommandToIndex(static_cast<UINT>(wParam));
     auto setBit = [&](UINT bit, bool on)

@@ -96,6 +96,8 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     // The command of the button at `point`; separators and hidden buttons are no items.
     INT_PTR OnToolHitTest(CPoint point) const override;
+    // The left button pressed over an enabled button captures the mouse and shows the button pressed while the mouse
+    // is over it; released over the same button, the bar's owner gets the button's command, as from a menu item.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // Registers a tool bar resource: the image size and the button ids (0 for a separator).
@@ -105,6 +107,14 @@ public:
     CSize m_sizeImage{16, 15};
 
 private:
+    // The index of the button at `point` (client coordinates), -1 for none.
+    int ButtonAt(CPoint point) const;
+    // Shows the held button pressed or raised.
+    void ShowHeld(bool bPressed);
+    // Ends holding a button: raised again, the capture released.
+    void EndHold();
+    BOOL OnMouseMessage(UINT message, LPARAM lParam);
+
     struct Button
     {
         UINT nID = 0;
@@ -115,4 +125,6 @@ private:
     std::vector<Button> mButtons;
     mutable CToolBarCtrl mCtrl;
     int mHeight = 0;
+    // The button the left mouse button went down on, -1 while none is held.
+    int mHeld = -1;
 };

@@ -5,6 +5,7 @@
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/menu_track.h"
 #include "platform/mfc/modal_pump.h"
+#include "platform/mfc/mouse_input.h"
 #include "platform/mfc/screen_dialogs.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
@@ -578,6 +579,10 @@ void CSdlScreen::HandleWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_EXPOSED:
         mWindows[top].dirty = true;
         break;
+    case SDL_WINDOWEVENT_LEAVE:
+        // The pointer left the native window (onto the desktop or another program).
+        AfxNoteMouseLeft(top);
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
         // The desktop minimised the window: the layer's window is minimised too (WM_SIZE with SIZE_MINIMIZED).
         if (!::IsIconic(top))
@@ -706,6 +711,11 @@ void CSdlScreen::HandleMouse(const SDL_Event& event)
         return;
     }
     UINT message = WM_MOUSEMOVE;
+    if (event.type == SDL_MOUSEMOTION)
+    {
+        // A bar the pointer has left lets go of its prompt and tool tip before the window under it sees the move.
+        AfxNoteMouseAt(onScreen);
+    }
     if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN)
     {
         UpdateCursorOver(target, event.type == SDL_MOUSEMOTION ? WM_MOUSEMOVE : WM_LBUTTONDOWN);

@@ -485,6 +485,8 @@ TEST_F(MainFrameTest, ToolbarsShowTheirFullColourImagesAndTheHighlightedButton)
     CXTrueColorToolBar& bar = mFrame->GetToolBar(CMainFrame::BarStandard);
     ASSERT_TRUE(bar.HasImages());
     bar.SetButtonStyle(3, TBBS_DISABLED);
+    ASSERT_FALSE(bar.GetButtonStyle(2) & TBBS_SEPARATOR);
+    bar.SetButtonStyle(2, bar.GetButtonStyle(2) | TBBS_PRESSED);
     CXTrueColorToolBar::GlobalTBHighlightedID_BAK = 0;
     CXTrueColorToolBar::GlobalTBHighlightedID = ID_FILE_OPEN;
     mFrame->SendMessage(UM_TOOLBAR_HIGHLIGHT);
@@ -503,6 +505,12 @@ TEST_F(MainFrameTest, ToolbarsShowTheirFullColourImagesAndTheHighlightedButton)
     EXPECT_EQ(dc.GetPixel(first.left + 5, first.top + 5), 0x00F0F0F0u) << "the transparent corner shows the face";
     EXPECT_EQ(dc.GetPixel(rectOf(1).left, rectOf(1).CenterPoint().y), CXTrueColorToolBar::kHighlightColor)
         << "the assistant's button is framed";
+    const CRect held = rectOf(2);
+    EXPECT_EQ(dc.GetPixel(held.left, held.CenterPoint().y), CXTrueColorToolBar::kPressedShadow)
+        << "a held button sits sunken";
+    EXPECT_EQ(dc.GetPixel(held.right - 1, held.CenterPoint().y), 0x00FFFFFFu);
+    EXPECT_EQ(dc.GetPixel(held.CenterPoint()), colorOf(2));
+    EXPECT_EQ(dc.GetPixel(first.left, first.CenterPoint().y), 0x00F0F0F0u) << "a button not held has no edge";
     const COLORREF c = colorOf(3);
     auto bright = [](int v) { return v + (255 - v) * 102 / 255; };
     const COLORREF disabled = RGB(bright(GetRValue(c)), bright(GetGValue(c)), bright(GetBValue(c)));

@@ -8,6 +8,7 @@
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
+#include "platform/basilo/x_true_color_tool_bar.h"
 #include "platform/egl/egl_context.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
@@ -146,6 +147,33 @@ protected:
     std::unique_ptr<TestSupport::ScopedEnvironment> mDisplay;
     KesScreen::CSdlScreen mScreen;
 };
+
+// The tools bar's 3D button, clicked with the X mouse, opens the 3D view as the menu item does, and the screen shows
+// the engine's frame in it.
+TEST_F(View3DOnScreenTest, TheToolBarsButtonClickedOnScreenOpensThe3DView)
+{
+    CXTrueColorToolBar& bar = mFrame->GetToolBar(CMainFrame::BarTools);
+    const int index = bar.CommandToIndex(ID_3D_VIEW);
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(bar.IsVisible());
+    PumpFor(300); // idle time enables the button
+    ASSERT_TRUE(bar.GetToolBarCtrl().IsButtonEnabled(ID_3D_VIEW));
+    CRect button;
+    bar.GetItemRect(index, &button);
+    POINT centre = button.CenterPoint();
+    ::MapWindowPoints(bar.GetSafeHwnd(), mFrame->GetSafeHwnd(), &centre, 1);
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(mScreen.NativeWindowOf(mFrame->GetSafeHwnd()), &x, &y);
+    y += AfxMenuBarHeight(mFrame);
+    ASSERT_EQ(CMainFrame::GetActive3DView(mFrame), nullptr);
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(x + centre.x), std::to_string(y + centre.y), "click", "1"}), 0);
+    ASSERT_TRUE(PumpUntil([&] { return CMainFrame::GetActive3DView(mFrame) != nullptr; }, 30)) << "the 3D view";
+    const RECT place = HostPlace();
+    int points = 0;
+    EXPECT_TRUE(PumpUntil([&] { return PointsShowingTheFrame(place, &points) == points; }, 30))
+        << PointsShowingTheFrame(place, &points) << " of " << points << " points show the engine's frame";
+}
 
 TEST_F(View3DOnScreenTest, TheViewShowsTheEnginesFramesAndMouseDragsTurnAndMoveIt)
 {

@@ -106,6 +106,87 @@ TEST_F(DocViewProgram, UpdateCommandUiAsksTheRoutingChain)
     EXPECT_TRUE(mMain->mStatusBar.GetPaneStyle(2) & SBPS_DISABLED); // caps lock is off
 }
 
+TEST_F(DocViewProgram, AClickOnAToolBarButtonSendsItsCommandAsTheMenuItemDoes)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    mApp->PumpMessages(); // idle time disables the buttons without a handler and the one the document disables
+    CToolBar& bar = mMain->mToolBar;
+    auto centre = [&](int index)
+    {
+        CRect r;
+        bar.GetItemRect(index, &r);
+        return r.CenterPoint();
+    };
+    const struct
+    {
+        const char* what;
+        CPoint from;
+        CPoint to;
+        std::vector<std::string> trace;
+    } rows[] = {
+        {"an enabled button: its command through the view first", centre(0), centre(0), {"view"}},
+        {"a separator is no button", centre(1), centre(1), {}},
+        {"a button without a handler is disabled", centre(2), centre(2), {}},
+        {"a button its document disables", centre(3), centre(3), {}},
+        {"released over another button", centre(0), centre(2), {}},
+        {"released off the bar", centre(0), CPoint(centre(0).x, 200), {}},
+        {"pressed on a disabled button, released on an enabled one", centre(3), centre(0), {}},
+    };
+    ASSERT_EQ(bar.GetItemID(0), ID_TO_VIEW);
+    ASSERT_EQ(bar.GetButtonStyle(1), TBBS_SEPARATOR);
+    ASSERT_EQ(bar.GetItemID(2), ID_UNHANDLED);
+    ASSERT_EQ(bar.GetItemID(3), ID_CHECKED);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Trace().clear();
+        if (row.from == row.to)
+        {
+            AfxUserClickAt(&bar, row.from);
+        }
+        else
+        {
+            AfxUserDrag(&bar, row.from, row.to);
+        }
+        EXPECT_EQ(Trace(), row.trace);
+        EXPECT_EQ(::GetCapture(), nullptr);
+        EXPECT_FALSE(bar.GetToolBarCtrl().IsButtonPressed(ID_TO_VIEW));
+    }
+}
+
+TEST_F(DocViewProgram, AToolBarButtonShowsPressedWhileHeldOverIt)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    mApp->PumpMessages();
+    CToolBar& bar = mMain->mToolBar;
+    CToolBarCtrl& buttons = bar.GetToolBarCtrl();
+    CRect first;
+    bar.GetItemRect(0, &first);
+    const CPoint over = first.CenterPoint();
+    const CPoint off(first.right + 40, first.CenterPoint().y);
+    Trace().clear();
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(over.x, over.y));
+    EXPECT_TRUE(buttons.IsButtonPressed(ID_TO_VIEW));
+    EXPECT_EQ(::GetCapture(), bar.GetSafeHwnd()) << "the bar holds the mouse while the button is down";
+    bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(off.x, off.y));
+    EXPECT_FALSE(buttons.IsButtonPressed(ID_TO_VIEW)) << "raised while the mouse is off it";
+    bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over.x, over.y));
+    EXPECT_TRUE(buttons.IsButtonPressed(ID_TO_VIEW)) << "pressed again when it comes back";
+    EXPECT_TRUE(Trace().empty()) << "no command before the release";
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(over.x, over.y));
+    EXPECT_FALSE(buttons.IsButtonPressed(ID_TO_VIEW));
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"view"}));
+
+    // Another window taking the mouse ends the hold without the command.
+    Trace().clear();
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(over.x, over.y));
+    ::SetCapture(mMain->GetSafeHwnd());
+    EXPECT_FALSE(buttons.IsButtonPressed(ID_TO_VIEW));
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(over.x, over.y));
+    ::ReleaseCapture();
+    EXPECT_TRUE(Trace().empty());
+}
+
 TEST_F(DocViewProgram, SaveAndReopenRoundTripsTheDocument)
 {
     CTestDoc* doc = NewDocument();

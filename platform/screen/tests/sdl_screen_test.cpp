@@ -1,6 +1,7 @@
 // The screen back end on a real X server (Xvfb) with real X input (xdotool, and the window manager's close request):
 // the windows show the layer's own pictures, and what the person does arrives as the layer's messages.
 #include "platform/mfc/afx.h"
+#include "platform/mfc/mouse_input.h"
 #include "platform/mfc/window_render.h"
 #include "platform/screen/sdl_screen.h"
 #include "platform/win32/win_screen.h"
@@ -83,6 +84,22 @@ public:
             }
         }
         return false;
+    }
+};
+
+// A child window that counts the WM_MOUSELEAVE it hears.
+class CLeaveWindow : public CWnd
+{
+public:
+    int mLeaves = 0;
+
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_MOUSELEAVE)
+        {
+            ++mLeaves;
+        }
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
     }
 };
 
@@ -248,5 +265,37 @@ TEST_F(SdlScreenTest, XInputArrivesAsTheLayersMessages)
 
     ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), kTitle));
     EXPECT_TRUE(PumpUntil([&] { return mWindow.Got(WM_CLOSE); })) << "the close button";
+}
+
+// A window that asked to hear when the mouse leaves it (a bar with a tool tip) hears it when the X pointer moves on
+// to another window of the program, and when it leaves the program's window altogether.
+TEST_F(SdlScreenTest, AWindowHearsThePointerLeaveIt)
+{
+    CLeaveWindow child;
+    ASSERT_TRUE(
+        child.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(20, 120, 120, 180), &mWindow, 12));
+    const struct
+    {
+        const char* what;
+        int x; // screen coordinates the pointer goes to from inside the child
+        int y;
+    } rows[] = {
+        {"onto the parent beside it", kLeft + 200, kTop + 150},
+        {"off the native window", kLeft + kWidth + 100, kTop + kHeight + 100},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(XDoTool({"mousemove", std::to_string(kLeft + 70), std::to_string(kTop + 150)}), 0);
+        PumpUntil([] { return false; }, 200);
+        const int before = child.mLeaves;
+        AfxTrackMouseLeave(child.m_hWnd);
+        ASSERT_EQ(XDoTool({"mousemove", std::to_string(kLeft + 80), std::to_string(kTop + 160)}), 0);
+        PumpUntil([] { return false; }, 200);
+        EXPECT_EQ(child.mLeaves, before) << "a move inside it is no leave";
+        ASSERT_EQ(XDoTool({"mousemove", std::to_string(row.x), std::to_string(row.y)}), 0);
+        EXPECT_TRUE(PumpUntil([&] { return child.mLeaves == before + 1; }));
+    }
+    child.DestroyWindow();
 }
 } // namespace
