@@ -169,6 +169,8 @@ public:
     // alpha / 255^3, over 255. 0 when the target cannot be read or the pixel lies outside it.
     virtual double ReadDepth(Vesk::Graph::ITexture* target, Vesk::UInt32 column, Vesk::UInt32 row);
     static double DecodeDepth(const ReadBack& readBack, Vesk::UInt32 column, Vesk::UInt32 row);
+    // Whether any pixel holds a depth nearer than the far plane (the cleared picture is white: every byte 255).
+    static bool HoldsAnyDepth(const ReadBack& readBack);
     // The target's pixels as they are now; null when it has no video texture yet or cannot be read. The context of
     // the engine's renderer must be current on the calling thread (the logic runs inside the host's frame).
     static std::unique_ptr<ReadBack> CreateReadBack(Vesk::Graph::ITexture* target);
@@ -292,6 +294,11 @@ public:
     int renderCountdown = 0;
     int pickIndex = -1;
     bool pointPicked = false;
+    // A right click waits here, at its mouse position, until a frame whose depth picture shows the model reads it:
+    // in the first frames after the model is set the depth pass may not have drawn it yet.
+    bool pickPending = false;
+    float pendingPickX = 0, pendingPickY = 0;
+    int pickFramesLeft = 0;
     int referencePoint = -1;
     bool pointSet[3] = {false, false, false};
     float pointAngles[3] = {0, 0, 0};

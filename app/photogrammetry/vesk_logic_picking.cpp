@@ -6,6 +6,7 @@
 #include "engine/video/gl/gl_texture.h"
 #include "platform/egl/egl_context.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ObjViewer
@@ -16,6 +17,9 @@ constexpr Vesk::UInt32 kRightButton = 1;
 constexpr Vesk::UInt32 kBytesPerPixel = 4;
 // A depth packs into the four bytes as base-255 digits: red the most significant.
 constexpr double kDigit = 255.0;
+constexpr Vesk::UInt8 kClearedByte = 255;
+// How many frames a click waits for the depth pass to draw the model before it counts as a click beside it.
+constexpr int kPickWaitFrames = 30;
 } // namespace
 
 std::unique_ptr<VeskLogic::ReadBack> VeskLogic::CreateReadBack(Vesk::Graph::ITexture* target)
@@ -54,6 +58,13 @@ double VeskLogic::DecodeDepth(const ReadBack& readBack, Vesk::UInt32 column, Ves
     const double red = pixel[2];
     const double alpha = pixel[3];
     return (red + green / kDigit + blue / (kDigit * kDigit) + alpha / (kDigit * kDigit * kDigit)) / kDigit;
+}
+
+bool VeskLogic::HoldsAnyDepth(const ReadBack& readBack)
+{
+    const Vesk::UInt8* pixels = readBack.pixels.GetItems();
+    const std::size_t count = static_cast<std::size_t>(readBack.pixels.GetCount());
+    return std::any_of(pixels, pixels + count, [](Vesk::UInt8 byte) { return byte != kClearedByte; });
 }
 
 double VeskLogic::ReadDepth(Vesk::Graph::ITexture* target, Vesk::UInt32 column, Vesk::UInt32 row)
@@ -97,24 +108,41 @@ void VeskLogic::PickPoint(const Vesk::Logic::IState* state)
     Vesk::Logic::IDeviceHandler* devices = state->GetDeviceHandler();
     float x = 0;
     float y = 0;
-    if (pickIndex < 0 || pickIndex > 2 || devices == nullptr || !devices->WasMouseButtonPressed(kRightButton) ||
-        !devices->GetMousePosition(x, y))
+    if (devices != nullptr && devices->WasMouseButtonPressed(kRightButton) && devices->GetMousePosition(x, y))
+    {
+        pickPending = true;
+        pendingPickX = x;
+        pendingPickY = y;
+        pickFramesLeft = kPickWaitFrames;
+    }
+    if (!pickPending)
     {
         return;
     }
+    if (pickIndex < 0 || pickIndex > 2)
+    {
+        pickPending = false;
+        return;
+    }
+    // Until the depth pass has drawn the model the picture is still the cleared one: the click waits for it.
     const std::unique_ptr<ReadBack> readBack = CreateReadBack(depthTexture.GetNode());
-    if (readBack == nullptr || readBack->width == 0 || readBack->height == 0)
+    const bool drawn = readBack != nullptr && readBack->width > 0 && readBack->height > 0 &&
+                       (meshGeometry == nullptr || HoldsAnyDepth(*readBack));
+    if (!drawn)
     {
+        pickPending = --pickFramesLeft > 0;
         return;
     }
-    const auto column = static_cast<Vesk::UInt32>((x + 1.0f) * 0.5f * static_cast<float>(readBack->width - 1));
-    const auto row = static_cast<Vesk::UInt32>((y + 1.0f) * 0.5f * static_cast<float>(readBack->height - 1));
+    pickPending = false;
+    const auto column =
+        static_cast<Vesk::UInt32>((pendingPickX + 1.0f) * 0.5f * static_cast<float>(readBack->width - 1));
+    const auto row = static_cast<Vesk::UInt32>((pendingPickY + 1.0f) * 0.5f * static_cast<float>(readBack->height - 1));
     const double d = DecodeDepth(*readBack, column, row);
     if (d >= 1.0)
     {
         return;
     }
-    solver.SetPickedPoint(pickIndex, UnprojectPick(x, y, d, readBack->width, readBack->height));
+    solver.SetPickedPoint(pickIndex, UnprojectPick(pendingPickX, pendingPickY, d, readBack->width, readBack->height));
     pointSet[pickIndex] = true;
     pointPicked = true;
 }

@@ -407,6 +407,20 @@ protected:
         }
     }
 
+    // Draws frames until the logic reports a picked point, at most a second of them.
+    bool FramesUntilPicked()
+    {
+        for (int i = 0; i < 60; ++i)
+        {
+            Frames(1);
+            if (Logic()->TakePointPicked())
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
     VeskLogic* Logic() { return mMain.GetLogic(); }
     Vesk::Graph::INode* Find(const char* path)
     {
@@ -834,8 +848,7 @@ TEST_F(ObjViewerHostTest, APickFindsTheSurfacePointUnderTheMouseInBothProjection
         SendMessageA(mHost->GetWindowHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(row.column, row.row));
         Frames(1);
         SendMessageA(mHost->GetWindowHandle(), WM_RBUTTONUP, 0, MAKELPARAM(row.column, row.row));
-        Frames(1);
-        ASSERT_TRUE(logic->TakePointPicked());
+        ASSERT_TRUE(FramesUntilPicked());
         // The mouse position as the host scales it to -1..1.
         const float x = 2.0f * static_cast<float>(row.column) / 319.0f - 1.0f;
         const float y = 1.0f - 2.0f * static_cast<float>(row.row) / 199.0f;
@@ -844,6 +857,33 @@ TEST_F(ObjViewerHostTest, APickFindsTheSurfacePointUnderTheMouseInBothProjection
         EXPECT_NEAR(picked.y, 50.0f, 0.5f) << "on the top face";
         EXPECT_NEAR(picked.z, (-y * row.halfY + 40.0f) / 2.5f, 0.5f);
     }
+}
+
+// A right click in the frame the model is set, before the depth pass has drawn it, is kept until a depth picture
+// shows the model, and then finds the point under the mouse.
+TEST_F(ObjViewerHostTest, AClickBeforeTheDepthPassHasDrawnTheModelIsKeptUntilItHas)
+{
+    TestSupport::TemporaryFolder folder("kes-obj-viewer-early-pick");
+    VeskLogic* logic = Logic();
+    logic->SetVehicleMode(true);
+    logic->SetDimensionsVisible(false);
+    logic->SetCameraElevation(-90);
+    logic->SetCameraDistance(1000);
+    logic->SetPickIndex(0);
+    Frames(2);
+    ASSERT_TRUE(logic->SetMesh(BoxMesh(folder, 200, 50, 100)));
+    SendMessageA(mHost->GetWindowHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(160, 100));
+    Frames(1);
+    SendMessageA(mHost->GetWindowHandle(), WM_RBUTTONUP, 0, MAKELPARAM(160, 100));
+    ASSERT_TRUE(FramesUntilPicked());
+    EXPECT_NEAR(logic->GetPickedPoint(0).y, 50.0f, 0.5f) << "on the top face";
+
+    // A click beside the model, once it is drawn, picks nothing.
+    logic->SetPickIndex(1);
+    SendMessageA(mHost->GetWindowHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    Frames(1);
+    SendMessageA(mHost->GetWindowHandle(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_FALSE(FramesUntilPicked());
 }
 
 // The sketch's depth picture holds the depths of the top view: a ramp rising from west to east reads from
