@@ -16,7 +16,9 @@ CMvView* CKolliExport::ActiveView()
     for (CView* view : ActiveDocumentViews())
     {
         if (auto* kolli = DYNAMIC_DOWNCAST(CKolliView, view))
+        {
             return kolli;
+        }
     }
     return nullptr;
 }
@@ -24,27 +26,35 @@ CMvView* CKolliExport::ActiveView()
 void CKolliExport::EnableSimulation(CMvView* view, bool on, bool& startedHere)
 {
     if (CKolliView* kolli = AsKolliView(view))
+    {
         kolli->EnableSimulation(on, startedHere);
+    }
 }
 
 void CKolliExport::ResetSimulation(CMvView* view)
 {
     if (CKolliView* kolli = AsKolliView(view))
+    {
         kolli->ResetSimulation();
+    }
 }
 
 void CKolliExport::SetRunTime(CMvView* view, double t)
 {
     // The continuous run goes on from the time it reached.
     if (CKolliView* kolli = AsKolliView(view))
+    {
         kolli->m_tErreicht = t;
+    }
 }
 
 double CKolliExport::StepSimulation(CMvView* view, double ms)
 {
     CKolliView* kolli = AsKolliView(view);
     if (kolli == nullptr)
+    {
         return 0.0;
+    }
     kolli->StepSimulation(ms);
     return kolli->m_tErreicht;
 }

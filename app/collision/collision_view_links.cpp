@@ -10,10 +10,14 @@ void CKolliViewLinks::StartValuesChanged(int n)
     {
         auto* kolli = DYNAMIC_DOWNCAST(CKolliView, view);
         if (kolli == nullptr)
+        {
             continue;
+        }
         kolli->PlaceVehiclesAtStart(n);
         if (CKolliDat* kd = kolli->GetRechenDat())
+        {
             kd->mSim.Init_Sim_for_Fzg(n);
+        }
         return;
     }
 }

@@ -28,7 +28,9 @@ std::vector<int> ExportReihenfolge(const Kollisionsdaten& primaer)
     std::vector<int> zuerst;
     std::vector<int> danach;
     for (int v = 0; v < CKolliDat::kFzg; ++v)
+    {
         (v < primaer.mFzg1 && v < primaer.mFzg2 ? danach : zuerst).push_back(v);
+    }
     zuerst.insert(zuerst.end(), danach.begin(), danach.end());
     return zuerst;
 }
@@ -40,7 +42,9 @@ int ErsteKolliPhase(const CWegZeitDat& wz)
     for (int k = 0; k < CWegZeitDat::kPhasen; ++k)
     {
         if (wz.m_nArt[k] == kKolliPhase)
+        {
             stoss = k;
+        }
     }
     return stoss;
 }
@@ -51,7 +55,9 @@ bool FreiAbVierterPhase(const CWegZeitDat& wz)
     for (int k = 3; k < CWegZeitDat::kPhasen; ++k)
     {
         if (wz.m_nArt[k] != 0 && wz.m_nArt[k] != kEndePhase)
+        {
             return false;
+        }
     }
     return true;
 }
@@ -61,7 +67,9 @@ bool CKolliView::ExportToWegZeit()
 {
     CKolliDat& kd = *m_pKolliDat;
     if (m_pDaten == nullptr)
+    {
         return false;
+    }
     BeginWaitCursor();
     struct WarteEnde
     {
@@ -86,10 +94,14 @@ bool CKolliView::ExportToWegZeit()
         kd.DatBerechnung(true, true);
         kd.Set_pAkt(akt);
         if (!kd.m_Kollisionen.front().mBerechnet)
+        {
             return false;
+        }
     }
     for (int i = 0; i < kFzg; ++i)
+    {
         kd.Reset_Export_Vars(i);
+    }
 
     // First run: the run-out of every vehicle up to the end time.
     const bool auslaufGezeigt = m_bShowAuslauf;
@@ -97,20 +109,28 @@ bool CKolliView::ExportToWegZeit()
     m_bExportLaeuft = true;
     ResetSimulation();
     if (!kd.m_bExportSpurverfolgung)
+    {
         m_bShowAuslauf = auslaufGezeigt;
+    }
     RunSilent(m_pDaten->m_dKolliEndZeit, false, &m_StroboListen, false);
     for (int i = 0; i < kFzg; ++i)
     {
         if (kd.m_bFzgAktiv[i])
+        {
             kd.Correct_Abschnitte(i);
+        }
     }
     for (int v = 0; v < kFzg; ++v)
     {
         if (!kd.m_bFzgAktiv[v])
+        {
             continue;
+        }
         FillExportLists(v);
         if (!kd.m_bFestHindernis[v])
+        {
             WriteCollisionColumns(v);
+        }
     }
 
     // Second run: every collision calculated, the result transferred into the document.
@@ -121,7 +141,9 @@ bool CKolliView::ExportToWegZeit()
     for (int i = 0; i < kFzg; ++i)
     {
         if (kd.m_bFzgAktiv[i])
+        {
             kd.Correct_Abschnitte(i);
+        }
     }
     kd.GlobalUebertrag();
     m_bShowAuslauf = auslaufGezeigt;
@@ -130,7 +152,9 @@ bool CKolliView::ExportToWegZeit()
     for (int v : ExportReihenfolge(kd.m_Kollisionen.front()))
     {
         if (kd.m_bFzgAktiv[v])
+        {
             ExportVehicle(v);
+        }
     }
     kd.GlobalUebertrag();
     m_pDaten->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepCollisionExported, -1, -1);
@@ -159,7 +183,9 @@ void CKolliView::FillExportLists(int v)
     for (const Kollisionsdaten* k : kd.KolliEreignisse(v))
     {
         if (n >= CKolliDat::kExportWerte - 1)
+        {
             break;
+        }
         const KolliTeilnehmer& t = k->mTeil[k->GetFzg_i(v)];
         SimFzgDaten lage = k->mZustandGueltig ? k->mZustand[v] : SimFzgDaten{};
         if (!k->mZustandGueltig)
@@ -197,19 +223,27 @@ void CKolliView::ExportVehicle(int v)
         upa.mModus = 6;
     };
     if ((erste != nullptr && erste->mBerechnet) || m_bRechenweise23)
+    {
         wegAnzeigen();
+    }
     SetKolliVersatz(v);
     if (kd.m_bFestHindernis[v] || !CAuslaufDlg::Import(v, *m_pDaten, kd.Uebertragen()))
+    {
         return;
+    }
     CWegZeitDat& wz = m_pDaten->WZDat(v);
     // A vehicle whose data end with its first collision stood before it: a last phase of no motion.
     if (FreiAbVierterPhase(wz))
     {
         int frei = 0;
         while (frei < CWegZeitDat::kPhasen && wz.m_nArt[frei] != 0 && wz.m_nArt[frei] != kEndePhase)
+        {
             ++frei;
+        }
         if (frei < CWegZeitDat::kPhasen)
+        {
             wz.SetPhase(frei, kEndePhase, 0.0, 0.0, 0.01);
+        }
         wegAnzeigen();
     }
     // The first collision at its place on the document's axes: the data time and path of that collision phase,
@@ -228,7 +262,9 @@ void CKolliView::ExportVehicle(int v)
     // run-out and collision phases first; the phase after them ends at the vehicle's first collision.
     if (kd.m_Kollisionen.front().GetFzg_i(v) >= 0 && stoss >= 0 && stoss + 1 < CWegZeitDat::kPhasen &&
         wz.m_nArt[stoss + 1] == CAbVorDlg::kBremsAusweichPhase)
+    {
         CAbVorDlg::ChangeAbs(m_pDaten, v, stoss + 1);
+    }
     wz.CalcWZPos(*m_pDaten, v);
     m_pDaten->BroadcastMessage(UM_WZDAT_CHANGED, static_cast<WPARAM>(v), 0, this);
     m_pDaten->BroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(v), 0, this);
@@ -243,14 +279,18 @@ void CKolliView::SetKolliVersatz(int v)
     const Kollisionsdaten& primaer = kd.m_Kollisionen.front();
     const Kollisionsdaten* erste = kd.GetFirstKolForFzg(v);
     if (primaer.GetFzg_i(v) >= 0 || erste == nullptr)
+    {
         return;
+    }
     // The document's time runs from the primary collision (time 0) toward the past: a later collision lies at
     // minus its time after the primary one.
     const int w = erste->mFzg1 == v ? erste->mFzg2 : erste->mFzg1;
     const double nachPrimaer = erste->mZeit - primaer.mZeit;
     versatz[CKesData::VersatzZeit] = nachPrimaer + (primaer.GetFzg_i(w) < 0 ? kd.m_dZeitVersatz : 0.0);
     if (!Valid(w))
+    {
         return;
+    }
     // Both vehicles' paths meet at the collision: the partner's path there, turned when they count their paths in
     // opposite directions.
     CWegZeitDat& partner = m_pDaten->WZDat(w);
@@ -267,12 +307,16 @@ void CKolliView::WriteCollisionColumns(int v)
 {
     CKolliDat& kd = *m_pKolliDat;
     if (m_pDaten == nullptr || !Valid(v))
+    {
         return;
+    }
     CWegZeitRechDat rech = m_pDaten->WZRechDat(v);
     for (int k = CWegZeitRechDat::kSpalten; k-- > 0;)
     {
         if (rech.m_nArt[k] == kKolliPhase || rech.m_nArt[k] == kNachKolliPhase)
+        {
             rech.Loeschen(k);
+        }
     }
     rech.EntferneLeereZwischenSpalten();
     const std::vector<Kollisionsdaten*> ereignisse = kd.KolliEreignisse(v);
@@ -287,7 +331,9 @@ void CKolliView::WriteCollisionColumns(int v)
     // past; the columns the vehicle had (its motion up to its first collision) move behind them.
     const int spalten = 3 * n;
     for (int k = 0; k < spalten; ++k)
+    {
         rech.Einfuegen(0);
+    }
     const double ende = std::max(kd.m_AuslaufErgebnis[v].mEnde, ereignisse.back()->mZeit);
     for (int e = 0; e < n; ++e)
     {
@@ -323,7 +369,9 @@ void CKolliView::WriteCollisionColumns(int v)
     for (int c = 0; c < spalten; ++c)
     {
         if (c > 0)
+        {
             weg += (rech.mV[c - 1] + rech.mV[c]) / 3.6 / 2.0 * (rech.mZeit[c] - rech.mZeit[c - 1]);
+        }
         rech.mWeg[c] = weg;
     }
     rech.EntferneLeereZwischenSpalten();
@@ -336,11 +384,15 @@ void CKolliView::RestoreFzgUmrisse(int phase)
     // outline, which is its undeformed contour.
     CKolliDat& kd = *m_pKolliDat;
     if (phase < 0)
+    {
         return;
+    }
     for (int i = 0; i < kFzg; ++i)
     {
         if (!kd.m_bFzgAktiv[i])
+        {
             continue;
+        }
         kd.Init_FzgUmrissVorKolli(i);
         RebuildBody(i);
     }

@@ -67,13 +67,21 @@ void RunVerlassen(CKolliView& view)
     view.m_bCloseRequested = view.m_bDestroyRequested = view.m_bDocCloseRequested = false;
     CFrameWnd* frame = view.GetParentFrame();
     if (frame == nullptr)
+    {
         return;
+    }
     if (dokument)
+    {
         frame->PostMessage(WM_COMMAND, ID_FILE_CLOSE, 0);
+    }
     else if (schliessen)
+    {
         frame->PostMessage(WM_COMMAND, 2, 0);
+    }
     else if (zerstoeren)
+    {
         frame->PostMessage(WM_DESTROY, 0, 0);
+    }
 }
 // The set-up of the forward step commands: one step (single-step mode) or n steps (step-by-n mode), paced.
 void VorwaertsVorbereiten(CKolliView& view, bool einzeln)
@@ -121,18 +129,26 @@ bool SchrittZeigen(CKolliView& view, Segment& seg, double t)
     for (int i = 0; i < CKolliView::kFzg; ++i)
     {
         if (!kd.m_bFzgAktiv[i] || kd.m_bFestHindernis[i])
+        {
             continue;
+        }
         // A vehicle that rested before this step stays as drawn; one that came to rest in it is drawn there.
         if (seg.strecke->WarInRuhe(i) && kd.m_bInRuhe[i] && view.m_tAkt != 0.0 && !view.m_bAtEnd)
+        {
             continue;
+        }
         const bool zeichnen = (voraus && view.m_bPaceRealTime && !view.m_bStepN) || view.m_bAtEnd ||
                               view.m_bSingleStep || view.m_bPause || kd.m_bInRuhe[i] || view.m_tAkt >= seg.o - seg.d;
         if (!zeichnen)
+        {
             continue;
+        }
         view.SetWheelAngles(i);
         view.PlaceBodyFromSim(i);
         if (view.GetSensor(i) != nullptr && view.GetSensor(i)->IsVisible())
+        {
             view.PointSensorArrow(i);
+        }
         view.UpdateVehicleAtTime(view.m_tAkt, i);
         seg.gezeichnet = true;
     }
@@ -143,21 +159,29 @@ bool SchrittZeigen(CKolliView& view, Segment& seg, double t)
         view.BroadcastKolliTime();
     }
     if (kd.m_bNeueKollision)
+    {
         return true;
+    }
     view.m_bInPump = true;
     ProcessEvents();
     view.m_bInPump = false;
     if (seg.gezeichnet)
+    {
         view.InvalidateView();
+    }
     if (view.m_bDestroyRequested || view.m_bCloseRequested || view.m_bDocCloseRequested || kd.m_bStopRequest)
     {
         seg.verlassen = true;
         return false;
     }
     if (!view.m_bLoopActive)
+    {
         return false;
+    }
     if (!daten.m_bKolliAutoSK && view.m_bPause)
+    {
         return false;
+    }
     view.m_bStopped = view.m_bAtEnd || view.m_Run.AlleInRuhe();
     if (view.m_bStopped || view.m_tAkt >= daten.m_dKolliEndZeit)
     {
@@ -172,7 +196,9 @@ bool SchrittZeigen(CKolliView& view, Segment& seg, double t)
         for (int i = 0; i < CKolliView::kFzg; ++i)
         {
             if (kd.m_bFzgAktiv[i])
+            {
                 view.UpdateVehicleAtTime(view.m_tAkt, i);
+            }
         }
         view.Flush3D();
         view.BroadcastKolliTime();
@@ -187,11 +213,17 @@ double NormalizeAngle(bool degrees, double x)
 {
     const double turn = degrees ? 360.0 : 2.0 * 3.14159265358979323846;
     if (std::fabs(x) > 10.0 * turn)
+    {
         x -= std::trunc(x / turn) * turn;
+    }
     while (x > turn / 2.0)
+    {
         x -= turn;
+    }
     while (x <= -turn / 2.0)
+    {
         x += turn;
+    }
     return x;
 }
 
@@ -205,34 +237,48 @@ void CKolliView::ResetSimulation()
     m_bNotStarted = true;
     m_nAktSK = 0;
     if (!m_bContinuous)
+    {
         m_bStepN = false;
+    }
     m_bRunning = false;
     m_tStart = m_tAkt = m_tSim = kd.m_tSim = 0.0;
     kd.Set_pAkt(0);
     kd.pAkt->mSKNr = 0;
     for (int i = 0; i < kFzg; ++i)
+    {
         kd.m_bFzgAktiv[i] = m_pDaten != nullptr && m_pDaten->UPa(i).mEin == 1 && FzgVorhanden(i);
+    }
     const int primaer1 = kd.m_Kollisionen.front().mFzg1;
     const int primaer2 = kd.m_Kollisionen.front().mFzg2;
     for (int i = 0; i < kFzg; ++i)
     {
         if (!kd.m_bFzgAktiv[i])
+        {
             continue;
+        }
         kd.m_bFzgStart[i] = true;
         PlaceVehiclesAtStart(i);
         if (i != primaer1 && i != primaer2)
+        {
             ShowFzg(i, false);
+        }
     }
     for (int i = 0; i < kFzg; ++i)
+    {
         kd.m_bKursverfolgung[i] = m_pDaten != nullptr && m_pDaten->KfzDat(i).mKursverfolgung != 0;
+    }
     for (const int i : {kd.pAkt->mFzg1, kd.pAkt->mFzg2})
     {
         if (Valid(i))
+        {
             m_bFzgUnveraendert[i] = false;
+        }
     }
     kd.m_bUmrissGewechselt = false;
     if (IsPrimaerBerechnet())
+    {
         Jump_to_SK(m_bRechenweise23 ? -1 : 0, true);
+    }
     // A collision with a vehicle that no longer takes part can never be reached: it and all after it go.
     for (const Kollisionsdaten& k : kd.m_Kollisionen)
     {
@@ -246,7 +292,9 @@ void CKolliView::ResetSimulation()
     for (int i = 0; i < kFzg; ++i)
     {
         if (kd.m_bFzgAktiv[i])
+        {
             UpdateVehicleAtTime(0.0, i);
+        }
     }
     Flush3D();
     if (m_bShowAuslauf && m_pDaten != nullptr)
@@ -267,13 +315,19 @@ void CKolliView::CalculateAtCollision(bool play)
 {
     CKolliDat& kd = *m_pKolliDat;
     if (m_pDaten == nullptr || kd.pAkt == nullptr)
+    {
         return;
+    }
     const double kolliZeit = kd.pAkt->mZeit;
     const bool amStoss = m_tAkt - kolliZeit <= 1e-9;
     if (!((!m_bRechenweise23 && amStoss) || (amStoss && m_tAkt > m_pDaten->m_dKolliDeltaT)))
+    {
         return;
+    }
     if (!kd.pAkt->mBerechnet || (play && kd.pAkt->mNeuBerechnen))
+    {
         kd.DatBerechnung(true, true);
+    }
     if (kd.m_bKolliMarken)
     {
         const Kollisionsdaten& p = kd.m_Kollisionen.front();
@@ -287,7 +341,9 @@ void CKolliView::CalculateAtCollision(bool play)
         for (const int i : {kd.pAkt->mFzg1, kd.pAkt->mFzg2})
         {
             if (Valid(i))
+            {
                 DeformOutline(i, true);
+            }
         }
     }
 }
@@ -304,17 +360,25 @@ void CKolliView::PrepareContinue()
     {
         const int k = m_nAktSK;
         if ((k > 0 || (k == 0 && m_bRechenweise23)) && k < static_cast<int>(kd.m_Kollisionen.size()))
+        {
             m_tStart = kd.m_Kollisionen[static_cast<size_t>(k)].mZeit;
+        }
         else
+        {
             m_tStart = m_tAkt = 0.0;
+        }
     }
     if (m_bAtEnd)
+    {
         m_tStart = m_tAkt = 0.0;
+    }
     m_bAtEnd = false;
     m_bPause = false;
     kd.m_bStopRequest = false;
     if (!m_bRechenweise23 && !kd.pAkt->mBerechnet)
+    {
         kd.DatBerechnung();
+    }
     const Kollisionsdaten& k = *kd.pAkt;
     if (m_tAkt == k.mZeit && k.mBerechnet)
     {
@@ -323,7 +387,9 @@ void CKolliView::PrepareContinue()
         for (int j = 0; j < 2; ++j)
         {
             if (!Valid(fzg[j]))
+            {
                 continue;
+            }
             SimFzgDaten& s = kd.m_SimFzg[fzg[j]];
             s.mV = k.mTeil[j].mVNach;
             s.mKurs = k.mTeil[j].mKursNach;
@@ -346,7 +412,9 @@ void CKolliView::Run()
 {
     CKolliDat& kd = *m_pKolliDat;
     if (m_pDaten == nullptr)
+    {
         return;
+    }
     kd.Calc_Dxf12_ChangeTimes();
     const double F = m_pDaten->m_dKolliZeitlupe;
     double d = Schritt(m_pDaten);
@@ -355,7 +423,9 @@ void CKolliView::Run()
         for (int i = 0; i < kFzg; ++i)
         {
             if (!kd.m_bFzgAktiv[i])
+            {
                 continue;
+            }
             kd.Init_FzgUmrissVorKolli(i);
             RebuildBody(i);
         }
@@ -364,9 +434,13 @@ void CKolliView::Run()
     if (!m_pDaten->m_bKolliAutoSK && !m_bSingleStep)
     {
         if (F > 50.0)
+        {
             d = d * 10.0 / F;
+        }
         else if (F > 10.0)
+        {
             d = d * 5.0 / F;
+        }
     }
     bool gezeichnet = false;
     for (;;)
@@ -379,7 +453,9 @@ void CKolliView::Run()
         if (m_bContinuous || m_bStepN)
         {
             if (m_bContinuous)
+            {
                 m_bStepN = true;
+            }
             const double t = d * m_nSchritte;
             o = AufZehnMs(t + (m_bContinuous ? m_tErreicht : m));
             if (kd.m_bBackwards)
@@ -392,22 +468,30 @@ void CKolliView::Run()
         {
             o = m + d;
             if (!kd.m_bBackwards)
+            {
                 m = o;
+            }
         }
         // Steps before `bis` are evaluated: up to the segment's end (half a millisecond's tolerance), in single-step
         // mode the one step at m. The backward commands evaluate the one step at m too: their pause ends the
         // segment after it.
         double bis = m_bSingleStep ? m + d / 2.0 : o + kEndToleranz;
         if (kd.m_bBackwards)
+        {
             bis = std::numeric_limits<double>::infinity();
+        }
         const Kollisionsdaten& primaer = kd.m_Kollisionen.front();
         for (int i = 0; i < kFzg; ++i)
         {
             if (!kd.m_bFzgAktiv[i])
+            {
                 continue;
+            }
             kd.m_bInRuhe[i] = false;
             if (!m_bRechenweise23 && (i == primaer.mFzg1 || i == primaer.mFzg2))
+            {
                 m_pDaten->UPa(i).mEin = 1;
+            }
         }
         Update_TanPos_from_RechenDat();
         UpdateCollisionVectors();
@@ -433,7 +517,9 @@ void CKolliView::Run()
         {
             // The state stays at the last evaluated step, and so does the time.
             if (strecke.Schritte() > 0)
+            {
                 m_tSim = kd.m_tSim = m_tAkt = strecke.Zeit(strecke.Schritte() - 1);
+            }
             m_tStart = m_tAkt;
         }
         else if (halt == KolliHalt::Kollision)
@@ -453,13 +539,17 @@ void CKolliView::Run()
             for (const int n : {kd.m_nNeuFzg1, kd.m_nNeuFzg2})
             {
                 if (n >= 0 && n < kFzg)
+                {
                     kd.m_bInRuhe[n] = false;
+                }
             }
             StopRun();
             for (int i = 0; i < kFzg; ++i)
             {
                 if (kd.m_bFzgAktiv[i])
+                {
                     UpdateVehicleAtTime(m_tAkt, i);
+                }
             }
             Flush3D();
             BroadcastKolliTime();
@@ -499,17 +589,23 @@ void CKolliView::Run()
             else
             {
                 if (!akt.mBerechnet)
+                {
                     kd.BerechnetTangetenPos(akt.mFzg1, akt.mFzg2, true);
+                }
                 kd.DatBerechnung();
                 Update_TanPos_from_RechenDat();
             }
         }
         if (!weiter)
+        {
             break;
+        }
     }
     m_tSim = kd.m_tSim = m_tAkt;
     if (gezeichnet)
+    {
         InvalidateView();
+    }
     const bool ende =
         m_bStopped ? (!kd.m_bNeueKollision && !m_bPause && !m_bNotStarted) : m_tAkt >= m_pDaten->m_dKolliEndZeit;
     if (ende)
@@ -534,7 +630,9 @@ void CKolliView::StartPlay()
         }
     }
     if (IsStrobesEnabled())
+    {
         OnStrobos();
+    }
     m_bContinuous = false;
     CalculateAtCollision(true);
     PrepareContinue();
@@ -544,14 +642,20 @@ void CKolliView::StartPlay()
 void CKolliView::StepSimulation(double n)
 {
     if (m_bAtEnd)
+    {
         return;
+    }
     VorwaertsVorbereiten(*this, false);
     m_nSchritte = n;
     CalculateAtCollision(false);
     if (!m_bStopped)
+    {
         Run();
+    }
     else
+    {
         m_tErreicht = m_tAkt;
+    }
     Redraw();
 }
 
@@ -559,14 +663,18 @@ void CKolliView::StepForward()
 {
     CKolliDat& kd = *m_pKolliDat;
     if (m_bAtEnd)
+    {
         return;
+    }
     VorwaertsVorbereiten(*this, true);
     m_bStopped = false;
     const double vorher = m_tAkt;
     CalculateAtCollision(false);
     if (kd.pAkt != nullptr && vorher - kd.pAkt->mZeit <= 1e-9 &&
         ((!m_bRechenweise23) || vorher > (m_pDaten != nullptr ? m_pDaten->m_dKolliDeltaT : 0.0)))
+    {
         m_tStart = kd.pAkt->mZeit;
+    }
     Run();
     Redraw();
 }
@@ -575,7 +683,9 @@ void CKolliView::StepBack()
 {
     const double d = Schritt(m_pDaten);
     if (m_tAkt - d < 0.001)
+    {
         ResetSimulation();
+    }
     ZustandZeigen(*this, std::max(m_tAkt - d, 0.0));
     Redraw();
 }
@@ -605,7 +715,9 @@ void CKolliView::SetSimulationTime(double t)
             for (int i = 0; i < kFzg; ++i)
             {
                 if (!kd.m_bFzgAktiv[i])
+                {
                     continue;
+                }
                 kd.Init_FzgUmriss(i, kd.FzgUmrissNeeded(i, m_tAkt));
                 RebuildBody(i);
             }
@@ -618,7 +730,9 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
 {
     CKolliDat& kd = *m_pKolliDat;
     if (m_pDaten == nullptr)
+    {
         return;
+    }
     BeginWaitCursor();
     kd.m_bSilent = true;
     const double d = Schritt(m_pDaten);
@@ -629,7 +743,9 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
         for (int i = 0; i < kFzg; ++i)
         {
             if (kd.m_bFzgAktiv[i])
+            {
                 kd.mSim.PrepareRecording(i, m_pDaten->m_dKolliLaufEnde);
+            }
         }
     }
     // Where the silent run starts: at a collision whose time is the current time, else at the current collision.
@@ -652,7 +768,9 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
     else
     {
         if (!kd.pAkt->mBerechnet && (!m_bRechenweise23 || kd.m_bAlleRechnen))
+        {
             kd.DatBerechnung();
+        }
         kd.Set_mSim_to_pAkt(false);
     }
     if (t0 <= 0.0 && m_nAktSK == 0)
@@ -660,10 +778,14 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
         for (int i = 0; i < kFzg; ++i)
         {
             if (kd.m_bFzgAktiv[i])
+            {
                 kd.Init_FzgUmrissVorKolli(i);
+            }
         }
         if (!m_bRechenweise23 && !kd.pAkt->mBerechnet)
+        {
             kd.DatBerechnung();
+        }
     }
     RestartSkidMarks();
     const Kollisionsdaten& primaer = kd.m_Kollisionen.front();
@@ -671,9 +793,13 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
     {
         kd.m_bKursverfolgung[i] = m_pDaten->KfzDat(i).mKursverfolgung != 0;
         if (!m_bRechenweise23 && (i == primaer.mFzg1 || i == primaer.mFzg2))
+        {
             m_pDaten->UPa(i).mEin = 1;
+        }
         if (!kd.m_bFzgAktiv[i])
+        {
             kd.m_bInRuhe[i] = true;
+        }
     }
     m_bLoopActive = true;
     // Whole milliseconds; the stored interval is taken only where it makes a strobe interval (no strobes when it
@@ -683,7 +809,9 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
     if (recordTransforms && lists != nullptr)
     {
         for (auto& liste : *lists)
+        {
             liste.clear();
+        }
         m_nStroboAnzahl.fill(0);
     }
     // The strobe images: every taking-part vehicle's body at each step on the strobe grid (not at a collision).
@@ -695,7 +823,9 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
             for (int i = 0; i < kFzg; ++i)
             {
                 if (!kd.m_bFzgAktiv[i])
+                {
                     continue;
+                }
                 (*lists)[static_cast<size_t>(i)].push_back(BodyTransfFromSim(i));
                 ++m_nStroboAnzahl[static_cast<size_t>(i)];
             }
@@ -706,9 +836,13 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
     {
         const KolliHalt halt = strecke.Advance(tEnd);
         if (halt == KolliHalt::Ruhe)
+        {
             kd.DeleteWrongSecondaryCollisions(tEnd, gemerkt);
+        }
         if (halt != KolliHalt::Kollision)
+        {
             break;
+        }
         const double t = m_tAkt;
         if (m_bRechenweise23 && m_nAktSK == 0 && !kd.pAkt->mBerechnet)
         {
@@ -730,7 +864,9 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
             }
         }
         if (!TakeSecondaryCollision())
+        {
             break;
+        }
         kd.m_bNeueKollision = false;
         const Kollisionsdaten& akt = *kd.pAkt;
         if (akt.mEndWert[0] == 0.0 && akt.mEndWert[1] == 0.0)
@@ -744,7 +880,9 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
             break;
         }
         if (!kd.pAkt->mBerechnet)
+        {
             kd.DatBerechnung();
+        }
         PrepareContinue();
         m_tAkt = m_tSim = kd.m_tSim = t;
         // A collision that could not be calculated stops the run before its next step.
@@ -757,7 +895,9 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
     kd.AuslaufAbschliessen();
     m_pDaten->m_dKolliLaufEnde = kd.m_tSim;
     if (CKolliFrame* frame = GetKolliFrame())
+    {
         frame->SetTimeRange(0.0, kd.m_tSim * 1000.0);
+    }
     m_bLoopActive = false;
     kd.m_bUmrissGewechselt = false;
     DeleteUncalculatedSKs();
@@ -767,7 +907,9 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
         {
             CMvDummyFzg* auslauf = GetAuslaufFzg(i);
             if (auslauf == nullptr || !kd.m_bFzgAktiv[i])
+            {
                 continue;
+            }
             const CMvTransf tr = BodyTransfFromSim(i);
             auslauf->SetOrigin(tr.GetOrigin());
             auslauf->SetRotation(tr.GetRotation());
@@ -787,7 +929,9 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
         for (int i = 0; i < kFzg; ++i)
         {
             if (kd.m_bFzgAktiv[i])
+            {
                 kd.mSim.PostProcessRecording(i);
+            }
         }
     }
     EndWaitCursor();
@@ -813,9 +957,13 @@ bool CKolliView::ExportStep(CKesData* pData, bool first, double n, double& reach
     CMvList* liste = pData != nullptr ? pData->mListen[kKolliListe] : nullptr;
     CKolliView* view = nullptr;
     if (liste != nullptr)
+    {
         view = dynamic_cast<CKolliView*>(liste->GetView());
+    }
     if (view == nullptr)
+    {
         return false;
+    }
     if (first)
     {
         view->ResetSimulation();
@@ -836,7 +984,9 @@ void CKolliView::BroadcastSimulationTime(double t)
     for (int i = 0; i < kFzg; ++i)
     {
         if (kd.m_bFzgAktiv[i] && !kd.m_bFestHindernis[i])
+        {
             UpdateVehicleAtTime(t, i);
+        }
     }
     Flush3D();
     m_bSensorFlags = false;
@@ -846,7 +996,11 @@ void CKolliView::BroadcastSimulationTime(double t)
 void CKolliView::Aktualisiere_DeltaT()
 {
     if (m_bShowStrobes)
+    {
         BuildStrobes();
+    }
     else if (m_bShowAuslauf && m_pDaten != nullptr)
+    {
         RunSilent(m_pDaten->m_dKolliAnzeigeZeit, false, &m_StroboListen, false);
+    }
 }

@@ -25,9 +25,13 @@ void CKolliView::Jump_to_SK(int a, bool redraw)
     CKolliDat& kd = *m_pKolliDat;
     const int anzahl = static_cast<int>(kd.m_Kollisionen.size());
     if (a < -1 || (a == -1 && !m_bRechenweise23) || std::max(a, 0) >= anzahl)
+    {
         return;
+    }
     if (a >= 0 && !kd.m_Kollisionen[static_cast<size_t>(a)].mBerechnet && a > m_nAktSK)
+    {
         return;
+    }
     CKolliFrame* frame = GetKolliFrame();
     if (a >= 0)
     {
@@ -40,7 +44,9 @@ void CKolliView::Jump_to_SK(int a, bool redraw)
         m_nAktSK = a;
         kd.Set_pAkt(a);
         if (frame != nullptr)
+        {
             frame->ShowSKNumber(a);
+        }
         m_tAkt = kd.pAkt->mZeit;
         kd.Set_mSim_to_pAkt(false);
     }
@@ -49,18 +55,26 @@ void CKolliView::Jump_to_SK(int a, bool redraw)
         m_nAktSK = 0;
         kd.Set_pAkt(0);
         if (frame != nullptr)
+        {
             frame->ShowSKNumber(0);
+        }
         m_tAkt = 0.0;
         kd.Set_mSim_to_pAkt(true);
         m_bNotStarted = true;
     }
     m_tStart = m_tAkt;
     for (auto& block : kd.m_dBlock)
+    {
         std::fill(std::begin(block), std::end(block), 0.0);
+    }
     if (a == -1)
+    {
         kd.m_tSimStart[0] = kd.m_tSimStart[1] = 0.0;
+    }
     else
+    {
         kd.Set_mSim_to_pAktSED();
+    }
     StopRun();
     // Outlines at the collision.
     for (int i = 0; i < kFzg; ++i)
@@ -68,7 +82,9 @@ void CKolliView::Jump_to_SK(int a, bool redraw)
         if (a <= 0)
         {
             if (!kd.m_bFzgAktiv[i])
+            {
                 continue;
+            }
             if (kd.m_bDeformiert)
             {
                 SwitchOutline(i, kd.pAkt->mZeit);
@@ -87,15 +103,23 @@ void CKolliView::Jump_to_SK(int a, bool redraw)
         for (int i = 0; i < kFzg; ++i)
         {
             if (!kd.m_bFzgAktiv[i])
+            {
                 continue;
+            }
             UpdateVehicleAtTime(t, i);
             const int umriss = kd.FzgUmrissNeeded(i, m_tAkt);
             if (umriss != kd.m_nUmriss[i])
+            {
                 kd.Init_FzgUmriss(i, umriss);
+            }
             if (kd.m_bDeformiert)
+            {
                 RebuildBody(i);
+            }
             else
+            {
                 SwitchOutline(i, t);
+            }
             SetWheelAngles(i);
         }
         Flush3D();
@@ -104,7 +128,9 @@ void CKolliView::Jump_to_SK(int a, bool redraw)
         m_bStopped = false;
         RepaintData();
         if (m_bRunning)
+        {
             Update_TanPos_from_RechenDat();
+        }
     }
     UpdateCollisionWorkModes();
 }
@@ -121,19 +147,29 @@ bool CKolliView::TakeSecondaryCollision()
     if (m_tAkt > primaer.mZeit)
     {
         while (i < m_nAktSK && i < anzahl - 1 && m_tAkt > kd.m_Kollisionen[static_cast<size_t>(i)].mZeit)
+        {
             ++i;
+        }
     }
     if (!(i < anzahl - 1 || (i == anzahl - 1 && m_bRechenweise23)))
+    {
         return false;
+    }
     if (m_tAkt > primaer.mZeit && (!m_bRecording || primaer.mZeit > 0.0))
+    {
         m_nAktSK = i + 1;
+    }
     if (m_nAktSK >= anzahl)
+    {
         return false;
+    }
     // The vehicles of the collision before the new one get the hidden value as their course-tracking flag.
     for (const int n : {kd.pAkt->mFzg1, kd.pAkt->mFzg2})
     {
         if (Valid(n))
+        {
             kd.m_bKursverfolgung[n] = kd.m_bSKVersteckt;
+        }
     }
     int a = -1;
     int b = -1;
@@ -146,7 +182,9 @@ bool CKolliView::TakeSecondaryCollision()
             // The vehicle shared with the previous collision comes second when it was that collision's first.
             const Kollisionsdaten& vorher = kd.m_Kollisionen[static_cast<size_t>(m_nAktSK - 1)];
             if (a == vorher.mFzg1 && b != vorher.mFzg1)
+            {
                 std::swap(a, b);
+            }
         }
         else
         {
@@ -156,7 +194,9 @@ bool CKolliView::TakeSecondaryCollision()
         for (const int n : {a, b})
         {
             if (Valid(n))
+            {
                 m_bFzgUnveraendert[n] = false;
+            }
         }
         Kollisionsdaten& neu = kd.m_Kollisionen[static_cast<size_t>(m_nAktSK)];
         neu.mFzg1 = a;
@@ -164,15 +204,21 @@ bool CKolliView::TakeSecondaryCollision()
         if (m_nAktSK == 0 && m_bRecording)
         {
             for (KolliTeilnehmer& t : neu.mTeil)
+            {
                 t.mHauptKolNr = std::max(t.mHauptKolNr, 2);
+            }
             for (int j = 0; j < 2; ++j)
             {
                 const int n = j == 0 ? a : b;
                 if (Valid(n) && neu.mTeil[j].mVNach == 0.0)
+                {
                     kd.m_tLetzteKolli[n] = m_tAkt;
+                }
             }
             if (neu.mZeit == 0.0 || !neu.mBerechnet)
+            {
                 neu.mZeit = m_tAkt;
+            }
         }
         if (m_nAktSK > 0)
         {
@@ -189,7 +235,9 @@ bool CKolliView::TakeSecondaryCollision()
                     for (size_t k = static_cast<size_t>(m_nAktSK) + 1; k < kd.m_Kollisionen.size(); ++k)
                     {
                         if (kd.m_Kollisionen[k].mNummer == alt)
+                        {
                             kd.m_Kollisionen[k].mNummer = neu.mNummer;
+                        }
                     }
                 }
                 for (const int n : {a, b})
@@ -225,7 +273,9 @@ bool CKolliView::TakeSecondaryCollision()
     if (!kd.m_bSilent)
     {
         if (CKolliFrame* frame = GetKolliFrame())
+        {
             frame->ShowSKNumber(m_nAktSK);
+        }
     }
     if (Valid(a) && Valid(b))
     {
@@ -234,7 +284,9 @@ bool CKolliView::TakeSecondaryCollision()
         if (auto_ || auto_ != kd.m_bAlleRechnen)
         {
             if (!kd.pAkt->mBerechnet && (auto_ || kd.m_bAlleRechnen))
+            {
                 kd.DatBerechnung();
+            }
             if (kd.m_bDeformiert && kd.m_bKolliMarken)
             {
                 DeformOutline(a, true);
@@ -250,7 +302,9 @@ void CKolliView::LoadOutlineForSK(int v, int a)
 {
     CKolliDat& kd = *m_pKolliDat;
     if (!Valid(v) || !kd.m_bFzgAktiv[v])
+    {
         return;
+    }
     const int anzahl = static_cast<int>(kd.m_Kollisionen.size());
     const KolliTeilnehmer* quelle = nullptr;
     if (a > 0)
@@ -260,7 +314,9 @@ void CKolliView::LoadOutlineForSK(int v, int a)
             const Kollisionsdaten& r = kd.m_Kollisionen[static_cast<size_t>(k)];
             const int j = r.GetFzg_i(v);
             if (j >= 0 && r.mTeil[j].mKonturNachGueltig)
+            {
                 quelle = &r.mTeil[j];
+            }
         }
     }
     else if (a == 0)
@@ -268,7 +324,9 @@ void CKolliView::LoadOutlineForSK(int v, int a)
         const Kollisionsdaten& r = kd.m_Kollisionen.front();
         const int j = r.GetFzg_i(v);
         if (j >= 0 && r.mTeil[j].mKonturNachGueltig)
+        {
             quelle = &r.mTeil[j];
+        }
     }
     if (quelle == nullptr)
     {
@@ -277,7 +335,9 @@ void CKolliView::LoadOutlineForSK(int v, int a)
         return;
     }
     for (int p = 0; p < CKolliDat::kKonturPunkte; ++p)
+    {
         kd.m_KonturPts[v][p] = CDPoint(quelle->mKonturNach[p][0], quelle->mKonturNach[p][1]);
+    }
     kd.m_nUmriss[v] = kd.FzgUmrissNeeded(v, 0.0);
     kd.Calc_Norm_KP_from_KonturPts(v, kd.m_nUmriss[v]);
     RebuildBody(v);
@@ -288,23 +348,31 @@ void CKolliView::DeleteSecondaryCollisions()
     CKolliDat& kd = *m_pKolliDat;
     kd.LoescheSekKoll(m_bRechenweise23 ? 0 : 1);
     if (m_bRechenweise23)
+    {
         kd.m_Kollisionen.front().mBerechnet = false;
+    }
     if (m_nAktSK >= static_cast<int>(kd.m_Kollisionen.size()))
+    {
         m_nAktSK = static_cast<int>(kd.m_Kollisionen.size()) - 1;
+    }
 }
 
 void CKolliView::OpenKolliDlg()
 {
     CKolliDat& kd = *m_pKolliDat;
     if (kd.m_pKolliDlg != nullptr || m_pDaten == nullptr)
+    {
         return;
+    }
     const int wahl = KesCfg.mStandardMaskengroesse;
     const int maske =
         wahl == 0 ? static_cast<int>(CKolliDlg::kMaskeMittel)
                   : (wahl == 1 ? static_cast<int>(CKolliDlg::kMaskeGross) : static_cast<int>(CKolliDlg::kMaskeKlein));
     ExecuteKesXtraRechnungsMaske(maske, m_pDaten);
     if (auto* dlg = dynamic_cast<CKolliDlg*>(CMDIRechDialog::FindMDIRechDialogByDlgId(m_pDaten, maske)))
+    {
         dlg->SetKolliDat(&kd);
+    }
 }
 
 void CKolliView::OpenSimulToolDlg()

@@ -19,7 +19,9 @@ void CAdapterDlg::FillList()
     HWND list = ::GetDlgItem(GetSafeHwnd(), static_cast<int>(kAdapter));
     ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
     for (std::uint64_t n = 0; n <= mHighest; ++n)
+    {
         ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(n).c_str()));
+    }
     ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(mChosen), 0);
 }
 
@@ -73,6 +75,8 @@ void CAdapterDlg::OnUpdateDialog()
                             e.HardwareSupport, e.MaxTextureWidth, e.MaxTextureHeight, e.Anisotropic};
     int id = static_cast<int>(kModeWidth);
     for (const char* text : report)
+    {
         SetText(id++, text);
+    }
     UpdateDialog();
 }

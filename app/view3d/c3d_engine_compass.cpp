@@ -14,8 +14,12 @@
 C3D_Object* C3D_Engine::FindCompass() const
 {
     for (const std::unique_ptr<C3D_Object>& object : Objects)
+    {
         if (object != nullptr && object->Kind == kCompassKind)
+        {
             return object.get();
+        }
+    }
     return nullptr;
 }
 

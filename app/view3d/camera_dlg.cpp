@@ -26,8 +26,12 @@ bool IsCameraValue(UINT id)
 {
     for (UINT value : {CCameraDlg::kX, CCameraDlg::kY, CCameraDlg::kZ, CCameraDlg::kRotX, CCameraDlg::kRotY,
                        CCameraDlg::kRotZ, CCameraDlg::kViewAngle})
+    {
         if (id == value)
+        {
             return true;
+        }
+    }
     return false;
 }
 
@@ -35,9 +39,13 @@ bool IsCameraValue(UINT id)
 double NormalisedRotation(double degrees)
 {
     if (degrees > 360)
+    {
         degrees -= 360;
+    }
     if (degrees < -180)
+    {
         degrees += 360;
+    }
     return degrees;
 }
 } // namespace
@@ -45,7 +53,9 @@ double NormalisedRotation(double degrees)
 CCameraDlg::CCameraDlg(CWnd* view) : C3DSceneDialog(kIDD, view)
 {
     if (auto* mvView = dynamic_cast<CMvView*>(view))
+    {
         mData = mvView->GetKesData();
+    }
     SetKesData(mData);
     mScene = Get3DScene(mData);
 }
@@ -86,9 +96,13 @@ void CCameraDlg::SetupWindow()
     mCancelCopy = {WorkCameraX,    WorkCameraY,   WorkCameraZ,         WorkCameraRotX,         WorkCameraRotY,
                    WorkCameraRotZ, WorkViewAngle, WorkCameraOnVehicle, WorkCameraLookAtVehicle};
     if (CWnd* ok = GetDlgItem(static_cast<int>(kOk)))
+    {
         ok->SetFocus();
+    }
     if (CWnd* x = GetDlgItem(static_cast<int>(kX)))
+    {
         x->SetFocus();
+    }
     OnUpdateDialog();
 }
 
@@ -114,7 +128,9 @@ void CCameraDlg::OnUpdateDialog()
     e.CameraY = WorkCameraY;
     e.CameraZ = WorkCameraZ;
     if (WorkViewAngle < 1)
+    {
         WorkViewAngle = 1;
+    }
     e.ViewAngle = WorkViewAngle;
     WorkCameraRotX = NormalisedRotation(WorkCameraRotX);
     WorkCameraRotY = NormalisedRotation(WorkCameraRotY);
@@ -138,7 +154,9 @@ void CCameraDlg::ClearPresets()
 void CCameraDlg::StoreCamera(UINT id)
 {
     if (!IsCameraValue(id) || mData == nullptr)
+    {
         return;
+    }
     if (WorkCameraOnVehicle != 0 && StoreVehicleCamera(*mData, WorkCameraVehicle))
     {
         MoveSightLine();
@@ -154,13 +172,17 @@ void CCameraDlg::MoveSightLine()
 {
     CMvList* list = mSourceView != nullptr ? mSourceView->GetMvList() : nullptr;
     if (list == nullptr)
+    {
         return;
+    }
     int pos = 0;
     while (CMvObject* object = list->GetNextKindOf(pos, RUNTIME_CLASS(CMvSichtLin)))
     {
         auto* line = static_cast<CMvSichtLin*>(object);
         if (line->GetFzg1() != WorkCameraVehicle)
+        {
             continue;
+        }
         line->SetOrigin(MvPoint{WorkCameraX * kCentimetresPerMetre, WorkCameraY * kCentimetresPerMetre});
         mSourceView->Invalidate(TRUE);
         mSourceView->UpdateWindow();

@@ -54,9 +54,13 @@ bool IsOneOf(UINT id, std::initializer_list<UINT> ids)
 int DaysAllowed(LONGLONG month, LONGLONG year)
 {
     if (month == 2)
+    {
         return year % 4 == 0 ? 29 : 28;
+    }
     if (month == 4 || month == 6 || month == 9 || month == 11)
+    {
         return 30;
+    }
     return 31;
 }
 } // namespace
@@ -64,7 +68,9 @@ int DaysAllowed(LONGLONG month, LONGLONG year)
 CLightDlg::CLightDlg(CWnd* view) : C3DSceneDialog(kIDD, view), mView(view)
 {
     if (auto* mvView = dynamic_cast<CMvView*>(view))
+    {
         mData = mvView->GetKesData();
+    }
     SetKesData(mData);
     mScene = Get3DScene(mData);
 }
@@ -72,7 +78,9 @@ CLightDlg::CLightDlg(CWnd* view) : C3DSceneDialog(kIDD, view), mView(view)
 CLightDlg::~CLightDlg()
 {
     for (CColorBtn* swatch : mSwatches)
+    {
         delete swatch;
+    }
 }
 
 void CLightDlg::BuildObjects()
@@ -97,7 +105,9 @@ void CLightDlg::BuildObjects()
     mTownEdit.Init();
     mTownEdit.SetMode(AC_MODE_WHOLE_TEXT);
     for (UINT id : mCountryIds)
+    {
         mCountryList.AddString(PlaceString(id));
+    }
     mCountryList.SetCurSel(0);
     mRegionList.AddString(PlaceString(IDS_PLACE_CHOOSE_REGION));
     mRegionList.SetCurSel(0);
@@ -158,7 +168,9 @@ void CLightDlg::SetupWindow()
     SetupNorthCross();
     SetupSunRose();
     if (mSettings.NorthCrossExists == 0 || mSettings.NorthCrossExists == 1)
+    {
         mSettings.ShowNorth = mSettings.NorthCrossExists;
+    }
     // The country list follows the computation (the refresh below); region and town wait for their choices.
     Enable(static_cast<int>(kTown), FALSE);
     Enable(static_cast<int>(kRegion), FALSE);
@@ -166,16 +178,26 @@ void CLightDlg::SetupWindow()
     {
         auto* swatch = new CColorBtn;
         if (swatch->Create(this, kFirstSwatch + row, kTwilightColours[row]))
+        {
             mSwatches[static_cast<std::size_t>(row)] = swatch;
+        }
         else
+        {
             delete swatch;
+        }
     }
     if (mSettings.Compute == 1)
+    {
         ComputeRiseSetTimes();
+    }
     if (CWnd* ok = GetDlgItem(static_cast<int>(kOk)))
+    {
         ok->SetFocus();
+    }
     if (CWnd* intensity = GetDlgItem(static_cast<int>(kIntensity)))
+    {
         intensity->SetFocus();
+    }
     OnUpdateDialog();
 }
 
@@ -183,9 +205,13 @@ void CLightDlg::ApplyLight()
 {
     LightSettings& s = mSettings;
     if (s.HorizontalAngle > 360)
+    {
         s.HorizontalAngle -= 360;
+    }
     if (s.HorizontalAngle < -180)
+    {
         s.HorizontalAngle += 360;
+    }
     s.VerticalAngle = std::clamp<LONGLONG>(s.VerticalAngle, 0, 90);
     mScene->SunAzimuth = static_cast<int>(s.HorizontalAngle);
     mScene->SunElevation = static_cast<int>(s.VerticalAngle);
@@ -232,9 +258,13 @@ void CLightDlg::OnValueChanged(UINT id)
             OnUpdateDialog();
         }
         if (IsOneOf(id, kNorthPlace))
+        {
             PlaceNorth3D();
+        }
         if (mSettings.Compute == 1 && IsOneOf(id, kTimesOnChange))
+        {
             ComputeRiseSetTimes();
+        }
     }
     OnUpdateDialog();
 }
@@ -248,15 +278,21 @@ void CLightDlg::ClampSteppedValues()
     s.Hour = std::clamp<LONGLONG>(s.Hour, 0, 23);
     s.Day = std::clamp<LONGLONG>(s.Day, 1, 31);
     if (s.Month < 1)
+    {
         s.Month = 1;
+    }
     else
+    {
         s.Day = std::min<LONGLONG>(s.Day, DaysAllowed(s.Month, s.Year));
+    }
     s.Month = std::min<LONGLONG>(s.Month, 12);
     s.Latitude = std::clamp(s.Latitude, -90.0, 90.0);
     s.Longitude = std::clamp(s.Longitude, -180.0, 180.0);
     s.TimeZone = std::clamp<LONGLONG>(s.TimeZone, -12, 12);
     if (s.NorthRotation > 360 || s.NorthRotation < -360)
+    {
         s.NorthRotation = 0;
+    }
     ApplyLight();
 }
 
@@ -266,9 +302,13 @@ void CLightDlg::IncValue(int id)
     ClampSteppedValues();
     const UINT c = static_cast<UINT>(id);
     if (mSettings.Compute == 1 && IsOneOf(c, kTurnSun))
+    {
         UpdateSun();
+    }
     if (mSettings.Compute == 1 && IsOneOf(c, {kCompute, kMonth, kDay, kSummerTime, kLongitude, kLatitude, kTimeZone}))
+    {
         ComputeRiseSetTimes();
+    }
     UpdateSunRose2D();
     PlaceNorth3D();
     OnUpdateDialog();
@@ -283,7 +323,9 @@ BOOL CLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case kCompute:
         mSettings.Compute = checked(kCompute);
         if (mSettings.ShowNorth == 1 && mSettings.NorthCrossExists == 0)
+        {
             ApplyNorthVisibility();
+        }
         OnUpdateDialog();
         break;
     case kSummerTime:
@@ -319,7 +361,9 @@ BOOL CLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             OnRegionChosen();
         }
         else
+        {
             Enable(static_cast<int>(kTown), FALSE);
+        }
         break;
     case kTown:
         OnTownName();
@@ -344,14 +388,18 @@ BOOL CLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         UpdateNorthCross2D();
     }
     if (mSettings.Compute == 1 && IsOneOf(id, {kCompute, kMonth, kDay, kSummerTime, kLongitude, kLatitude, kTimeZone}))
+    {
         ComputeRiseSetTimes();
+    }
     return C3DSceneDialog::OnCommand(wParam, lParam);
 }
 
 void CLightDlg::RefreshScene()
 {
     if (mScene->View != nullptr)
+    {
         mScene->View->UpdateSunLight(mScene->View);
+    }
     Update3DView();
 }
 
@@ -364,9 +412,13 @@ void CLightDlg::OnUpdateDialog()
     RefreshScene();
     const BOOL compute = s.Compute != 0 ? TRUE : FALSE;
     for (UINT id : {kYear, kMonth, kDay, kHour, kMinute, kSummerTime, kLongitude, kLatitude, kTimeZone, kShowNorth})
+    {
         Enable(static_cast<int>(id), compute);
+    }
     for (UINT id : {kNorthRotation, kNorthCrossX, kNorthCrossY})
+    {
         Enable(static_cast<int>(id), compute && s.ShowNorth != 0);
+    }
     Enable(static_cast<int>(kHorizontal), !compute);
     Enable(static_cast<int>(kVertical), !compute);
     Enable(static_cast<int>(kCountry), compute);
@@ -402,7 +454,9 @@ void CLightDlg::OnOkButton()
     e.SunObject2D = mSunRose2D;
     e.ShowSunIn2D = s.ShowSunIn2D;
     if (mData != nullptr)
+    {
         mData->mSonnenRotation = (e.SunAzimuth + 90) * (std::numbers::pi / 180.0);
+    }
     RefreshScene();
     UpdateSunRose2D();
     UpdateNorthCross2D();
@@ -429,7 +483,9 @@ void CLightDlg::OnCancelButton()
 CMvView* CLightDlg::GetSourceView() const
 {
     if (mData != nullptr && mData->m3DQuelle == kThreeDSourceKolli)
+    {
         return SourceViews().GetActiveKolliView();
+    }
     return SourceViews().GetActiveMovieView();
 }
 
@@ -449,7 +505,9 @@ void CLightDlg::RedrawSourceView() const
 {
     CMvView* source = GetSourceView();
     if (source != nullptr && source->GetSafeHwnd() != nullptr)
+    {
         source->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    }
 }
 
 void CLightDlg::RemoveRose(C2D_Kompass* rose)
@@ -457,13 +515,21 @@ void CLightDlg::RemoveRose(C2D_Kompass* rose)
     // Nothing may keep pointing at the rose once the view's list deleted it: the wind rose (whose 3D object the 3D
     // view drops with its 2D object) and the scene object's pointers, which Cancel would otherwise leave behind.
     if (C3D_Object* compass = mScene->FindCompass(); compass != nullptr && compass->Obj2D == rose)
+    {
         compass->Obj2D = nullptr;
+    }
     if (mScene->Compass == rose)
+    {
         mScene->Compass = nullptr;
+    }
     if (mScene->SunObject2D == rose)
+    {
         mScene->SunObject2D = nullptr;
+    }
     if (CMvView* source = GetSourceView())
+    {
         source->Remove(rose);
+    }
 }
 
 void CLightDlg::ApplyNorthVisibility()
@@ -472,10 +538,14 @@ void CLightDlg::ApplyNorthVisibility()
     if (mScene->FindCompass() == nullptr)
     {
         if (mScene->CreateCompass(CDPoint(s.NorthCrossX * 100.0, s.NorthCrossY * 100.0), s.NorthRotation) == nullptr)
+        {
             return;
+        }
         // The cross made with the wind rose is the dialog's, so that taking north away takes it too.
         if (mNorthCross2D == nullptr)
+        {
             mNorthCross2D = mScene->Compass;
+        }
     }
     if (s.ShowNorth == 1)
     {
@@ -484,7 +554,9 @@ void CLightDlg::ApplyNorthVisibility()
         s.NorthValue = 1;
         s.NorthCrossExists = 1;
         if (UpdateNorthCross2D() == 0)
+        {
             CreateNorthCross2D();
+        }
     }
     else if (s.ShowNorth == 0)
     {
@@ -526,11 +598,15 @@ void CLightDlg::PlaceNorth3D()
         {
             compass->Obj2D->SetVisible(TRUE);
             if (source != nullptr)
+            {
                 source->InvalObj(compass->Obj2D);
+            }
         }
         RedrawSourceView();
         if (mNorthCross2D != nullptr && mNorthCross2D->GetRotation() * kDegPerRad != s.NorthRotation)
+        {
             mNorthCross2D->SetRotationKeepingLocalCentrePoint(s.NorthRotation * kRadPerDeg);
+        }
         s.NorthValue = 1;
         s.NorthCrossExists = 1;
     }
@@ -541,7 +617,9 @@ void CLightDlg::PlaceNorth3D()
             compass->Visible = 0;
             compass->ApplyToItem();
             if (compass->Obj2D != nullptr)
+            {
                 compass->Obj2D->SetVisible(FALSE);
+            }
         }
         RedrawSourceView();
         s.NorthValue = 1;
@@ -553,10 +631,14 @@ int CLightDlg::UpdateNorthCross2D()
 {
     C2D_Kompass* cross = FindNorthCross2D();
     if (cross == nullptr)
+    {
         return 0;
+    }
     const LightSettings& s = mSettings;
     if (cross->GetRotation() * kDegPerRad != s.NorthRotation)
+    {
         cross->SetRotation(s.NorthRotation * kRadPerDeg);
+    }
     const MvRect box = cross->GetMaxRect();
     const double cx = std::trunc(-box.Width() / 2.0), cy = std::trunc(-box.Height() / 2.0);
     const double sx = std::fabs(100.0 / cx), sy = std::fabs(100.0 / cy);
@@ -573,10 +655,14 @@ void CLightDlg::CreateNorthCross2D()
 {
     CMvView* source = GetSourceView();
     if (mNorthCross2D != nullptr || source == nullptr)
+    {
         return;
+    }
     C2D_Kompass* cross = MakeWindRose2D(mData, kNorthCrossPicture, C2D_Kompass::KindNorth);
     if (cross == nullptr)
+    {
         return;
+    }
     const LightSettings& s = mSettings;
     cross->SetName(WindRoseName(true));
     cross->SetParent(source->GetBackgroundObj());
@@ -584,7 +670,9 @@ void CLightDlg::CreateNorthCross2D()
     const MvRect box = cross->GetMaxRect();
     cross->SetScale(200.0 / box.Width(), 200.0 / box.Height());
     if (!AddWindRose2D(*source, cross, true))
+    {
         return;
+    }
     cross->SetNorth(true);
     cross->SetSun(false);
     // Made turned by the north rotation itself (not its negative), as every later update turns the cross and as
@@ -606,20 +694,26 @@ void CLightDlg::UpdateSunRose2D()
         {
             mSunRose2D->SetVisible(TRUE);
             if (mSunRose2D->GetRotation() != direction)
+            {
                 mSunRose2D->SetRotationKeepingLocalCentrePoint(direction);
+            }
             mSunRose2D->Invalidate();
             RedrawSourceView();
         }
         else if (s.ShowSunIn2D == 0)
         {
             if (C2D_Kompass* shown = FindSunRose2D())
+            {
                 RemoveRose(shown);
+            }
             mSunRose2D = nullptr;
         }
         return;
     }
     if (s.Compute != 1 && s.ShowSunIn2D != 1)
+    {
         return;
+    }
     C2D_Kompass* rose = source != nullptr ? MakeWindRose2D(mData, kSunRosePicture, C2D_Kompass::KindSun) : nullptr;
     if (rose == nullptr)
     {
@@ -633,7 +727,9 @@ void CLightDlg::UpdateSunRose2D()
                             s.NorthCrossY * 100.0 + 200.0 + std::trunc(-0.075 * box.Height())});
     rose->SetScale(0.6, 0.6);
     if (!AddWindRose2D(*source, rose, s.ShowSunIn2D == 1))
+    {
         return;
+    }
     rose->SetRotation(direction);
     mSunRose2D = rose;
     mScene->SunObject2D = rose;
@@ -651,9 +747,13 @@ void CLightDlg::SetupNorthCross()
     {
         const CMvObject* object = list->GetAt(i);
         if (const auto* rose = dynamic_cast<const C2D_Kompass*>(object); rose != nullptr && rose->IsNorth())
+        {
             marked = rose;
+        }
         else if (named == nullptr && std::strncmp(object->GetName().GetString(), "Windrose", 8) == 0)
+        {
             named = object;
+        }
     }
     if (marked != nullptr)
     {
@@ -671,7 +771,9 @@ void CLightDlg::SetupNorthCross()
     // The scene object's cross is taken only while the view still holds it: one deleted in the 2D view is gone.
     C2D_Kompass* held = mScene->Compass;
     if (held == nullptr || list == nullptr || !list->Contains(held))
+    {
         return;
+    }
     mNorthCross2D = held;
     // The cross stands where the middle of its picture is, wherever it is turned.
     const MvRect box = held->GetMaxRect();
@@ -700,11 +802,15 @@ void CLightDlg::SetupSunRose()
     {
         auto* rose = dynamic_cast<C2D_Kompass*>(list->GetAt(i));
         if (first == nullptr && rose != nullptr && rose->IsSun())
+        {
             first = rose;
+        }
         // The scene object's rose is taken only while the view still holds it: it is looked for by its address,
         // since one deleted in the view is no object any more.
         if (rose != nullptr && static_cast<CObject*>(rose) == mScene->SunObject2D)
+        {
             held = rose;
+        }
     }
     mSunRose2D = held != nullptr ? held : first;
     const bool shown = first != nullptr;

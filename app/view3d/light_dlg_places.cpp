@@ -18,11 +18,17 @@ void CLightDlg::OnCountryChosen()
     mRegionIds.assign(1, IDS_PLACE_CHOOSE_REGION);
     const std::span<const PlaceCountry> countries = PlaceCountries();
     if (country >= 1 && country <= static_cast<int>(countries.size()))
+    {
         for (const PlaceRegion& region : countries[static_cast<std::size_t>(country - 1)].Regions)
+        {
             mRegionIds.push_back(region.NameId);
+        }
+    }
     mRegionList.ResetContent();
     for (UINT id : mRegionIds)
+    {
         mRegionList.AddString(PlaceString(id));
+    }
     mRegionList.SetCurSel(0);
 }
 
@@ -31,16 +37,22 @@ void CLightDlg::OnRegionChosen()
     mTownEdit.RemoveAll();
     const CString name = ::PlaceFileName(mCountryList.GetCurSel(), mRegionList.GetCurSel());
     if (!name.IsEmpty())
+    {
         mPlaceFileName = name;
+    }
     LoadPlaceFile();
     for (const PlaceRecord& place : mPlaces)
+    {
         mTownEdit.AddString(place.Name);
+    }
 }
 
 void CLightDlg::LoadPlaceFile()
 {
     if (mLoaderReady == 0)
+    {
         return;
+    }
     mLoaderReady = 0;
     // The whole path, however deep the program folder lies.
     const CString path = AfxPosixPath(GetRootDirectory() + "\\" + mPlaceFileName);
@@ -60,7 +72,9 @@ bool CLightDlg::DecipherPlaceFile(const std::vector<std::uint8_t>& file)
 {
     std::optional<std::string> text = DecipherPlaceText(file, KesCfg.mOrtskoordinatenschluessel.GetString());
     if (!text)
+    {
         return false;
+    }
     mPlaceText = std::move(*text);
     return true;
 }
@@ -71,10 +85,16 @@ void CLightDlg::OnTownName()
     GetText(static_cast<int>(kTown), typed);
     const PlaceRecord* chosen = nullptr;
     for (const PlaceRecord& place : mPlaces)
+    {
         if (place.Name.CompareNoCase(typed) == 0)
+        {
             chosen = &place;
+        }
+    }
     if (chosen == nullptr)
+    {
         return;
+    }
     mSettings.Latitude = chosen->Latitude;
     mSettings.Longitude = chosen->Longitude;
     mSettings.TimeZone = chosen->TimeZone;

@@ -33,7 +33,9 @@ double JulianDayAtMidnight(int year, int month, int day)
 double ReduceTurns(double angle)
 {
     while (angle > kTwoPi)
+    {
         angle -= kTwoPi;
+    }
     return angle;
 }
 
@@ -50,7 +52,9 @@ Equatorial SunAt(double longitude, int year, int month, int day, int hour, int m
     const double obliquity = 0.4090877163936339;
     double alpha = std::atan(std::cos(obliquity) * std::sin(eclipticLongitude) / std::cos(eclipticLongitude));
     if (std::cos(eclipticLongitude) < 0)
+    {
         alpha += std::numbers::pi;
+    }
     const double delta = std::asin(std::sin(obliquity) * std::sin(eclipticLongitude));
     // Sidereal time at Greenwich: its day term runs from 0 h UT, since the hours of the day enter through the
     // sidereal rate 1.002738; counting them in both terms would turn the sky by 0.04 degrees per hour of UT.
@@ -68,9 +72,13 @@ double CLightDlg::ComputeSunAzimuth(double longitude, double latitude, int year,
     const double d = std::sin(phi) * std::cos(sun.hourAngle) - std::tan(sun.declination) * std::cos(phi);
     double a = std::atan(std::sin(sun.hourAngle) / d);
     if (d < 0)
+    {
         a += std::numbers::pi;
+    }
     if (a > std::numbers::pi)
+    {
         a -= kTwoPi;
+    }
     return a / kDegree;
 }
 
@@ -135,7 +143,9 @@ CString CLightDlg::ComputeRiseSetTime(double longitude, double latitude, int yea
         const double hourAngle = std::acos(std::cos(zenith * kDegree) / (std::cos(phi) * std::cos(sun.declination)) -
                                            std::tan(phi) * std::tan(sun.declination));
         if (std::isnan(hourAngle))
+        {
             break;
+        }
         const double f = hourAngle / kDegree * 4.0 / 1440.0;
         event = rise ? noon - f : noon + f;
         ut = event - offset / 24.0;
@@ -146,13 +156,19 @@ CString CLightDlg::ComputeRiseSetTime(double longitude, double latitude, int yea
 CString CLightDlg::FormatDayFraction(double fraction)
 {
     if (std::isnan(fraction))
+    {
         return "--:--";
+    }
     if (fraction > 1)
+    {
         fraction -= 1;
+    }
     // A rise before local midnight belongs to the evening before, just as a set after midnight to the next morning;
     // left negative it would print as a negative time.
     if (fraction < 0)
+    {
         fraction += 1;
+    }
     const double hours = fraction * 24.0;
     const int h = static_cast<int>(std::trunc(hours));
     const int m = static_cast<int>(std::trunc((hours - h) * 60.0));

@@ -35,10 +35,14 @@ void COptionsDlg::SetupWindow()
     CRect client;
     GetClientRect(&client);
     if (work.bottom - work.top < client.Height() + 10)
+    {
         SetWindowPos(nullptr, 0, 0, client.Width() + 50, static_cast<int>(0.8 * (work.bottom - work.top)),
                      SWP_NOMOVE | SWP_NOZORDER);
+    }
     else
+    {
         ShowScrollBar(SB_VERT, FALSE);
+    }
     mScrollReady = true;
     SetScrollRange();
     // The check boxes show the values even while no 3D view refreshes them.
@@ -56,14 +60,18 @@ void COptionsDlg::SetScrollRange()
 BOOL COptionsDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (message == WM_VSCROLL)
+    {
         OnVScroll(LOWORD(wParam), HIWORD(wParam));
+    }
     return C3DSceneDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 void COptionsDlg::OnUpdateDialog()
 {
     if (mScene->View == nullptr)
+    {
         return;
+    }
     CheckDlgButton(static_cast<int>(kDaySky), mValues.DaySky != 0);
     CheckDlgButton(static_cast<int>(kNightSky), mValues.NightSky != 0);
     CheckDlgButton(static_cast<int>(kShadows), mValues.Shadows != 0);
@@ -74,7 +82,9 @@ void COptionsDlg::OnUpdateDialog()
 void COptionsDlg::OnValueChanged(UINT id)
 {
     if (id != 0)
+    {
         mScene->AmbientBrightness = static_cast<int>(mValues.Ambient);
+    }
     OnUpdateDialog();
 }
 
@@ -97,10 +107,14 @@ void COptionsDlg::SetShadows(int on)
     {
         ItemData* body = mScene->BodyItems[static_cast<std::size_t>(n)];
         if (body == nullptr)
+        {
             continue;
+        }
         body->flags = on == 1 ? kShadowFlags : 0;
         if (mScene->VehicleItemsBuilt[static_cast<std::size_t>(n)] == 0)
+        {
             body->flags |= ItemData::kHidden;
+        }
     }
 }
 
@@ -161,5 +175,7 @@ void COptionsDlg::OnCancelButton()
 void COptionsDlg::OnVScroll(UINT code, UINT position)
 {
     if (mScrollReady)
+    {
         mScroller.Scroll(*this, SB_VERT, code, static_cast<int>(position), mPageSize);
+    }
 }

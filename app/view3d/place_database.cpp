@@ -178,16 +178,22 @@ void RegisterOwnTexts()
     {
         AfxSetStringResource(country.NameId, country.Name);
         for (const PlaceRegion& region : country.Regions)
+        {
             AfxSetStringResource(region.NameId, region.Name);
+        }
     }
 }
 
 std::string_view Trimmed(std::string_view field)
 {
     while (!field.empty() && (field.front() == ' ' || field.front() == '\t'))
+    {
         field.remove_prefix(1);
+    }
     if (!field.empty() && field.front() == '+')
+    {
         field.remove_prefix(1);
+    }
     return field;
 }
 
@@ -197,9 +203,13 @@ template <typename T> bool NumberAtStart(std::string_view field, T& value)
     field = Trimmed(field);
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
     if (error != std::errc() || end == field.data())
+    {
         return false;
+    }
     if constexpr (std::is_floating_point_v<T>)
+    {
         return std::isfinite(value);
+    }
     return true;
 }
 
@@ -210,7 +220,9 @@ bool ParsePlaceLine(std::string_view line, PlaceRecord& record)
     {
         const std::size_t semicolon = line.find(';');
         if (semicolon == std::string_view::npos)
+        {
             return false;
+        }
         fields[i] = line.substr(0, semicolon);
         line.remove_prefix(semicolon + 1);
     }
@@ -230,17 +242,23 @@ std::array<UINT, 9> PlaceCountryListIds()
 {
     std::array<UINT, 9> ids{IDS_PLACE_CHOOSE_COUNTRY};
     for (std::size_t i = 0; i < kCountries.size(); ++i)
+    {
         ids[i + 1] = kCountries[i].NameId;
+    }
     return ids;
 }
 
 CString PlaceFileName(int country, int region)
 {
     if (country < 1 || country > static_cast<int>(kCountries.size()))
+    {
         return CString();
+    }
     const std::span<const PlaceRegion> regions = kCountries[static_cast<std::size_t>(country - 1)].Regions;
     if (region < 1 || region > static_cast<int>(regions.size()))
+    {
         return CString();
+    }
     return CString("Ortskoordinaten\\") + regions[static_cast<std::size_t>(region - 1)].FileKey + ".txt";
 }
 
@@ -261,10 +279,14 @@ std::vector<PlaceRecord> ParsePlaceRecords(std::string_view text)
         const std::size_t end = text.find('\n');
         PlaceRecord record;
         if (!ParsePlaceLine(text.substr(0, end), record))
+        {
             break;
+        }
         records.push_back(std::move(record));
         if (end == std::string_view::npos)
+        {
             break;
+        }
         text.remove_prefix(end + 1);
     }
     return records;
@@ -274,12 +296,16 @@ bool ReadPlaceFile(const char* path, std::vector<std::uint8_t>& bytes)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyWrite))
+    {
         return false;
+    }
     try
     {
         const ULONGLONG length = file.GetLength();
         if (length > kMaxPlaceFileBytes)
+        {
             return false;
+        }
         bytes.assign(static_cast<std::size_t>(length), 0);
         return file.Read(bytes.data(), static_cast<UINT>(length)) == length;
     }

@@ -12,7 +12,9 @@
 C3DSceneDialog::C3DSceneDialog(UINT nIDTemplate, CWnd* pParent) : CMDIDialog(nIDTemplate, pParent)
 {
     if (auto* view = dynamic_cast<CMvView*>(pParent))
+    {
         SetKesData(view->GetKesData());
+    }
 }
 
 BOOL C3DSceneDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -24,22 +26,32 @@ BOOL C3DSceneDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
     }
     if (message == UM_UPDATE_DIALOG)
+    {
         OnUpdateDialog();
+    }
     else if (message == UM_VALUE_CHANGED)
+    {
         OnValueChanged(static_cast<UINT>(wParam));
+    }
     else
     {
         const BOOL handled = CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
         if (message == WM_INITDIALOG)
+        {
             StartTracking();
+        }
         else if (message == WM_COMMAND && (HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == CBN_SELCHANGE))
+        {
             // Buttons, switches and lists act at once; typed values arrive as UM_VALUE_CHANGED.
             NoteStoredChanges(false);
+        }
         return handled;
     }
     NoteStoredChanges(false);
     if (pResult != nullptr)
+    {
         *pResult = 0;
+    }
     return TRUE;
 }
 
@@ -47,7 +59,9 @@ std::vector<BYTE> C3DSceneDialog::StoredImage() const
 {
     CKesData* data = GetKesData();
     if (data == nullptr)
+    {
         return {};
+    }
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
@@ -55,10 +69,14 @@ std::vector<BYTE> C3DSceneDialog::StoredImage() const
         for (CMvList* list : data->mListen)
         {
             if (list != nullptr)
+            {
                 list->Serialize(ar);
+            }
         }
         if (C3D_Engine* scene = Get3DScene(data))
+        {
             scene->Serialize(ar);
+        }
         ar.Close();
     }
     return file.Detach();
@@ -69,7 +87,9 @@ void C3DSceneDialog::StartTracking()
     CKesData* data = GetKesData();
     mTracking = data != nullptr && m_hWnd != nullptr;
     if (!mTracking)
+    {
         return;
+    }
     mModifiedAtOpen = data->IsModified();
     mMarked = false;
     mImageAtOpen = StoredImage();
@@ -80,7 +100,9 @@ void C3DSceneDialog::NoteStoredChanges(bool closing)
 {
     CKesData* data = GetKesData();
     if (!mTracking || data == nullptr)
+    {
         return;
+    }
     if (mMarked && !data->IsModified())
     {
         // Saved while the dialog was open: what the file holds now is the starting point.
@@ -98,7 +120,9 @@ void C3DSceneDialog::NoteStoredChanges(bool closing)
     if (closing)
     {
         if (mMarked && image == mImageAtOpen)
+        {
             data->SetModifiedFlag(mModifiedAtOpen);
+        }
         mTracking = false;
     }
 }

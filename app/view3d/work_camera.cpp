@@ -28,7 +28,9 @@ bool IsVehicle(std::int64_t n)
 bool LoadVehicleCameraPlace(const CKesData& data, std::int64_t n)
 {
     if (!IsVehicle(n))
+    {
         return false;
+    }
     const auto v = static_cast<std::size_t>(n);
     WorkCameraX = data.mSichtLin.VehicleCameraX[v] / kCentimetresPerMetre;
     WorkCameraY = data.mSichtLin.VehicleCameraY[v] / kCentimetresPerMetre;
@@ -38,7 +40,9 @@ bool LoadVehicleCameraPlace(const CKesData& data, std::int64_t n)
 bool LoadVehicleCamera(const CKesData& data, std::int64_t n)
 {
     if (!LoadVehicleCameraPlace(data, n))
+    {
         return false;
+    }
     const CSichtLin& cameras = data.mSichtLin;
     const auto v = static_cast<std::size_t>(n);
     WorkCameraZ = cameras.VehicleCameraZ[v] / kCentimetresPerMetre;
@@ -52,7 +56,9 @@ bool LoadVehicleCamera(const CKesData& data, std::int64_t n)
 bool StoreVehicleCamera(CKesData& data, std::int64_t n)
 {
     if (!IsVehicle(n))
+    {
         return false;
+    }
     CSichtLin& cameras = data.mSichtLin;
     const auto v = static_cast<std::size_t>(n);
     cameras.VehicleCameraX[v] = WorkCameraX * kCentimetresPerMetre;

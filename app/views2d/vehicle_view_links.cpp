@@ -17,7 +17,9 @@ CMvFzg* CMovieVehicleViews::GetMovieFzg(int n)
 void CMovieVehicleViews::MirrorMovieObject(CMvObject* object, double fx, double fy)
 {
     if (CMovieView* view = ActiveMovieView())
+    {
         view->MirrorObject(object, fx, fy);
+    }
 }
 
 void CMovieVehicleViews::RefreshMovie()
@@ -26,7 +28,9 @@ void CMovieVehicleViews::RefreshMovie()
     {
         view->SetMovieTime(view->GetTime(), 1);
         if (view->GetSafeHwnd())
+        {
             view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        }
     }
 }
 
@@ -34,7 +38,9 @@ void CMovieVehicleViews::RemoveMovieTrailers(int n)
 {
     CMovieView* view = ActiveMovieView();
     if (CMvFzg* fzg = view ? view->GetFzg(n) : nullptr)
+    {
         fzg->RemoveTrailers(view);
+    }
 }
 
 bool CMovieVehicleViews::HasMovieView()
@@ -50,13 +56,17 @@ bool CMovieVehicleViews::Has3DView()
 void CMovieVehicleViews::Update3DFzg(int n, int kind)
 {
     if (CMovieView* view = ActiveMovieView())
+    {
         view->Update_3D_Fzg(n, kind);
+    }
 }
 
 void CMovieVehicleViews::Update3DTwoWheeler(int n)
 {
     if (View3D::GetActive3DView() == nullptr)
+    {
         return;
+    }
     View3D::Update3DView();
     View3D::UpdateTwoWheelerGeometry(View3D::Scene(), n);
     View3D::Update3DView();

@@ -24,9 +24,13 @@ public:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
         if (message == UM_WZDAT_CHANGED || message == UM_UPA_CHANGED)
+        {
             mEmpfangen.emplace_back(message, static_cast<int>(wParam));
+        }
         if (message == UM_KOLLI_TIME_CHANGED)
+        {
             mZeiten.push_back(static_cast<uint32_t>(lParam));
+        }
         return CWnd::OnWndMsg(message, wParam, lParam, pResult);
     }
     std::vector<std::pair<UINT, int>> mEmpfangen;
@@ -47,7 +51,9 @@ protected:
         for (int i = 0; i < 16; ++i)
         {
             if (Kolli().m_bFzgAktiv[i] && !Kolli().m_bInRuhe[i])
+            {
                 return false;
+            }
         }
         return true;
     }

@@ -44,13 +44,17 @@ struct OldScene
 void Ints(CArchive& ar, int n, int value = 777)
 {
     for (int i = 0; i < n; ++i)
+    {
         ar << static_cast<LONG>(value);
+    }
 }
 
 void Doubles(CArchive& ar, int n, double value = 7.77)
 {
     for (int i = 0; i < n; ++i)
+    {
         ar << value;
+    }
 }
 
 // The block of version v in the layout that each version wrote, followed by a sentinel that shows where the
@@ -63,10 +67,14 @@ std::vector<BYTE> OldBlock(int v, const OldScene& s)
             PutVersion(ar, v);
             ar << LONG(81) << LONG(-40) << LONG(41) << LONG(0);
             if (v < 28)
+            {
                 Ints(ar, 2);
+            }
             ar << LONG(1) << static_cast<LONG>(s.ambient);
             if (v < 26)
+            {
                 Ints(ar, v >= 11 ? 2 : 1);
+            }
             ar << LONG(1) << LONG(0) << LONG(1) << LONG(0) << LONG(1);
             ar << 44.0 << s.cameraX << -30.0 << s.cameraZ << 90.0 << 1.0 << -10.0;
             if (v < 26)
@@ -78,9 +86,13 @@ std::vector<BYTE> OldBlock(int v, const OldScene& s)
                     Doubles(ar, 3);
                     Ints(ar, 3);
                     if (v >= 7)
+                    {
                         Ints(ar, 1);
+                    }
                     if (v >= 7 && v < 19)
+                    {
                         Ints(ar, 1);
+                    }
                     Ints(ar, 1);
                 }
             }
@@ -91,13 +103,19 @@ std::vector<BYTE> OldBlock(int v, const OldScene& s)
                 ar << static_cast<LONG>(r.kind) << static_cast<LONG>(r.visible);
                 ar << r.pos[0] << r.pos[1] << r.pos[2] << 1.0 << 2.0 << 3.0;
                 if (v >= 8)
+                {
                     ar << 4.0 << 5.0;
+                }
                 ar << 6.0 << LONG(30) << LONG(55);
                 if (v < 18)
+                {
                     Ints(ar, 1);
+                }
                 ar << LONG(0x123456);
                 if (v >= 4)
+                {
                     ar << r.model;
+                }
                 if (v >= 5)
                 {
                     Doubles(ar, 4, 5.5);
@@ -112,19 +130,25 @@ std::vector<BYTE> OldBlock(int v, const OldScene& s)
                 {
                     const int n = v <= 9 ? 99 : (v <= 13 ? 199 : 200);
                     for (int k = 0; k < n; ++k)
+                    {
                         ar << static_cast<LONG>(r.childFlags[static_cast<size_t>(k)]);
+                    }
                 }
                 if (v >= 9)
                 {
                     Doubles(ar, 4, 1.5);
                     Ints(ar, 2, 14);
                     if (v >= 12)
+                    {
                         ar << r.scale[0] << r.scale[1] << r.scale[2];
+                    }
                     if (v >= 16)
                     {
                         ar << r.texture;
                         if (v >= 25)
+                        {
                             ar << BYTE(9);
+                        }
                     }
                 }
             }
@@ -137,28 +161,42 @@ std::vector<BYTE> OldBlock(int v, const OldScene& s)
                     Ints(ar, 1);
                 }
                 if (v >= 2)
+                {
                     ar << LONG(0);
+                }
                 if (v >= 3 && v <= 26)
+                {
                     Doubles(ar, 3);
+                }
                 if (v >= 8)
                 {
                     const int n = v <= 13 ? 99 : 100;
                     for (int k = 0; k < n; ++k)
+                    {
                         ar << static_cast<LONG>(s.member[static_cast<size_t>(j)][static_cast<size_t>(k)]);
+                    }
                 }
                 if (v >= 13 && v <= 26)
+                {
                     Ints(ar, 4);
+                }
                 if (v >= 20 && v <= 25)
+                {
                     Ints(ar, 4);
+                }
             }
             if (v >= 15)
             {
                 ar << static_cast<LONG>(s.cameraVehicle);
                 if (v <= 17)
+                {
                     Ints(ar, 1);
+                }
             }
             if (v >= 21)
+            {
                 ar << static_cast<LONG>(s.lookAtVehicle) << LONG(1);
+            }
             if (v >= 22)
             {
                 ar << static_cast<LONG>(s.sunFromDate);
@@ -171,10 +209,14 @@ std::vector<BYTE> OldBlock(int v, const OldScene& s)
             if (v >= 23)
             {
                 for (int i = 0; i < 100; ++i)
+                {
                     ar << LONG(21) << LONG(22);
+                }
             }
             if (v >= 24)
+            {
                 ar << LONG(1);
+            }
             ar << kSentinel;
         });
 }
@@ -486,7 +528,9 @@ TEST(C3D_EngineDamage, CutBlocksEndTheReadAndLeaveTheSceneAsItWas)
     // Cuts inside the header, inside the first string, at every 997th byte and just before the end.
     std::vector<size_t> cuts = {0, 1, 3, 4, 50, 104, 108, 190, 200};
     for (size_t cut = 997; cut < bytes.size(); cut += 997)
+    {
         cuts.push_back(cut);
+    }
     cuts.push_back(bytes.size() - 1);
     for (size_t cut : cuts)
     {

@@ -392,7 +392,9 @@ TEST(C3D_Engine, EveryStoredMemberComesBackFieldByField)
     for (ObjectRecord& r : source->ObjectRecords)
     {
         if (r.Kind == 11)
+        {
             r.Scale = {1.0, 1.0, 1.0};
+        }
     }
     EXPECT_EQ(Serialized(*target), Serialized(*source));
 }

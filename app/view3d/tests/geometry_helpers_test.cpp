@@ -82,7 +82,9 @@ TEST(GeometryHelpers, RotateVectorAgainstSingleAxisRotations)
         std::array<double, 3> out{};
         RotateVector(out, c.v, c.a, c.b, c.c);
         for (int i = 0; i < 3; ++i)
+        {
             EXPECT_NEAR(out[static_cast<size_t>(i)], c.expected[static_cast<size_t>(i)], 1e-12);
+        }
     }
 
     // General angles: rotating about x, then y, then z one plane at a time gives the same vector.
@@ -188,7 +190,9 @@ TEST(GeometryHelpers, TriangulationOfSquaresWithRepeatedPointsAndShortOutlines)
     // of the square shifted to 3 and 4.
     std::vector<int> expected;
     for (int index : ToVector(plain))
+    {
         expected.push_back(index >= 2 ? index + 1 : index);
+    }
     expected.insert(expected.end(), {0, 0, 0});
     EXPECT_EQ(ToVector(padded), expected);
 

@@ -68,7 +68,9 @@ void ExpectToldOnly(const std::string& text)
     const std::vector<std::string> told = TestSupport::TakeMessageBoxTexts();
     EXPECT_FALSE(told.empty()) << "nothing told";
     for (const std::string& message : told)
+    {
         EXPECT_EQ(message, text);
+    }
 }
 
 void TypeTown(CWnd* dialog, const char* name)
@@ -253,7 +255,9 @@ TEST_F(LightDialogPlaces, DeepProgramFolderStillReadsItsPlaceFiles)
 {
     std::string deep = "programme";
     while (mFolder.Path(deep).size() < 260)
+    {
         deep += "/ein-recht-langer-ordnername";
+    }
     UseProgramFolder(deep);
     WritePlaceFile("ATWien", "Wien;48.2082;16.3738;1");
     Run(

@@ -155,6 +155,7 @@ TEST(SunPosition, RiseAndSetAgreeWithTheNoaaSunToTheMinute)
         [](const Place& p)
         {
             for (std::size_t row = 0; row < CLightDlg::kZeniths.size(); ++row)
+            {
                 for (bool rise : {true, false})
                 {
                     const double zenith = CLightDlg::kZeniths[row];
@@ -177,6 +178,7 @@ TEST(SunPosition, RiseAndSetAgreeWithTheNoaaSunToTheMinute)
                     EXPECT_GE(diff, -1.02) << text.GetString();
                     EXPECT_LE(diff, 0.02) << text.GetString();
                 }
+            }
         });
 }
 
@@ -435,8 +437,12 @@ std::vector<C2D_Kompass*> Roses(const CMvList& list, bool north)
 {
     std::vector<C2D_Kompass*> roses;
     for (int i = 0; i < list.GetCount(); ++i)
+    {
         if (auto* rose = dynamic_cast<C2D_Kompass*>(list.GetAt(i)); rose != nullptr && rose->IsNorth() == north)
+        {
             roses.push_back(rose);
+        }
+    }
     return roses;
 }
 
@@ -450,8 +456,12 @@ MvPoint Middle(const C2D_Kompass& rose)
 bool HasUndoRecordOfAdding(const CMvView& view, const CMvObject* object)
 {
     for (const MvUndoRecord& record : view.GetUndoRecords())
+    {
         if (record.obj == object && record.kind == MvUndoRecord::kAdded)
+        {
             return true;
+        }
+    }
     return false;
 }
 } // namespace LightDlgTest

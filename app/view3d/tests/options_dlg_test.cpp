@@ -124,7 +124,9 @@ TEST_F(View3DOptions, ADialogThatFitsTheWorkAreaShowsNoScrollBar)
 TEST_F(View3DOptions, AdapterDialogShowsTheReportOfTheChosenAdapter)
 {
     if (Vesk::Platform::EglAdapter::GetCount() == 0)
+    {
         GTEST_SKIP() << "No EGL device";
+    }
     Run<CAdapterDlg>(
         [&](CAdapterDlg& d)
         {

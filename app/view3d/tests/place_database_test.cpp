@@ -92,13 +92,19 @@ TEST(PlaceDatabase, ShippedFilesReadBackIntoTheirSourceRecords)
 {
     std::set<std::string> keys;
     for (const PlaceCountry& country : PlaceCountries())
+    {
         for (const PlaceRegion& region : country.Regions)
+        {
             keys.insert(region.FileKey);
+        }
+    }
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(KES_PLACES_SOURCE_DIR))
     {
         if (entry.path().extension() != ".txt")
+        {
             continue;
+        }
         SCOPED_TRACE(entry.path().filename().string());
         EXPECT_EQ(keys.count(entry.path().stem().string()), 1u) << "a region of the table";
         const std::vector<PlaceRecord> want = ParsePlaceRecords(TestSupport::ReadWholeFile(entry.path().string()));
