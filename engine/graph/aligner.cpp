@@ -33,8 +33,8 @@ enum AlignerAttribute : UInt32
 constexpr SInt32 kNegativeSide = 1;
 constexpr SInt32 kCentre = 2;
 constexpr SInt32 kPositiveSide = 3;
-// Every order but ASCENDING lays out toward the negative side, the registry's fallback for unknown names too.
-constexpr SInt32 ASCENDING = 0;
+// Every order but ascending (0) lays out toward the negative side, the registry's fallback for unknown names too.
+constexpr SInt32 kAscending = 0;
 // The event and mask bit of a layout request.
 constexpr UInt32 kLayout = 0x8;
 
@@ -304,7 +304,7 @@ Bool Aligner::ProcessChildEntries(IProcessLogicTracker* tracker, const Array<INo
             if (static_cast<SInt32>(axis) == mAxis)
             {
                 const Float step = (high - low) + mSpacing;
-                const Bool descending = mOrder != ASCENDING;
+                const Bool descending = mOrder != kAscending;
                 At(offset, axis) = At(cursor, axis) - (descending ? high : low);
                 At(advance, axis) = descending ? -step : step;
                 continue;

@@ -17,7 +17,7 @@ namespace
 {
 // The attribute table: the sixteen offset elements in storage order, then the unit.
 constexpr UInt32 kOffsetElements = 16;
-constexpr UInt32 UNIT = kOffsetElements;
+constexpr UInt32 kUnit = kOffsetElements;
 // Bones release their device objects when the engine suspends this kind.
 constexpr UInt32 kSuspendBit = 0x80000000u;
 } // namespace
@@ -103,7 +103,7 @@ Bool Bone::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         }
         return true;
     }
-    if (id == UNIT)
+    if (id == kUnit)
     {
         return DeserializeValue(mUnit, tracker);
     }

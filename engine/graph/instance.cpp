@@ -25,6 +25,8 @@ enum InstanceAttribute : UInt32
 };
 
 constexpr UInt32 kTemplateCreateInstance = 0;
+// Named as the result code it stands for.
+// NOLINTNEXTLINE(readability-identifier-naming)
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 // Instances inside the copies of instances nest no deeper than other outside data.
 constexpr UInt32 kMaxInstanceNesting = 64;

@@ -31,6 +31,8 @@ enum NodeAttribute : UInt32
     EXCLUDE_FOR_FEATURES = EXCLUDE_FOR_USER_CONFIGURATIONS + 10,
 };
 
+// Named as the result code it stands for.
+// NOLINTNEXTLINE(readability-identifier-naming)
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 // Controller indices come from descriptions; the list grows to the highest one.
 constexpr UInt32 kMaxControllerIndex = 65535;

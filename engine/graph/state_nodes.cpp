@@ -20,9 +20,12 @@ constexpr UInt32 kCopyIndex = 1;
 constexpr UInt32 kTextureSlots = 256;
 constexpr UInt32 kTextureUnits = 8;
 constexpr UInt32 kLayers = 256;
+// Named as the traversal states they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr UInt32 LIGHT_0 = static_cast<UInt32>(IEnums::TraversalState::LIGHT_0);
 constexpr UInt32 TEXTURE_0 = static_cast<UInt32>(IEnums::TraversalState::TEXTURE_0);
 constexpr UInt32 LAYER = static_cast<UInt32>(IEnums::TraversalState::LAYER);
+// NOLINTEND(readability-identifier-naming)
 
 Bool IsAbove(SInt32 index, UInt32 count)
 {

@@ -11,7 +11,8 @@ namespace Vesk::Graph
 class SubState : public Node, public ISubState
 {
 public:
-    static constexpr UInt32 AUTO = 0x80000000;
+    // The traversal state AUTO, named as it is.
+    static constexpr UInt32 AUTO = 0x80000000; // NOLINT(readability-identifier-naming)
 
     explicit SubState(const IFactory* factory);
 
