@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace KesScreen
@@ -78,41 +79,35 @@ std::vector<HWND> ShownTopLevelWindows()
     return shown;
 }
 
-// The desktop's shape for a standard cursor of the window layer.
-SDL_SystemCursor SystemCursorOf(unsigned id)
-{
-    switch (id)
-    {
-    case 32513:
-        return SDL_SYSTEM_CURSOR_IBEAM;
-    case 32514:
-        return SDL_SYSTEM_CURSOR_WAIT;
-    case 32515:
-        return SDL_SYSTEM_CURSOR_CROSSHAIR;
-    case 32642:
-        return SDL_SYSTEM_CURSOR_SIZENWSE;
-    case 32643:
-        return SDL_SYSTEM_CURSOR_SIZENESW;
-    case 32644:
-        return SDL_SYSTEM_CURSOR_SIZEWE;
-    case 32645:
-        return SDL_SYSTEM_CURSOR_SIZENS;
-    case 32646:
-        return SDL_SYSTEM_CURSOR_SIZEALL;
-    case 32648:
-        return SDL_SYSTEM_CURSOR_NO;
-    case 32649:
-        return SDL_SYSTEM_CURSOR_HAND;
-    case 32650:
-        return SDL_SYSTEM_CURSOR_WAITARROW;
-    default: // the arrow, and the up arrow the desktop does not have
-        return SDL_SYSTEM_CURSOR_ARROW;
-    }
-}
-
-unsigned CursorIdOf(HCURSOR cursor)
+// The number that a standard cursor's name (MAKEINTRESOURCE) or handle stands for.
+unsigned CursorIdOf(const void* cursor)
 {
     return static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(cursor));
+}
+
+// The desktop's shape for a standard cursor of the window layer: the arrow for the arrow, and for the up arrow that
+// the desktop does not have.
+SDL_SystemCursor SystemCursorOf(unsigned id)
+{
+    static const std::pair<LPCSTR, SDL_SystemCursor> kShapes[] = {{IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
+                                                                  {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},
+                                                                  {IDC_CROSS, SDL_SYSTEM_CURSOR_CROSSHAIR},
+                                                                  {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
+                                                                  {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW},
+                                                                  {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE},
+                                                                  {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS},
+                                                                  {IDC_SIZEALL, SDL_SYSTEM_CURSOR_SIZEALL},
+                                                                  {IDC_NO, SDL_SYSTEM_CURSOR_NO},
+                                                                  {IDC_HAND, SDL_SYSTEM_CURSOR_HAND},
+                                                                  {IDC_APPSTARTING, SDL_SYSTEM_CURSOR_WAITARROW}};
+    for (const auto& [name, shape] : kShapes)
+    {
+        if (CursorIdOf(name) == id)
+        {
+            return shape;
+        }
+    }
+    return SDL_SYSTEM_CURSOR_ARROW;
 }
 
 // Appends the code points of a UTF-8 text; a broken sequence yields U+FFFD for its first byte.
