@@ -102,20 +102,25 @@ protected:
         return TestSupport::RunProgram(command);
     }
 
+    // Where the main window's client point (0, 0) lies on the X screen: the native window shows the menu bar above
+    // the client area.
+    POINT ClientOrigin()
+    {
+        int x = 0;
+        int y = 0;
+        SDL_GetWindowPosition(mScreen.NativeWindowOf(mFrame->GetSafeHwnd()), &x, &y);
+        return POINT{x, y + AfxMenuBarHeight(mFrame)};
+    }
+
     // Where the engine's child window lies on the X screen.
     RECT HostPlace()
     {
         const HWND host = Get3DScene()->Host->GetWindowHandle();
-        const HWND main = mFrame->GetSafeHwnd();
         RECT client{};
         ::GetClientRect(host, &client);
-        ::MapWindowPoints(host, main, reinterpret_cast<POINT*>(&client), 2);
-        int x = 0;
-        int y = 0;
-        SDL_GetWindowPosition(mScreen.NativeWindowOf(main), &x, &y);
-        // The native window shows the menu bar above the main window's client area.
-        y += AfxMenuBarHeight(mFrame);
-        return RECT{client.left + x, client.top + y, client.right + x, client.bottom + y};
+        ::MapWindowPoints(host, mFrame->GetSafeHwnd(), reinterpret_cast<POINT*>(&client), 2);
+        const POINT origin = ClientOrigin();
+        return RECT{client.left + origin.x, client.top + origin.y, client.right + origin.x, client.bottom + origin.y};
     }
 
     // How many of the sampled points of the host window show on screen what the engine's frame holds there (the
@@ -162,12 +167,11 @@ TEST_F(View3DOnScreenTest, TheToolBarsButtonClickedOnScreenOpensThe3DView)
     bar.GetItemRect(index, &button);
     POINT centre = button.CenterPoint();
     ::MapWindowPoints(bar.GetSafeHwnd(), mFrame->GetSafeHwnd(), &centre, 1);
-    int x = 0;
-    int y = 0;
-    SDL_GetWindowPosition(mScreen.NativeWindowOf(mFrame->GetSafeHwnd()), &x, &y);
-    y += AfxMenuBarHeight(mFrame);
+    const POINT origin = ClientOrigin();
     ASSERT_EQ(CMainFrame::GetActive3DView(mFrame), nullptr);
-    ASSERT_EQ(XDoTool({"mousemove", std::to_string(x + centre.x), std::to_string(y + centre.y), "click", "1"}), 0);
+    ASSERT_EQ(
+        XDoTool({"mousemove", std::to_string(origin.x + centre.x), std::to_string(origin.y + centre.y), "click", "1"}),
+        0);
     ASSERT_TRUE(PumpUntil([&] { return CMainFrame::GetActive3DView(mFrame) != nullptr; }, 30)) << "the 3D view";
     const RECT place = HostPlace();
     int points = 0;
