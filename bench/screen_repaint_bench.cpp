@@ -21,6 +21,7 @@
 #include "app/view3d/scene_anchor.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
+#include "bench/sample_program.h"
 #include "platform/basilo/directories.h"
 #include "platform/plog/log.h"
 #include "platform/screen/sdl_screen.h"
@@ -48,13 +49,6 @@ namespace
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 constexpr double kMovieStep = 0.04; // seconds of movie time per frame
-const std::string kBin = KES_PROGRAM_DIR;
-
-const std::filesystem::path& BaseTempFolder()
-{
-    static const std::filesystem::path base = std::filesystem::temp_directory_path();
-    return base;
-}
 
 // The X display of the run, started at first use; empty name when Xvfb cannot start.
 const std::string& Display()
@@ -65,43 +59,15 @@ const std::string& Display()
     return started ? server.Name() : none;
 }
 
-// Folders of a program run of its own: the program's (language libraries, standard 3D packages), temporary files,
-// settings and the runtime folder.
-std::filesystem::path MakeProgramFolders(const std::string& name)
-{
-    namespace fs = std::filesystem;
-    const fs::path root = BaseTempFolder() / (name + "_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    for (const char* sub : {"program", "temp", "config", "runtime"})
-    {
-        fs::create_directories(root / sub);
-    }
-    fs::permissions(root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    for (const char* language : {"KesResDE.so", "KesResGB.so"})
-    {
-        fs::copy_file(kBin + "/" + language, root / "program" / language);
-    }
-    fs::create_directory_symlink(kBin + "/Standard3D", root / "program" / "Standard3D");
-    return root;
-}
-
 // The program with the sample case open in its movie view, on the X display when `onScreen`.
 class SampleProgram
 {
 public:
     explicit SampleProgram(bool onScreen)
     {
-        mRoot = MakeProgramFolders("kes_screen_bench");
-        ::setenv("TMPDIR", (mRoot / "temp").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (mRoot / "config").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", (mRoot / "runtime").c_str(), 1);
-        ::unsetenv("KES_DESKTOP_SCRIPT");
-        SetProgramFolder((mRoot / "program").c_str());
-        Log::SetLogDirectory((mRoot / "program").string());
-
-        mApp = std::make_unique<CKesApp>();
-        mStarted = mApp->InitInstance() && mApp->OpenDocumentFile((kBin + "/sample/Kreuzung.kes").c_str()) != nullptr;
-        mFrame = dynamic_cast<CMainFrame*>(mApp->m_pMainWnd);
+        mRoot = Bench::MakeProgramFolders("kes_screen_bench");
+        Bench::UseProgramFolders(mRoot);
+        mStarted = Bench::StartSampleProgram(mApp, mFrame);
         mMovie = mFrame != nullptr ? dynamic_cast<CMovieView*>(CMainFrame::GetActiveMovieView(mFrame)) : nullptr;
         mStarted = mStarted && mMovie != nullptr;
         if (mStarted && onScreen)
@@ -119,19 +85,9 @@ public:
     }
     ~SampleProgram()
     {
-        if (mFrame != nullptr && mFrame->GetSafeHwnd() != nullptr)
-        {
-            mApp->CloseAllDocuments(TRUE);
-            mFrame->SendMessage(WM_CLOSE);
-        }
-        mApp->PumpMessages();
-        mApp->ExitInstance();
-        mApp.reset();
+        Bench::EndProgram(mApp, mFrame);
         mScreen.Close();
-        Log::ShutdownLogger();
-        SetProgramFolder("");
-        std::error_code ignored;
-        std::filesystem::remove_all(mRoot, ignored);
+        Bench::RemoveProgramFolders(mRoot);
     }
     SampleProgram(const SampleProgram&) = delete;
     SampleProgram& operator=(const SampleProgram&) = delete;
@@ -281,9 +237,9 @@ void BM_StartToFirstFrame(benchmark::State& state)
         state.SkipWithError("Xvfb (package xvfb) did not start");
         return;
     }
-    const std::filesystem::path root = MakeProgramFolders("kes_screen_start_bench");
+    const std::filesystem::path root = Bench::MakeProgramFolders("kes_screen_start_bench");
     const std::string kase = (root / "Kreuzung.kes").string();
-    std::filesystem::copy_file(kBin + "/sample/Kreuzung.kes", kase);
+    std::filesystem::copy_file(Bench::kProgramBin + "/sample/Kreuzung.kes", kase);
     std::vector<std::string> environment;
     for (char** e = environ; *e != nullptr; ++e)
     {
@@ -305,7 +261,7 @@ void BM_StartToFirstFrame(benchmark::State& state)
         envp.push_back(entry.data());
     }
     envp.push_back(nullptr);
-    std::string program = kBin + "/kestrova";
+    std::string program = Bench::kProgramBin + "/kestrova";
     std::vector<char*> argv{program.data(), const_cast<char*>(kase.c_str()), nullptr};
     const RECT row{0, 464, kScreenWidth, 465};
     auto showsRed = [&]

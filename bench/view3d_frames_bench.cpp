@@ -13,6 +13,7 @@
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
+#include "bench/sample_program.h"
 #include "platform/basilo/directories.h"
 #include "platform/plog/log.h"
 
@@ -30,14 +31,6 @@ namespace
 {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-const std::string kBin = KES_PROGRAM_DIR;
-
-// The temporary folder the benchmark was started with; each program points TMPDIR below it.
-const std::filesystem::path& BaseTempFolder()
-{
-    static const std::filesystem::path base = std::filesystem::temp_directory_path();
-    return base;
-}
 
 // The program with the sample case open in its movie view.
 class SampleProgram
@@ -45,45 +38,14 @@ class SampleProgram
 public:
     SampleProgram()
     {
-        namespace fs = std::filesystem;
-        mRoot = BaseTempFolder() / ("kes_view3d_bench_" + std::to_string(::getpid()));
-        fs::remove_all(mRoot);
-        for (const char* sub : {"program", "temp", "config", "runtime"})
-        {
-            fs::create_directories(mRoot / sub);
-        }
-        fs::permissions(mRoot / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-        for (const char* language : {"KesResDE.so", "KesResGB.so"})
-        {
-            fs::copy_file(kBin + "/" + language, mRoot / "program" / language);
-        }
-        fs::create_directory_symlink(kBin + "/Standard3D", mRoot / "program" / "Standard3D");
-        ::setenv("TMPDIR", (mRoot / "temp").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (mRoot / "config").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", (mRoot / "runtime").c_str(), 1);
-        ::unsetenv("KES_DESKTOP_SCRIPT");
-        SetProgramFolder((mRoot / "program").c_str());
-        Log::SetLogDirectory((mRoot / "program").string());
-
-        mApp = std::make_unique<CKesApp>();
-        mStarted = mApp->InitInstance() && mApp->OpenDocumentFile((kBin + "/sample/Kreuzung.kes").c_str()) != nullptr;
-        mFrame = dynamic_cast<CMainFrame*>(mApp->m_pMainWnd);
-        mStarted = mStarted && mFrame != nullptr && CMainFrame::GetActiveMovieView(mFrame) != nullptr;
+        mRoot = Bench::MakeProgramFolders("kes_view3d_bench");
+        Bench::UseProgramFolders(mRoot);
+        mStarted = Bench::StartSampleProgram(mApp, mFrame) && CMainFrame::GetActiveMovieView(mFrame) != nullptr;
     }
     ~SampleProgram()
     {
-        if (mFrame != nullptr && mFrame->GetSafeHwnd() != nullptr)
-        {
-            mApp->CloseAllDocuments(TRUE);
-            mFrame->SendMessage(WM_CLOSE);
-        }
-        mApp->PumpMessages();
-        mApp->ExitInstance();
-        mApp.reset();
-        Log::ShutdownLogger();
-        SetProgramFolder("");
-        std::error_code ignored;
-        std::filesystem::remove_all(mRoot, ignored);
+        Bench::EndProgram(mApp, mFrame);
+        Bench::RemoveProgramFolders(mRoot);
     }
     SampleProgram(const SampleProgram&) = delete;
     SampleProgram& operator=(const SampleProgram&) = delete;
