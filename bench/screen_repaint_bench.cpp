@@ -23,6 +23,7 @@
 #include "app/views2d/movie_view.h"
 #include "bench/sample_program.h"
 #include "platform/basilo/directories.h"
+#include "platform/mfc/menu_track.h"
 #include "platform/plog/log.h"
 #include "platform/screen/sdl_screen.h"
 #include "testing/desktop/x_display.h"
@@ -263,7 +264,8 @@ void BM_StartToFirstFrame(benchmark::State& state)
     envp.push_back(nullptr);
     std::string program = Bench::kProgramBin + "/kestrova";
     std::vector<char*> argv{program.data(), const_cast<char*>(kase.c_str()), nullptr};
-    const RECT row{0, 464, kScreenWidth, 465};
+    // The main window's menu bar (one item high) stands above its client area, where the movie view lies.
+    const RECT row{0, kAfxMenuItemHeight + 464, kScreenWidth, kAfxMenuItemHeight + 465};
     auto showsRed = [&]
     {
         const TestSupport::XScreenPicture picture(Display(), row);

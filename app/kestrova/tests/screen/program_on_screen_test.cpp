@@ -1,5 +1,6 @@
 // The program as a person starts it: on a real X display (Xvfb) with real X input (xdotool, the window manager's
 // close request), and the start rules without a display.
+#include "platform/mfc/menu_track.h"
 #include "platform/win32/win_types.h"
 #include "testing/desktop/x_display.h"
 #include "testing/run_program.h"
@@ -29,8 +30,8 @@ namespace
 {
 const std::string kBin = KESTROVA_BIN_DIR;
 const std::string kSample = kBin + "/sample/Kreuzung.kes";
-// The height of the menu bar the main window shows above its client area.
-constexpr int kMenuBar = 20;
+// The height of the menu bar the main window shows above its client area: one menu item.
+constexpr int kMenuBar = kAfxMenuItemHeight;
 
 bool WaitFor(const std::function<bool()>& done, int seconds)
 {
