@@ -554,8 +554,14 @@ SocketPacket* Socket::TakeDataPacketLocked()
 
 SharedPointer<SocketPacket> Socket::TakeSharedDataPacketLocked()
 {
-    SharedPointer<SocketPacket> packet = MakeShared<SocketPacket>(PacketAddressLocked());
-    FillDataPacketLocked(*packet);
+    SharedPointer<SocketPacket> packet = mPacketPool.Take(PacketAddressLocked());
+    packet->SetName(mName);
+    packet->SetId(mId);
+    packet->SetNumberOfBytesToReceive(mAccumulator.GetExpectedSize());
+    packet->SetNumberOfBytesReceived(mAccumulator.GetPayloadSize());
+    // The packet's block from its last use goes to the accumulator for the next frame.
+    mAccumulator.ExchangePayload(packet->GetData());
+    mAccumulator.Reset();
     return packet;
 }
 

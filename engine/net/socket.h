@@ -14,6 +14,7 @@
 #include "engine/base/mutex.h"
 #include "engine/net/i_socket.h"
 #include "engine/net/i_socket_packet.h"
+#include "engine/net/packet_pool.h"
 #include "engine/net/socket_address.h"
 #include "engine/net/socket_data.h"
 #include "engine/net/system_socket.h"
@@ -139,7 +140,7 @@ private:
     Bool RejectFrame();
     // The completed frame as a data packet (owned by the caller); the accumulator starts the next frame.
     SocketPacket* TakeDataPacketLocked();
-    // The same, shared from the start (one heap block for the packet and its counts).
+    // The same, shared, from the connection's packet pool.
     SharedPointer<SocketPacket> TakeSharedDataPacketLocked();
     const SocketAddress& PacketAddressLocked();
     void FillDataPacketLocked(SocketPacket& packet);
@@ -164,5 +165,7 @@ private:
     // lock, brought up to date from mPeerAddress when that has changed (PacketAddressLocked).
     SocketAddress mPacketAddress;
     Bool mPacketAddressSet = false;
+    // The receiver thread's: the data packets of ReceiveDataPackets come from here and return when let go.
+    PacketPool mPacketPool;
 };
 } // namespace Vesk::Net

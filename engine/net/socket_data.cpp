@@ -140,7 +140,12 @@ Bool SocketData::CompleteHeader()
         return false;
     }
     mExpectedSize = length;
-    mPayload.Release();
+    // A block of exactly the frame's size is kept (a block handed in by ExchangePayload): any other would have to
+    // be cut or grown, which copies.
+    if (mPayload.GetByteSize() != length)
+    {
+        mPayload.Release();
+    }
     mPayloadSize = 0;
     return true;
 }
@@ -199,6 +204,14 @@ Data& SocketData::GetPayload()
         mPayload.Resize(mPayloadSize);
     }
     return mPayload;
+}
+
+void SocketData::ExchangePayload(Data& block)
+{
+    Data received = static_cast<Data&&>(GetPayload());
+    mPayload = static_cast<Data&&>(block);
+    mPayloadSize = 0;
+    block = static_cast<Data&&>(received);
 }
 
 SocketPacket* SocketData::GetIdentifyPacket() const

@@ -75,6 +75,9 @@ public:
     UInt32 GetReadSize(UInt32 max) const;
     // The payload received, cut to the bytes that arrived.
     Data& GetPayload();
+    // Hands the payload received (as GetPayload) to the block's owner and takes the block in its place: the next
+    // frame whose length is the block's size is received into it without an allocation.
+    void ExchangePayload(Data& block);
     // The payload as an identification packet (owned by the caller); null when it is not one.
     SocketPacket* GetIdentifyPacket() const;
     // Forgets the header; the payload stays until the next header completes or a caller takes it.

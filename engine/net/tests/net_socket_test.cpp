@@ -196,6 +196,52 @@ TEST(NetSocketTest, OneReadTakesEveryFrameThatArrivedAndAHalfFrameWaitsForItsRes
     EXPECT_EQ(std::memcmp(whole->GetData().GetData(), longPayload.data(), longPayload.size()), 0);
 }
 
+TEST(NetSocketTest, PacketsOfAClosedConnectionStayWholeAndTheNextConnectionReusesTheOnesLetGo)
+{
+    Connection connection;
+    const auto receive = [&](SInt32 count)
+    {
+        Array<SharedPointer<Net::SocketPacket>> packets;
+        EXPECT_TRUE(WaitUntil(
+            [&]
+            {
+                connection.server->ReceiveDataPackets(packets);
+                return packets.GetCount() >= count || !connection.server->IsConnected();
+            }));
+        return packets;
+    };
+    const Data one = Net::BuildFrame(ConstData("first", 5));
+    const Data two = Net::BuildFrame(ConstData("other", 5));
+    ASSERT_TRUE(connection.client->SendData(one));
+    ASSERT_TRUE(connection.client->SendData(two));
+    Array<SharedPointer<Net::SocketPacket>> first = receive(2);
+    ASSERT_EQ(first.GetCount(), 2);
+    const UInt16 firstPort = first[0]->GetAddress()->GetPort();
+    SharedPointer<Net::SocketPacket> held = first[0];
+    const Net::SocketPacket* letGo = first[1].Get();
+    first.Clear();
+
+    // The same engine sockets carry a second connection.
+    connection.server->Close();
+    connection.client->Close();
+    ASSERT_TRUE(connection.client->ConnectTcp(LoopbackAddress(connection.port)));
+    ASSERT_TRUE(connection.server->Accept(SharedPointer<ISocket>(connection.listener)));
+    const Data three = Net::BuildFrame(ConstData("third", 5));
+    ASSERT_TRUE(connection.client->SendData(three));
+    ASSERT_TRUE(connection.client->SendData(three));
+    Array<SharedPointer<Net::SocketPacket>> second = receive(2);
+    ASSERT_EQ(second.GetCount(), 2);
+    EXPECT_TRUE(second[0].Get() == letGo || second[1].Get() == letGo) << "the packet let go was not reused";
+    for (const SharedPointer<Net::SocketPacket>& packet : second)
+    {
+        EXPECT_NE(packet.Get(), held.Get());
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(packet->GetData().GetData()), 5), "third");
+        EXPECT_EQ(packet->GetAddress()->GetPort(), connection.server->GetSystemSocket().GetAddress().GetPort());
+    }
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(held->GetData().GetData()), 5), "first");
+    EXPECT_EQ(held->GetAddress()->GetPort(), firstPort);
+}
+
 TEST(NetSocketTest, StatusReportsTheFrameBeingSent)
 {
     Connection connection;
