@@ -45,11 +45,16 @@ Data BuildFrame(const ConstData& payload)
     }
     frame.ResizeUninitialized(size + FrameLayout::kHeaderSize);
     UInt8* bytes = frame.GetData();
-    std::memcpy(bytes, FrameLayout::kTag, FrameLayout::kTagSize);
-    bytes[FrameLayout::kVersionOffset] = FrameLayout::kVersion;
-    PutUInt32(bytes + FrameLayout::kLengthOffset, static_cast<UInt32>(size));
+    WriteFrameHeader(bytes, static_cast<UInt32>(size));
     std::memcpy(bytes + FrameLayout::kHeaderSize, payload.GetData(), size);
     return frame;
+}
+
+void WriteFrameHeader(UInt8* header, UInt32 payloadSize)
+{
+    std::memcpy(header, FrameLayout::kTag, FrameLayout::kTagSize);
+    header[FrameLayout::kVersionOffset] = FrameLayout::kVersion;
+    PutUInt32(header + FrameLayout::kLengthOffset, payloadSize);
 }
 
 Data BuildIdentifyFrame(const System::SocketAddress& address, const String& name, const String& id)

@@ -46,6 +46,8 @@ inline constexpr UInt32 kIdentifyMaxNameSize = 256;
 
 // The frame of a payload; empty for an empty payload or one larger than kMaxPayloadSize.
 Data BuildFrame(const ConstData& payload);
+// Writes the header of a frame whose payload has the size (1 to kMaxPayloadSize) to the kHeaderSize bytes.
+void WriteFrameHeader(UInt8* header, UInt32 payloadSize);
 // The frame of an identification payload announcing the address and port, with at most 32 bytes of the id and 256
 // of the name.
 Data BuildIdentifyFrame(const System::SocketAddress& address, const String& name, const String& id);
