@@ -134,10 +134,7 @@ void Socket::DropTransfers()
 {
     System::ScopedLock sendLock(mSendLock);
     mSendBuffer.Release();
-    mSendPosition = 0;
-    mSendEnd = 0;
-    mSendRunSize = 0;
-    mSendFrames = 0;
+    ResetSendRunLocked();
     mDirectSend = false;
     System::ScopedLock lock(mLock);
     mAccumulator.Reset();
@@ -381,10 +378,13 @@ Bool Socket::SetSendData(Data& frames, UInt32 count)
     System::ScopedLock sendLock(mSendLock);
     mSendBuffer = static_cast<Data&&>(frames);
     frames.Release();
-    mSendPosition = 0;
+    ResetSendRunLocked();
     mSendEnd = mSendBuffer.GetByteSize();
     mSendRunSize = mSendEnd;
-    mSendFrames = count;
+    for (UInt32 i = 0; i < count; ++i)
+    {
+        mFrameEnds.Add(mSendEnd);
+    }
     const UInt64 headers = static_cast<UInt64>(count) * FrameLayout::kHeaderSize;
     System::ScopedLock lock(mLock);
     mBytesToSend = mSendEnd > headers ? mSendEnd - headers : mSendEnd;
@@ -414,10 +414,7 @@ Bool Socket::SendPending()
     UpdateSentLocked();
     if (mSendPosition >= mSendEnd)
     {
-        mSendPosition = 0;
-        mSendEnd = 0;
-        mSendRunSize = 0;
-        mSendFrames = 0;
+        ResetSendRunLocked();
         if (mSendBuffer.GetByteSize() > kMaxKeptSendBlock)
         {
             mSendBuffer.Release();
@@ -426,10 +423,30 @@ Bool Socket::SendPending()
     return true;
 }
 
+void Socket::ResetSendRunLocked()
+{
+    mSendPosition = 0;
+    mSendEnd = 0;
+    mSendRunSize = 0;
+    mFrameEnds.Clear();
+    mFirstWaitingFrame = 0;
+}
+
 void Socket::UpdateSentLocked()
 {
-    // The bytes of the run that are out, less the first header: exact for one frame, and all of it at the end.
     const UInt64 out = mSendRunSize - (mSendEnd - mSendPosition);
+    while (mFirstWaitingFrame < mFrameEnds.GetCount() && mFrameEnds[mFirstWaitingFrame] <= out)
+    {
+        ++mFirstWaitingFrame;
+    }
+    // The ends of frames that are out go once they are most of the list.
+    if (mFirstWaitingFrame > 64 && 2 * mFirstWaitingFrame > mFrameEnds.GetCount())
+    {
+        mFrameEnds.RemoveItems(0, mFirstWaitingFrame);
+        mFirstWaitingFrame = 0;
+    }
+    // The payload bytes out: the bytes of the run that are out less the first header, exact for one frame, and
+    // all of them at the end.
     System::ScopedLock lock(mLock);
     mBytesSent = mSendPosition >= mSendEnd        ? mBytesToSend
                  : out > FrameLayout::kHeaderSize ? std::min(out - FrameLayout::kHeaderSize, mBytesToSend)
@@ -448,7 +465,8 @@ Bool Socket::QueueFrame(const ConstData& payload, Bool& waiting)
     UInt8 header[FrameLayout::kHeaderSize];
     System::ScopedLock sendLock(mSendLock);
     waiting = mSendPosition < mSendEnd;
-    if (size == 0 || size > FrameLayout::kMaxPayloadSize || !mConnected.load() || mSendFrames >= kMaxWaitingFrames)
+    if (size == 0 || size > FrameLayout::kMaxPayloadSize || !mConnected.load() ||
+        mFrameEnds.GetCount() - mFirstWaitingFrame >= static_cast<SInt32>(kMaxWaitingFrames))
     {
         return false;
     }
@@ -457,10 +475,7 @@ Bool Socket::QueueFrame(const ConstData& payload, Bool& waiting)
     UInt64 sent = 0;
     if (idle)
     {
-        mSendPosition = 0;
-        mSendEnd = 0;
-        mSendRunSize = 0;
-        mSendFrames = 0;
+        ResetSendRunLocked();
         if (mDirectSend && size >= kMinDirectSendSize)
         {
             sent = static_cast<UInt64>(
@@ -477,7 +492,10 @@ Bool Socket::QueueFrame(const ConstData& payload, Bool& waiting)
         AppendToSendLocked(payload.GetData() + payloadSent, size - payloadSent);
     }
     mSendRunSize += size + FrameLayout::kHeaderSize;
-    ++mSendFrames;
+    if (sent < size + FrameLayout::kHeaderSize)
+    {
+        mFrameEnds.Add(mSendRunSize);
+    }
     {
         System::ScopedLock lock(mLock);
         mBytesToSend = idle ? size : mBytesToSend + size;

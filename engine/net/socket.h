@@ -14,6 +14,7 @@
 // connection is closed.
 #pragma once
 
+#include "engine/base/array.h"
 #include "engine/base/mutex.h"
 #include "engine/net/i_socket.h"
 #include "engine/net/i_socket_packet.h"
@@ -166,8 +167,11 @@ private:
     Bool BlockingSend(const ConstData& data, const System::SocketAddress* to);
     // Under the send lock: appends bytes to those waiting, moving or growing the block as needed.
     void AppendToSendLocked(const UInt8* bytes, UInt64 size);
-    // Under the send lock: the payload counters from the bytes of the waiting run that are out.
+    // Under the send lock: the payload counters from the bytes of the waiting run that are out, and the frames that
+    // are wholly out taken off the waiting ones.
     void UpdateSentLocked();
+    // Under the send lock: forgets the run (nothing waits).
+    void ResetSendRunLocked();
 
     String mName;
     String mId;
@@ -176,13 +180,15 @@ private:
     std::atomic<Bool> mConnecting{false};
     System::Mutex mLock;
     // Under the send lock: the bytes from mSendPosition to mSendEnd of the block wait to be sent; they are the rest
-    // of the run of mSendFrames frames (mSendRunSize bytes) queued since nothing last waited.
+    // of the run of mSendRunSize bytes queued since nothing last waited; mFrameEnds holds where in the run each
+    // frame that is not wholly out ends, from mFirstWaitingFrame on.
     System::Mutex mSendLock;
     Data mSendBuffer;
     UInt64 mSendPosition = 0;
     UInt64 mSendEnd = 0;
     UInt64 mSendRunSize = 0;
-    UInt32 mSendFrames = 0;
+    Array<UInt64> mFrameEnds;
+    SInt32 mFirstWaitingFrame = 0;
     Bool mDirectSend = false;
     // Under the lock: the payload bytes of the waiting run, and how many of them are out.
     UInt64 mBytesToSend = 0;

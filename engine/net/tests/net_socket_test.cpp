@@ -353,6 +353,35 @@ TEST(NetSocketTest, QueuingIsRefusedWithoutAConnectionOrAFrameOrWhenTooManyWait)
     EXPECT_EQ(Pump(sender, *connection.server, Socket::kMaxWaitingFrames * frameSize).size(),
               Socket::kMaxWaitingFrames * frameSize);
     EXPECT_TRUE(sender.QueueFrame(ConstData("frame", 5), waiting));
+    EXPECT_EQ(Pump(sender, *connection.server, frameSize).size(), frameSize);
+
+    // The limit counts the frames still waiting, not those of a run that went out while later ones queued: a
+    // sender that keeps the connection busy for many times the limit is refused only while the limit waits.
+    for (Socket* socket : {&sender, connection.server.Get()})
+    {
+        ASSERT_TRUE(socket->GetSystemSocket().SetBufferSizes(64 << 10));
+    }
+    const std::vector<UInt8> payload = Numbered(1000, 0);
+    size_t queued = 0;
+    size_t received = 0;
+    for (int round = 0; round < 20; ++round)
+    {
+        size_t added = 0;
+        while (sender.QueueFrame(ConstData(payload.data(), payload.size()), waiting))
+        {
+            ++added;
+        }
+        ASSERT_GT(added, 0u) << "round " << round;
+        ASSERT_TRUE(sender.HasSendData());
+        queued += added;
+        sender.SendPending();
+        Data chunk;
+        chunk.ResizeUninitialized(256 << 10);
+        received += connection.server->Receive(chunk) ? chunk.GetByteSize() : 0;
+    }
+    EXPECT_GT(queued, 2u * Socket::kMaxWaitingFrames);
+    const size_t total = queued * (payload.size() + Net::FrameLayout::kHeaderSize);
+    EXPECT_EQ(received + Pump(sender, *connection.server, total - received).size(), total);
 
     // A closed socket drops what waited and takes nothing more.
     sender.Close();
