@@ -432,7 +432,7 @@ void Socket::ResetSendRunLocked()
     mFirstWaitingFrame = 0;
 }
 
-void Socket::UpdateSentLocked()
+void Socket::UpdateSentLocked(UInt64 queuedPayload, Bool newRun)
 {
     const UInt64 out = mSendRunSize - (mSendEnd - mSendPosition);
     while (mFirstWaitingFrame < mFrameEnds.GetCount() && mFrameEnds[mFirstWaitingFrame] <= out)
@@ -448,6 +448,7 @@ void Socket::UpdateSentLocked()
     // The payload bytes out: the bytes of the run that are out less the first header, exact for one frame, and
     // all of them at the end.
     System::ScopedLock lock(mLock);
+    mBytesToSend = (newRun ? 0 : mBytesToSend) + queuedPayload;
     mBytesSent = mSendPosition >= mSendEnd        ? mBytesToSend
                  : out > FrameLayout::kHeaderSize ? std::min(out - FrameLayout::kHeaderSize, mBytesToSend)
                                                   : 0;
@@ -496,11 +497,7 @@ Bool Socket::QueueFrame(const ConstData& payload, Bool& waiting)
     {
         mFrameEnds.Add(mSendRunSize);
     }
-    {
-        System::ScopedLock lock(mLock);
-        mBytesToSend = idle ? size : mBytesToSend + size;
-    }
-    UpdateSentLocked();
+    UpdateSentLocked(size, idle);
     waiting = mSendPosition < mSendEnd;
     return true;
 }

@@ -167,9 +167,10 @@ private:
     Bool BlockingSend(const ConstData& data, const System::SocketAddress* to);
     // Under the send lock: appends bytes to those waiting, moving or growing the block as needed.
     void AppendToSendLocked(const UInt8* bytes, UInt64 size);
-    // Under the send lock: the payload counters from the bytes of the waiting run that are out, and the frames that
-    // are wholly out taken off the waiting ones.
-    void UpdateSentLocked();
+    // Under the send lock: the payload counters from the bytes of the waiting run that are out (with a payload of
+    // that many bytes just queued, the first of a new run when told), and the frames that are wholly out taken off
+    // the waiting ones.
+    void UpdateSentLocked(UInt64 queuedPayload = 0, Bool newRun = false);
     // Under the send lock: forgets the run (nothing waits).
     void ResetSendRunLocked();
 
