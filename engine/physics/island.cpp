@@ -10,6 +10,7 @@
 #include "engine/physics/spring.h"
 #include "engine/physics/work_matrix.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -494,21 +495,25 @@ void Island::SolveConstraints(Float h)
     {
         outside[k]->FillVelocityTerms(fps, u);
     }
+    // Per body, the first row of the current group's first joint that names it.
+    const SInt32 numbered = numberOfBodies + numberOfOutside;
+    SInt32* firstRow = reinterpret_cast<SInt32*>(memory.Allocate(numbered * sizeof(SInt32), false));
+    std::fill(firstRow, firstRow + numbered, -1);
     for (SInt32 g = 0; g < numberOfBodies; ++g)
     {
         const SInt32 count = groupStart[g + 1] - groupStart[g];
         if (count > 0)
         {
-            SolveGroup(ordered + groupStart[g], static_cast<UInt32>(count), fps, u);
+            SolveGroup(ordered + groupStart[g], static_cast<UInt32>(count), fps, u, firstRow);
         }
     }
     for (SInt32 j = groupStart[numberOfBodies]; j < numberOfJoints; ++j)
     {
-        SolveGroup(ordered + j, 1, fps, u);
+        SolveGroup(ordered + j, 1, fps, u, firstRow);
     }
 }
 
-void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const WorkVector<Float>& u)
+void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const WorkVector<Float>& u, SInt32* firstRow)
 {
     WorkMemory& memory = mSimulator->GetWorkMemory();
     UInt32 m = 0;
@@ -536,16 +541,30 @@ void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const Wor
     {
         joints[j]->BuildRows(fps, c, cfm, lo, hi, findex);
     }
-    // Only the lower triangle of A is read; the joints add to it and to their own diagonal blocks, so only
-    // those are cleared: each row up to the end of its joint's block.
+    // Only the lower triangle of A is read; the joints add to it and to their own diagonal blocks, from the
+    // first row of the earliest joint that shares a movable body with them (the bodies that no force moves
+    // couple nothing). Only that band of each row is cleared: the solver takes the entries before it as zeros.
     WorkMatrix A(memory, m, m, false);
+    WorkVector<SInt32> start(memory, m, false);
     for (UInt32 j = 0; j < count; ++j)
     {
-        const UInt32 offset = static_cast<UInt32>(joints[j]->GetRowOffset());
-        const UInt32 end = offset + joints[j]->GetRowCount();
-        for (UInt32 r = offset; r < end; ++r)
+        const SInt32 offset = joints[j]->GetRowOffset();
+        SInt32 first = offset;
+        for (UInt32 side = 0; side < 2; ++side)
         {
-            std::memset(A.GetAddress(r, 0), 0, end * sizeof(Float));
+            const Body* body = joints[j]->GetBody(side);
+            if (body != nullptr && !body->IsImmovable())
+            {
+                SInt32& bodyFirst = firstRow[body->GetSolverIndex()];
+                bodyFirst = bodyFirst < 0 ? offset : bodyFirst;
+                first = bodyFirst < first ? bodyFirst : first;
+            }
+        }
+        const UInt32 end = static_cast<UInt32>(offset) + joints[j]->GetRowCount();
+        for (UInt32 r = static_cast<UInt32>(offset); r < end; ++r)
+        {
+            start.Set(r, first);
+            std::memset(A.GetAddress(r, static_cast<UInt32>(first)), 0, (end - static_cast<UInt32>(first)) * sizeof(Float));
         }
     }
     WorkVector<Float> b(memory, m, true, 0);
@@ -558,10 +577,17 @@ void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const Wor
     b.Add(c);
     WorkVector<Float> lambda(memory, m, true, 0);
     WorkVector<Float> w(memory, m, true, 0);
-    A.SolveLcp(b, lambda, w, lo, hi, findex, nub);
+    A.SolveLcp(b, lambda, w, lo, hi, findex, nub, start.GetAddress(0));
     for (UInt32 j = 0; j < count; ++j)
     {
         joints[j]->ApplyConstraintForces(lambda);
+        for (UInt32 side = 0; side < 2; ++side)
+        {
+            if (const Body* body = joints[j]->GetBody(side))
+            {
+                firstRow[body->GetSolverIndex()] = -1;
+            }
+        }
     }
     memory.Release(mark);
 }

@@ -91,7 +91,8 @@ public:
 private:
     // AddJoint for a joint known to be one of ours.
     UInt32 AddBuiltinJoint(Joint* joint);
-    void SolveGroup(Joint* const* joints, UInt32 count, Float fps, const WorkVector<Float>& u);
+    // firstRow holds -1 for every body by solver index, and does again on return.
+    void SolveGroup(Joint* const* joints, UInt32 count, Float fps, const WorkVector<Float>& u, SInt32* firstRow);
 
     Simulator* mSimulator;
     const Matrix* mCurrentTransform = nullptr;
