@@ -19,33 +19,24 @@ JacobianBlock::~JacobianBlock()
     }
 }
 
-void JacobianBlock::SetAngular(UInt32 row, const Vector& v)
-{
-    SetAngular(row, 0, v.x);
-    SetAngular(row, 1, v.y);
-    SetAngular(row, 2, v.z);
-}
-
-void JacobianBlock::SetLinear(UInt32 row, const Vector& v)
-{
-    SetLinear(row, 0, v.x);
-    SetLinear(row, 1, v.y);
-    SetLinear(row, 2, v.z);
-}
-
 void JacobianBlock::UpdateInverseMass(const Body& body)
 {
-    // The full world inverse inertia: the tensor is symmetric, so the row J I^-1 is I^-1 applied to J.
-    const Matrix& inertia = body.GetWorldInverseInertia();
+    // The full world inverse inertia: the tensor is symmetric, so the row J I^-1 is I^-1 applied to J, its three
+    // columns (the matrix keeps its columns together) weighted by J's angular entries; each entry's sum in the
+    // order I(r, 0) j0 + I(r, 1) j1 + I(r, 2) j2.
+    const Float* inertia = body.GetWorldInverseInertia().GetValues();
+    const Float4 i0 = Load4(inertia);
+    const Float4 i1 = Load4(inertia + 4);
+    const Float4 i2 = Load4(inertia + 8);
     const Float inverseMass = body.GetInverseMass();
     for (UInt32 row = 0; row < mRows; ++row)
     {
         const Float* j = mJ + row * 6;
         Float* mj = mMJ + row * 6;
-        for (UInt32 r = 0; r < 3; ++r)
-        {
-            mj[r] = inertia.Get(r, 0) * j[0] + inertia.Get(r, 1) * j[1] + inertia.Get(r, 2) * j[2];
-        }
+        const Float4 angular = i0 * j[0] + i1 * j[1] + i2 * j[2];
+        mj[0] = angular[0];
+        mj[1] = angular[1];
+        mj[2] = angular[2];
         mj[3] = j[3] * inverseMass;
         mj[4] = j[4] * inverseMass;
         mj[5] = j[5] * inverseMass;
@@ -75,31 +66,5 @@ void JacobianBlock::AddJTimesU(WorkVector<Float>& b, UInt32 a, const WorkVector<
         }
         b.Set(a + i, b.Get(a + i) + sum);
     }
-}
-
-Vector JacobianBlock::GetAngularForce(const WorkVector<Float>& lambda, UInt32 a) const
-{
-    Vector sum(Vector::Zero);
-    for (UInt32 i = 0; i < mRows; ++i)
-    {
-        const Float l = lambda.Get(a + i);
-        sum.x += mJ[i * 6] * l;
-        sum.y += mJ[i * 6 + 1] * l;
-        sum.z += mJ[i * 6 + 2] * l;
-    }
-    return sum;
-}
-
-Vector JacobianBlock::GetLinearForce(const WorkVector<Float>& lambda, UInt32 a) const
-{
-    Vector sum(Vector::Zero);
-    for (UInt32 i = 0; i < mRows; ++i)
-    {
-        const Float l = lambda.Get(a + i);
-        sum.x += mJ[i * 6 + 3] * l;
-        sum.y += mJ[i * 6 + 4] * l;
-        sum.z += mJ[i * 6 + 5] * l;
-    }
-    return sum;
 }
 } // namespace Vesk::Physics::Builtin

@@ -26,8 +26,20 @@ public:
     void SetRows(UInt32 rows) { mRows = rows < mMaxRows ? rows : mMaxRows; }
     void SetAngular(UInt32 row, UInt32 axis, Float value) { mJ[row * 6 + axis] = value; }
     void SetLinear(UInt32 row, UInt32 axis, Float value) { mJ[row * 6 + 3 + axis] = value; }
-    void SetAngular(UInt32 row, const Vector& v);
-    void SetLinear(UInt32 row, const Vector& v);
+    void SetAngular(UInt32 row, const Vector& v)
+    {
+        Float* j = mJ + row * 6;
+        j[0] = v.x;
+        j[1] = v.y;
+        j[2] = v.z;
+    }
+    void SetLinear(UInt32 row, const Vector& v)
+    {
+        Float* j = mJ + row * 6 + 3;
+        j[0] = v.x;
+        j[1] = v.y;
+        j[2] = v.z;
+    }
     const Float* GetJ(UInt32 row) const { return mJ + row * 6; }
     const Float* GetMJ(UInt32 row) const { return mMJ + row * 6; }
 
@@ -39,8 +51,8 @@ public:
     // b[a + i] += J[i] . u[6 * solverIndex ...].
     void AddJTimesU(WorkVector<Float>& b, UInt32 a, const WorkVector<Float>& u, UInt32 solverIndex) const;
     // sum_j J[j] * lambda[a + j], angular part and linear part.
-    Vector GetAngularForce(const WorkVector<Float>& lambda, UInt32 a) const;
-    Vector GetLinearForce(const WorkVector<Float>& lambda, UInt32 a) const;
+    Vector GetAngularForce(const WorkVector<Float>& lambda, UInt32 a) const { return SumOfRows(lambda, a, 0); }
+    Vector GetLinearForce(const WorkVector<Float>& lambda, UInt32 a) const { return SumOfRows(lambda, a, 3); }
 
 private:
     // Four floats as one value of the compiler's vector extension.
@@ -52,6 +64,21 @@ private:
         return v;
     }
     static void Store4(Float* p, Float4 v) { std::memcpy(p, &v, sizeof(v)); }
+
+    // In the header, like the coupling: every joint side asks for both sums after each solve. Three components
+    // as lanes of one group of four (the fourth is the next entry of the row, or the one before for the linear
+    // part), each summed over the rows in order.
+    Vector SumOfRows(const WorkVector<Float>& lambda, UInt32 a, UInt32 part) const
+    {
+        const UInt32 from = part == 0 ? 0 : 2;
+        const UInt32 lane = part == 0 ? 0 : 1;
+        Float4 sum = {0, 0, 0, 0};
+        for (UInt32 i = 0; i < mRows; ++i)
+        {
+            sum += Load4(mJ + i * 6 + from) * lambda.Get(a + i);
+        }
+        return Vector(sum[lane], sum[lane + 1], sum[lane + 2], 0);
+    }
 
     // Blocks of up to kInlineRows rows (every joint of ours) keep J and MJ in the object itself, next to the
     // columns: the coupling loops touch one object per block instead of three.
