@@ -513,6 +513,50 @@ void Island::SolveConstraints(Float h)
     }
 }
 
+void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count, SInt32 mostJoints, UInt64 tag)
+{
+    WorkMemory& memory = mSimulator->GetWorkMemory();
+    const JacobianBlock** blocks =
+        reinterpret_cast<const JacobianBlock**>(memory.Allocate(mostJoints * sizeof(JacobianBlock*), false));
+    UInt32* offsets = reinterpret_cast<UInt32*>(memory.Allocate(mostJoints * sizeof(UInt32), false));
+    for (UInt32 k = 0; k < count; ++k)
+    {
+        const Body* body = bodies[k];
+        const SInt32 joints = body->GetNumberOfJoints();
+        // The body's joints of this system come in the island's order; each couples with those before it and
+        // with itself, through its block of this body's side.
+        UInt32 listed = 0;
+        for (SInt32 q = 0; q < joints; ++q)
+        {
+            const Joint* joint = body->GetJoint(q);
+            if (joint->GetSystemTag() != tag)
+            {
+                continue;
+            }
+            const JacobianBlock& block = joint->GetBlock(joint->GetBody(1) == body ? 1 : 0);
+            const UInt32 offset = static_cast<UInt32>(joint->GetRowOffset());
+            for (UInt32 p = 0; p < listed; ++p)
+            {
+                // Rows below columns: the lower triangle, which is all the solver reads.
+                if (offsets[p] <= offset)
+                {
+                    block.AddCoupling(A, offset, *blocks[p], offsets[p]);
+                }
+                else
+                {
+                    blocks[p]->AddCoupling(A, offsets[p], block, offset);
+                }
+            }
+            block.AddCoupling(A, offset, block, offset);
+            blocks[listed] = &block;
+            offsets[listed] = offset;
+            ++listed;
+        }
+    }
+    memory.Free(offsets);
+    memory.Free(blocks);
+}
+
 void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const WorkVector<Float>& u, SInt32* firstRow)
 {
     WorkMemory& memory = mSimulator->GetWorkMemory();
@@ -546,17 +590,28 @@ void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const Wor
     // couple nothing). Only that band of each row is cleared: the solver takes the entries before it as zeros.
     WorkMatrix A(memory, m, m, false);
     WorkVector<SInt32> start(memory, m, false);
+    // The movable bodies, each once, and whether a joint names one body on both sides.
+    const Body** movable = reinterpret_cast<const Body**>(memory.Allocate(2 * count * sizeof(Body*), false));
+    UInt32 numberOfMovable = 0;
+    SInt32 mostJoints = 0;
+    Bool twoSided = false;
     for (UInt32 j = 0; j < count; ++j)
     {
         const SInt32 offset = joints[j]->GetRowOffset();
         SInt32 first = offset;
+        twoSided = twoSided || (joints[j]->GetBody(0) != nullptr && joints[j]->GetBody(0) == joints[j]->GetBody(1));
         for (UInt32 side = 0; side < 2; ++side)
         {
             const Body* body = joints[j]->GetBody(side);
             if (body != nullptr && !body->IsImmovable())
             {
                 SInt32& bodyFirst = firstRow[body->GetSolverIndex()];
-                bodyFirst = bodyFirst < 0 ? offset : bodyFirst;
+                if (bodyFirst < 0)
+                {
+                    bodyFirst = offset;
+                    movable[numberOfMovable++] = body;
+                    mostJoints = body->GetNumberOfJoints() > mostJoints ? body->GetNumberOfJoints() : mostJoints;
+                }
                 first = bodyFirst < first ? bodyFirst : first;
             }
         }
@@ -568,9 +623,30 @@ void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const Wor
         }
     }
     WorkVector<Float> b(memory, m, true, 0);
-    for (UInt32 j = 0; j < count; ++j)
+    if (twoSided)
     {
-        joints[j]->AddToSystem(A, b, u);
+        for (UInt32 j = 0; j < count; ++j)
+        {
+            joints[j]->AddToSystem(A, b, u);
+        }
+    }
+    else
+    {
+        // What the joints' own assembly adds, by body: each pair of joints that share a movable body once, with
+        // no test of every joint of the body against every other. Each entry of A takes the same terms (at most
+        // one per shared body, so their order does not matter).
+        for (UInt32 j = 0; j < count; ++j)
+        {
+            for (UInt32 side = 0; side < 2; ++side)
+            {
+                if (const Body* body = joints[j]->GetBody(side))
+                {
+                    joints[j]->GetBlock(side).AddJTimesU(b, static_cast<UInt32>(joints[j]->GetRowOffset()), u,
+                                                         body->GetSolverIndex());
+                }
+            }
+        }
+        AddCouplings(A, movable, numberOfMovable, mostJoints, tag);
     }
     A.AddToDiagonal(cfm);
     b.Negate();
