@@ -87,9 +87,9 @@ public:
     Bool SetCollidable(ICollidable* collidable) override { return Store(mCollidable, collidable); }
     ICollidable* GetCollidable() const override { return mCollidable; }
     Bool SetCollisionEffectEnabled(Bool enabled) override { return Store(mCollisionEffect, enabled); }
-    Bool IsCollisionEffectEnabled() const override { return mCollisionEffect; }
+    Bool IsCollisionEffectEnabled() const final { return mCollisionEffect; }
     Bool SetCollisionReportingEnabled(Bool enabled) override { return Store(mCollisionReporting, enabled); }
-    Bool IsCollisionReportingEnabled() const override { return mCollisionReporting; }
+    Bool IsCollisionReportingEnabled() const final { return mCollisionReporting; }
     Bool ClearForce() override { return Store(mForce, Vector(Vector::Zero)); }
     Bool ClearTorque() override { return Store(mTorque, Vector(Vector::Zero)); }
     Bool ResetLinearMotion() override;

@@ -521,67 +521,80 @@ private:
         const SInt32 column = i >= j ? j : i;
         return mStart != nullptr && column < mStart[row] ? Float(0) : mA[row * mNskip + column];
     }
-    Float Value(SInt32 k) const { return mHeld[k] == kAtLower ? mLo[k] : (mHeld[k] == kAtUpper ? mHi[k] : Float(0)); }
 
+    // The loops keep the members in locals: a store through a byte pointer (the held states) could otherwise change
+    // any of them, and each would be loaded again in every round of the loop.
     void SolveFree()
     {
+        const SInt32 n = mN;
+        const UInt8* held = mHeld;
+        SInt32* rows = mRows;
+        Float* x = mX;
         // The free rows from the front of the list, the held rows with a value other than 0 from its back.
         SInt32 m = 0;
-        SInt32 pushing = mN;
-        for (SInt32 k = 0; k < mN; ++k)
+        SInt32 pushing = n;
+        for (SInt32 k = 0; k < n; ++k)
         {
-            if (mHeld[k] == kFree)
+            if (held[k] == kFree)
             {
-                mRows[m++] = k;
+                rows[m++] = k;
                 continue;
             }
-            mX[k] = Value(k);
-            if (mX[k] != 0)
+            x[k] = held[k] == kAtLower ? mLo[k] : (held[k] == kAtUpper ? mHi[k] : Float(0));
+            if (x[k] != 0)
             {
-                mRows[--pushing] = k;
+                rows[--pushing] = k;
             }
         }
         // Each free row's first entry in the free rows' system (the first free row at or after its start in A),
         // and below it how far back its entries must be set for the factorisation (see FactorLdltSolving): only
         // the band is copied.
+        const SInt32* start = mStart;
+        SInt32* lStart = mLStart;
+        SInt32* set = mSet;
         SInt32 position = 0;
         for (SInt32 i = 0; i < m; ++i)
         {
-            const SInt32 known = mStart != nullptr ? mStart[mRows[i]] : 0;
-            if (m == mN)
+            const SInt32 known = start != nullptr ? start[rows[i]] : 0;
+            if (m == n)
             {
-                mLStart[i] = known;
+                lStart[i] = known;
                 continue;
             }
             // The starts mostly grow with the rows: walk on from the last row's position.
-            if (position > 0 && mRows[position - 1] >= known)
+            if (position > 0 && rows[position - 1] >= known)
             {
-                position = static_cast<SInt32>(std::lower_bound(mRows, mRows + position, known) - mRows);
+                position = static_cast<SInt32>(std::lower_bound(rows, rows + position, known) - rows);
             }
-            while (mRows[position] < known)
+            while (rows[position] < known)
             {
                 ++position;
             }
-            mLStart[i] = position;
+            lStart[i] = position;
         }
         SInt32 lowest = m;
         for (SInt32 i = m - 1; i >= 0; --i)
         {
-            lowest = mLStart[i] < lowest ? mLStart[i] : lowest;
-            mSet[i] = lowest;
+            lowest = lStart[i] < lowest ? lStart[i] : lowest;
+            set[i] = lowest;
         }
+        const Float* A = mA;
+        const SInt32 nskip = mNskip;
+        const SInt32 stride = mStride;
+        Float* L = mL;
+        Float* r = mR;
         for (SInt32 i = 0; i < m; ++i)
         {
             const SInt32 back = (i & ~3) - 4;
-            const SInt32 set = mSet[back > 0 ? back : 0] & ~3;
-            const SInt32 from = mLStart[i];
-            const Float* row = mA + mRows[i] * mNskip;
-            Float* target = mL + i * mStride;
-            for (SInt32 j = set; j < from; ++j)
+            const SInt32 zeroFrom = set[back > 0 ? back : 0] & ~3;
+            const SInt32 from = lStart[i];
+            const Float* row = A + rows[i] * nskip;
+            Float* target = L + i * stride;
+            for (SInt32 j = zeroFrom; j < from; ++j)
             {
                 target[j] = 0;
             }
-            if (m == mN)
+            if (m == n)
             {
                 std::memcpy(target + from, row + from, static_cast<size_t>(i + 1 - from) * sizeof(Float));
             }
@@ -589,22 +602,22 @@ private:
             {
                 for (SInt32 j = from; j <= i; ++j)
                 {
-                    target[j] = row[mRows[j]];
+                    target[j] = row[rows[j]];
                 }
             }
-            Float rhs = mB[mRows[i]];
-            for (SInt32 h = pushing; h < mN; ++h)
+            Float rhs = mB[rows[i]];
+            for (SInt32 h = pushing; h < n; ++h)
             {
-                rhs -= Element(mRows[i], mRows[h]) * mX[mRows[h]];
+                rhs -= Element(rows[i], rows[h]) * x[rows[h]];
             }
-            mR[i] = rhs;
+            r[i] = rhs;
         }
-        FactorLdltSolving(mL, mD, m, mStride, mFirst, mR, mLStart);
-        ScaleVector(mR, mD, m);
-        SolveL1Transposed(mL, mR, m, mStride, mFirst);
+        FactorLdltSolving(L, mD, m, stride, mFirst, r, lStart);
+        ScaleVector(r, mD, m);
+        SolveL1Transposed(L, r, m, stride, mFirst);
         for (SInt32 i = 0; i < m; ++i)
         {
-            mX[mRows[i]] = mR[i];
+            x[rows[i]] = r[i];
         }
     }
 
@@ -612,41 +625,50 @@ private:
     // not left out is set; finite turns false when a free row's value is not finite.
     Bool MoveAcross(Bool& finite)
     {
+        const SInt32 n = mN;
+        UInt8* held = mHeld;
+        const Float* x = mX;
+        Float* w = mW;
+        const Float* lo = mLo;
+        const Float* hi = mHi;
         Bool moved = false;
-        for (SInt32 k = 0; k < mN; ++k)
+        Bool allFinite = true;
+        for (SInt32 k = 0; k < n; ++k)
         {
-            if (mHeld[k] == kLeftOut)
+            const UInt8 state = held[k];
+            if (state == kLeftOut)
             {
                 continue;
             }
-            if (mHeld[k] == kFree)
+            if (state == kFree)
             {
-                mW[k] = 0;
-                finite = finite && std::isfinite(mX[k]);
-                if (!(mX[k] >= mLo[k]))
+                w[k] = 0;
+                allFinite = allFinite && std::isfinite(x[k]);
+                if (!(x[k] >= lo[k]))
                 {
-                    mHeld[k] = kAtLower;
+                    held[k] = kAtLower;
                     moved = true;
                 }
-                else if (!(mX[k] <= mHi[k]))
+                else if (!(x[k] <= hi[k]))
                 {
-                    mHeld[k] = kAtUpper;
+                    held[k] = kAtUpper;
                     moved = true;
                 }
                 continue;
             }
             Float sum = -mB[k];
-            for (SInt32 j = 0; j < mN; ++j)
+            for (SInt32 j = 0; j < n; ++j)
             {
-                sum += Element(k, j) * mX[j];
+                sum += Element(k, j) * x[j];
             }
-            mW[k] = sum;
-            if (mLo[k] != mHi[k] && ((mHeld[k] == kAtLower && !(sum >= 0)) || (mHeld[k] == kAtUpper && !(sum <= 0))))
+            w[k] = sum;
+            if (lo[k] != hi[k] && ((state == kAtLower && !(sum >= 0)) || (state == kAtUpper && !(sum <= 0))))
             {
-                mHeld[k] = kFree;
+                held[k] = kFree;
                 moved = true;
             }
         }
+        finite = finite && allFinite;
         return moved;
     }
 
