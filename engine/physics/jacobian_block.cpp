@@ -56,6 +56,20 @@ void JacobianBlock::UpdateInverseMass(const Body& body)
 void JacobianBlock::AddJTimesU(WorkVector<Float>& b, UInt32 a, const WorkVector<Float>& u, UInt32 solverIndex) const
 {
     const Float* entries = u.GetAddress(6 * solverIndex);
+    if (mRows <= 4)
+    {
+        // Every row at once from J by columns, each row's sum in the order of the loop below.
+        Float4 sum = {0, 0, 0, 0};
+        for (UInt32 k = 0; k < 6; ++k)
+        {
+            sum += Load4(mJByColumns + 4 * k) * entries[k];
+        }
+        for (UInt32 i = 0; i < mRows; ++i)
+        {
+            b.Set(a + i, b.Get(a + i) + sum[i]);
+        }
+        return;
+    }
     for (UInt32 i = 0; i < mRows; ++i)
     {
         const Float* j = mJ + i * 6;

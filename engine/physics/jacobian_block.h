@@ -48,7 +48,8 @@ public:
     // A[a + i][q + j] += sum_k other.J[j][k] * MJ[i][k]: the coupling of these rows (from a) with other's (from q).
     // Reads MJ and other's J by columns: both blocks have had UpdateInverseMass since J last changed.
     void AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBlock& other, UInt32 q) const;
-    // b[a + i] += J[i] . u[6 * solverIndex ...].
+    // b[a + i] += J[i] . u[6 * solverIndex ...]. A block of up to four rows reads J by columns: it has had
+    // UpdateInverseMass since J last changed.
     void AddJTimesU(WorkVector<Float>& b, UInt32 a, const WorkVector<Float>& u, UInt32 solverIndex) const;
     // sum_j J[j] * lambda[a + j], angular part and linear part.
     Vector GetAngularForce(const WorkVector<Float>& lambda, UInt32 a) const { return SumOfRows(lambda, a, 0); }
