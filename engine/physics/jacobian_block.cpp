@@ -41,7 +41,18 @@ void JacobianBlock::UpdateInverseMass(const Body& body)
         mj[4] = j[4] * inverseMass;
         mj[5] = j[5] * inverseMass;
     }
-    if (mRows <= 4)
+    if (mRows == 3)
+    {
+        // A contact's block: the same with the row count known.
+        for (UInt32 k = 0; k < 6; ++k)
+        {
+            mJByColumns[k * 4] = mJ[k];
+            mJByColumns[k * 4 + 1] = mJ[6 + k];
+            mJByColumns[k * 4 + 2] = mJ[12 + k];
+            mJByColumns[k * 4 + 3] = 0;
+        }
+    }
+    else if (mRows <= 4)
     {
         for (UInt32 k = 0; k < 6; ++k)
         {
