@@ -96,8 +96,8 @@ public:
     Bool ResetAngularMotion() override;
     Vector GetLinearMomentum() const override { return mLinearMomentum; }
     Vector GetAngularMomentum() const override { return mAngularMomentum; }
-    Vector GetLinearVelocity() const override { return mLinearVelocity; }
-    Vector GetAngularVelocity() const override { return mAngularVelocity; }
+    Vector GetLinearVelocity() const final { return mLinearVelocity; }
+    Vector GetAngularVelocity() const final { return mAngularVelocity; }
 
     // The island's system: the body's six entries start at 6 * index; rowCount grows by 6.
     void SetSolverIndex(UInt32 index, UInt32& rowCount);
