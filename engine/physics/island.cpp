@@ -52,19 +52,6 @@ public:
 private:
     SInt32* mParent;
 };
-
-// The solver index of a body that moves under constraint forces and is stepped by this island; -1 otherwise.
-SInt32 MovableIndex(const Body* body, const Array<Body*>& bodies)
-{
-    if (body == nullptr || body->IsImmovable())
-    {
-        return -1;
-    }
-    const UInt32 index = body->GetSolverIndex();
-    return index < static_cast<UInt32>(bodies.GetCount()) && bodies[static_cast<SInt32>(index)] == body
-               ? static_cast<SInt32>(index)
-               : -1;
-}
 } // namespace
 
 Island::Island(ISimulator* simulator)
@@ -405,8 +392,16 @@ void Island::SolveConstraints(Float h)
     // motion and not whatever an index left over from an earlier tick points at. It joins no group.
     Body** outside = reinterpret_cast<Body**>(memory.Allocate(2 * numberOfJoints * sizeof(Body*), false));
     SInt32 numberOfOutside = 0;
-    for (const Joint* joint : mJoints)
+    // Joints that share no movable body have independent systems: solving each group on its own gives the same
+    // forces as one dense system of all rows, at a fraction of its cost. Groups keep the joints' order. One pass
+    // numbers the outside bodies, joins the groups and keeps each joint's first movable body.
+    BodyGroups groups(memory, static_cast<UInt32>(numberOfBodies));
+    SInt32* groupOfJoint = reinterpret_cast<SInt32*>(memory.Allocate(numberOfJoints * sizeof(SInt32), false));
+    const UInt32 stepped = static_cast<UInt32>(numberOfBodies);
+    for (SInt32 j = 0; j < numberOfJoints; ++j)
     {
+        const Joint* joint = mJoints[j];
+        SInt32 movable[2] = {-1, -1};
         for (UInt32 side = 0; side < 2; ++side)
         {
             Body* body = joint->GetBody(side);
@@ -415,42 +410,32 @@ void Island::SolveConstraints(Float h)
                 continue;
             }
             const UInt32 index = body->GetSolverIndex();
-            const UInt32 stepped = static_cast<UInt32>(numberOfBodies);
-            const Bool numbered = index < stepped ? mBodies[static_cast<SInt32>(index)] == body
-                                                  : index - stepped < static_cast<UInt32>(numberOfOutside) &&
-                                                        outside[index - stepped] == body;
+            const Bool isStepped = index < stepped && mBodies[static_cast<SInt32>(index)] == body;
+            const Bool numbered = isStepped || (index >= stepped &&
+                                                index - stepped < static_cast<UInt32>(numberOfOutside) &&
+                                                outside[index - stepped] == body);
             if (!numbered)
             {
                 body->SetSolverIndex(stepped + static_cast<UInt32>(numberOfOutside), bodyRows);
                 outside[numberOfOutside++] = body;
             }
+            if (isStepped && !body->IsImmovable())
+            {
+                movable[side] = static_cast<SInt32>(index);
+            }
         }
-    }
-
-    // Joints that share no movable body have independent systems: solving each group on its own gives the same
-    // forces as one dense system of all rows, at a fraction of its cost. Groups keep the joints' order.
-    BodyGroups groups(memory, static_cast<UInt32>(numberOfBodies));
-    for (const Joint* joint : mJoints)
-    {
-        const SInt32 a = MovableIndex(joint->GetBody(0), mBodies);
-        const SInt32 b = MovableIndex(joint->GetBody(1), mBodies);
-        if (a >= 0 && b >= 0)
+        if (movable[0] >= 0 && movable[1] >= 0)
         {
-            groups.Join(a, b);
+            groups.Join(movable[0], movable[1]);
         }
+        groupOfJoint[j] = movable[0] >= 0 ? movable[0] : movable[1];
     }
-    SInt32* groupOfJoint = reinterpret_cast<SInt32*>(memory.Allocate(numberOfJoints * sizeof(SInt32), false));
     SInt32* groupStart = reinterpret_cast<SInt32*>(memory.Allocate((numberOfBodies + 1) * sizeof(SInt32), true));
     SInt32 ownGroups = 0;
     for (SInt32 j = 0; j < numberOfJoints; ++j)
     {
-        SInt32 a = MovableIndex(mJoints[j]->GetBody(0), mBodies);
-        if (a < 0)
-        {
-            a = MovableIndex(mJoints[j]->GetBody(1), mBodies);
-        }
         // A joint without a movable body forms a group of its own; such groups follow the bodies' groups.
-        groupOfJoint[j] = a >= 0 ? groups.Find(a) : numberOfBodies + ownGroups++;
+        groupOfJoint[j] = groupOfJoint[j] >= 0 ? groups.Find(groupOfJoint[j]) : numberOfBodies + ownGroups++;
     }
     // Joints sorted by group, each group in the joints' own order: count, take the running sums as the groups'
     // starts, then place (one pass over the joints instead of one per body).
