@@ -72,6 +72,8 @@ SInt32 LeadingZeros(const Float* b, SInt32 n)
 // taken through L^-1 as well (b before i already is).
 constexpr SInt32 kBandLimit = 128;
 
+// kSolving: whether b is given (not null); the loops then need no test for it.
+template <Bool kSolving>
 Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* first, Float* b, const SInt32* start)
 {
     Float* rows[4];
@@ -163,7 +165,7 @@ Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* fir
             const Float4 zj = z[j + t - from];
             scaled[t] = zj * d[j + t];
             diagonal += zj * scaled[t];
-            if (b != nullptr)
+            if (kSolving)
             {
                 forward += scaled[t] * b[j + t];
             }
@@ -187,7 +189,7 @@ Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* fir
         rows[2][j] = scaled[2];
         rows[3][j] = scaled[3];
         diagonal += zj * scaled;
-        if (b != nullptr)
+        if (kSolving)
         {
             forward += scaled * b[j];
         }
@@ -217,7 +219,7 @@ Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* fir
         {
             first[i + t] = leading[t];
         }
-        if (b != nullptr)
+        if (kSolving)
         {
             Float y = b[i + t] - forward[t];
             for (SInt32 u = 0; u < t; ++u)
@@ -242,7 +244,8 @@ SInt32 LeadingZerosFrom(const Float* row, SInt32 i, const SInt32* start)
 void Factor(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Float* b, const SInt32* start)
 {
     SInt32 i = 0;
-    while (i + 4 <= n && FactorFourRows(matrix, d, i, nskip, first, b, start))
+    while (i + 4 <= n && (b != nullptr ? FactorFourRows<true>(matrix, d, i, nskip, first, b, start)
+                                       : FactorFourRows<false>(matrix, d, i, nskip, first, b, start)))
     {
         i += 4;
     }
