@@ -54,6 +54,20 @@ public:
     // sum_j J[j] * lambda[a + j], angular part and linear part.
     Vector GetAngularForce(const WorkVector<Float>& lambda, UInt32 a) const { return SumOfRows(lambda, a, 0); }
     Vector GetLinearForce(const WorkVector<Float>& lambda, UInt32 a) const { return SumOfRows(lambda, a, 3); }
+    // Both in one pass over the rows.
+    void GetForces(const WorkVector<Float>& lambda, UInt32 a, Vector& angular, Vector& linear) const
+    {
+        Float4 angularSum = {0, 0, 0, 0};
+        Float4 linearSum = {0, 0, 0, 0};
+        for (UInt32 i = 0; i < mRows; ++i)
+        {
+            const Float l = lambda.Get(a + i);
+            angularSum += Load4(mJ + i * 6) * l;
+            linearSum += Load4(mJ + i * 6 + 2) * l;
+        }
+        angular = Vector(angularSum[0], angularSum[1], angularSum[2], 0);
+        linear = Vector(linearSum[1], linearSum[2], linearSum[3], 0);
+    }
 
 private:
     // Four floats as one value of the compiler's vector extension.
