@@ -51,10 +51,9 @@ public:
     // b[a + i] += J[i] . u[6 * solverIndex ...]. A block of up to four rows reads J by columns: it has had
     // UpdateInverseMass since J last changed.
     void AddJTimesU(WorkVector<Float>& b, UInt32 a, const WorkVector<Float>& u, UInt32 solverIndex) const;
-    // sum_j J[j] * lambda[a + j], angular part and linear part.
-    Vector GetAngularForce(const WorkVector<Float>& lambda, UInt32 a) const { return SumOfRows(lambda, a, 0); }
-    Vector GetLinearForce(const WorkVector<Float>& lambda, UInt32 a) const { return SumOfRows(lambda, a, 3); }
-    // Both in one pass over the rows.
+    // sum_j J[j] * lambda[a + j], angular part and linear part, in one pass over the rows (in the header: every
+    // joint side asks for them after each solve). Each component as a lane of a group of four (the group of the
+    // linear part starts one entry early), summed over the rows in order.
     void GetForces(const WorkVector<Float>& lambda, UInt32 a, Vector& angular, Vector& linear) const
     {
         Float4 angularSum = {0, 0, 0, 0};
@@ -79,21 +78,6 @@ private:
         return v;
     }
     static void Store4(Float* p, Float4 v) { std::memcpy(p, &v, sizeof(v)); }
-
-    // In the header, like the coupling: every joint side asks for both sums after each solve. Three components
-    // as lanes of one group of four (the fourth is the next entry of the row, or the one before for the linear
-    // part), each summed over the rows in order.
-    Vector SumOfRows(const WorkVector<Float>& lambda, UInt32 a, UInt32 part) const
-    {
-        const UInt32 from = part == 0 ? 0 : 2;
-        const UInt32 lane = part == 0 ? 0 : 1;
-        Float4 sum = {0, 0, 0, 0};
-        for (UInt32 i = 0; i < mRows; ++i)
-        {
-            sum += Load4(mJ + i * 6 + from) * lambda.Get(a + i);
-        }
-        return Vector(sum[lane], sum[lane + 1], sum[lane + 2], 0);
-    }
 
     // Blocks of up to kInlineRows rows (every joint of ours) keep J and MJ in the object itself, next to the
     // columns: the coupling loops touch one object per block instead of three.
