@@ -411,9 +411,9 @@ void Island::SolveConstraints(Float h)
             }
             const UInt32 index = body->GetSolverIndex();
             const Bool isStepped = index < stepped && mBodies[static_cast<SInt32>(index)] == body;
-            const Bool numbered = isStepped || (index >= stepped &&
-                                                index - stepped < static_cast<UInt32>(numberOfOutside) &&
-                                                outside[index - stepped] == body);
+            const Bool numbered =
+                isStepped || (index >= stepped && index - stepped < static_cast<UInt32>(numberOfOutside) &&
+                              outside[index - stepped] == body);
             if (!numbered)
             {
                 body->SetSolverIndex(stepped + static_cast<UInt32>(numberOfOutside), bodyRows);
@@ -604,7 +604,8 @@ void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const Wor
         for (UInt32 r = static_cast<UInt32>(offset); r < end; ++r)
         {
             start.Set(r, first);
-            std::memset(A.GetAddress(r, static_cast<UInt32>(first)), 0, (end - static_cast<UInt32>(first)) * sizeof(Float));
+            std::memset(A.GetAddress(r, static_cast<UInt32>(first)), 0,
+                        (end - static_cast<UInt32>(first)) * sizeof(Float));
         }
     }
     WorkVector<Float> b(memory, m, true, 0);

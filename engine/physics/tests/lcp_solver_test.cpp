@@ -639,8 +639,8 @@ TEST(LcpSolverTest, EntriesBeforeTheRowStartsAreNotReadAndChangeNothing)
         std::vector<Float> lo = p.lo;
         std::vector<Float> hi = p.hi;
         std::vector<SInt32> findex = p.findex;
-        SolveLcp(memory, n, p.nskip, A.data(), x.data(), b.data(), w.data(), p.nub, lo.data(), hi.data(),
-                 findex.data(), start.data());
+        SolveLcp(memory, n, p.nskip, A.data(), x.data(), b.data(), w.data(), p.nub, lo.data(), hi.data(), findex.data(),
+                 start.data());
         for (SInt32 i = 0; i < n; ++i)
         {
             EXPECT_EQ(x[static_cast<size_t>(i)], zeros.x[static_cast<size_t>(i)]) << "x of row " << i;
