@@ -187,6 +187,36 @@ TEST(Al11Playable, KeepsItsStreamBuffersInFlight)
     EXPECT_EQ(SourceValue(playable, AL_SAMPLE_OFFSET), 100);
 }
 
+TEST(Al11Playable, APlayingSourceTakesANewNumberOfStreamBuffers)
+{
+    struct Case
+    {
+        const char* what;
+        UInt32 count;
+        ALint queuedNext;
+        ALint queuedLater;
+    };
+    // More buffers are queued at the next frame; a smaller number takes effect when the source gives its buffers back.
+    const Case cases[] = {{"five", 5, 5, 5}, {"three", 3, 3, 3}, {"two", 2, 3, 3}};
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 Al11World world;
+                                 Al11::Playable* playable = world.MakePlayable(
+                                     {world.MakeBuffer(Silence(2 * 44100), Format::MONO_16_BIT, 44100, Type::STREAM)});
+                                 world.Frame(0.0, playable);
+                                 ASSERT_EQ(SourceValue(playable, AL_BUFFERS_QUEUED), 3);
+                                 playable->SetNumberOfStreamBuffers(c.count);
+                                 world.device.Render(100);
+                                 world.Frame(0.01, playable);
+                                 EXPECT_EQ(SourceValue(playable, AL_BUFFERS_QUEUED), c.queuedNext);
+                                 world.device.Render(4096);
+                                 world.Frame(0.1, playable);
+                                 EXPECT_EQ(SourceValue(playable, AL_BUFFERS_QUEUED), c.queuedLater);
+                                 EXPECT_EQ(SourceValue(playable, AL_SOURCE_STATE), AL_PLAYING);
+                             });
+}
+
 TEST(Al11Playable, StreamsAStaticBufferOfAnotherRate)
 {
     Al11World world;
