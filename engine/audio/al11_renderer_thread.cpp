@@ -162,7 +162,7 @@ void RendererThread::ReleaseContexts()
 
 void RendererThread::SetCurrentListener(IListener* listener)
 {
-    System::ScopedLock lock(mSubmissionLock);
+    const std::lock_guard<std::mutex> lock(mSubmissionLock);
     ListenerGroup* group = TakeGroup(*mSubmissionContext);
     group->listener = listener;
     group->items.Clear();
@@ -171,13 +171,13 @@ void RendererThread::SetCurrentListener(IListener* listener)
 
 void RendererThread::SetCurrentTransform(const Matrix& transform)
 {
-    System::ScopedLock lock(mSubmissionLock);
+    const std::lock_guard<std::mutex> lock(mSubmissionLock);
     mSubmissionContext->currentTransform = transform;
 }
 
 void RendererThread::AddPlayable(IPlayable* playable, Float time)
 {
-    System::ScopedLock lock(mSubmissionLock);
+    const std::lock_guard<std::mutex> lock(mSubmissionLock);
     Context& context = *mSubmissionContext;
     if (playable == nullptr || context.currentGroup == nullptr)
     {
@@ -196,7 +196,7 @@ void RendererThread::SwapContexts()
 {
     // RemoveObject edits the played list and the submitted set from other threads.
     System::ScopedLock lock(mLock);
-    System::ScopedLock submissionLock(mSubmissionLock);
+    const std::lock_guard<std::mutex> submissionLock(mSubmissionLock);
     Context* submission = mRenderingContext;
     mRenderingContext = mSubmissionContext;
     mSubmissionContext = submission;
@@ -210,7 +210,8 @@ void RendererThread::SwapContexts()
             mStopList.Add(playable);
         }
     }
-    mSubmitted.Clear();
+    // Emptied with its storage kept: a steady frame submits as many playables as the last and allocates nothing.
+    mSubmitted.Truncate(0);
     mPlayed.Clear();
     mNumberOfRenderingContextPlayables = mRenderingContext->numberOfItems;
 }
@@ -323,7 +324,7 @@ void RendererThread::StopAllPlayables()
         playable->Stop();
     }
     mPlayed.Clear();
-    System::ScopedLock submissionLock(mSubmissionLock);
+    const std::lock_guard<std::mutex> submissionLock(mSubmissionLock);
     for (IPlayable* playable : mSubmitted.GetKeys())
     {
         playable->Stop();
@@ -369,7 +370,7 @@ void RendererThread::RemoveListener(Context& context, const IListener* listener)
 void RendererThread::RemoveObject(IObject* object)
 {
     System::ScopedLock lock(mLock);
-    System::ScopedLock submissionLock(mSubmissionLock);
+    const std::lock_guard<std::mutex> submissionLock(mSubmissionLock);
     if (auto* playable = dynamic_cast<Playable*>(object))
     {
         const IPlayable* key = playable;

@@ -22,6 +22,8 @@
 #include "engine/base/mutex.h"
 #include "engine/base/thread.h"
 
+#include <mutex>
+
 namespace Vesk
 {
 class IAudioInterface;
@@ -126,7 +128,8 @@ private:
     Array<IPlayable*> mPlayed;
     Array<IPlayable*> mStopList;
     System::Mutex mLock;
-    System::Mutex mSubmissionLock;
+    // Taken twice per submitted playable, never while held: a plain lock, cheaper than the re-entrant one.
+    std::mutex mSubmissionLock;
     UInt32 mNumberOfRenderingContextPlayables = 0;
     KeyIndex<IObject*> mAutomaticSwapping;
     KeyIndex<IObject*> mManualSwapping;
