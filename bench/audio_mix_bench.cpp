@@ -1,11 +1,17 @@
 // Audio speed goal: the OpenAL back end streaming 64 sources costs little more than OpenAL Soft alone mixing the
-// same sounds (the floor). Both mix one second of stereo sound at 44.1 kHz through OpenAL Soft's loopback device in
-// frames of 1024 samples; the engine decodes each source's one-second tone into stream buffers as it plays, the
-// floor loops the same tones from static OpenAL buffers. The reported time is the CPU time per second of audio.
-// Run from a release build: build/release/bench/audio_mix.
+// same sounds (the floor, OpenAlAlone). All mix one second of stereo sound at 44.1 kHz through OpenAL Soft's loopback
+// device in frames of 1024 samples; the engine streams each source's one-second tone in stream buffers as it plays,
+// the floor loops the same tones from static OpenAL buffers. OpenAlStreaming is no goal: it streams the tones through
+// OpenAL directly in the engine's portions (three queued buffers of 4096 frames a source, refilled with alBufferData
+// as they are played), which shows what streaming costs in OpenAL itself. The time to compare is the CPU time per
+// second of audio. Run from a release build: build/release/bench/audio_mix.
 #include "engine/audio/tests/al11_world.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -72,7 +78,62 @@ void OpenAlAlone(benchmark::State& state)
     alDeleteSources(kSources, sources.data());
     alDeleteBuffers(kSources, buffers.data());
 }
+
+// What any client that streams through OpenAL pays on top of the floor, with the engine's portions: each source plays
+// a queue of three buffers of 4096 frames, and every frame the buffers OpenAL has played are unqueued, filled from
+// the next samples of the tone and queued again.
+void OpenAlStreaming(benchmark::State& state)
+{
+    constexpr int kPortion = 4096;
+    constexpr int kQueued = 3;
+    LoopbackDevice device;
+    std::vector<std::shared_ptr<const std::vector<UInt8>>> tones(kSources);
+    std::vector<ALuint> buffers(kSources * kQueued);
+    std::vector<ALuint> sources(kSources);
+    std::vector<int> offsets(kSources, 0);
+    alGenBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
+    alGenSources(kSources, sources.data());
+    const auto fill = [&](int i, ALuint buffer)
+    {
+        const int frames = std::min(kPortion, kRate - offsets[i]);
+        alBufferData(buffer, AL_FORMAT_MONO16, tones[i]->data() + 2 * offsets[i], 2 * frames, kRate);
+        offsets[i] = (offsets[i] + frames) % kRate;
+        alSourceQueueBuffers(sources[i], 1, &buffer);
+    };
+    for (int i = 0; i < kSources; ++i)
+    {
+        tones[i] = PcmStream::Sine(kRate, kRate, 220 + 10 * i, 0.01);
+        const Matrix at = Around(i);
+        alSource3f(sources[i], AL_POSITION, at.Get(0, 3), at.Get(1, 3), at.Get(2, 3));
+        for (int b = 0; b < kQueued; ++b)
+        {
+            fill(i, buffers[i * kQueued + b]);
+        }
+        alSourcePlay(sources[i]);
+    }
+    for (auto _ : state)
+    {
+        for (int mixed = 0; mixed < kRate; mixed += kFrameLength)
+        {
+            for (int i = 0; i < kSources; ++i)
+            {
+                ALint processed = 0;
+                alGetSourcei(sources[i], AL_BUFFERS_PROCESSED, &processed);
+                for (; processed > 0; --processed)
+                {
+                    ALuint buffer = 0;
+                    alSourceUnqueueBuffers(sources[i], 1, &buffer);
+                    fill(i, buffer);
+                }
+            }
+            benchmark::DoNotOptimize(device.Render(kFrameLength).data());
+        }
+    }
+    alDeleteSources(kSources, sources.data());
+    alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
+}
 } // namespace
 
 BENCHMARK(EngineStreaming)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenAlAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAlStreaming)->Unit(benchmark::kMillisecond);
