@@ -4,12 +4,14 @@
 // the floor loops the same tones from static OpenAL buffers. OpenAlStreaming is no goal: it streams the tones through
 // OpenAL directly in the engine's portions (three queued buffers of 4096 frames a source, refilled with alBufferData
 // as they are played), which shows what streaming costs in OpenAL itself. The time to compare is the CPU time per
-// second of audio. Run from a release build: build/release/bench/audio_mix.
+// second of audio; the counters split it into feed_ms (the engine's frames, or the direct refills) and mix_ms (OpenAL's
+// rendering of the frames), per second of audio. Run from a release build: build/release/bench/audio_mix.
 #include "engine/audio/tests/al11_world.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,30 @@ using namespace Vesk::Audio::Testing;
 constexpr int kSources = 64;
 constexpr int kFrameLength = 1024;
 constexpr int kRate = LoopbackDevice::kRate;
+
+// The calling thread's CPU time spent feeding OpenAL and mixing, in milliseconds per second of audio.
+class Split
+{
+public:
+    void Feed(double since) { mFeed += Now() - since; }
+    void Mix(double since) { mMix += Now() - since; }
+    void Report(benchmark::State& state) const
+    {
+        const auto seconds = static_cast<double>(state.iterations());
+        state.counters["feed_ms"] = mFeed / 1e6 / seconds;
+        state.counters["mix_ms"] = mMix / 1e6 / seconds;
+    }
+    static double Now()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+    }
+
+private:
+    double mFeed = 0;
+    double mMix = 0;
+};
 
 Matrix Around(int index)
 {
@@ -41,14 +67,20 @@ void EngineStreaming(benchmark::State& state)
         placed.push_back({playable, Around(i)});
     }
     size_t frame = 0;
+    Split split;
     for (auto _ : state)
     {
         for (int mixed = 0; mixed < kRate; mixed += kFrameLength, frame += kFrameLength)
         {
+            const double fed = Split::Now();
             world.Frame(static_cast<Double>(frame) / kRate, placed);
+            split.Feed(fed);
+            const double mixing = Split::Now();
             benchmark::DoNotOptimize(world.device.Render(kFrameLength).data());
+            split.Mix(mixing);
         }
     }
+    split.Report(state);
 }
 
 void OpenAlAlone(benchmark::State& state)
@@ -68,13 +100,17 @@ void OpenAlAlone(benchmark::State& state)
         alSourcei(sources[i], AL_LOOPING, AL_TRUE);
         alSourcePlay(sources[i]);
     }
+    Split split;
     for (auto _ : state)
     {
         for (int mixed = 0; mixed < kRate; mixed += kFrameLength)
         {
+            const double mixing = Split::Now();
             benchmark::DoNotOptimize(device.Render(kFrameLength).data());
+            split.Mix(mixing);
         }
     }
+    split.Report(state);
     alDeleteSources(kSources, sources.data());
     alDeleteBuffers(kSources, buffers.data());
 }
@@ -111,10 +147,12 @@ void OpenAlStreaming(benchmark::State& state)
         }
         alSourcePlay(sources[i]);
     }
+    Split split;
     for (auto _ : state)
     {
         for (int mixed = 0; mixed < kRate; mixed += kFrameLength)
         {
+            const double fed = Split::Now();
             for (int i = 0; i < kSources; ++i)
             {
                 ALint processed = 0;
@@ -126,9 +164,13 @@ void OpenAlStreaming(benchmark::State& state)
                     fill(i, buffer);
                 }
             }
+            split.Feed(fed);
+            const double mixing = Split::Now();
             benchmark::DoNotOptimize(device.Render(kFrameLength).data());
+            split.Mix(mixing);
         }
     }
+    split.Report(state);
     alDeleteSources(kSources, sources.data());
     alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
 }
