@@ -217,6 +217,10 @@ void Playable::UnqueueProcessedBuffers()
 {
     ALint processed = 0;
     alGetSourcei(mSource, AL_BUFFERS_PROCESSED, &processed);
+    if (processed <= 0)
+    {
+        return;
+    }
     // One call takes as many played names off the queue as it can hold: OpenAL locks its context in every call.
     std::array<ALuint, kMaxNumberOfStreamBuffers> names{};
     while (processed > 0)
@@ -274,6 +278,7 @@ void Playable::ReleaseSource()
     }
     mQueuedFrames.Clear();
     mStreamBuffersInUse = 0;
+    mWaitingForStreamBuffer = false;
     for (StreamBuffer*& buffer : mStreamBuffers)
     {
         if (buffer != nullptr)
@@ -298,6 +303,23 @@ Bool Playable::Stop()
         mPlaying = false;
     }
     return true;
+}
+
+Double Playable::WrapTime(Double time, Double duration)
+{
+    if (!(time >= 0))
+    {
+        return std::fmod(time, duration);
+    }
+    if (time < duration)
+    {
+        return time;
+    }
+    // The remainder of a division is exact in binary floating point, so one fused multiply-add with the right
+    // quotient gives std::fmod's value; a quotient the division rounded off by one puts it outside the duration.
+    const Double quotient = std::floor(time / duration);
+    const Double rest = std::fma(-quotient, duration, time);
+    return rest >= 0 && rest < duration ? rest : std::fmod(time, duration);
 }
 
 SInt32 Playable::FindBuffer(Double position) const
@@ -349,6 +371,7 @@ StreamBuffer* Playable::AcquireStreamBuffer()
 
 void Playable::QueueBuffers(SInt64& seek, SInt64 startOffset)
 {
+    mWaitingForStreamBuffer = false;
     const Buffer* first = mEntries[0]->buffer;
     const Bool formatsMatch = first->GetSampleFormat() == mEffectiveSampleFormat;
     while (mCurrentBuffer >= 0 && static_cast<UInt32>(mCurrentBuffer) < mNumberOfBuffers)
@@ -375,6 +398,7 @@ void Playable::QueueBuffers(SInt64& seek, SInt64 startOffset)
                     // No free stream buffer: the next step goes on. A buffer without a stream has nothing to give.
                     if (entry.stream != nullptr)
                     {
+                        mWaitingForStreamBuffer = true;
                         return;
                     }
                     mSampleOffset = count;
@@ -423,7 +447,7 @@ Bool Playable::Render(const Matrix& transform, Double time)
         UnqueueProcessedBuffers();
         wellFed = mPlaying && IsWellFed();
     }
-    const Double position = mEndlessLoop && mTotalDuration > 0 ? std::fmod(time, mTotalDuration) : time;
+    const Double position = mEndlessLoop && mTotalDuration > 0 ? WrapTime(time, mTotalDuration) : time;
     SInt64 startOffset = 0;
     if (!mPlaying)
     {
@@ -451,7 +475,15 @@ Bool Playable::Render(const Matrix& transform, Double time)
         mWrapped = true;
     }
     SInt64 seek = -1;
-    QueueBuffers(seek, startOffset);
+    // A queue that stopped for want of a free stream buffer stops at the same place again while every slot is still
+    // queued: most steps of a streaming source find that, and need not look at its buffers for it.
+    const Bool starved = mPlaying && mWaitingForStreamBuffer &&
+                         mStreamBuffers.GetCount() >= static_cast<SInt32>(mNumberOfStreamBuffers) &&
+                         mStreamBuffersInUse == static_cast<UInt32>(mStreamBuffers.GetCount());
+    if (!starved)
+    {
+        QueueBuffers(seek, startOffset);
+    }
     // A source that still had a full portion queued behind the one it plays when it reported its played buffers
     // cannot have run dry since: only a fresh source or one close to the end of its queue is asked for its state.
     if (!mPlaying)

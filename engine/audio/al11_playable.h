@@ -83,6 +83,10 @@ public:
     void ReleaseSource();
     void UnqueueProcessedBuffers();
 
+    // std::fmod (time, duration) for a positive duration, in a fraction of its time: where a looping playable is in
+    // its buffer list.
+    static Double WrapTime(Double time, Double duration);
+
     ALuint GetSource() const { return mSource; }
     Bool IsPlaying() const { return mPlaying; }
     IEnums::SampleFormat GetEffectiveSampleFormat() const { return mEffectiveSampleFormat; }
@@ -130,6 +134,8 @@ private:
     Array<StreamBuffer*> mStreamBuffers;
     // How many of the slots' stream buffers are queued (acquired and not yet released).
     UInt32 mStreamBuffersInUse = 0;
+    // The last queueing stopped at a streamed buffer because no stream buffer was free.
+    Bool mWaitingForStreamBuffer = false;
     Bool mEndlessLoop = false;
     Bool mPlaying = false;
     const void* mSourceContext = nullptr;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace Vesk;
 using namespace Vesk::Audio;
 using namespace Vesk::Audio::Testing;
@@ -215,6 +218,50 @@ TEST(Al11Playable, APlayingSourceTakesANewNumberOfStreamBuffers)
                                  EXPECT_EQ(SourceValue(playable, AL_BUFFERS_QUEUED), c.queuedLater);
                                  EXPECT_EQ(SourceValue(playable, AL_SOURCE_STATE), AL_PLAYING);
                              });
+}
+
+TEST(Al11Playable, WrapsATimeAsFmodDoes)
+{
+    // Times whose quotient the division rounds (a third, a tenth), exact multiples, the last value below one,
+    // negative, huge and not finite times.
+    const Double durations[] = {1.0, 0.1, 1.0 / 3.0, 2.5, 44099.0 / 44100.0};
+    const Double times[] = {0.0,
+                            0.05,
+                            0.1,
+                            0.3,
+                            1.0 / 3.0,
+                            0.9999999999999999,
+                            1.0,
+                            2.0,
+                            2.5,
+                            7.5,
+                            10.0,
+                            1e6 + 0.3,
+                            123456.789,
+                            1e17,
+                            -0.25,
+                            -3.0,
+                            -1e-300,
+                            5e-324,
+                            std::numeric_limits<Double>::infinity(),
+                            std::nan("")};
+    for (const Double duration : durations)
+    {
+        for (const Double time : times)
+        {
+            const Double expected = std::fmod(time, duration);
+            const Double wrapped = Al11::Playable::WrapTime(time, duration);
+            if (std::isnan(expected))
+            {
+                EXPECT_TRUE(std::isnan(wrapped)) << time << " over " << duration;
+            }
+            else
+            {
+                EXPECT_EQ(wrapped, expected) << time << " over " << duration;
+                EXPECT_EQ(std::signbit(wrapped), std::signbit(expected)) << time << " over " << duration;
+            }
+        }
+    }
 }
 
 TEST(Al11Playable, StreamsAStaticBufferOfAnotherRate)
