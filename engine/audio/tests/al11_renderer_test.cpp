@@ -80,7 +80,7 @@ TEST(Al11Renderer, EachFrameStopsThePlayablesItLeavesOut)
     {
         playables.push_back(world.MakePlayable({world.MakeTone(1.0, 441, 0.5)}));
     }
-    const std::vector<std::vector<int>> frames = {{0, 1, 2, 3}, {0, 2}, {1}, {}, {3, 2, 1, 0}, {3}};
+    const std::vector<std::vector<int>> frames = {{0, 1, 2, 3}, {0, 2}, {1}, {}, {3, 2, 1, 0}, {2, 3, 1, 0}, {3}};
     Double time = 0.0;
     for (const std::vector<int>& frame : frames)
     {
