@@ -173,7 +173,8 @@ void RendererThread::SetCurrentListener(IListener* listener)
 
 void RendererThread::SetCurrentTransform(const Matrix& transform)
 {
-    const std::lock_guard<SubmissionLock> lock(mSubmissionLock);
+    // Only the submitting thread reads or writes the current transform (RemoveObject changes groups and items), so
+    // it takes no lock.
     mSubmissionContext->currentTransform = transform;
 }
 
