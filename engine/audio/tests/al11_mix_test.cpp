@@ -268,3 +268,32 @@ TEST(Al11Mix, AStreamedSoundGoesOnAfterLongerGapsBetweenFrames)
             EXPECT_TRUE(playable->IsPlaying());
         });
 }
+
+TEST(Al11Mix, AStreamedSoundPlaysWholeAtEveryFrameLength)
+{
+    // Frames shorter and longer than a stream buffer, up to the longest that three buffers cover whatever part of
+    // the first one has played: the source never runs dry and every sample arrives.
+    const auto bytes = PcmStream::Sine(2 * kRate, kRate, 441, 0.7);
+    struct Case
+    {
+        const char* what;
+        size_t length;
+    };
+    const Case cases[] = {{"256", 256},   {"1000", 1000}, {"2048", 2048}, {"4095", 4095},
+                          {"4097", 4097}, {"6000", 6000}, {"8000", 8000}};
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& c)
+        {
+            Al11World world(false, ALC_MONO_SOFT);
+            Al11::Playable* playable = world.MakePlayable(
+                {world.MakeBuffer(bytes, IEnums::SampleFormat::MONO_16_BIT, kRate, IEnums::BufferType::STREAM)});
+            int differences = 0;
+            for (size_t frame = 0; frame + c.length <= 3 * kRate / 2; frame += c.length)
+            {
+                world.Frame(static_cast<Double>(frame) / kRate, playable);
+                differences += CountDifferences(world.device.Render(static_cast<int>(c.length)), *bytes, frame);
+            }
+            EXPECT_EQ(differences, 0);
+        });
+}
