@@ -397,6 +397,103 @@ TEST_F(DocViewProgram, ModelessDialogLivesBesideTheProgram)
     EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
+// Dialogs whose template gives no place open in the middle of their owner, as the desktop's dialogs do: over the main
+// window where it shows, over the work area while it is hidden, never beyond the work area's edge; a dialog that
+// places itself in OnInitDialog stays there.
+TEST_F(DocViewProgram, DialogsOpenInTheMiddleOfTheirOwner)
+{
+    class CPlacedDialog : public CTestDialog
+    {
+    public:
+        using CTestDialog::CTestDialog;
+        BOOL OnInitDialog() override
+        {
+            CTestDialog::OnInitDialog();
+            SetWindowPos(nullptr, 7, 9, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            return TRUE;
+        }
+    };
+    RECT work{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const CRect workArea(work);
+    enum Where
+    {
+        kOwnersMiddle,
+        kWorkAreasMiddle,
+        kTopRightOfWorkArea,
+        kWhereItPlacedItself,
+    };
+    struct Case
+    {
+        const char* what;
+        CRect owner; // the main window's place
+        bool shown;  // whether it shows
+        int kind;    // 0 a modal dialog, 1 a modeless one, 2 a property sheet, 3 a dialog that places itself
+        Where where;
+    };
+    const CRect middle(100, 50, 900, 650);
+    const Case cases[] = {
+        {"a modal dialog over the main window", middle, true, 0, kOwnersMiddle},
+        {"a modeless dialog", middle, true, 1, kOwnersMiddle},
+        {"a property sheet", middle, true, 2, kOwnersMiddle},
+        {"over the work area while the main window is hidden", middle, false, 0, kWorkAreasMiddle},
+        {"kept inside the work area", CRect(workArea.right - 120, workArea.top - 50, workArea.right + 80, 100), true,
+         0, kTopRightOfWorkArea},
+        {"placed by its OnInitDialog", middle, true, 3, kWhereItPlacedItself},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& c)
+        {
+            mMain->MoveWindow(&c.owner);
+            mMain->ShowWindow(c.shown ? SW_SHOW : SW_HIDE);
+            CRect seen;
+            auto look = [&](CWnd& dlg) { dlg.GetWindowRect(&seen); };
+            if (c.kind == 0 || c.kind == 3)
+            {
+                CAfxQuestions::Get().PushDialogScript(IDD_TEST, look);
+                CPlacedDialog placed(mMain);
+                CTestDialog plain(mMain);
+                (c.kind == 3 ? static_cast<CDialog&>(placed) : plain).DoModal();
+            }
+            else if (c.kind == 1)
+            {
+                CTestDialog dlg(mMain);
+                ASSERT_TRUE(dlg.Create(IDD_TEST, mMain));
+                look(dlg);
+                dlg.DestroyWindow();
+            }
+            else
+            {
+                CTestPage page(IDD_PAGE1);
+                CPropertySheet sheet("Settings", mMain);
+                sheet.AddPage(&page);
+                CAfxQuestions::Get().PushDialogScript(0, [&](CDialog&) { look(sheet); });
+                sheet.DoModal();
+            }
+            ASSERT_FALSE(seen.IsRectEmpty());
+            switch (c.where)
+            {
+            case kOwnersMiddle:
+            case kWorkAreasMiddle:
+            {
+                const CPoint expected = c.where == kOwnersMiddle ? c.owner.CenterPoint() : workArea.CenterPoint();
+                EXPECT_LE(std::abs(seen.CenterPoint().x - expected.x), 1) << seen.left << "," << seen.top;
+                EXPECT_LE(std::abs(seen.CenterPoint().y - expected.y), 1) << seen.left << "," << seen.top;
+                break;
+            }
+            case kTopRightOfWorkArea:
+                EXPECT_EQ(seen.right, workArea.right);
+                EXPECT_EQ(seen.top, workArea.top);
+                break;
+            case kWhereItPlacedItself:
+                EXPECT_EQ(seen.TopLeft(), CPoint(7, 9));
+                break;
+            }
+        });
+    mMain->ShowWindow(SW_SHOW);
+}
+
 TEST_F(DocViewProgram, PropertySheetAppliesModifiedPages)
 {
     CTestPage first(IDD_PAGE1);
