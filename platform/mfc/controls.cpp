@@ -221,8 +221,11 @@ LRESULT ButtonProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
     case BM_GETCHECK:
         return s.check;
     case BM_SETCHECK:
-        s.check = static_cast<int>(wParam);
-        ::InvalidateRect(hWnd, nullptr, FALSE);
+        if (s.check != static_cast<int>(wParam))
+        {
+            s.check = static_cast<int>(wParam);
+            ::InvalidateRect(hWnd, nullptr, FALSE);
+        }
         return 0;
     case BM_GETSTATE:
         return s.check | (s.pushed ? BST_PUSHED : 0);

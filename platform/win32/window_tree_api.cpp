@@ -1,6 +1,7 @@
 // Window data, the window tree, lookup and geometry.
 #include "platform/win32/desktop.h"
 #include "platform/win32/instance_channel.h"
+#include "platform/win32/win_screen.h"
 #include "platform/win32/win_system.h"
 
 #include <algorithm>
@@ -105,10 +106,18 @@ LONG_PTR SetLong(HWND hwnd, int index, LONG_PTR value, std::size_t extraSize)
     case GWL_STYLE:
         old = static_cast<LONG_PTR>(window->style);
         window->style = static_cast<DWORD>(value);
+        if (old != value)
+        {
+            MarkScreenChanged(hwnd);
+        }
         return old;
     case GWL_EXSTYLE:
         old = static_cast<LONG_PTR>(window->exStyle);
         window->exStyle = static_cast<DWORD>(value);
+        if (old != value)
+        {
+            MarkScreenChanged(hwnd);
+        }
         return old;
     case GWLP_USERDATA:
         old = window->userData;
@@ -384,6 +393,9 @@ HWND SetParent(HWND child, HWND newParent)
         window->parent = newParent;
         desktop.Find(newParent)->children.insert(desktop.Find(newParent)->children.begin(), child);
     }
+    // The window leaves one picture and joins another.
+    MarkScreenChanged(old);
+    MarkScreenChanged(child);
     return old;
 }
 

@@ -1,12 +1,15 @@
 #include "test_program.h"
 
+#include "platform/win32/win_screen.h"
 #include "platform/win32/win_system.h"
 #include "platform/win32/win_timer.h"
 #include "testing/desktop/png_pixels.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -437,8 +440,8 @@ TEST_F(DocViewProgram, DialogsOpenInTheMiddleOfTheirOwner)
         {"a modeless dialog", middle, true, 1, kOwnersMiddle},
         {"a property sheet", middle, true, 2, kOwnersMiddle},
         {"over the work area while the main window is hidden", middle, false, 0, kWorkAreasMiddle},
-        {"kept inside the work area", CRect(workArea.right - 120, workArea.top - 50, workArea.right + 80, 100), true,
-         0, kTopRightOfWorkArea},
+        {"kept inside the work area", CRect(workArea.right - 120, workArea.top - 50, workArea.right + 80, 100), true, 0,
+         kTopRightOfWorkArea},
         {"placed by its OnInitDialog", middle, true, 3, kWhereItPlacedItself},
     };
     TestSupport::ForEachCase(
@@ -706,6 +709,90 @@ TEST_F(DocViewProgram, DialogBarControlsFollowCommandHandlers)
     mMain->ScreenToClient(&barRect);
     EXPECT_EQ(barRect.Height(), 30);
     EXPECT_LE(barRect.bottom, client.bottom);
+    dialogBar.DestroyWindow();
+}
+
+namespace
+{
+// A screen that shows nothing: installed, it makes the layer keep its marks of the windows that look different.
+class CMarksOnlyScreen : public KesWin32::IScreen
+{
+public:
+    void Poll(bool) override {}
+    int AskMessageBox(HWND, const char*, const char*, UINT) override { return IDCANCEL; }
+};
+
+bool Marked(const std::vector<HWND>& changes, HWND hwnd)
+{
+    return std::find(changes.begin(), changes.end(), hwnd) != changes.end();
+}
+} // namespace
+
+// The screen shows a window anew only when it looks different: the idle update of the bars' commands that changes no
+// state marks nothing, while a changed text, state, size or an invalidated window is marked.
+TEST_F(DocViewProgram, OnlyWindowsThatLookDifferentAreMarkedForTheScreen)
+{
+    AfxDlgTemplate bar;
+    bar.rect = CRect(0, 0, 400, 30);
+    bar.items = {{ID_TO_MAIN, WC_BUTTON, BS_PUSHBUTTON, "main", CRect(0, 0, 40, 20)},
+                 {ID_CHECKED, WC_BUTTON, BS_AUTOCHECKBOX, "checked", CRect(50, 0, 90, 20)},
+                 {IDC_NAME, WC_EDIT, 0, "", CRect(100, 0, 200, 20)}};
+    AfxSetDialogTemplate(594, bar);
+    CDialogBar dialogBar;
+    ASSERT_TRUE(dialogBar.Create(mMain, 594, CBRS_BOTTOM, 599));
+    ASSERT_NE(NewDocument(), nullptr);
+    mApp->PumpMessages();
+    CMarksOnlyScreen screen;
+    KesWin32::SetScreen(&screen);
+    mApp->OnIdle(0);
+    KesWin32::TakeScreenChanges();
+    mApp->OnIdle(0); // the same states again
+    const std::vector<HWND> idle = KesWin32::TakeScreenChanges();
+    EXPECT_TRUE(idle.empty()) << idle.size() << " windows marked";
+    CWnd* edit = dialogBar.GetDlgItem(IDC_NAME);
+    CWnd* view = mMain->MDIGetActive()->GetActiveView();
+    const HWND checkBox = dialogBar.GetDlgItem(ID_CHECKED)->m_hWnd;
+    ASSERT_EQ(dialogBar.IsDlgButtonChecked(ID_CHECKED), BST_CHECKED); // the document's command checks it
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        HWND window; // the window that must be marked (null: none may be)
+    };
+    const Case cases[] = {
+        {"a text set", [&] { edit->SetWindowText("typed"); }, edit->m_hWnd},
+        {"a window disabled", [&] { edit->EnableWindow(FALSE); }, edit->m_hWnd},
+        {"disabled again changes nothing", [&] { edit->EnableWindow(FALSE); }, nullptr},
+        {"a check box cleared", [&] { dialogBar.CheckDlgButton(ID_CHECKED, BST_UNCHECKED); }, checkBox},
+        {"the idle update checks it again", [&] { mApp->OnIdle(0); }, checkBox},
+        {"a window moved", [&] { edit->MoveWindow(110, 0, 100, 20); }, edit->m_hWnd},
+        {"the same place again", [&] { edit->MoveWindow(110, 0, 100, 20); }, nullptr},
+        {"a window hidden", [&] { edit->ShowWindow(SW_HIDE); }, edit->m_hWnd},
+        {"a view invalidated", [&] { view->Invalidate(); }, view->m_hWnd},
+        {"a text asked for",
+         [&]
+         {
+             CString text;
+             edit->GetWindowText(text);
+         },
+         nullptr},
+        {"the idle update", [&] { mApp->OnIdle(0); }, nullptr},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 c.act();
+                                 const std::vector<HWND> changes = KesWin32::TakeScreenChanges();
+                                 if (c.window)
+                                 {
+                                     EXPECT_TRUE(Marked(changes, c.window));
+                                 }
+                                 else
+                                 {
+                                     EXPECT_TRUE(changes.empty()) << changes.size() << " windows marked";
+                                 }
+                             });
+    KesWin32::SetScreen(nullptr);
     dialogBar.DestroyWindow();
 }
 
