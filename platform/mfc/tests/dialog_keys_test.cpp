@@ -292,6 +292,55 @@ TEST_F(DialogKeys, TabAndArrowsFollowTheDialogsOrder)
     dlg.DestroyWindow();
 }
 
+// An edit field the dialog gives the focus (its start, Tab, Shift+Tab, a label's mnemonic, GotoDlgCtrl) has its whole
+// text selected, so that typing replaces it; a click puts the caret where the person clicked, nothing selected.
+TEST_F(DialogKeys, AFieldReachedByTheDialogHasItsTextSelectedAndAClickPutsTheCaret)
+{
+    CVehicleDialog dlg(mMain);
+    ASSERT_TRUE(dlg.Create(IDD_VEHICLE, mMain));
+    dlg.ShowWindow(SW_SHOW);
+    auto selection = [&](int id)
+    {
+        DWORD from = 0;
+        DWORD to = 0;
+        dlg.GetDlgItem(id)->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+        return std::make_pair(static_cast<int>(from), static_cast<int>(to));
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        int focus;
+        std::pair<int, int> selected;
+    };
+    CRect mass;
+    dlg.GetDlgItem(IDC_MASS)->GetClientRect(&mass);
+    const Case cases[] = {
+        {"the dialog's start", [] {}, IDC_VNAME, {0, 4}},
+        {"Tab", [] { AfxUserPressKey(VK_TAB); }, IDC_MASS, {0, 4}},
+        {"Shift+Tab", [] { AfxUserPressKey(VK_TAB, AFX_KEY_SHIFT); }, IDC_VNAME, {0, 4}},
+        {"a label's mnemonic", [] { AfxUserPressKey('M', AFX_KEY_ALT); }, IDC_MASS, {0, 4}},
+        {"GotoDlgCtrl", [&] { dlg.GotoDlgCtrl(dlg.GetDlgItem(IDC_VNAME)); }, IDC_VNAME, {0, 4}},
+        {"a click behind the text",
+         [&] { AfxUserClickAt(dlg.GetDlgItem(IDC_MASS), CPoint(mass.right - 2, 5)); },
+         IDC_MASS,
+         {4, 4}},
+        {"a click before it", [&] { AfxUserClickAt(dlg.GetDlgItem(IDC_MASS), CPoint(0, 5)); }, IDC_MASS, {0, 0}},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 c.act();
+                                 EXPECT_EQ(FocusId(), c.focus);
+                                 EXPECT_EQ(selection(c.focus), c.selected);
+                             });
+    AfxUserTypeText("5"); // at the caret the click left
+    CString text;
+    dlg.GetDlgItemText(IDC_MASS, text);
+    EXPECT_EQ(text, "51200");
+    dlg.DestroyWindow();
+}
+
 TEST_F(DialogKeys, FocusStartsWhereTheDialogSaysAndReturnsAfterwards)
 {
     CTestDoc* doc = NewDocument();
