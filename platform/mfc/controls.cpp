@@ -264,6 +264,13 @@ LRESULT ButtonProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
         default:
             return DLGC_BUTTON;
         }
+    case WM_NCHITTEST:
+        // A group box lets the mouse through to the controls it frames.
+        if ((::GetWindowLongA(hWnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
+        {
+            return HTTRANSPARENT;
+        }
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         // Pressed while the mouse is held over it; the click comes when the button is released over it.

@@ -607,6 +607,33 @@ void CSdlScreen::HandleWindowEvent(const SDL_Event& event)
     }
 }
 
+namespace
+{
+// The deepest visible window of top under the screen point, the top-most child first, as the desktop finds it: a child
+// that answers the hit test with HTTRANSPARENT (a group box) lets the point through to the windows below it.
+HWND WindowUnder(HWND top, POINT onScreen)
+{
+    HWND found = top;
+    for (bool descended = true; descended;)
+    {
+        descended = false;
+        for (HWND child = ::GetWindow(found, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+        {
+            RECT r{};
+            if (!::IsWindowVisible(child) || !::GetWindowRect(child, &r) || !::PtInRect(&r, onScreen) ||
+                ::SendMessageA(child, WM_NCHITTEST, 0, MAKELPARAM(onScreen.x, onScreen.y)) == HTTRANSPARENT)
+            {
+                continue;
+            }
+            found = child;
+            descended = true;
+            break;
+        }
+    }
+    return found;
+}
+} // namespace
+
 void CSdlScreen::HandleMouse(const SDL_Event& event)
 {
     const std::uint32_t windowId = event.type == SDL_MOUSEMOTION  ? event.motion.windowID
@@ -681,14 +708,9 @@ void CSdlScreen::HandleMouse(const SDL_Event& event)
     }
     else
     {
-        target = top;
-        for (HWND child = ::ChildWindowFromPoint(target, point);
-             child != nullptr && child != target && ::IsWindowVisible(child);
-             child = ::ChildWindowFromPoint(target, point))
-        {
-            ::MapWindowPoints(target, child, &point, 1);
-            target = child;
-        }
+        target = WindowUnder(top, onScreen);
+        point = onScreen;
+        ::ScreenToClient(target, &point);
     }
     // A disabled window (the owner of an open modal dialog among them) takes no input.
     if (!::IsWindowEnabled(::GetAncestor(target, GA_ROOT)) || !::IsWindowEnabled(target))

@@ -341,6 +341,29 @@ TEST_F(DialogKeys, AFieldReachedByTheDialogHasItsTextSelectedAndAClickPutsTheCar
     dlg.DestroyWindow();
 }
 
+// A click on a field that a group box frames reaches the field: the group box, above it, lets the mouse through.
+TEST_F(DialogKeys, AClickThroughAGroupBoxReachesTheFieldInIt)
+{
+    AfxDlgTemplate t;
+    t.strCaption = "Framed";
+    t.rect = CRect(0, 0, 300, 200);
+    t.items = {
+        {IDC_LABEL_NAME, WC_BUTTON, BS_GROUPBOX, "Vehicle", CRect(5, 5, 290, 150)},
+        {IDC_VNAME, WC_EDIT, WS_TABSTOP, "Golf", CRect(20, 30, 200, 50)},
+        {IDC_MASS, WC_EDIT, WS_TABSTOP, "1200", CRect(20, 70, 200, 90)},
+    };
+    AfxSetDialogTemplate(IDD_VEHICLE + 50, t);
+    CDialog dlg(IDD_VEHICLE + 50, mMain);
+    ASSERT_TRUE(dlg.Create(IDD_VEHICLE + 50, mMain));
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_EQ(FocusId(), IDC_VNAME);
+    AfxUserClickAt(&dlg, CPoint(150, 80));
+    EXPECT_EQ(FocusId(), IDC_MASS);
+    AfxUserClickAt(&dlg, CPoint(250, 120)); // on the group box's inside, beside the fields: nothing takes it
+    EXPECT_EQ(FocusId(), IDC_MASS);
+    dlg.DestroyWindow();
+}
+
 TEST_F(DialogKeys, FocusStartsWhereTheDialogSaysAndReturnsAfterwards)
 {
     CTestDoc* doc = NewDocument();

@@ -357,9 +357,14 @@ TEST_F(ProgramOnScreenTest, AVehicleNameTypedIntoItsDialogIsStoredAndSavedOnClos
     ASSERT_EQ(XDoTool({"mousemove", std::to_string(mPlace.left + 290), std::to_string(mPlace.top + 10), "click", "1"}),
               0);
     ASSERT_EQ(XDoTool({"sleep", "0.5", "key", "Return"}), 0);
-    ASSERT_TRUE(WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", nullptr); }, 30))
+    RECT dialog{};
+    ASSERT_TRUE(WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", &dialog); }, 30))
         << "the vehicle dialog";
-    // The name field has the keyboard, its caret before the name.
+    // The dialog opens in the middle of the main window; without a window manager the keyboard goes to the window
+    // under the pointer. The name field has the keyboard, its caret before the name.
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string((dialog.left + dialog.right) / 2),
+                       std::to_string((dialog.top + dialog.bottom) / 2)}),
+              0);
     ASSERT_EQ(XDoTool({"type", "--delay", "100", "Jürgen "}), 0);
     ASSERT_EQ(XDoTool({"key", "Return"}), 0);
     ASSERT_TRUE(WaitFor([&] { return !TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", nullptr); }, 30))
