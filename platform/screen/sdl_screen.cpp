@@ -537,12 +537,26 @@ void CSdlScreen::HandleWindowEvent(const SDL_Event& event)
         }
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+    {
+        // A popup without a caption (a drop-down list, a menu, a tool tip) is shown without being activated, as on
+        // the desktop: the keyboard stays with the active window, whose list or menu it is.
+        const DWORD style = static_cast<DWORD>(::GetWindowLongA(top, GWL_STYLE));
+        if ((style & WS_POPUP) != 0 && (style & WS_CAPTION) != WS_CAPTION)
+        {
+            auto active = mWindows.find(::GetActiveWindow());
+            if (active != mWindows.end() && active->first != top)
+            {
+                SDL_SetWindowInputFocus(active->second.window);
+            }
+            break;
+        }
         if (::IsWindowEnabled(top) && ::GetActiveWindow() != top)
         {
             ::SetActiveWindow(top);
         }
         mShownActive = ::GetActiveWindow();
         break;
+    }
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     {
         // The person (or the desktop) sized the window: the layer's window takes the new client size.

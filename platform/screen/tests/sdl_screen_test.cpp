@@ -292,6 +292,38 @@ TEST_F(SdlScreenTest, AClickThroughAGroupBoxReachesTheFieldInIt)
     group.DestroyWindow();
 }
 
+// A drop-down list inside a group box opens under the X mouse's click as a window of the screen; a click on an item
+// chooses it and closes the list.
+TEST_F(SdlScreenTest, AComboBoxListOpensOnScreenAndAClickChooses)
+{
+    CButton group;
+    ASSERT_TRUE(group.Create("Group", WS_VISIBLE | BS_GROUPBOX, CRect(10, 110, 300, 200), &mWindow, 13));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST | WS_TABSTOP, CRect(30, 130, 200, 250), &mWindow, 15));
+    for (const char* item : {"Pkw", "Lkw", "Bus"})
+    {
+        combo.AddString(item);
+    }
+    combo.SetCurSel(0);
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(kLeft + 100), std::to_string(kTop + 140), "click", "1"}), 0);
+    EXPECT_TRUE(PumpUntil([&] { return combo.SendMessage(CB_GETDROPPEDSTATE) != 0; })) << "the list open";
+    HWND list = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            list = ::FindWindowA("ComboLBox", nullptr);
+            return list != nullptr && mScreen.NativeWindowOf(list) != nullptr;
+        }))
+        << "the list a window of the screen";
+    // The third item: the list starts below the closed box.
+    const int y = kTop + 130 + kAfxClosedComboHeight + 2 * kAfxComboItemHeight + kAfxComboItemHeight / 2;
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(kLeft + 100), std::to_string(y), "click", "1"}), 0);
+    EXPECT_TRUE(PumpUntil([&] { return combo.GetCurSel() == 2 && combo.SendMessage(CB_GETDROPPEDSTATE) == 0; }))
+        << combo.GetCurSel();
+    combo.DestroyWindow();
+    group.DestroyWindow();
+}
+
 TEST_F(SdlScreenTest, AWindowHearsThePointerLeaveIt)
 {
     CLeaveWindow child;
