@@ -752,6 +752,10 @@ TEST_F(DocViewProgram, OnlyWindowsThatLookDifferentAreMarkedForTheScreen)
     CWnd* edit = dialogBar.GetDlgItem(IDC_NAME);
     CWnd* view = mMain->MDIGetActive()->GetActiveView();
     const HWND checkBox = dialogBar.GetDlgItem(ID_CHECKED)->m_hWnd;
+    CToolBar& toolBar = mMain->mToolBar;
+    CStatusBar& statusBar = mMain->mStatusBar;
+    const int checkedButton = toolBar.CommandToIndex(ID_CHECKED);
+    ASSERT_GE(checkedButton, 0);
     ASSERT_EQ(dialogBar.IsDlgButtonChecked(ID_CHECKED), BST_CHECKED); // the document's command checks it
     struct Case
     {
@@ -777,6 +781,11 @@ TEST_F(DocViewProgram, OnlyWindowsThatLookDifferentAreMarkedForTheScreen)
          },
          nullptr},
         {"the idle update", [&] { mApp->OnIdle(0); }, nullptr},
+        {"a tool bar button's state changed", [&] { toolBar.SetButtonStyle(checkedButton, 0); }, toolBar.m_hWnd},
+        {"the idle update sets it back", [&] { mApp->OnIdle(0); }, toolBar.m_hWnd},
+        {"a status pane's new text", [&] { statusBar.SetPaneText(1, "new"); }, statusBar.m_hWnd},
+        {"the idle update sets it back", [&] { mApp->OnIdle(0); }, statusBar.m_hWnd},
+        {"the same text again", [&] { statusBar.SetPaneText(1, "ready"); }, nullptr},
     };
     TestSupport::ForEachCase(cases,
                              [&](const Case& c)
