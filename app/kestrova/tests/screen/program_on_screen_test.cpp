@@ -363,7 +363,7 @@ TEST_F(ProgramOnScreenTest, AVehicleNameTypedIntoItsDialogIsStoredAndSavedOnClos
     // The dialog opens in the middle of the main window; without a window manager the keyboard goes to the window
     // under the pointer. The name field has the keyboard, its caret before the name.
     ASSERT_EQ(XDoTool({"mousemove", std::to_string((dialog.left + dialog.right) / 2),
-                       std::to_string((dialog.top + dialog.bottom) / 2)}),
+                       std::to_string((dialog.top + dialog.bottom) / 2), "sleep", "0.5"}),
               0);
     ASSERT_EQ(XDoTool({"type", "--delay", "100", "Jürgen "}), 0);
     ASSERT_EQ(XDoTool({"key", "Return"}), 0);
