@@ -158,6 +158,15 @@ void UpdateVehicleAtTime(CKesData* data, int n, double t, const VehicleTimePose&
     }
     const VehicleCache& c = view.GetVehicleCache(n);
     StoreVehiclePose(*scene, n, pose, c.Trailers[0].Kind, c.Trailers[1].Kind);
+    const CKfzDaten& kfz = data->KfzDat(n);
+    if (kfz.mAnhaengerFlag != 0 && c.Trailers[0].Kind == 3)
+    {
+        StoreDrawbarTrailerBodyPose(scene->Trailer1PartRecords[v], pose.trailer1[1], c.Trailers[0].TrDrawbar);
+    }
+    if (kfz.mAnhaengerFlag != 0 && kfz.mZweiterAnhaenger != 0 && c.Trailers[1].Kind == 3)
+    {
+        StoreDrawbarTrailerBodyPose(scene->Trailer2Records[v], pose.trailer2[1], c.Trailers[1].TrDrawbar);
+    }
     scene->WheelsReversed[v] = pose.wheelsReversed;
     // Objects that hang below the vehicle's driving line move with it in 2D and follow it here at every step. A
     // placement may change the list, so a copy is walked.
