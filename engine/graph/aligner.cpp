@@ -3,6 +3,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_instance.h"
 #include "engine/graph/i_traversable.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -108,20 +109,7 @@ Aligner::~Aligner()
     DestroyBoundingVolume(mVolume);
 }
 
-const Aligner::ClassInfo& Aligner::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Aligner>::GetStaticClassInfo();
-}
-
-INode* Aligner::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Aligner(factory);
-}
-
-const Aligner::ClassInfo& Aligner::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Aligner)
 
 void Aligner::ResetToDefaults()
 {

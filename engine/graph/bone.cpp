@@ -3,6 +3,7 @@
 #include "engine/base/float_limits.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -26,15 +27,7 @@ Bone::Bone(const IFactory* factory) : Transform(factory) {}
 
 Bone::~Bone() = default;
 
-const Bone::ClassInfo& Bone::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Bone>::GetStaticClassInfo();
-}
-
-INode* Bone::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Bone(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(Bone)
 
 void Bone::ResetToDefaults()
 {

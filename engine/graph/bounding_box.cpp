@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -45,20 +46,7 @@ BoundingBox::~BoundingBox()
     DestroyBoundingVolume(mVolume);
 }
 
-const BoundingBox::ClassInfo& BoundingBox::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::BoundingBox>::GetStaticClassInfo();
-}
-
-INode* BoundingBox::Create(const IFactory* factory)
-{
-    return new (std::nothrow) BoundingBox(factory);
-}
-
-const BoundingBox::ClassInfo& BoundingBox::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(BoundingBox)
 
 void BoundingBox::ResetToDefaults()
 {

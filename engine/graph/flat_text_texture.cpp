@@ -5,6 +5,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/imaging/evictable_video_surface.h"
@@ -104,20 +105,7 @@ FlatTextTexture::FlatTextTexture(const IFactory* factory) : Texture(factory)
 
 FlatTextTexture::~FlatTextTexture() = default;
 
-const FlatTextTexture::ClassInfo& FlatTextTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::FlatTextTexture>::GetStaticClassInfo();
-}
-
-INode* FlatTextTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) FlatTextTexture(factory);
-}
-
-const FlatTextTexture::ClassInfo& FlatTextTexture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(FlatTextTexture)
 
 void FlatTextTexture::SetDefaults()
 {

@@ -5,6 +5,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_timeline.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/imaging/i_video_stream.h"
@@ -50,20 +51,7 @@ FlatVideoSequenceTexture::~FlatVideoSequenceTexture()
     delete mStream;
 }
 
-const FlatVideoSequenceTexture::ClassInfo& FlatVideoSequenceTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::FlatVideoSequenceTexture>::GetStaticClassInfo();
-}
-
-INode* FlatVideoSequenceTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) FlatVideoSequenceTexture(factory);
-}
-
-const FlatVideoSequenceTexture::ClassInfo& FlatVideoSequenceTexture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(FlatVideoSequenceTexture)
 
 void FlatVideoSequenceTexture::ResetToDefaults()
 {

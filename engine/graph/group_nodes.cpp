@@ -8,6 +8,7 @@
 #include "engine/graph/multi_material.h"
 #include "engine/graph/multi_texture.h"
 #include "engine/graph/multi_timeline.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -20,15 +21,7 @@ namespace Vesk::Graph
 
 MultiCuller::MultiCuller(const IFactory* factory) : Node(factory) {}
 
-const MultiCuller::ClassInfo& MultiCuller::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiCuller>::GetStaticClassInfo();
-}
-
-INode* MultiCuller::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiCuller(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(MultiCuller)
 
 void MultiCuller::ResetToDefaults()
 {
@@ -66,15 +59,7 @@ Bool MultiCuller::DeInitSelf(IDeInitTracker* tracker)
 
 MultiParameters::MultiParameters(const IFactory* factory) : Node(factory) {}
 
-const MultiParameters::ClassInfo& MultiParameters::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiParameters>::GetStaticClassInfo();
-}
-
-INode* MultiParameters::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiParameters(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(MultiParameters)
 
 void MultiParameters::ResetToDefaults()
 {

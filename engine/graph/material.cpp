@@ -3,6 +3,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -127,20 +128,7 @@ Material::Material(const IFactory* factory) : Node(factory)
     SetDefaults();
 }
 
-const Material::ClassInfo& Material::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Material>::GetStaticClassInfo();
-}
-
-INode* Material::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Material(factory);
-}
-
-const Material::ClassInfo& Material::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Material)
 
 void Material::SetDefaults()
 {

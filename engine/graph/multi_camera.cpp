@@ -1,6 +1,7 @@
 #include "engine/graph/multi_camera.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -10,15 +11,7 @@ namespace Vesk::Graph
 {
 MultiCamera::MultiCamera(const IFactory* factory) : Node(factory) {}
 
-const MultiCamera::ClassInfo& MultiCamera::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiCamera>::GetStaticClassInfo();
-}
-
-INode* MultiCamera::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiCamera(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(MultiCamera)
 
 void MultiCamera::ResetToDefaults()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/light_selection.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -11,15 +12,7 @@ namespace Vesk::Graph
 {
 MultiLight::MultiLight(const IFactory* factory) : Node(factory) {}
 
-const MultiLight::ClassInfo& MultiLight::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiLight>::GetStaticClassInfo();
-}
-
-INode* MultiLight::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiLight(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(MultiLight)
 
 void MultiLight::ResetToDefaults()
 {

@@ -1,6 +1,7 @@
 #include "engine/graph/multi_material.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -11,15 +12,7 @@ namespace Vesk::Graph
 {
 MultiMaterial::MultiMaterial(const IFactory* factory) : Node(factory) {}
 
-const MultiMaterial::ClassInfo& MultiMaterial::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiMaterial>::GetStaticClassInfo();
-}
-
-INode* MultiMaterial::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiMaterial(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(MultiMaterial)
 
 void MultiMaterial::ResetToDefaults()
 {

@@ -1,6 +1,7 @@
 #include "engine/graph/multi_texture.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -16,15 +17,7 @@ constexpr UInt32 kUnit = kGroupSlotAttribute + 1;
 
 MultiTexture::MultiTexture(const IFactory* factory) : Node(factory) {}
 
-const MultiTexture::ClassInfo& MultiTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiTexture>::GetStaticClassInfo();
-}
-
-INode* MultiTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiTexture(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(MultiTexture)
 
 void MultiTexture::ResetToDefaults()
 {

@@ -1,6 +1,7 @@
 #include "engine/graph/multi_timeline.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -10,15 +11,7 @@ namespace Vesk::Graph
 {
 MultiTimeline::MultiTimeline(const IFactory* factory) : Node(factory) {}
 
-const MultiTimeline::ClassInfo& MultiTimeline::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiTimeline>::GetStaticClassInfo();
-}
-
-INode* MultiTimeline::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiTimeline(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(MultiTimeline)
 
 void MultiTimeline::ResetToDefaults()
 {

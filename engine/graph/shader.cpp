@@ -3,6 +3,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -100,20 +101,7 @@ Shader::Shader(const IFactory* factory) : Node(factory) {}
 
 Shader::~Shader() = default;
 
-const Shader::ClassInfo& Shader::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Shader>::GetStaticClassInfo();
-}
-
-INode* Shader::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Shader(factory);
-}
-
-const Shader::ClassInfo& Shader::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Shader)
 
 void Shader::SetDefaults()
 {

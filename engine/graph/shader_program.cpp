@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -26,20 +27,7 @@ enum ShaderProgramAttribute : UInt32
 
 ShaderProgram::ShaderProgram(const IFactory* factory) : Program(factory) {}
 
-const ShaderProgram::ClassInfo& ShaderProgram::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ShaderProgram>::GetStaticClassInfo();
-}
-
-INode* ShaderProgram::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ShaderProgram(factory);
-}
-
-const ShaderProgram::ClassInfo& ShaderProgram::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ShaderProgram)
 
 void ShaderProgram::ResetToDefaults()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_traversable.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 
@@ -367,15 +368,7 @@ VESK_GRAPH_STATE_KINDS(VESK_GRAPH_INSTANTIATE_STATE_CLASSES)
 #undef VESK_GRAPH_INSTANTIATE_STATE_CLASSES
 // clang-format on
 
-const TextureState::ClassInfo& TextureState::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::TextureState>::GetStaticClassInfo();
-}
-
-INode* TextureState::Create(const IFactory* factory)
-{
-    return new (std::nothrow) TextureState(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(TextureState)
 
 void TextureState::ResetToDefaults()
 {
@@ -460,15 +453,7 @@ Bool TextureState::ProcessOutputSelf(IProcessOutputTracker* tracker)
     return true;
 }
 
-const TextureStateCopy::ClassInfo& TextureStateCopy::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::TextureStateCopy>::GetStaticClassInfo();
-}
-
-INode* TextureStateCopy::Create(const IFactory* factory)
-{
-    return new (std::nothrow) TextureStateCopy(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(TextureStateCopy)
 
 void TextureStateCopy::ResetToDefaults()
 {
@@ -546,15 +531,7 @@ Bool TextureStateCopy::ProcessOutputSelf(IProcessOutputTracker* tracker)
     return true;
 }
 
-const LayerState::ClassInfo& LayerState::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::LayerState>::GetStaticClassInfo();
-}
-
-INode* LayerState::Create(const IFactory* factory)
-{
-    return new (std::nothrow) LayerState(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(LayerState)
 
 void LayerState::ResetToDefaults()
 {

@@ -3,6 +3,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_traversable.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -29,20 +30,7 @@ void Show(INode* child, Bool shown)
 
 Switch::Switch(const IFactory* factory) : Node(factory) {}
 
-const Switch::ClassInfo& Switch::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Switch>::GetStaticClassInfo();
-}
-
-INode* Switch::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Switch(factory);
-}
-
-const Switch::ClassInfo& Switch::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Switch)
 
 void Switch::ResetToDefaults()
 {
