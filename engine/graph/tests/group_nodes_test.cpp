@@ -186,9 +186,7 @@ TEST_F(GroupNodesTest, WhatAGroupNeedsAtInit)
         attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe(c.className, attributes))));
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), c.message), scene.mInitResults.end())
-            << testing::PrintToString(scene.mInitResults);
+        EXPECT_TRUE(scene.AttachFailsWith(c.message));
         EXPECT_FALSE(scene.Find("group")->IsInitialized());
     }
 }

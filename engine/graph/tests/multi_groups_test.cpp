@@ -389,10 +389,7 @@ TEST_F(MultiGroupsTest, SlotsAndUnitsOutOfRange)
         attributes.insert(attributes.end(), row.attributes.begin(), row.attributes.end());
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe(row.className, attributes))));
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), row.message),
-                  scene.mInitResults.end())
-            << testing::PrintToString(scene.mInitResults);
+        EXPECT_TRUE(scene.AttachFailsWith(row.message));
         const std::string other = row.message.rfind("Slot", 0) == 0 ? "Unit" : "Slot";
         EXPECT_EQ(std::count_if(scene.mInitResults.begin(), scene.mInitResults.end(),
                                 [&](const std::string& text) { return text.rfind(other, 0) == 0; }),

@@ -114,9 +114,7 @@ TEST_F(PlacementTest, ReferencesThatCannotWork)
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe("Node", {"id", "other"}),
                                          Describe(c.className, attributes))));
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), c.message), scene.mInitResults.end())
-            << testing::PrintToString(scene.mInitResults);
+        EXPECT_TRUE(scene.AttachFailsWith(c.message));
     }
 
     // A reference takes no children, so a description that gives it one cannot be built.
