@@ -27,7 +27,7 @@ Bone::Bone(const IFactory* factory) : Transform(factory) {}
 
 Bone::~Bone() = default;
 
-VESK_GRAPH_DEFINE_CREATE(Bone)
+VESK_GRAPH_DEFINE_CLASS_INFO(Bone)
 
 void Bone::ResetToDefaults()
 {

@@ -24,10 +24,7 @@ public:
     explicit FlatVideoSequenceTexture(const IFactory* factory);
     ~FlatVideoSequenceTexture() override;
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }

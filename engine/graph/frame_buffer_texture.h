@@ -12,10 +12,7 @@ class FrameBufferTexture : public Texture
 public:
     explicit FrameBufferTexture(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
     IGenericResourceTarget<Resource::IImage>* GetResourceTarget() override { return nullptr; }

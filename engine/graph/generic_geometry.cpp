@@ -81,7 +81,7 @@ GenericGeometry::GenericGeometry(const IFactory* factory) : DrawableGeometry(fac
 
 GenericGeometry::~GenericGeometry() = default;
 
-VESK_GRAPH_DEFINE_CREATE(GenericGeometry)
+VESK_GRAPH_DEFINE_CLASS_INFO(GenericGeometry)
 
 void GenericGeometry::ResetToDefaults()
 {

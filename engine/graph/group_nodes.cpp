@@ -21,7 +21,7 @@ namespace Vesk::Graph
 
 MultiCuller::MultiCuller(const IFactory* factory) : Node(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(MultiCuller)
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiCuller)
 
 void MultiCuller::ResetToDefaults()
 {
@@ -59,7 +59,7 @@ Bool MultiCuller::DeInitSelf(IDeInitTracker* tracker)
 
 MultiParameters::MultiParameters(const IFactory* factory) : Node(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(MultiParameters)
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiParameters)
 
 void MultiParameters::ResetToDefaults()
 {

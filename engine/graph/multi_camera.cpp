@@ -11,7 +11,7 @@ namespace Vesk::Graph
 {
 MultiCamera::MultiCamera(const IFactory* factory) : Node(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(MultiCamera)
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiCamera)
 
 void MultiCamera::ResetToDefaults()
 {

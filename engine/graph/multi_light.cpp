@@ -12,7 +12,7 @@ namespace Vesk::Graph
 {
 MultiLight::MultiLight(const IFactory* factory) : Node(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(MultiLight)
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiLight)
 
 void MultiLight::ResetToDefaults()
 {

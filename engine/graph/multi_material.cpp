@@ -12,7 +12,7 @@ namespace Vesk::Graph
 {
 MultiMaterial::MultiMaterial(const IFactory* factory) : Node(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(MultiMaterial)
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiMaterial)
 
 void MultiMaterial::ResetToDefaults()
 {

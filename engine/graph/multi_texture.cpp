@@ -17,7 +17,7 @@ constexpr UInt32 kUnit = kGroupSlotAttribute + 1;
 
 MultiTexture::MultiTexture(const IFactory* factory) : Node(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(MultiTexture)
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiTexture)
 
 void MultiTexture::ResetToDefaults()
 {

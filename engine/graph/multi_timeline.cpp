@@ -11,7 +11,7 @@ namespace Vesk::Graph
 {
 MultiTimeline::MultiTimeline(const IFactory* factory) : Node(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(MultiTimeline)
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiTimeline)
 
 void MultiTimeline::ResetToDefaults()
 {

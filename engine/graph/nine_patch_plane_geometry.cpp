@@ -8,7 +8,7 @@
 
 namespace Vesk::Graph
 {
-VESK_GRAPH_DEFINE_CREATE(NinePatchPlaneGeometry)
+VESK_GRAPH_DEFINE_CLASS_INFO(NinePatchPlaneGeometry)
 
 void NinePatchPlaneGeometry::ResetToDefaults()
 {

@@ -20,7 +20,7 @@ enum SequenceAttribute : UInt32
 };
 } // namespace
 
-VESK_GRAPH_DEFINE_CREATE(NinePatchPlaneSequenceGeometry)
+VESK_GRAPH_DEFINE_CLASS_INFO(NinePatchPlaneSequenceGeometry)
 
 void NinePatchPlaneSequenceGeometry::ResetToDefaults()
 {

@@ -24,10 +24,7 @@ public:
     explicit NormalizationCubemapTexture(const IFactory* factory);
     ~NormalizationCubemapTexture() override;
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     IGenericResourceTarget<Resource::IImage>* GetResourceTarget() override { return nullptr; }
     const IGenericResourceTarget<Resource::IImage>* GetResourceTarget() const override { return nullptr; }
     Bool SetVideoStream(IEnums::TextureTarget, IVideoStream*) override { return false; }

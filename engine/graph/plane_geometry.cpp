@@ -68,7 +68,7 @@ PlaneGeometry::PlaneGeometry(const IFactory* factory) : ScalableGeometry(factory
     BuildVertices();
 }
 
-VESK_GRAPH_DEFINE_CREATE(PlaneGeometry)
+VESK_GRAPH_DEFINE_CLASS_INFO(PlaneGeometry)
 
 void PlaneGeometry::ResetToDefaults()
 {

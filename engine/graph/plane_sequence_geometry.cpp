@@ -22,7 +22,7 @@ enum SequenceAttribute : UInt32
 };
 } // namespace
 
-VESK_GRAPH_DEFINE_CREATE(PlaneSequenceGeometry)
+VESK_GRAPH_DEFINE_CLASS_INFO(PlaneSequenceGeometry)
 
 void PlaneSequenceGeometry::ResetToDefaults()
 {

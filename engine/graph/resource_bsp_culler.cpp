@@ -21,7 +21,7 @@ enum BspCullerAttribute : UInt32
 
 ResourceBspCuller::ResourceBspCuller(const IFactory* factory) : Culler(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(ResourceBspCuller)
+VESK_GRAPH_DEFINE_CLASS_INFO(ResourceBspCuller)
 
 void ResourceBspCuller::ResetToDefaults()
 {

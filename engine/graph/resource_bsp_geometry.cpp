@@ -23,7 +23,7 @@ enum BspGeometryAttribute : UInt32
 
 ResourceBspGeometry::ResourceBspGeometry(const IFactory* factory) : Transform(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(ResourceBspGeometry)
+VESK_GRAPH_DEFINE_CLASS_INFO(ResourceBspGeometry)
 
 void ResourceBspGeometry::ResetToDefaults()
 {

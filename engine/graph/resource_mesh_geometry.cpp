@@ -32,7 +32,7 @@ constexpr UInt32 kIndexBuffer = 0;
 
 ResourceMeshGeometry::ResourceMeshGeometry(const IFactory* factory) : DrawableGeometry(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(ResourceMeshGeometry)
+VESK_GRAPH_DEFINE_CLASS_INFO(ResourceMeshGeometry)
 
 void ResourceMeshGeometry::ResetToDefaults()
 {

@@ -74,7 +74,7 @@ ResourceShadowGeometry::ResourceShadowGeometry(const IFactory* factory) : Drawab
     SetDefaults();
 }
 
-VESK_GRAPH_DEFINE_CREATE(ResourceShadowGeometry)
+VESK_GRAPH_DEFINE_CLASS_INFO(ResourceShadowGeometry)
 
 void ResourceShadowGeometry::SetDefaults()
 {

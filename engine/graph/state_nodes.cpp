@@ -368,7 +368,7 @@ VESK_GRAPH_STATE_KINDS(VESK_GRAPH_INSTANTIATE_STATE_CLASSES)
 #undef VESK_GRAPH_INSTANTIATE_STATE_CLASSES
 // clang-format on
 
-VESK_GRAPH_DEFINE_CREATE(TextureState)
+VESK_GRAPH_DEFINE_CLASS_INFO(TextureState)
 
 void TextureState::ResetToDefaults()
 {
@@ -453,7 +453,7 @@ Bool TextureState::ProcessOutputSelf(IProcessOutputTracker* tracker)
     return true;
 }
 
-VESK_GRAPH_DEFINE_CREATE(TextureStateCopy)
+VESK_GRAPH_DEFINE_CLASS_INFO(TextureStateCopy)
 
 void TextureStateCopy::ResetToDefaults()
 {
@@ -531,7 +531,7 @@ Bool TextureStateCopy::ProcessOutputSelf(IProcessOutputTracker* tracker)
     return true;
 }
 
-VESK_GRAPH_DEFINE_CREATE(LayerState)
+VESK_GRAPH_DEFINE_CLASS_INFO(LayerState)
 
 void LayerState::ResetToDefaults()
 {

@@ -9,5 +9,5 @@ namespace Vesk::Graph
 {
 StaticGeometryGroup::StaticGeometryGroup(const IFactory* factory) : Node(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(StaticGeometryGroup)
+VESK_GRAPH_DEFINE_CLASS_INFO(StaticGeometryGroup)
 } // namespace Vesk::Graph

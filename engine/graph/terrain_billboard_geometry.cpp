@@ -37,7 +37,7 @@ Bool DeserializeString(String& value, IDeserializeAttributeTracker* tracker)
 
 TerrainBillboardGeometry::TerrainBillboardGeometry(const IFactory* factory) : Transform(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(TerrainBillboardGeometry)
+VESK_GRAPH_DEFINE_CLASS_INFO(TerrainBillboardGeometry)
 
 void TerrainBillboardGeometry::ResetToDefaults()
 {

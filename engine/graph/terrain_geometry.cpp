@@ -35,7 +35,7 @@ Bool DeserializeString(String& value, IDeserializeAttributeTracker* tracker)
 
 TerrainGeometry::TerrainGeometry(const IFactory* factory) : Transform(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(TerrainGeometry)
+VESK_GRAPH_DEFINE_CLASS_INFO(TerrainGeometry)
 
 void TerrainGeometry::ResetToDefaults()
 {

@@ -130,7 +130,7 @@ TextGeometry::TextGeometry(const IFactory* factory) : ScalableGeometry(factory)
     mDrawable.mDynamicBatching = false;
 }
 
-VESK_GRAPH_DEFINE_CREATE(TextGeometry)
+VESK_GRAPH_DEFINE_CLASS_INFO(TextGeometry)
 
 void TextGeometry::ResetToDefaults()
 {

@@ -9,7 +9,7 @@ namespace Vesk::Graph
 {
 VolumeCuller::VolumeCuller(const IFactory* factory) : Culler(factory) {}
 
-VESK_GRAPH_DEFINE_CREATE(VolumeCuller)
+VESK_GRAPH_DEFINE_CLASS_INFO(VolumeCuller)
 
 UInt32 VolumeCuller::Cull(const IBoundingVolume* volume, UInt32 cullerMask)
 {
