@@ -98,7 +98,7 @@ Bool OutlineFormat(IEnums::PixelFormat format)
 }
 } // namespace
 
-FlatTextTexture::FlatTextTexture(const IFactory* factory) : Texture(factory)
+FlatTextTexture::FlatTextTexture(const IFactory* factory) : SourcelessTexture(factory)
 {
     SetDefaults();
 }

@@ -42,7 +42,7 @@ const char* IdText(const String& id)
 }
 } // namespace
 
-FlatVideoSequenceTexture::FlatVideoSequenceTexture(const IFactory* factory) : Texture(factory) {}
+FlatVideoSequenceTexture::FlatVideoSequenceTexture(const IFactory* factory) : SourcelessTexture(factory) {}
 
 FlatVideoSequenceTexture::~FlatVideoSequenceTexture()
 {

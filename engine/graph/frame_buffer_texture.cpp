@@ -27,7 +27,7 @@ enum FrameBufferTextureAttribute : UInt32
 constexpr UInt32 kSuspendBit = 0x1;
 } // namespace
 
-FrameBufferTexture::FrameBufferTexture(const IFactory* factory) : Texture(factory)
+FrameBufferTexture::FrameBufferTexture(const IFactory* factory) : SourcelessTexture(factory)
 {
     SetMipMapsEnabled(false);
     SetWrapModeX(IEnums::TextureWrapMode::CLAMP_TO_EDGE);

@@ -24,7 +24,7 @@ UInt8 Encode(Float component)
 }
 } // namespace
 
-NormalizationCubemapTexture::NormalizationCubemapTexture(const IFactory* factory) : Texture(factory)
+NormalizationCubemapTexture::NormalizationCubemapTexture(const IFactory* factory) : SourcelessTexture(factory)
 {
     SetMipMapsEnabled(false);
     mSettings &= ~kChangeBits;
