@@ -212,9 +212,8 @@ Bool Aligner::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool Aligner::InitSelf(IInitTracker* tracker)
 {
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mVolume == nullptr)

@@ -88,9 +88,8 @@ Bool BoundingBox::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
 Bool BoundingBox::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     const Bool m = IsGiven(mMinimum);

@@ -128,9 +128,8 @@ Bool FixedParameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
 Bool FixedParameters::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Parameters::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Parameters::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mParents.Init(tracker))

@@ -78,9 +78,8 @@ Bool FixedProgram::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
 
 Bool FixedProgram::InitSelf(IInitTracker* tracker)
 {
-    if (!Program::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Program::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     return CreateProgramObject(tracker, String("FixedProgram"));

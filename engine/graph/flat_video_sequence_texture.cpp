@@ -129,9 +129,8 @@ Bool FlatVideoSequenceTexture::DeserializeIndexedAttribute(IDeserializeAttribute
 Bool FlatVideoSequenceTexture::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Texture::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Texture::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mSources.GetTarget().Init(tracker))

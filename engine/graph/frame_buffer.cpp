@@ -242,9 +242,8 @@ Bool FrameBuffer::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
 Bool FrameBuffer::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mColor.Init(tracker))

@@ -84,9 +84,8 @@ Bool FrameBufferTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* 
 Bool FrameBufferTexture::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Texture::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Texture::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mPixelFormat == IEnums::PixelFormat::UNDEFINED)

@@ -45,7 +45,7 @@ Bool MultiCuller::DeserializeIndexedAttribute(IDeserializeAttributeTracker* trac
 Bool MultiCuller::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) &&
            mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub culler target");
 }
 
@@ -99,8 +99,8 @@ Bool MultiParameters::DeserializeIndexedAttribute(IDeserializeAttributeTracker* 
 Bool MultiParameters::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
-           CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) &&
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) &&
+           VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kMaxSlot) &&
            mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub parameters target");
 }
 

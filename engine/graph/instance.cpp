@@ -328,9 +328,8 @@ Bool Instance::CreateFromTemplate(ITracker* tracker, Util::Attributes& parameter
 Bool Instance::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mCondition || mReplications == 0)

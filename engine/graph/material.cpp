@@ -436,21 +436,10 @@ void Material::PassSettings() const
 Bool Material::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Material slot index {0} out of range (max. {1})", mSlot, kMaxSlot) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Layer offset {0} out of range (max. {1})", mLayerOffset, kMaxLayerOffset))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (mSlot > kMaxSlot)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Material slot index {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
-        return false;
-    }
-    if (mLayerOffset > kMaxLayerOffset)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Layer offset {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mLayerOffset), SInt32ToArgument(kMaxLayerOffset)));
         return false;
     }
     if (!mProgram.Init(tracker))

@@ -119,8 +119,8 @@ Bool MultiCamera::DeserializeIndexedAttribute(IDeserializeAttributeTracker* trac
 Bool MultiCamera::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
-           CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) &&
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) &&
+           VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kMaxSlot) &&
            mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub camera target") &&
            UpdateCameraObjects();
 }

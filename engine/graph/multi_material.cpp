@@ -145,8 +145,8 @@ Bool MultiMaterial::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tr
 Bool MultiMaterial::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) ||
-        !CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) ||
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kMaxSlot) ||
         !mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub material target"))
     {
         return false;

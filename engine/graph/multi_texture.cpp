@@ -86,9 +86,9 @@ Bool MultiTexture::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tra
 Bool MultiTexture::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) ||
-        !CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) ||
-        !CheckGroupUnit(common, this, __PRETTY_FUNCTION__, mUnit, kMaxUnit) ||
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kMaxSlot) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Unit index {0} out of range (max. {1})", mUnit, kMaxUnit) ||
         !mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub texture target"))
     {
         return false;

@@ -57,8 +57,8 @@ Bool MultiTimeline::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tr
 Bool MultiTimeline::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
-           CheckGroupUnit(common, this, __PRETTY_FUNCTION__, mUnit, kMaxUnit) &&
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) &&
+           VESK_GRAPH_CHECK_INDEX(common, "Unit index {0} out of range (max. {1})", mUnit, kMaxUnit) &&
            mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub timeline target");
 }
 

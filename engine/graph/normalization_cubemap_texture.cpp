@@ -50,9 +50,8 @@ Math::Vector<Float> NormalizationCubemapTexture::GetTexelDirection(UInt32 face, 
 Bool NormalizationCubemapTexture::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Texture::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Texture::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!CreateTextureObject(tracker))

@@ -256,9 +256,8 @@ Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
 
 Bool CloneTransform::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mAnchorTarget.Init(tracker))

@@ -48,9 +48,8 @@ Bool ResourceBspCuller::DeserializeBaseAttribute(IDeserializeAttributeTracker* t
 Bool ResourceBspCuller::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Culler::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Culler::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mMesh.Init(tracker))

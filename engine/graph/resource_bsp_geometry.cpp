@@ -51,9 +51,8 @@ Bool ResourceBspGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker*
 Bool ResourceBspGeometry::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mMesh.Init(tracker))

@@ -173,10 +173,8 @@ ShadowVolumeSource ResourceShadowGeometry::GetSource() const
 Bool ResourceShadowGeometry::PrepareGeometry(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (mLightUnit > kMaxLightUnit)
+    if (!VESK_GRAPH_CHECK_INDEX(common, "Light unit {0} out of range (max. {1})", mLightUnit, kMaxLightUnit))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Light unit {0} out of range (max. {1})",
-                              ResultArguments(UInt32ToArgument(mLightUnit), UInt32ToArgument(kMaxLightUnit)));
         return false;
     }
     if (!mMesh.Init(tracker))

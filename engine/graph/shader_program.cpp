@@ -132,9 +132,8 @@ Bool ShaderProgram::PrepareProgramObject(ITracker* common, Video::IObject* objec
 Bool ShaderProgram::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Program::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Program::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mFallback.Init(tracker))

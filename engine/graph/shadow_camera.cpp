@@ -88,9 +88,8 @@ Bool ShadowCamera::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
 Bool ShadowCamera::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Camera::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Camera::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mLight.Init(tracker))

@@ -144,9 +144,8 @@ Bool Switch::IsSelectedChildId(const Char* id) const
 Bool Switch::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     const Bool idGiven = mSelectedChildId.GetLength() != 0;

@@ -192,9 +192,8 @@ void Transform::SetAxisRotation(Matrix& matrix, const Math::Vector<Float>& axis,
 
 Bool Transform::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mAngle != mAngle)
