@@ -217,6 +217,23 @@ private:
     }
 };
 
+// A node that cannot be initialised: its class, its attributes after its id, and a result its Init reports.
+struct InitFailureCase
+{
+    const char* what;
+    const char* className;
+    std::vector<const Char*> attributes;
+    std::string message;
+};
+
+// The case's node described with the id and the case's attributes.
+inline std::unique_ptr<DescribedElement> DescribeCase(const InitFailureCase& c, const Char* id)
+{
+    std::vector<const Char*> attributes = {"id", id};
+    attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
+    return Describe(c.className, attributes);
+}
+
 // A graph from a description attached under the root with probes added where the test says, detached and
 // destroyed at the end.
 class DescribedScene
