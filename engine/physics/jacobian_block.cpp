@@ -79,7 +79,7 @@ void JacobianBlock::AddJTimesU(WorkVector<Float>& b, UInt32 a, const WorkVector<
 
 Vector JacobianBlock::GetAngularForce(const WorkVector<Float>& lambda, UInt32 a) const
 {
-    Vector sum(Vector::Zero);
+    Vector sum(Vector::kZero);
     for (UInt32 i = 0; i < mRows; ++i)
     {
         const Float l = lambda.Get(a + i);
@@ -92,7 +92,7 @@ Vector JacobianBlock::GetAngularForce(const WorkVector<Float>& lambda, UInt32 a)
 
 Vector JacobianBlock::GetLinearForce(const WorkVector<Float>& lambda, UInt32 a) const
 {
-    Vector sum(Vector::Zero);
+    Vector sum(Vector::kZero);
     for (UInt32 i = 0; i < mRows; ++i)
     {
         const Float l = lambda.Get(a + i);

@@ -54,7 +54,7 @@ Bool Joint::RemoveBody(UInt32 index)
     }
     mBodies[index] = nullptr;
     mSecondReferences[index] = nullptr;
-    mAnchors[index] = Vector(Vector::Zero);
+    mAnchors[index] = Vector(Vector::kZero);
     return true;
 }
 

@@ -16,7 +16,7 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float kUnbounded = Math::FloatLimits::Infinity;
+constexpr Float kUnbounded = Math::FloatLimits::kInfinity;
 
 struct Problem
 {
