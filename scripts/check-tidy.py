@@ -181,7 +181,10 @@ def tidy(build, batch):
     # them all and dropped the verdicts afterwards, which cost two thirds of a batch. The unit therefore lives
     # in the tree, where the root .clang-tidy holds.
     command = ["clang-tidy", "--quiet", main, "--"]
-    result = subprocess.run(command + first.arguments, cwd=first.directory, capture_output=True, text=True)
+    # Every error named: after the compiler's default 20 a batch's clashes are no longer all known, and the batch
+    # would be checked again in halves instead of once more for the sources that clash.
+    arguments = first.arguments + ["-ferror-limit=0"]
+    result = subprocess.run(command + arguments, cwd=first.directory, capture_output=True, text=True)
     output = result.stdout + result.stderr
     if result.returncode not in (0, 1):  # 1: breaches found; anything else: clang-tidy itself failed
         output += f"{main}:1:1: error: clang-tidy stopped with code {result.returncode} [clang-diagnostic-error]\n"
