@@ -71,7 +71,7 @@ void BM_CollideEngine(benchmark::State& state)
     floor.SetMesh(&grid);
     BoxGeometry box(&simulator);
     std::deque<Body> bodies;
-    const Vector zero(Vector::Zero);
+    const Vector zero(Vector::kZero);
     const Vector unit(1, 1, 1, 0);
     auto add = [&](Geometry& geometry, const Vector& position)
     {

@@ -31,7 +31,7 @@ void Walk(const IAnimation& a)
 {
     Math::Quaternion<Float> quaternion;
     Math::Matrix<Float> matrix;
-    Math::Vector<Float> vector(Math::Vector<Float>::Zero);
+    Math::Vector<Float> vector(Math::Vector<Float>::kZero);
     EulerRotation euler{};
     Color colour(0, 0, 0, 0);
     Bool flag = false;

@@ -80,7 +80,7 @@ struct World
         shape.geometry = &geometry;
         shape.SetScale(Vector(1, 1, 1, 0));
         shape.SetSurfaces(nullptr, 0);
-        const Vector zero(Vector::Zero);
+        const Vector zero(Vector::kZero);
         geometry.UpdateShape(shape, world, zero, zero);
         return shape;
     }

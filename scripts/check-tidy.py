@@ -160,19 +160,31 @@ class Cache:
             stored.write(output.replace(TOP, "@TOP@"))
 
 
+def inside(path, folder):
+    return os.path.commonpath([path, folder]) == folder
+
+
 def tidy(build, batch):
     """clang-tidy over one batch: a single source as it is, several through a unit that includes them all."""
     first = batch[0]
-    if len(batch) == 1:
+    if len(batch) == 1 and inside(first.source, TOP):
         main = first.source
     else:
         name = hashlib.sha256("\n".join(unit.source for unit in batch).encode()).hexdigest()[:16]
-        main = os.path.join(build, "kes-tidy", f"{name}.cpp")
+        main = os.path.join(build if inside(build, TOP) else os.path.join(TOP, "build"), "kes-tidy", f"{name}.cpp")
         os.makedirs(os.path.dirname(main), exist_ok=True)
         with open(main, "w", encoding="utf-8") as written:
             written.write("".join(f'#include "{unit.source}"\n' for unit in batch))
-    command = ["clang-tidy", "--quiet", f"--config-file={os.path.join(TOP, '.clang-tidy')}", main, "--"]
-    result = subprocess.run(command + first.arguments, cwd=first.directory, capture_output=True, text=True)
+    # No --config-file: clang-tidy then reads the .clang-tidy that holds for each declaration's file, and the files
+    # outside the tree (the standard library, GoogleTest, the system's headers) have none, so the naming check
+    # passes over their declarations without judging each name. With one configuration for every file it judged
+    # them all and dropped the verdicts afterwards, which cost two thirds of a batch. The unit therefore lives
+    # in the tree, where the root .clang-tidy holds.
+    command = ["clang-tidy", "--quiet", main, "--"]
+    # Every error named: after the compiler's default 20 a batch's clashes are no longer all known, and the batch
+    # would be checked again in halves instead of once more for the sources that clash.
+    arguments = first.arguments + ["-ferror-limit=0"]
+    result = subprocess.run(command + arguments, cwd=first.directory, capture_output=True, text=True)
     output = result.stdout + result.stderr
     if result.returncode not in (0, 1):  # 1: breaches found; anything else: clang-tidy itself failed
         output += f"{main}:1:1: error: clang-tidy stopped with code {result.returncode} [clang-diagnostic-error]\n"

@@ -280,10 +280,10 @@ bool CKolliView::TakeSecondaryCollision()
     if (Valid(a) && Valid(b))
     {
         kd.Simu_to_Kolli(m_nAktSK, true, a, b);
-        const bool auto_ = m_pDaten != nullptr && m_pDaten->m_bKolliAutoSK != 0;
-        if (auto_ || auto_ != kd.m_bAlleRechnen)
+        const bool automatic = m_pDaten != nullptr && m_pDaten->m_bKolliAutoSK != 0;
+        if (automatic || automatic != kd.m_bAlleRechnen)
         {
-            if (!kd.pAkt->mBerechnet && (auto_ || kd.m_bAlleRechnen))
+            if (!kd.pAkt->mBerechnet && (automatic || kd.m_bAlleRechnen))
             {
                 kd.DatBerechnung();
             }

@@ -122,7 +122,7 @@ void CAgiPointAlignment::Calculate3PointTransform(const ThreePointSolver* solver
     Vector w = normal.Cross(along);
     w.Normalize();
     // Rows: along, the upward normal, and the third direction; the plane of the three points becomes level.
-    Vesk::Math::Matrix<Vesk::Float> m(Vesk::Math::Matrix<Vesk::Float>::Zero);
+    Vesk::Math::Matrix<Vesk::Float> m(Vesk::Math::Matrix<Vesk::Float>::kZero);
     const Vector rows[3] = {along, -normal, w};
     for (int r = 0; r < 3; ++r)
     {

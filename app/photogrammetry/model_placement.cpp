@@ -58,7 +58,7 @@ void ModelPlacement::GetModelBounds(Vector& minimum, Vector& maximum) const
 
 float ModelPlacement::GetModelLift() const
 {
-    Vector minimum(Vector::Zero), maximum(Vector::Zero);
+    Vector minimum(Vector::kZero), maximum(Vector::kZero);
     GetModelBounds(minimum, maximum);
     return std::fabs(maximum.y - minimum.y) * 50 + static_cast<float>(offset[1]);
 }

@@ -146,8 +146,8 @@ void PutFloat(UInt8* chunk, UInt32 offset, Float value)
 ObjResource::ObjResource()
     : Mesh(nullptr, String(), ConstData(), IEnums::FileType::OBJ, IEnums::FileCategory::DEFAULT, String())
 {
-    mBoxMin = Math::Vector<Float>(Math::Vector<Float>::Zero);
-    mBoxMax = Math::Vector<Float>(Math::Vector<Float>::Zero);
+    mBoxMin = Math::Vector<Float>(Math::Vector<Float>::kZero);
+    mBoxMax = Math::Vector<Float>(Math::Vector<Float>::kZero);
 }
 
 Bool AppendComponentEntry(Array<Float>& target, const String& line, UInt32 offset, UInt32 count, UInt32 flipMask,

@@ -75,7 +75,7 @@ void ThreePointSolver::SolvePoints(int r, int i, int j)
 
 Vector ThreePointSolver::SolveInPlanePoint(const Vector& u, const Vector& v, Float a, Float b)
 {
-    const Vector zero(Vector::Zero);
+    const Vector zero(Vector::kZero);
     const Vector uHat = Direction(u);
     const Float lu = u.GetLength();
     const Float lv = v.GetLength();

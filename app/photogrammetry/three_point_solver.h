@@ -35,9 +35,9 @@ public:
     const Vector& GetSolvedPointByNumber(int i) const { return mByNumber[i]; }
 
 private:
-    Vector mPicked[3] = {Vector(Vector::Zero), Vector(Vector::Zero), Vector(Vector::Zero)};
+    Vector mPicked[3] = {Vector(Vector::kZero), Vector(Vector::kZero), Vector(Vector::kZero)};
     Vesk::Float mAngle[3] = {0, 0, 0}; // radians
     bool mSolved = false;
-    Vector mRoles[3] = {Vector(Vector::Zero), Vector(Vector::Zero), Vector(Vector::Zero)};
-    Vector mByNumber[3] = {Vector(Vector::Zero), Vector(Vector::Zero), Vector(Vector::Zero)};
+    Vector mRoles[3] = {Vector(Vector::kZero), Vector(Vector::kZero), Vector(Vector::kZero)};
+    Vector mByNumber[3] = {Vector(Vector::kZero), Vector(Vector::kZero), Vector(Vector::kZero)};
 };

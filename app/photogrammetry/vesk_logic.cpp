@@ -176,17 +176,17 @@ bool VeskLogic::TakePointPicked()
 
 VeskLogic::Vector VeskLogic::GetDisplayPoint(int i) const
 {
-    return IsPoint(i) ? GetModelDisplayMatrix() * AsPoint(solver.GetPickedPoint(i)) : Vector(Vector::Zero);
+    return IsPoint(i) ? GetModelDisplayMatrix() * AsPoint(solver.GetPickedPoint(i)) : Vector(Vector::kZero);
 }
 
 VeskLogic::Vector VeskLogic::GetPickedPoint(int i) const
 {
-    return IsPoint(i) ? solver.GetPickedPoint(i) : Vector(Vector::Zero);
+    return IsPoint(i) ? solver.GetPickedPoint(i) : Vector(Vector::kZero);
 }
 
 VeskLogic::Vector VeskLogic::GetSolvedPoint(int k) const
 {
-    return IsPoint(k) ? solver.GetSolvedPoint(k) : Vector(Vector::Zero);
+    return IsPoint(k) ? solver.GetSolvedPoint(k) : Vector(Vector::kZero);
 }
 
 void VeskLogic::ClearPoint(int i)

@@ -256,10 +256,10 @@ public:
     std::unique_ptr<Vesk::IVideoSurface> blankSurface;
     std::unique_ptr<Vesk::IVideoStream> blankStream;
     Vesk::Graph::INode* meshGeometry = nullptr;
-    Vector boundsMin{Vector::Zero};
-    Vector boundsMax{Vector::Zero};
-    Vector boundsCenter{Vector::Zero};
-    Vector boundsSize{Vector::Zero};
+    Vector boundsMin{Vector::kZero};
+    Vector boundsMax{Vector::kZero};
+    Vector boundsCenter{Vector::kZero};
+    Vector boundsSize{Vector::kZero};
     unsigned int renderSize = 4096;
     bool vehicleMode = false;
     bool axisMode = false;
@@ -289,7 +289,7 @@ public:
     bool cylindersVisible = false;
     float infoScale = 1.0f;
     float infoOffsetX = 0, infoOffsetY = 0;
-    Vector infoBoxSize{Vector::Zero};
+    Vector infoBoxSize{Vector::kZero};
     float crop[4] = {0, 0, 0, 0};
     int renderCountdown = 0;
     int pickIndex = -1;

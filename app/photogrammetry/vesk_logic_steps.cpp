@@ -322,8 +322,8 @@ void VeskLogic::PlaceRuler()
 
 void VeskLogic::PlaceTopView()
 {
-    Vector minimum(Vector::Zero);
-    Vector maximum(Vector::Zero);
+    Vector minimum(Vector::kZero);
+    Vector maximum(Vector::kZero);
     GetModelBounds(minimum, maximum);
     const Vector extent = maximum - minimum;
     const float largest = std::fmax(extent.x, std::fmax(extent.y, extent.z));

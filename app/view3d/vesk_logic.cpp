@@ -46,7 +46,7 @@ Matrix RotationY(double degrees)
 Matrix RotationZ(double degrees)
 {
     Matrix m;
-    m.SetRotation(0.0f, 0.0f, Radians(degrees), Matrix::OrderZYX);
+    m.SetRotation(0.0f, 0.0f, Radians(degrees), Matrix::kOrderZYX);
     return m;
 }
 } // namespace

@@ -70,7 +70,7 @@ void SwapYZ(Vector& v)
 void TurnWheelBox(Vector& min, Vector& max)
 {
     Matrix turn;
-    turn.SetRotation(0.0f, 0.0f, 1.5707964f, Matrix::OrderZYX);
+    turn.SetRotation(0.0f, 0.0f, 1.5707964f, Matrix::kOrderZYX);
     const Vector low = turn * min;
     const Vector high = turn * max;
     min = Vector(-std::fabs(low.x), -std::fabs(low.y), -std::fabs(low.z), 1.0f);

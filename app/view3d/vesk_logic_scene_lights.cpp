@@ -59,7 +59,8 @@ Vesk::UInt32 FloorPowerOfTwo(Vesk::UInt32 value)
 Matrix Rotation(int axis, float radians)
 {
     Matrix m;
-    m.SetRotation(axis == 0 ? radians : 0.0f, axis == 1 ? radians : 0.0f, axis == 2 ? radians : 0.0f, Matrix::OrderZYX);
+    m.SetRotation(axis == 0 ? radians : 0.0f, axis == 1 ? radians : 0.0f, axis == 2 ? radians : 0.0f,
+                  Matrix::kOrderZYX);
     return m;
 }
 

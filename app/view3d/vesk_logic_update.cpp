@@ -56,7 +56,8 @@ bool IsBodyColourKind(Vesk::SInt32 kind)
 Matrix Rotation(int axis, float radians)
 {
     Matrix m;
-    m.SetRotation(axis == 0 ? radians : 0.0f, axis == 1 ? radians : 0.0f, axis == 2 ? radians : 0.0f, Matrix::OrderZYX);
+    m.SetRotation(axis == 0 ? radians : 0.0f, axis == 1 ? radians : 0.0f, axis == 2 ? radians : 0.0f,
+                  Matrix::kOrderZYX);
     return m;
 }
 

@@ -140,9 +140,9 @@ Bool AttributesBase::ExpandIn(const IAttributes* parameters, String& value, Form
         ++tExpansionFailures;
         return false;
     }
-    if (tExpansionDepth >= MaxNestingDepth)
+    if (tExpansionDepth >= kMaxNestingDepth)
     {
-        report.Error(kParsingError, "Expressions nested deeper than %d levels in value \"%s\"", MaxNestingDepth,
+        report.Error(kParsingError, "Expressions nested deeper than %d levels in value \"%s\"", kMaxNestingDepth,
                      value.Begin());
         ++tExpansionFailures;
         return false;

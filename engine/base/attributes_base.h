@@ -63,7 +63,7 @@ public:
 
     // Braces nested deeper than this, counting values that refer to themselves through attribute names, fail
     // the expansion instead of recursing on.
-    static constexpr SInt32 MaxNestingDepth = 64;
+    static constexpr SInt32 kMaxNestingDepth = 64;
 
     // Installed once, before any list evaluates an expression (the resource layer does it at start-up).
     static void SetEvaluatorCreator(EvaluatorCreator creator);

@@ -10,10 +10,10 @@ namespace Vesk::Math
 template <typename T> class Box
 {
 public:
-    static constexpr UInt32 FlagEmpty = 1;
+    static constexpr UInt32 kFlagEmpty = 1;
 
     // An empty box.
-    Box() : mMinimum(Vector<T>::Zero), mMaximum(Vector<T>::Zero), mFlags(FlagEmpty) {}
+    Box() : mMinimum(Vector<T>::kZero), mMaximum(Vector<T>::kZero), mFlags(kFlagEmpty) {}
 
     // The box from minimum to maximum, not empty.
     Box(const Vector<T>& minimum, const Vector<T>& maximum) : mMinimum(minimum), mMaximum(maximum), mFlags(0) {}
@@ -24,7 +24,7 @@ public:
     {
     }
 
-    Bool IsEmpty() const { return (mFlags & FlagEmpty) != 0; }
+    Bool IsEmpty() const { return (mFlags & kFlagEmpty) != 0; }
     const Vector<T>& GetMinimum() const { return mMinimum; }
     const Vector<T>& GetMaximum() const { return mMaximum; }
     UInt32 GetFlags() const { return mFlags; }

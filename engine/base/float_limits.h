@@ -11,7 +11,7 @@ struct FloatLimits
     static constexpr Float Epsilon = 0x1p-23f;    // NOLINT(readability-identifier-naming): the given name
     static constexpr Float Max = 0x1.fffffep127f; // NOLINT(readability-identifier-naming): the given name
     // Quiet NaN with no payload (bits 0x7FC00000) and positive infinity (bits 0x7F800000).
-    static constexpr Float QuietNaN = __builtin_nanf("");
-    static constexpr Float Infinity = __builtin_inff();
+    static constexpr Float kQuietNaN = __builtin_nanf("");
+    static constexpr Float kInfinity = __builtin_inff();
 };
 } // namespace Vesk::Math

@@ -9,14 +9,14 @@ namespace
 {
 struct SineTable
 {
-    Float values[SineTableSize];
+    Float values[kSineTableSize];
 
     SineTable()
     {
         const Double pi = 3.14159265358979323846;
-        for (SInt32 i = 0; i < SineTableSize; ++i)
+        for (SInt32 i = 0; i < kSineTableSize; ++i)
         {
-            values[i] = static_cast<Float>(std::sin(i * pi / SineTableSize));
+            values[i] = static_cast<Float>(std::sin(i * pi / kSineTableSize));
         }
     }
 };
@@ -24,7 +24,7 @@ struct SineTable
 // Rounds half away from zero to a step count; only the low 32 bits matter to the table look-up.
 UInt32 GetSineStep(Float x)
 {
-    const Float t = x * SineStepsPerRadian;
+    const Float t = x * kSineStepsPerRadian;
     SInt64 n;
     if (x >= 0.0f)
     {
@@ -41,8 +41,8 @@ UInt32 GetSineStep(Float x)
 
 Float LookUpSine(UInt32 step)
 {
-    const Float value = GetSineTable()[step & (SineTableSize - 1)];
-    return (step & SineTableSize) ? -value : value;
+    const Float value = GetSineTable()[step & (kSineTableSize - 1)];
+    return (step & kSineTableSize) ? -value : value;
 }
 } // namespace
 
@@ -76,7 +76,7 @@ Double Sin(Double x)
 
 Float Cos(Float x)
 {
-    return LookUpSine(GetSineStep(x) + SineTableSize / 2);
+    return LookUpSine(GetSineStep(x) + kSineTableSize / 2);
 }
 
 Double Cos(Double x)

@@ -9,8 +9,8 @@
 namespace Vesk::Math
 {
 // Steps of the sine table per radian: the Float nearest to 32768 / (2 pi), i.e. 32768 steps per full turn.
-inline constexpr Float SineStepsPerRadian = 5215.18896484375f;
-inline constexpr SInt32 SineTableSize = 16384;
+inline constexpr Float kSineStepsPerRadian = 5215.18896484375f;
+inline constexpr SInt32 kSineTableSize = 16384;
 
 // Entry i is sin(i * pi / 16384) rounded to Float, for i = 0 to 16383.
 const Float* GetSineTable();

@@ -15,25 +15,25 @@ namespace Vesk::Math
 template <typename T> class Matrix
 {
 public:
-    static constexpr SInt32 FlagTranslation = 0x1;
-    static constexpr SInt32 FlagRotation = 0x2;
-    static constexpr SInt32 FlagScale = 0x4;
-    static constexpr SInt32 FlagInverse = 0x8;
-    static constexpr SInt32 FlagInitialised = 0x100;
-    static constexpr SInt32 ContentFlags = FlagTranslation | FlagRotation | FlagScale | FlagInverse;
+    static constexpr SInt32 kFlagTranslation = 0x1;
+    static constexpr SInt32 kFlagRotation = 0x2;
+    static constexpr SInt32 kFlagScale = 0x4;
+    static constexpr SInt32 kFlagInverse = 0x8;
+    static constexpr SInt32 kFlagInitialised = 0x100;
+    static constexpr SInt32 kContentFlags = kFlagTranslation | kFlagRotation | kFlagScale | kFlagInverse;
 
     // Kinds of the initialising constructor.
-    static constexpr SInt32 Uninitialised = 0;
-    static constexpr SInt32 Zero = 1;
-    static constexpr SInt32 Identity = 2;
+    static constexpr SInt32 kUninitialised = 0;
+    static constexpr SInt32 kZero = 1;
+    static constexpr SInt32 kIdentity = 2;
 
     // Rotation orders of SetRotation (the values of the RotationOrder enum); any other value means ZYX.
-    static constexpr UInt32 OrderZYX = 0;
-    static constexpr UInt32 OrderZXY = 1;
-    static constexpr UInt32 OrderYZX = 2;
-    static constexpr UInt32 OrderYXZ = 3;
-    static constexpr UInt32 OrderXZY = 4;
-    static constexpr UInt32 OrderXYZ = 5;
+    static constexpr UInt32 kOrderZYX = 0;
+    static constexpr UInt32 kOrderZXY = 1;
+    static constexpr UInt32 kOrderYZX = 2;
+    static constexpr UInt32 kOrderYXZ = 3;
+    static constexpr UInt32 kOrderXZY = 4;
+    static constexpr UInt32 kOrderXYZ = 5;
 
     Matrix() { InitIdentity(); }
 
@@ -41,11 +41,11 @@ public:
     // Every initialising kind sets the flags to 0x100.
     explicit Matrix(SInt32 kind)
     {
-        if (kind == Uninitialised)
+        if (kind == kUninitialised)
         {
             return;
         }
-        if (kind == Identity)
+        if (kind == kIdentity)
         {
             InitIdentity();
             return;
@@ -54,7 +54,7 @@ public:
         {
             value = T(0);
         }
-        mFlags = FlagInitialised;
+        mFlags = kFlagInitialised;
     }
 
     T Get(UInt32 row, UInt32 column) const { return mValues[row + 4 * column]; }
@@ -79,7 +79,7 @@ public:
         {
             value = T(0);
         }
-        mFlags &= ~ContentFlags;
+        mFlags &= ~kContentFlags;
     }
 
     void SetIdentity()
@@ -88,14 +88,14 @@ public:
         {
             mValues[i] = (i % 5 == 0) ? T(1) : T(0);
         }
-        mFlags &= ~ContentFlags;
+        mFlags &= ~kContentFlags;
     }
 
     // Resets the upper-left 3x3 only; the translation and the bottom row stay.
     void SetIdentityRotation()
     {
         SetUpper3x3(T(1), T(0), T(0), T(0), T(1), T(0), T(0), T(0), T(1));
-        mFlags &= ~(FlagRotation | FlagScale);
+        mFlags &= ~(kFlagRotation | kFlagScale);
     }
 
     void SetRotationX(T angle)
@@ -142,19 +142,19 @@ public:
         Rotation3 r;
         switch (order)
         {
-        case OrderZXY:
+        case kOrderZXY:
             r = Multiply(Multiply(rz, rx), ry);
             break;
-        case OrderYZX:
+        case kOrderYZX:
             r = Multiply(Multiply(ry, rz), rx);
             break;
-        case OrderYXZ:
+        case kOrderYXZ:
             r = Multiply(Multiply(ry, rx), rz);
             break;
-        case OrderXZY:
+        case kOrderXZY:
             r = Multiply(Multiply(rx, rz), ry);
             break;
-        case OrderXYZ:
+        case kOrderXYZ:
             r = Multiply(Multiply(rx, ry), rz);
             break;
         default:
@@ -173,11 +173,11 @@ public:
         mValues[10] = z;
         if (x == T(1) && y == T(1) && z == T(1))
         {
-            mFlags &= ~FlagScale;
+            mFlags &= ~kFlagScale;
         }
         else
         {
-            mFlags |= FlagScale;
+            mFlags |= kFlagScale;
         }
     }
 
@@ -190,11 +190,11 @@ public:
         mValues[14] = z;
         if (x == T(0) && y == T(0) && z == T(0))
         {
-            mFlags &= ~FlagTranslation;
+            mFlags &= ~kFlagTranslation;
         }
         else
         {
-            mFlags |= FlagTranslation;
+            mFlags |= kFlagTranslation;
         }
     }
 
@@ -210,14 +210,14 @@ public:
         {
             return *this;
         }
-        Matrix r(Uninitialised);
-        if (mFlags == FlagTranslation && b.mFlags == FlagTranslation)
+        Matrix r(kUninitialised);
+        if (mFlags == kFlagTranslation && b.mFlags == kFlagTranslation)
         {
             r.SetIdentity();
             r.mValues[12] = mValues[12] + b.mValues[12];
             r.mValues[13] = mValues[13] + b.mValues[13];
             r.mValues[14] = mValues[14] + b.mValues[14];
-            r.mFlags = FlagTranslation;
+            r.mFlags = kFlagTranslation;
             return r;
         }
         for (UInt32 column = 0; column < 4; ++column)
@@ -244,7 +244,7 @@ public:
         {
             return v;
         }
-        if (mFlags == FlagTranslation)
+        if (mFlags == kFlagTranslation)
         {
             if (v.w == T(0))
             {
@@ -325,7 +325,7 @@ public:
                 r.mValues[row + 4 * column] = work[row][column + 4];
             }
         }
-        r.mFlags |= FlagInverse;
+        r.mFlags |= kFlagInverse;
         return r;
     }
 
@@ -333,7 +333,7 @@ public:
     // non-finite values.
     Matrix GetOrthogonalInverse() const
     {
-        Matrix r(Uninitialised);
+        Matrix r(kUninitialised);
         for (UInt32 i = 0; i < 3; ++i)
         {
             const T reciprocal = T(1) / (Get(0, i) * Get(0, i) + Get(1, i) * Get(1, i) + Get(2, i) * Get(2, i));
@@ -369,7 +369,7 @@ public:
         mValues[3] = mValues[7] = mValues[11] = T(0);
         mValues[12] = mValues[13] = mValues[14] = T(0);
         mValues[15] = T(1);
-        mFlags = FlagInitialised;
+        mFlags = kFlagInitialised;
         return *this;
     }
 
@@ -411,7 +411,7 @@ private:
         {
             mValues[i] = (i % 5 == 0) ? T(1) : T(0);
         }
-        mFlags = FlagInitialised;
+        mFlags = kFlagInitialised;
     }
 
     // Arguments row by row.
@@ -428,7 +428,7 @@ private:
         mValues[10] = m22;
     }
 
-    void MarkRotated() { mFlags = (mFlags & ~FlagScale) | FlagRotation; }
+    void MarkRotated() { mFlags = (mFlags & ~kFlagScale) | kFlagRotation; }
 
     T mValues[16];
     SInt32 mFlags = 0;

@@ -12,10 +12,13 @@ namespace Vesk::Util
 class Message
 {
 public:
+    // The reserved ids keep the names their description gives them.
+    // NOLINTBEGIN(readability-identifier-naming)
     // Posted by a message thread to itself to end its loop; matches every request of a queue.
     static constexpr SInt32 QUIT_MESSAGE_ID = -2;
     // The id of the message that MessageDispatch::DispatchTimeout builds.
     static constexpr SInt32 TIMEOUT_MESSAGE_ID = -3;
+    // NOLINTEND(readability-identifier-naming)
 
     explicit Message(SInt32 id) : mId(id) {}
     Message(const Message&) = delete;

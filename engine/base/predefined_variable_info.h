@@ -16,6 +16,8 @@ struct PredefinedVariableInfo
     const Char* arrayName; // name as an array element, or null
 };
 
+// The tables keep the names their description gives them.
+// NOLINTBEGIN(readability-identifier-naming)
 namespace GlEs20
 {
 // Uniform items 0 to 133 in the enum's table order, then 175, 176, the 32 shadow matrices in table order and 209
@@ -30,4 +32,5 @@ namespace Dx90
 // Uniform items 0 to 133 in the enum's table order.
 extern const std::array<PredefinedVariableInfo, 134> PredefinedUniforms;
 } // namespace Dx90
+// NOLINTEND(readability-identifier-naming)
 } // namespace Vesk::Video

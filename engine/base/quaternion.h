@@ -54,7 +54,7 @@ public:
         m.Set(0, 2, T(2) * (i * k + r * j));
         m.Set(1, 2, T(2) * (j * k - r * i));
         m.Set(2, 2, T(1) - T(2) * (i * i + j * j));
-        m.SetFlags((m.GetFlags() & ~Matrix<T>::FlagScale) | Matrix<T>::FlagRotation);
+        m.SetFlags((m.GetFlags() & ~Matrix<T>::kFlagScale) | Matrix<T>::kFlagRotation);
     }
 
     T r;

@@ -10,13 +10,13 @@ namespace Vesk::Math
 template <typename T> class Sphere
 {
 public:
-    static constexpr UInt32 FlagEmpty = 1;
+    static constexpr UInt32 kFlagEmpty = 1;
 
     // The empty sphere: centre (0, 0, 0, 1), radius 0.
-    Sphere() : mCentre(Vector<T>::Origin), mRadius(T(0)), mFlags(FlagEmpty) {}
+    Sphere() : mCentre(Vector<T>::kOrigin), mRadius(T(0)), mFlags(kFlagEmpty) {}
     Sphere(const Vector<T>& centre, T radius, UInt32 flags = 0) : mCentre(centre), mRadius(radius), mFlags(flags) {}
 
-    Bool IsEmpty() const { return (mFlags & FlagEmpty) != 0; }
+    Bool IsEmpty() const { return (mFlags & kFlagEmpty) != 0; }
     const Vector<T>& GetCentre() const { return mCentre; }
     T GetRadius() const { return mRadius; }
     UInt32 GetFlags() const { return mFlags; }

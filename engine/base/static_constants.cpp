@@ -27,13 +27,13 @@ namespace Math
 {
 const Matrix<Float>& GetZeroMatrixFloat()
 {
-    static const Matrix<Float> zero(Matrix<Float>::Zero);
+    static const Matrix<Float> zero(Matrix<Float>::kZero);
     return zero;
 }
 
 const Matrix<Double>& GetZeroMatrixDouble()
 {
-    static const Matrix<Double> zero(Matrix<Double>::Zero);
+    static const Matrix<Double> zero(Matrix<Double>::kZero);
     return zero;
 }
 } // namespace Math

@@ -13,7 +13,7 @@ namespace Vesk
 {
 namespace
 {
-constexpr UInt32 HashSeed = 1234567890u;
+constexpr UInt32 kHashSeed = 1234567890u;
 
 Bool IsBlank(UInt8 byte)
 {
@@ -34,7 +34,7 @@ UInt32 HashBytes(UInt32 hash, const UInt8* bytes, SInt32 count)
 
 SInt32* String::GetShareCount() const
 {
-    return reinterpret_cast<SInt32*>(const_cast<Char*>(Begin()) - SharedHeaderSize);
+    return reinterpret_cast<SInt32*>(const_cast<Char*>(Begin()) - kSharedHeaderSize);
 }
 
 SInt32 String::GetCapacity() const
@@ -54,7 +54,7 @@ void String::SetHeap(Char* chars, SInt32 length, UInt8 code)
     mBytes[12] = 0;
     mBytes[13] = 0;
     mBytes[14] = code;
-    mBytes[15] = HeapMarker;
+    mBytes[15] = kHeapMarker;
 }
 
 void String::SetLength(SInt32 length)
@@ -73,16 +73,16 @@ void String::SetLength(SInt32 length)
 
 Char* String::AllocateBuffer(SInt32 capacity, UInt8& code)
 {
-    if (capacity <= PrivateCapacity)
+    if (capacity <= kPrivateCapacity)
     {
-        code = PrivateCode;
-        return static_cast<Char*>(::operator new(PrivateCapacity + 1));
+        code = kPrivateCode;
+        return static_cast<Char*>(::operator new(kPrivateCapacity + 1));
     }
-    auto* block = static_cast<SInt32*>(::operator new(static_cast<UInt64>(capacity) + SharedHeaderSize + 1));
+    auto* block = static_cast<SInt32*>(::operator new(static_cast<UInt64>(capacity) + kSharedHeaderSize + 1));
     block[0] = 1;
     block[1] = capacity;
     code = capacity < 255 ? static_cast<UInt8>(capacity) : 255;
-    return reinterpret_cast<Char*>(block) + SharedHeaderSize;
+    return reinterpret_cast<Char*>(block) + kSharedHeaderSize;
 }
 
 SInt32 String::GrownCapacity(SInt32 length, SInt32 newLength)
@@ -104,7 +104,7 @@ void String::ReleaseHeapBuffer()
     }
     else if (System::AtomicDecrement(GetShareCount()) == 0)
     {
-        ::operator delete(chars - SharedHeaderSize);
+        ::operator delete(chars - kSharedHeaderSize);
     }
 }
 
@@ -117,8 +117,8 @@ void String::CopyHeapBuffer(const String& other)
         return;
     }
     UInt8 code;
-    Char* chars = AllocateBuffer(PrivateCapacity, code);
-    System::MemCopy(chars, other.Begin(), PrivateCapacity + 1);
+    Char* chars = AllocateBuffer(kPrivateCapacity, code);
+    System::MemCopy(chars, other.Begin(), kPrivateCapacity + 1);
     System::MemCopy(mBytes, &chars, sizeof(chars));
 }
 
@@ -144,7 +144,7 @@ void String::MakeUnique()
 void String::InitChars(const Char* chars, SInt32 length)
 {
     System::MemSet(mBytes, 0, sizeof(mBytes));
-    if (length <= InlineCapacity)
+    if (length <= kInlineCapacity)
     {
         if (length > 0)
         {
@@ -173,7 +173,7 @@ Char* String::InsertChars(SInt32 index, SInt32 count, const Char* source)
         return nullptr;
     }
     const SInt32 newLength = static_cast<SInt32>(wanted);
-    const SInt32 capacity = IsInline() ? InlineCapacity : GetCapacity();
+    const SInt32 capacity = IsInline() ? kInlineCapacity : GetCapacity();
     Char* chars = GetChars();
     const Bool sourceInside = source != nullptr && source >= chars && source <= chars + length;
     if (newLength < capacity && !IsShared() && !sourceInside)
@@ -207,7 +207,7 @@ void String::AppendCharGrow(Char character)
     if (IsInline())
     {
         UInt8 code;
-        Char* block = AllocateBuffer(PrivateCapacity, code);
+        Char* block = AllocateBuffer(kPrivateCapacity, code);
         System::MemCopy(block, mBytes, sizeof(mBytes));
         SetHeap(block, block[15], code);
     }
@@ -219,11 +219,11 @@ void String::AppendCharGrow(Char character)
     Bool room;
     if (code < 32)
     {
-        room = length < PrivateCapacity;
+        room = length < kPrivateCapacity;
     }
     else
     {
-        const SInt32* header = reinterpret_cast<const SInt32*>(chars - SharedHeaderSize);
+        const SInt32* header = reinterpret_cast<const SInt32*>(chars - kSharedHeaderSize);
         room = length < (code == 255 ? header[1] : code) && System::AtomicAdd(const_cast<SInt32*>(header), 0) == 1;
     }
     if (room)
@@ -503,16 +503,16 @@ UInt32 String::GetHashValue() const
 {
     if (IsInline())
     {
-        return HashBytes(HashSeed, mBytes, sizeof(mBytes));
+        return HashBytes(kHashSeed, mBytes, sizeof(mBytes));
     }
     return GetHashValue(Begin(), GetLength());
 }
 
 UInt32 String::GetHashValue(const Char* chars, SInt32 length)
 {
-    if (length > InlineCapacity)
+    if (length > kInlineCapacity)
     {
-        return HashBytes(HashSeed, reinterpret_cast<const UInt8*>(chars), length);
+        return HashBytes(kHashSeed, reinterpret_cast<const UInt8*>(chars), length);
     }
     UInt8 form[16] = {};
     if (length > 0)
@@ -520,7 +520,7 @@ UInt32 String::GetHashValue(const Char* chars, SInt32 length)
         System::MemCopy(form, chars, static_cast<UInt64>(length));
     }
     form[15] = static_cast<UInt8>(length < 0 ? 0 : length);
-    return HashBytes(HashSeed, form, sizeof(form));
+    return HashBytes(kHashSeed, form, sizeof(form));
 }
 
 Bool String::StartsWith(const Char* chars, SInt32 length) const

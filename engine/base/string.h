@@ -117,7 +117,7 @@ public:
         {
             // The zero tail already holds the terminator.
             const SInt32 own = mBytes[15];
-            if (length < InlineCapacity - own)
+            if (length < kInlineCapacity - own)
             {
                 System::MemCopy(mBytes + own, chars, static_cast<UInt64>(length));
                 mBytes[15] = static_cast<UInt8>(own + length);
@@ -146,7 +146,7 @@ public:
     String& operator+=(Char character)
     {
         const UInt8 length = mBytes[15];
-        if (length <= InlineCapacity - 1)
+        if (length <= kInlineCapacity - 1)
         {
             mBytes[length] = static_cast<UInt8>(character);
             mBytes[15] = static_cast<UInt8>(length + 1);
@@ -215,12 +215,12 @@ public:
     Bool FromWideChar(const WideChar* units);
 
 private:
-    static constexpr SInt32 InlineCapacity = 14;
-    static constexpr SInt32 PrivateCapacity = 31;
-    static constexpr UInt8 PrivateCode = 31;
-    static constexpr UInt8 HeapMarker = 15;
+    static constexpr SInt32 kInlineCapacity = 14;
+    static constexpr SInt32 kPrivateCapacity = 31;
+    static constexpr UInt8 kPrivateCode = 31;
+    static constexpr UInt8 kHeapMarker = 15;
 
-    static constexpr SInt32 SharedHeaderSize = 8;
+    static constexpr SInt32 kSharedHeaderSize = 8;
 
     Bool IsInline() const { return mBytes[14] == 0; }
     UInt8 GetCode() const { return mBytes[14]; }
@@ -252,11 +252,11 @@ private:
     {
         if (GetCode() < 32)
         {
-            return PrivateCapacity;
+            return kPrivateCapacity;
         }
         // Every shared block keeps its capacity in the header, whatever its code says.
         SInt32 capacity;
-        System::MemCopy(&capacity, chars - SharedHeaderSize + 4, sizeof(capacity));
+        System::MemCopy(&capacity, chars - kSharedHeaderSize + 4, sizeof(capacity));
         return capacity;
     }
     // Whether count bytes are equal; keys and names are short, so up to 32 bytes are compared as a few
@@ -285,7 +285,7 @@ private:
     Bool IsSoleHolder(const Char* chars) const
     {
         return GetCode() < 32 ||
-               System::AtomicAdd(reinterpret_cast<SInt32*>(const_cast<Char*>(chars) - SharedHeaderSize), 0) == 1;
+               System::AtomicAdd(reinterpret_cast<SInt32*>(const_cast<Char*>(chars) - kSharedHeaderSize), 0) == 1;
     }
     SInt32* GetShareCount() const;
     void SetHeap(Char* chars, SInt32 length, UInt8 code);

@@ -82,9 +82,9 @@ String MakeVersionText(SInt32 revision, const String& buildTag)
 {
     if (buildTag.GetLength() == 0)
     {
-        return PrintToString("%d.%d Build %d", EngineVersionMajor, EngineVersionMinor, revision);
+        return PrintToString("%d.%d Build %d", kEngineVersionMajor, kEngineVersionMinor, revision);
     }
-    return PrintToString("%d.%d Build %d %s", EngineVersionMajor, EngineVersionMinor, revision, buildTag.Begin());
+    return PrintToString("%d.%d Build %d %s", kEngineVersionMajor, kEngineVersionMinor, revision, buildTag.Begin());
 }
 
 Bool Init()

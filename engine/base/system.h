@@ -14,8 +14,8 @@ class String;
 
 namespace System
 {
-constexpr SInt32 EngineVersionMajor = 2019;
-constexpr SInt32 EngineVersionMinor = 2;
+constexpr SInt32 kEngineVersionMajor = 2019;
+constexpr SInt32 kEngineVersionMinor = 2;
 
 // Builds the version text and starts the socket library. True when both succeed.
 Bool Init();

@@ -21,7 +21,7 @@ Time::Time(Double seconds)
     }
     if (seconds >= 18446744073709551616.0)
     {
-        mSeconds = InfiniteSeconds;
+        mSeconds = kInfiniteSeconds;
         return;
     }
     Double whole = 0.0;
@@ -42,7 +42,7 @@ Time Time::FromMicroSeconds(UInt64 microSeconds)
 
 Time Time::FromNanoSeconds(UInt64 nanoSeconds)
 {
-    return Time(nanoSeconds / NanoSecondsPerSecond, nanoSeconds % NanoSecondsPerSecond);
+    return Time(nanoSeconds / kNanoSecondsPerSecond, nanoSeconds % kNanoSecondsPerSecond);
 }
 
 Time Time::GetNow()
@@ -71,9 +71,9 @@ Time Time::operator+(const Time& other) const
     Time sum;
     sum.mSeconds = mSeconds + other.mSeconds;
     sum.mNanoSeconds = mNanoSeconds + other.mNanoSeconds;
-    if (sum.mNanoSeconds >= NanoSecondsPerSecond)
+    if (sum.mNanoSeconds >= kNanoSecondsPerSecond)
     {
-        sum.mNanoSeconds -= NanoSecondsPerSecond;
+        sum.mNanoSeconds -= kNanoSecondsPerSecond;
         ++sum.mSeconds;
     }
     return sum;
@@ -89,7 +89,7 @@ Time Time::operator-(const Time& other) const
     difference.mSeconds = mSeconds - other.mSeconds;
     if (mNanoSeconds < other.mNanoSeconds)
     {
-        difference.mNanoSeconds = mNanoSeconds + NanoSecondsPerSecond - other.mNanoSeconds;
+        difference.mNanoSeconds = mNanoSeconds + kNanoSecondsPerSecond - other.mNanoSeconds;
         --difference.mSeconds;
     }
     else

@@ -18,13 +18,13 @@ namespace System
 class Time
 {
 public:
-    static constexpr UInt64 NanoSecondsPerSecond = 1000000000ull;
-    static constexpr UInt64 InfiniteSeconds = ~0ull;
+    static constexpr UInt64 kNanoSecondsPerSecond = 1000000000ull;
+    static constexpr UInt64 kInfiniteSeconds = ~0ull;
 
     Time() = default;
     explicit Time(UInt64 seconds) : mSeconds(seconds) {}
     Time(UInt64 seconds, UInt64 nanoSeconds)
-        : mSeconds(seconds + nanoSeconds / NanoSecondsPerSecond), mNanoSeconds(nanoSeconds % NanoSecondsPerSecond)
+        : mSeconds(seconds + nanoSeconds / kNanoSecondsPerSecond), mNanoSeconds(nanoSeconds % kNanoSecondsPerSecond)
     {
     }
     // Whole part and fraction are both truncated. Negative values and NaN give zero, values beyond the seconds
@@ -35,7 +35,7 @@ public:
     static Time FromMilliSeconds(UInt64 milliSeconds);
     static Time FromMicroSeconds(UInt64 microSeconds);
     static Time FromNanoSeconds(UInt64 nanoSeconds);
-    static Time GetInfinite() { return Time(InfiniteSeconds); }
+    static Time GetInfinite() { return Time(kInfiniteSeconds); }
     // The monotonic clock reading: for intervals only, its origin is arbitrary.
     static Time GetNow();
     // The clock reading shifted to seconds since 1970-01-01 00:00 UTC by the offset of the last resynchronisation.
@@ -59,10 +59,10 @@ public:
     UInt64 GetMicroSecondsPart() const { return mNanoSeconds / 1000ull; }
     UInt64 GetMilliSeconds() const { return mSeconds * 1000ull + mNanoSeconds / 1000000ull; }
     UInt64 GetMicroSeconds() const { return mSeconds * 1000000ull + mNanoSeconds / 1000ull; }
-    UInt64 GetTotalNanoSeconds() const { return mSeconds * NanoSecondsPerSecond + mNanoSeconds; }
+    UInt64 GetTotalNanoSeconds() const { return mSeconds * kNanoSecondsPerSecond + mNanoSeconds; }
     Double GetSecondsDouble() const { return Double(mNanoSeconds) / 1e9 + Double(mSeconds); }
     Bool IsZero() const { return mSeconds == 0 && mNanoSeconds == 0; }
-    Bool IsInfinite() const { return mSeconds == InfiniteSeconds; }
+    Bool IsInfinite() const { return mSeconds == kInfiniteSeconds; }
 
     // "h:mm:ss" of the seconds field; hours are not wrapped at 24.
     String ToString() const;

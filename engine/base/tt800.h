@@ -10,7 +10,7 @@ namespace Vesk::Util
 class TT800 : public Rng
 {
 public:
-    static constexpr UInt32 WordCount = 25;
+    static constexpr UInt32 kWordCount = 25;
 
     // Seeded from the current time.
     TT800();
@@ -22,6 +22,6 @@ public:
 
 private:
     UInt32 mIndex;
-    UInt32 mWords[WordCount];
+    UInt32 mWords[kWordCount];
 };
 } // namespace Vesk::Util

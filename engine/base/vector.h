@@ -10,19 +10,19 @@ template <typename T> class Vector
 {
 public:
     // Kinds of the initialising constructor.
-    static constexpr SInt32 Zero = 0;
-    static constexpr SInt32 Origin = 1; // (0, 0, 0, 1)
-    static constexpr SInt32 Uninitialised = 2;
+    static constexpr SInt32 kZero = 0;
+    static constexpr SInt32 kOrigin = 1; // (0, 0, 0, 1)
+    static constexpr SInt32 kUninitialised = 2;
 
     // Kind 0 (and any unknown kind): all zero; 1: the origin point (0, 0, 0, 1); 2: nothing is written.
     explicit Vector(SInt32 kind)
     {
-        if (kind == Uninitialised)
+        if (kind == kUninitialised)
         {
             return;
         }
         x = y = z = w = T(0);
-        if (kind == Origin)
+        if (kind == kOrigin)
         {
             w = T(1);
         }

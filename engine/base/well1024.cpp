@@ -7,7 +7,7 @@ namespace
 constexpr UInt32 kM1 = 3;
 constexpr UInt32 kM2 = 24;
 constexpr UInt32 kM3 = 10;
-constexpr UInt32 kMask = Well1024::WordCount - 1;
+constexpr UInt32 kMask = Well1024::kWordCount - 1;
 } // namespace
 
 Well1024::Well1024()

@@ -8,7 +8,7 @@ namespace Vesk::Util
 class Well1024 : public Rng
 {
 public:
-    static constexpr UInt32 WordCount = 32;
+    static constexpr UInt32 kWordCount = 32;
 
     // Seeded from the current time.
     Well1024();
@@ -20,6 +20,6 @@ public:
 
 private:
     UInt32 mIndex;
-    UInt32 mWords[WordCount];
+    UInt32 mWords[kWordCount];
 };
 } // namespace Vesk::Util

@@ -60,7 +60,7 @@ LayoutBox FromBox(const Math::Box<Float>& box)
 
 Math::Box<Float> ToBox(const LayoutBox& box)
 {
-    return Math::Box<Float>(box.minimum, box.maximum, box.empty ? Math::Box<Float>::FlagEmpty : 0);
+    return Math::Box<Float>(box.minimum, box.maximum, box.empty ? Math::Box<Float>::kFlagEmpty : 0);
 }
 
 void Extend(LayoutBox& box, const LayoutBox& other, const Vector& shift)

@@ -67,7 +67,7 @@ BoundingVolume::BoundingVolume()
 
 Box BoundingVolume::EmptyBox()
 {
-    return Box(Vector(Vector::Origin), Vector(Vector::Origin), Box::FlagEmpty);
+    return Box(Vector(Vector::kOrigin), Vector(Vector::kOrigin), Box::kFlagEmpty);
 }
 
 Box BoundingVolume::BoxAround(const Sphere& sphere)
@@ -134,7 +134,7 @@ Sphere BoundingVolume::SphereAroundTriangle(const Vector& p0, const Vector& p1, 
     }
     const Float s = (aa * bb - bb * ab) / den;
     const Float t = (aa * bb - aa * ab) / den;
-    Vector centre(Vector::Zero);
+    Vector centre(Vector::kZero);
     Float radius = 0.0f;
     if (s <= 0.0f)
     {
@@ -163,8 +163,8 @@ Box BoundingVolume::TransformBox(const Box& box, const Matrix& transform)
 {
     const Vector& lo = box.GetMinimum();
     const Vector& hi = box.GetMaximum();
-    Vector minimum(Vector::Zero);
-    Vector maximum(Vector::Zero);
+    Vector minimum(Vector::kZero);
+    Vector maximum(Vector::kZero);
     for (UInt32 corner = 0; corner < 8; ++corner)
     {
         const Vector point = transform * Vector((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,

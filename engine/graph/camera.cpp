@@ -287,7 +287,7 @@ Math::Matrix<Float> Camera::ComputeProjection(SInt32 sizeX, SInt32 sizeY) const
     const Bool sized = sizeX > 0 && sizeY > 0;
     const Float aspect = sized ? static_cast<Float>(sizeX) / static_cast<Float>(sizeY) : mAspectRatio;
     const Float depth = mFarPlane - mNearPlane;
-    Math::Matrix<Float> projection(Math::Matrix<Float>::Zero);
+    Math::Matrix<Float> projection(Math::Matrix<Float>::kZero);
     if (mProjectionType == IEnums::ProjectionType::ORTHOGRAPHIC)
     {
         Float halfX = sized ? sizeX / (2.0f * (mUnitSizeX > 0.0f ? mUnitSizeX : 1.0f)) : aspect;

@@ -172,7 +172,7 @@ Math::Matrix<Float> Light::ComputeProjection() const
     const Float tanX = mFieldOfViewX > 0.0f ? std::tan(mFieldOfViewX / 2.0f) : tanY * mAspectRatio;
     const Float nearPlane = mMinDistance;
     const Float farPlane = mAttenuation.w;
-    Math::Matrix<Float> projection(Math::Matrix<Float>::Zero);
+    Math::Matrix<Float> projection(Math::Matrix<Float>::kZero);
     projection.Set(0, 0, 1.0f / tanX);
     projection.Set(1, 1, 1.0f / tanY);
     projection.Set(3, 2, -1.0f);

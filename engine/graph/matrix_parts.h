@@ -20,7 +20,7 @@ inline void CopyRotation(Math::Matrix<Float>& target, const Math::Matrix<Float>&
             target.Set(row, column, source.Get(row, column));
         }
     }
-    constexpr SInt32 parts = Math::Matrix<Float>::FlagRotation | Math::Matrix<Float>::FlagScale;
+    constexpr SInt32 parts = Math::Matrix<Float>::kFlagRotation | Math::Matrix<Float>::kFlagScale;
     target.SetFlags((target.GetFlags() & ~parts) | (source.GetFlags() & parts));
 }
 } // namespace Vesk::Graph

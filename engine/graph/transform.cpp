@@ -34,7 +34,7 @@ enum TransformAttribute : UInt32
     MATRIX_WW = MATRIX_XX + 15,
 };
 
-constexpr Float kNoAngle = Math::FloatLimits::QuietNaN;
+constexpr Float kNoAngle = Math::FloatLimits::kQuietNaN;
 
 using Matrix = Math::Matrix<Float>;
 
@@ -45,11 +45,11 @@ SInt32 ContentFlagsOf(const Matrix& m)
     SInt32 flags = 0;
     if (m.Get(3, 0) != 0.0f || m.Get(3, 1) != 0.0f || m.Get(3, 2) != 0.0f || m.Get(3, 3) != 1.0f)
     {
-        flags |= Matrix::FlagInverse;
+        flags |= Matrix::kFlagInverse;
     }
     if (m.Get(0, 3) != 0.0f || m.Get(1, 3) != 0.0f || m.Get(2, 3) != 0.0f)
     {
-        flags |= Matrix::FlagTranslation;
+        flags |= Matrix::kFlagTranslation;
     }
     for (UInt32 row = 0; row < 3; ++row)
     {
@@ -57,7 +57,7 @@ SInt32 ContentFlagsOf(const Matrix& m)
         {
             if (m.Get(row, column) != (row == column ? 1.0f : 0.0f))
             {
-                return flags | Matrix::FlagRotation | Matrix::FlagScale;
+                return flags | Matrix::kFlagRotation | Matrix::kFlagScale;
             }
         }
     }
@@ -79,7 +79,7 @@ Bool IsIdentity(const Matrix& m)
 void SetTranslationFlag(Matrix& m)
 {
     const Bool translated = m.Get(0, 3) != 0.0f || m.Get(1, 3) != 0.0f || m.Get(2, 3) != 0.0f;
-    m.SetFlags(translated ? (m.GetFlags() | Matrix::FlagTranslation) : (m.GetFlags() & ~Matrix::FlagTranslation));
+    m.SetFlags(translated ? (m.GetFlags() | Matrix::kFlagTranslation) : (m.GetFlags() & ~Matrix::kFlagTranslation));
 }
 } // namespace
 
@@ -187,7 +187,7 @@ void Transform::SetAxisRotation(Matrix& matrix, const Math::Vector<Float>& axis,
     matrix.Set(2, 0, t * x * z - s * y);
     matrix.Set(2, 1, t * y * z + s * x);
     matrix.Set(2, 2, t * z * z + c);
-    matrix.SetFlags((matrix.GetFlags() & ~Matrix::FlagScale) | Matrix::FlagRotation);
+    matrix.SetFlags((matrix.GetFlags() & ~Matrix::kFlagScale) | Matrix::kFlagRotation);
 }
 
 Bool Transform::InitSelf(IInitTracker* tracker)
@@ -337,7 +337,7 @@ Bool Transform::SetRotation(Float qw, Float qx, Float qy, Float qz)
     mMatrix.Set(0, 2, 2.0f * (qx * qz + qw * qy));
     mMatrix.Set(1, 2, 2.0f * (qy * qz - qw * qx));
     mMatrix.Set(2, 2, 1.0f - 2.0f * (qx * qx + qy * qy));
-    mMatrix.SetFlags((mMatrix.GetFlags() & ~Matrix::FlagScale) | Matrix::FlagRotation);
+    mMatrix.SetFlags((mMatrix.GetFlags() & ~Matrix::kFlagScale) | Matrix::kFlagRotation);
     return true;
 }
 

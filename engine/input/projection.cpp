@@ -4,7 +4,7 @@
 
 namespace Vesk::Input
 {
-Projection::Projection() : mInverseProjection(Math::Matrix<Float>::Zero) {}
+Projection::Projection() : mInverseProjection(Math::Matrix<Float>::kZero) {}
 
 Bool Projection::SetInverseProjection(const Math::Matrix<Float>& inverse, Float nearDistance, Float farDistance)
 {

@@ -120,7 +120,7 @@ void SetAxisAngleRotation(Math::Matrix<Float>& m, const Vector& axisAngle)
             m.Set(row, column, c * identity + (1.0f - c) * n[row] * n[column] + s * cross[row][column]);
         }
     }
-    m.SetFlags((m.GetFlags() & ~Math::Matrix<Float>::FlagScale) | Math::Matrix<Float>::FlagRotation);
+    m.SetFlags((m.GetFlags() & ~Math::Matrix<Float>::kFlagScale) | Math::Matrix<Float>::kFlagRotation);
 }
 
 Float Dot(const Quaternion& a, const Quaternion& b)

@@ -39,7 +39,7 @@ void BallJoint::BuildBallRows(Joint& joint, JacobianBlock& block0, JacobianBlock
                               WorkVector<Float>& hi, WorkVector<SInt32>& findex)
 {
     Vector a[2] = {joint.GetAnchor(0), joint.GetAnchor(1)};
-    Vector r[2] = {Vector(Vector::Zero), Vector(Vector::Zero)};
+    Vector r[2] = {Vector(Vector::kZero), Vector(Vector::kZero)};
     for (UInt32 side = 0; side < 2; ++side)
     {
         const Body* body = joint.GetBody(side);
@@ -81,8 +81,8 @@ void BallJoint::BuildBallRows(Joint& joint, JacobianBlock& block0, JacobianBlock
     {
         c.Set(o + i, k * errors[i]);
         cfm.Set(o + i, softness.cfm);
-        lo.Set(o + i, -Math::FloatLimits::Infinity);
-        hi.Set(o + i, Math::FloatLimits::Infinity);
+        lo.Set(o + i, -Math::FloatLimits::kInfinity);
+        hi.Set(o + i, Math::FloatLimits::kInfinity);
         findex.Set(o + i, -1);
     }
 }

@@ -9,7 +9,7 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr SInt32 kContentFlags = Matrix::ContentFlags;
+constexpr SInt32 kContentFlags = Matrix::kContentFlags;
 
 // The upper-left 3x3 of m applied to (x, y, z); w stays as given.
 Vector Rotate3(const Matrix& m, const Vector& v, Float w)
@@ -21,7 +21,7 @@ Vector Rotate3(const Matrix& m, const Vector& v, Float w)
 
 Matrix Transposed(const Matrix& m)
 {
-    Matrix t(Matrix::Uninitialised);
+    Matrix t(Matrix::kUninitialised);
     for (UInt32 r = 0; r < 4; ++r)
     {
         for (UInt32 c = 0; c < 4; ++c)
@@ -136,8 +136,8 @@ Bool Body::Integrate(Float h)
 
 Bool Body::ClearForceAndTorque()
 {
-    mForce = Vector(Vector::Zero);
-    mTorque = Vector(Vector::Zero);
+    mForce = Vector(Vector::kZero);
+    mTorque = Vector(Vector::kZero);
     return true;
 }
 
@@ -294,25 +294,25 @@ Bool Body::AddForceAtPosition(const Vector& position, const Vector& force)
 
 Bool Body::AddLocalLinearForceAtLocalPosition(const Vector&, const Vector& force)
 {
-    AddForceParts(Vector(Vector::Zero), Rotate(force), true, false);
+    AddForceParts(Vector(Vector::kZero), Rotate(force), true, false);
     return true;
 }
 
 Bool Body::AddLinearForceAtLocalPosition(const Vector&, const Vector& force)
 {
-    AddForceParts(Vector(Vector::Zero), force, true, false);
+    AddForceParts(Vector(Vector::kZero), force, true, false);
     return true;
 }
 
 Bool Body::AddLocalLinearForceAtPosition(const Vector&, const Vector& force)
 {
-    AddForceParts(Vector(Vector::Zero), Rotate(force), true, false);
+    AddForceParts(Vector(Vector::kZero), Rotate(force), true, false);
     return true;
 }
 
 Bool Body::AddLinearForceAtPosition(const Vector&, const Vector& force)
 {
-    AddForceParts(Vector(Vector::Zero), force, true, false);
+    AddForceParts(Vector(Vector::kZero), force, true, false);
     return true;
 }
 
@@ -359,15 +359,15 @@ Bool Body::SetTransform(const Matrix& transform)
 
 Bool Body::ResetLinearMotion()
 {
-    mLinearMomentum = Vector(Vector::Zero);
-    mLinearVelocity = Vector(Vector::Zero);
+    mLinearMomentum = Vector(Vector::kZero);
+    mLinearVelocity = Vector(Vector::kZero);
     return true;
 }
 
 Bool Body::ResetAngularMotion()
 {
-    mAngularMomentum = Vector(Vector::Zero);
-    mAngularVelocity = Vector(Vector::Zero);
+    mAngularMomentum = Vector(Vector::kZero);
+    mAngularVelocity = Vector(Vector::kZero);
     return true;
 }
 
@@ -469,7 +469,7 @@ void Body::UpdateBounds()
     mBoundingBox = box;
     if (box.IsEmpty())
     {
-        mBoundingSphereCentre = Vector(Vector::Origin);
+        mBoundingSphereCentre = Vector(Vector::kOrigin);
         mBoundingSphereRadius = 0;
         mBoundingSphereFlags = 1;
         return;

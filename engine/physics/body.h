@@ -90,8 +90,8 @@ public:
     Bool IsCollisionEffectEnabled() const final { return mCollisionEffect; }
     Bool SetCollisionReportingEnabled(Bool enabled) override { return Store(mCollisionReporting, enabled); }
     Bool IsCollisionReportingEnabled() const final { return mCollisionReporting; }
-    Bool ClearForce() override { return Store(mForce, Vector(Vector::Zero)); }
-    Bool ClearTorque() override { return Store(mTorque, Vector(Vector::Zero)); }
+    Bool ClearForce() override { return Store(mForce, Vector(Vector::kZero)); }
+    Bool ClearTorque() override { return Store(mTorque, Vector(Vector::kZero)); }
     Bool ResetLinearMotion() override;
     Bool ResetAngularMotion() override;
     Vector GetLinearMomentum() const override { return mLinearMomentum; }
@@ -178,15 +178,15 @@ private:
     Float mMass = 1;
     Float mInverseMass = 1;
     Vector mSize = Vector(1, 1, 1, 0);
-    Vector mPosition = Vector(Vector::Origin);
+    Vector mPosition = Vector(Vector::kOrigin);
     Quaternion mOrientation;
-    Vector mLinearMomentum = Vector(Vector::Zero);
-    Vector mAngularMomentum = Vector(Vector::Zero);
-    Vector mLinearVelocity = Vector(Vector::Zero);
-    Vector mAngularVelocity = Vector(Vector::Zero);
-    Vector mForce = Vector(Vector::Zero);
-    Vector mTorque = Vector(Vector::Zero);
-    Vector mAppliedForce = Vector(Vector::Zero);
+    Vector mLinearMomentum = Vector(Vector::kZero);
+    Vector mAngularMomentum = Vector(Vector::kZero);
+    Vector mLinearVelocity = Vector(Vector::kZero);
+    Vector mAngularVelocity = Vector(Vector::kZero);
+    Vector mForce = Vector(Vector::kZero);
+    Vector mTorque = Vector(Vector::kZero);
+    Vector mAppliedForce = Vector(Vector::kZero);
     Matrix mInertia;
     Matrix mInverseInertia;
     Matrix mWorldInverseInertia;
@@ -195,7 +195,7 @@ private:
     Float mDragCoefficient = 0;
     UInt32 mSolverIndex = 0;
     Math::Box<Float> mBoundingBox;
-    Vector mBoundingSphereCentre = Vector(Vector::Origin);
+    Vector mBoundingSphereCentre = Vector(Vector::kOrigin);
     Float mBoundingSphereRadius = 0;
     UInt32 mBoundingSphereFlags = 1;
     ICollidable* mCollidable = nullptr;

@@ -16,8 +16,8 @@ void SetDiagonal(Matrix& m, Float x, Float y, Float z)
     m.Set(0, 0, x);
     m.Set(1, 1, y);
     m.Set(2, 2, z);
-    const SInt32 flags = m.GetFlags() & ~Matrix::FlagScale;
-    m.SetFlags(x == 1 && y == 1 && z == 1 ? flags : flags | Matrix::FlagScale);
+    const SInt32 flags = m.GetFlags() & ~Matrix::kFlagScale;
+    m.SetFlags(x == 1 && y == 1 && z == 1 ? flags : flags | Matrix::kFlagScale);
 }
 } // namespace
 

@@ -41,10 +41,10 @@ public:
     Matrix inverseScaleTransform;
     Matrix worldTransform;
     Matrix inverseWorldTransform;
-    Vector angularMotion = Vector(Vector::Zero);
-    Vector linearMotion = Vector(Vector::Zero);
+    Vector angularMotion = Vector(Vector::kZero);
+    Vector linearMotion = Vector(Vector::kZero);
     Math::Box<Float> boundingBox;
-    Vector boundingSphereCentre = Vector(Vector::Origin);
+    Vector boundingSphereCentre = Vector(Vector::kOrigin);
     Float boundingSphereRadius = 0;
     UInt32 boundingSphereFlags = 1;
 };

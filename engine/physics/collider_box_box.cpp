@@ -105,12 +105,12 @@ void ColliderBoxBox::Collide()
     const Vector c[3] = {Column(m, 0), Column(m, 1), Column(m, 2)};
 
     // The separating-axis test in A's frame; face axes first, then the edge axes e_i x c_j.
-    Float best = -Math::FloatLimits::Infinity;
+    Float best = -Math::FloatLimits::kInfinity;
     SInt32 bestCode = -1;
-    Vector bestNormal(Vector::Zero);
+    Vector bestNormal(Vector::kZero);
     for (SInt32 code = 0; code < 15; ++code)
     {
-        Vector u(Vector::Zero);
+        Vector u(Vector::kZero);
         if (code < 3)
         {
             Component(u, static_cast<UInt32>(code)) = 1;
@@ -122,7 +122,7 @@ void ColliderBoxBox::Collide()
         else
         {
             const UInt32 i = static_cast<UInt32>(code - 6) / 3;
-            Vector e(Vector::Zero);
+            Vector e(Vector::kZero);
             Component(e, i) = 1;
             u = e.Cross(c[(code - 6) % 3]);
             u.w = 0;
@@ -165,21 +165,21 @@ void ColliderBoxBox::Collide()
     {
         const UInt32 i = static_cast<UInt32>(bestCode - 6) / 3;
         const UInt32 j = static_cast<UInt32>(bestCode - 6) % 3;
-        Vector localA(Vector::Origin);
+        Vector localA(Vector::kOrigin);
         for (UInt32 k = 0; k < 3; ++k)
         {
             const Float half = Component(hA, k);
             Component(localA, k) = k == i ? -half : (Component(bestNormal, k) >= 0 ? half : -half);
         }
         const Vector towardsA = CollisionMath::Rotate(shapeB->inverseWorldTransform, -n);
-        Vector localB(Vector::Origin);
+        Vector localB(Vector::kOrigin);
         for (UInt32 k = 0; k < 3; ++k)
         {
             const Float half = Component(hB, k);
             Component(localB, k) = k == j ? -half : (Component(towardsA, k) >= 0 ? half : -half);
         }
-        Vector qa(Vector::Origin);
-        Vector qb(Vector::Origin);
+        Vector qa(Vector::kOrigin);
+        Vector qb(Vector::kOrigin);
         CollisionMath::ClosestPointsOfLines(worldA * localA, Column(worldA, i), worldB * localB, Column(worldB, j), qa,
                                             qb);
         const Vector v = qa - qb;

@@ -21,7 +21,7 @@ void ColliderBoxSphere::Collide()
     const Float r = SphereGeometry::GetScaledRadius(*sphere);
     const Vector h = BoxGeometry::GetHalfExtents(*box);
 
-    Vector delta(Vector::Zero);
+    Vector delta(Vector::kZero);
     Float q = 0;
     Bool outside = false;
     for (UInt32 k = 0; k < 3; ++k)
@@ -41,7 +41,7 @@ void ColliderBoxSphere::Collide()
         q += Component(delta, k) * Component(delta, k);
     }
 
-    Vector local(Vector::Zero);
+    Vector local(Vector::kZero);
     Float dist = 0;
     Float depth = 0;
     if (outside)

@@ -27,14 +27,14 @@ thread_local Array<const Triangle*> tCandidates;
 struct Polygon
 {
     Vector points[kMaxPolygon] = {
-        Vector(Vector::Uninitialised), Vector(Vector::Uninitialised), Vector(Vector::Uninitialised),
-        Vector(Vector::Uninitialised), Vector(Vector::Uninitialised), Vector(Vector::Uninitialised),
-        Vector(Vector::Uninitialised), Vector(Vector::Uninitialised), Vector(Vector::Uninitialised)};
+        Vector(Vector::kUninitialised), Vector(Vector::kUninitialised), Vector(Vector::kUninitialised),
+        Vector(Vector::kUninitialised), Vector(Vector::kUninitialised), Vector(Vector::kUninitialised),
+        Vector(Vector::kUninitialised), Vector(Vector::kUninitialised), Vector(Vector::kUninitialised)};
 };
 
 Vector Axis(UInt32 k)
 {
-    Vector e(Vector::Zero);
+    Vector e(Vector::kZero);
     Component(e, k) = 1;
     return e;
 }
@@ -70,8 +70,8 @@ UInt32 ClipPolygon(const Vector* in, UInt32 count, const Vector& m, Float d, Vec
 struct Best
 {
     SInt32 code = -1;
-    Float depth = Math::FloatLimits::Infinity;
-    Vector normal = Vector(Vector::Zero);
+    Float depth = Math::FloatLimits::kInfinity;
+    Vector normal = Vector(Vector::kZero);
 };
 
 // A box face axis (code 1..3): the triangle's projections p against the box's half-extent r.
@@ -357,7 +357,7 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
     // Edge against edge: the closest points of the box edge and the triangle edge of the axis.
     const UInt32 a = static_cast<UInt32>(code - 4) / 3;
     const UInt32 k = static_cast<UInt32>(code - 4) % 3;
-    Vector pa(Vector::Origin);
+    Vector pa(Vector::kOrigin);
     for (UInt32 j = 0; j < 3; ++j)
     {
         Component(pa, j) = Component(n, j) > 0 ? Component(h, j) : -Component(h, j);
@@ -367,8 +367,8 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
     const Vector directions[3] = {v[1] - v[0], v[2] - v[0], v[2] - v[1]};
     const Vector pb = starts[k];
     const Vector ub = Unit(directions[k]);
-    Vector qa(Vector::Origin);
-    Vector qb(Vector::Origin);
+    Vector qa(Vector::kOrigin);
+    Vector qb(Vector::kOrigin);
     CollisionMath::ClosestPointsOfLines(pa, ua, pb, ub, qa, qb);
     Vector point = (qa + qb) * 0.5f;
     point.w = 1;

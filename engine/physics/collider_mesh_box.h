@@ -24,7 +24,7 @@ private:
     {
         BodyShape* box = nullptr;
         BodyShape* mesh = nullptr;
-        Vector h = Vector(Vector::Zero);
+        Vector h = Vector(Vector::kZero);
         const MeshCollisionTree::Triangle* triangle = nullptr;
     };
 

@@ -125,7 +125,7 @@ void ColliderMeshSphere::CollideTriangles(const MeshCollisionTree& tree, BodySha
             const Vector di = c - v[i];
             const Float p = Dot3(di, e);
             const Float ee = Dot3(e, e);
-            Vector away(Vector::Zero);
+            Vector away(Vector::kZero);
             if (p > 0 && p < ee)
             {
                 kind = kFeatureEdge;

@@ -11,7 +11,7 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float kInfinity = Math::FloatLimits::Infinity;
+constexpr Float kInfinity = Math::FloatLimits::kInfinity;
 } // namespace
 
 ContactJoint::ContactJoint(ISimulator* simulator) : Joint(simulator, 3) {}
@@ -94,7 +94,7 @@ Bool ContactJoint::BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>&
 
     if (mRows == 3)
     {
-        Vector tangents[2] = {Vector(Vector::Zero), Vector(Vector::Zero)};
+        Vector tangents[2] = {Vector(Vector::kZero), Vector(Vector::kZero)};
         MakePerpendiculars(n, tangents[0], tangents[1]);
         for (UInt32 k = 0; k < 2; ++k)
         {

@@ -44,8 +44,8 @@ public:
 private:
     BodyShape* mShapes[2] = {nullptr, nullptr};
     Contact* mContact = nullptr;
-    Vector mPoint = Vector(Vector::Zero);
-    Vector mNormal = Vector(Vector::Zero);
+    Vector mPoint = Vector(Vector::kZero);
+    Vector mNormal = Vector(Vector::kZero);
     Float mDepth = 0;
     UInt32 mSurfaceIndices[2] = {0, 0};
     Float mFriction = 0;

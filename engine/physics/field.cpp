@@ -25,13 +25,13 @@ void Field::ApplyToBody(Body& body)
     {
         return;
     }
-    Vector direction(Vector::Zero);
+    Vector direction(Vector::kZero);
     Float strength = 0;
     EvaluateField(body, direction, strength);
     if (mType == IEnums::FieldType::ACCELERATION)
     {
         strength *= body.GetMass();
     }
-    body.AddForceAtLocalPosition(Vector(Vector::Zero), direction * strength);
+    body.AddForceAtLocalPosition(Vector(Vector::kZero), direction * strength);
 }
 } // namespace Vesk::Physics::Builtin

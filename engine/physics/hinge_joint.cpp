@@ -10,7 +10,7 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float kInfinity = Math::FloatLimits::Infinity;
+constexpr Float kInfinity = Math::FloatLimits::kInfinity;
 constexpr Double kPi = 3.141592653589793;
 constexpr Float kAxisCfm = 0.00001f;
 
@@ -48,7 +48,7 @@ Bool HingeJoint::SetHingeAxis(const Vector& axis)
     // An axis of zero length has no direction: it is kept as zero, which leaves the hinge holding only its
     // anchors, instead of becoming non-finite and spreading into every body the system touches.
     Vector unit = axis;
-    mAxis = axis.x == 0 && axis.y == 0 && axis.z == 0 ? Vector(Vector::Zero) : unit.Normalize();
+    mAxis = axis.x == 0 && axis.y == 0 && axis.z == 0 ? Vector(Vector::kZero) : unit.Normalize();
     return true;
 }
 
@@ -128,14 +128,14 @@ Bool HingeJoint::BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>& c
     const Vector axis1 =
         body1 != nullptr && body1->GetTransformOutput() != nullptr ? *body1->GetTransformOutput() * mAxis : mAxis;
     // Without an axis the two alignment rows stay empty: nothing turns the bodies and their targets are 0.
-    Vector p(Vector::Zero);
-    Vector q(Vector::Zero);
+    Vector p(Vector::kZero);
+    Vector q(Vector::kZero);
     if (HasAxis())
     {
         MakePerpendiculars(b, p, q);
     }
 
-    const Vector zero(Vector::Zero);
+    const Vector zero(Vector::kZero);
     const Vector angular0[3] = {p, q, b};
     for (UInt32 row = 3; row < mRows; ++row)
     {

@@ -40,7 +40,7 @@ public:
 private:
     Bool HasAxis() const;
 
-    Vector mAxis = Vector(Vector::Zero);
+    Vector mAxis = Vector(Vector::kZero);
     Float mMinAngle;
     Float mMaxAngle;
     UInt32 mRows = 5;

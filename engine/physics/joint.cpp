@@ -54,7 +54,7 @@ Bool Joint::RemoveBody(UInt32 index)
     }
     mBodies[index] = nullptr;
     mSecondReferences[index] = nullptr;
-    mAnchors[index] = Vector(Vector::Zero);
+    mAnchors[index] = Vector(Vector::kZero);
     return true;
 }
 
@@ -148,8 +148,8 @@ Bool Joint::ApplyConstraintForces(const WorkVector<Float>& lambda)
         {
             continue;
         }
-        Vector angular(Vector::Uninitialised);
-        Vector linear(Vector::Uninitialised);
+        Vector angular(Vector::kUninitialised);
+        Vector linear(Vector::kUninitialised);
         mBlocks[side]->GetForces(lambda, offset, angular, linear);
         if (torque)
         {

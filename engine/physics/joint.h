@@ -108,7 +108,7 @@ private:
     Body* mSecondReferences[2] = {nullptr, nullptr};
     Float mSpringConstant = 400000.0f;
     Float mDampingConstant = 8000.0f;
-    Vector mAnchors[2] = {Vector(Vector::Zero), Vector(Vector::Zero)};
+    Vector mAnchors[2] = {Vector(Vector::kZero), Vector(Vector::kZero)};
     Bool mInfluence[2] = {true, true};
     JacobianBlock* mBlocks[2];
     SInt32 mIslandIndex = 0;

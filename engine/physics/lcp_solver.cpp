@@ -13,7 +13,7 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float kInfinity = Math::FloatLimits::Infinity;
+constexpr Float kInfinity = Math::FloatLimits::kInfinity;
 
 // State of one solve. Positions 0..nC-1 form the clamped set C (x free between its bounds, w = 0, factored in L),
 // positions nC..nC+nN-1 the set N (x held at a bound), position nC+nN is the row being driven, later positions

@@ -21,7 +21,7 @@ void PlaneField::SetIslandTransform(const Matrix* transform)
     // Only a matrix marked as identity or pure translation is known to keep the y axis; any other (rotated,
     // scaled, general or unclassified) gives its second column.
     const SInt32 flags = transform->GetFlags();
-    const Bool keepsAxes = flags == 0 || flags == Matrix::FlagTranslation;
+    const Bool keepsAxes = flags == 0 || flags == Matrix::kFlagTranslation;
     mNormal =
         keepsAxes ? Vector(0, 1, 0, 0) : Vector(transform->Get(0, 1), transform->Get(1, 1), transform->Get(2, 1), 0);
 }

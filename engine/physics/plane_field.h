@@ -23,7 +23,7 @@ public:
     const Vector& GetNormal() const { return mNormal; }
 
 private:
-    Vector mPoint = Vector(Vector::Origin);
+    Vector mPoint = Vector(Vector::kOrigin);
     Vector mNormal = Vector(0, 1, 0, 0);
 };
 } // namespace Vesk::Physics::Builtin

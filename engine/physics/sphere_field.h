@@ -21,6 +21,6 @@ public:
     const Vector& GetCentre() const { return mCentre; }
 
 private:
-    Vector mCentre = Vector(Vector::Origin);
+    Vector mCentre = Vector(Vector::kOrigin);
 };
 } // namespace Vesk::Physics::Builtin

@@ -62,7 +62,7 @@ Bool Spring::RemoveBody(UInt32 index)
         return true;
     }
     mBodies[index] = nullptr;
-    mAnchors[index] = Vector(Vector::Zero);
+    mAnchors[index] = Vector(Vector::kZero);
     return true;
 }
 

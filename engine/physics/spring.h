@@ -45,12 +45,12 @@ private:
     Float mMaximumLength = 0;
     Bool mAffectForce = true;
     Bool mAffectTorque = true;
-    Vector mIslandPosition = Vector(Vector::Zero);
+    Vector mIslandPosition = Vector(Vector::kZero);
     Body* mBodies[2] = {nullptr, nullptr};
-    Vector mAnchors[2] = {Vector(Vector::Zero), Vector(Vector::Zero)};
+    Vector mAnchors[2] = {Vector(Vector::kZero), Vector(Vector::kZero)};
     Bool mInfluence[2] = {true, true};
     Float mLength = 0;
-    Vector mDirection = Vector(Vector::Zero);
-    Vector mWorldAnchors[2] = {Vector(Vector::Zero), Vector(Vector::Zero)};
+    Vector mDirection = Vector(Vector::kZero);
+    Vector mWorldAnchors[2] = {Vector(Vector::kZero), Vector(Vector::kZero)};
 };
 } // namespace Vesk::Physics::Builtin

@@ -29,8 +29,8 @@ constexpr AttributeRow kButton[] = {
     {"downStateTime", 2, 1, 1},           // StateTimes
     {"hoverStateTime", 2, 1, 2},          // StateTimes
     {"disabledStateTime", 2, 1, 3},       // StateTimes
-    {"sizeX", 8, X},                      // Size
-    {"sizeY", 8, Y},                      // Size
+    {"sizeX", 8, kX},                     // Size
+    {"sizeY", 8, kY},                     // Size
     {"shape", 9, 1},                      // Shape
     {"containerAlignmentX", 10, 1},       // ContainerAlignmentX
     {"containerAlignmentY", 11, 1},       // ContainerAlignmentY

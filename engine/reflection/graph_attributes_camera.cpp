@@ -45,60 +45,60 @@ constexpr AttributeRow kCamera[] = {
     {"nearPlane", 36, 1},             // NearPlane
     {"farPlane", 37, 1},              // FarPlane
     {"depthSortMode", 4, 1},          // DepthSortMode
-    {"clipPlaneA", 38, X},            // ClipPlane
-    {"clipPlaneB", 38, Y},            // ClipPlane
-    {"clipPlaneC", 38, Z},            // ClipPlane
-    {"clipPlaneD", 38, W},            // ClipPlane
-    {"clipPlaneNormalX", 39, X},      // ClipPlaneNormal
-    {"clipPlaneNormalY", 39, Y},      // ClipPlaneNormal
-    {"clipPlaneNormalZ", 39, Z},      // ClipPlaneNormal
-    {"clipPlanePosX", 40, X},         // ClipPlanePos
-    {"clipPlanePosY", 40, Y},         // ClipPlanePos
-    {"clipPlanePosZ", 40, Z},         // ClipPlanePos
+    {"clipPlaneA", 38, kX},           // ClipPlane
+    {"clipPlaneB", 38, kY},           // ClipPlane
+    {"clipPlaneC", 38, kZ},           // ClipPlane
+    {"clipPlaneD", 38, kW},           // ClipPlane
+    {"clipPlaneNormalX", 39, kX},     // ClipPlaneNormal
+    {"clipPlaneNormalY", 39, kY},     // ClipPlaneNormal
+    {"clipPlaneNormalZ", 39, kZ},     // ClipPlaneNormal
+    {"clipPlanePosX", 40, kX},        // ClipPlanePos
+    {"clipPlanePosY", 40, kY},        // ClipPlanePos
+    {"clipPlanePosZ", 40, kZ},        // ClipPlanePos
     {"slot", 41, 1},                  // Slot
 };
 constexpr AttributeRow kCameraTransform[] = {
     {"cameraId", 0, 1}, // CameraId
     {"anchorId", 1, 1}, // AnchorId
-    {"upX", 2, X},      // UpVector
-    {"upY", 2, Y},      // UpVector
-    {"upZ", 2, Z},      // UpVector
+    {"upX", 2, kX},     // UpVector
+    {"upY", 2, kY},     // UpVector
+    {"upZ", 2, kZ},     // UpVector
 };
 constexpr AttributeRow kLight[] = {
-    {"type", 1, 1},                 // Type
-    {"shape", 2, 1},                // Shape
-    {"intensity", 3, 1},            // Intensity
-    {"ambientColor", 4, 1},         // Colors
-    {"diffuseColor", 4, 1, 1},      // Colors
-    {"specularColor", 4, 1, 2},     // Colors
-    {"constantAttenuation", 5, X},  // Attenuation
-    {"linearAttenuation", 5, Y},    // Attenuation
-    {"quadraticAttenuation", 5, Z}, // Attenuation
-    {"spotExponent", 6, 1},         // SpotExponent
-    {"spotCutoffAngle", 7, 1},      // SpotCutoffAngle
-    {"aspectRatio", 8, 1},          // AspectRatio
-    {"fieldOfViewX", 9, 1},         // FieldOfViewX
-    {"fieldOfViewY", 10, 1},        // FieldOfViewY
-    {"minDistance", 11, 1},         // MinDistance
-    {"maxDistance", 5, W},          // Attenuation
-    {"textureId", 0, 1},            // TextureId
-    {"unit", 12, 1},                // Unit
+    {"type", 1, 1},                  // Type
+    {"shape", 2, 1},                 // Shape
+    {"intensity", 3, 1},             // Intensity
+    {"ambientColor", 4, 1},          // Colors
+    {"diffuseColor", 4, 1, 1},       // Colors
+    {"specularColor", 4, 1, 2},      // Colors
+    {"constantAttenuation", 5, kX},  // Attenuation
+    {"linearAttenuation", 5, kY},    // Attenuation
+    {"quadraticAttenuation", 5, kZ}, // Attenuation
+    {"spotExponent", 6, 1},          // SpotExponent
+    {"spotCutoffAngle", 7, 1},       // SpotCutoffAngle
+    {"aspectRatio", 8, 1},           // AspectRatio
+    {"fieldOfViewX", 9, 1},          // FieldOfViewX
+    {"fieldOfViewY", 10, 1},         // FieldOfViewY
+    {"minDistance", 11, 1},          // MinDistance
+    {"maxDistance", 5, kW},          // Attenuation
+    {"textureId", 0, 1},             // TextureId
+    {"unit", 12, 1},                 // Unit
 };
 constexpr AttributeRow kLightTransform[] = {
     {"lightId", 0, 1},  // LightId
     {"anchorId", 1, 1}, // AnchorId
-    {"upX", 2, X},      // UpVector
-    {"upY", 2, Y},      // UpVector
-    {"upZ", 2, Z},      // UpVector
+    {"upX", 2, kX},     // UpVector
+    {"upY", 2, kY},     // UpVector
+    {"upZ", 2, kZ},     // UpVector
 };
 constexpr AttributeRow kShadowCamera[] = {
     {"lightId", 0, 1},           // LightId
     {"cameraId", 1, 1},          // CameraId
     {"placementMode", 2, 1},     // PlacementMode
     {"alignmentMode", 3, 1},     // AlignmentMode
-    {"upVectorX", 4, X},         // UpVector
-    {"upVectorY", 4, Y},         // UpVector
-    {"upVectorZ", 4, Z},         // UpVector
+    {"upVectorX", 4, kX},        // UpVector
+    {"upVectorY", 4, kY},        // UpVector
+    {"upVectorZ", 4, kZ},        // UpVector
     {"useStabilization", 5, 1},  // UseStabilization
     {"sphereScaleFactor", 6, 1}, // SphereScaleFactor
 };

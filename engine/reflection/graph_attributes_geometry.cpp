@@ -16,9 +16,9 @@ constexpr AttributeRow kCubeGeometry[] = {
     {"enableViewCulling", 3, 1},       // EnableViewCulling
     {"allowDynamicBatching", 4, 1},    // AllowDynamicBatching
     {"scaleFactor", 7, kXyz, 0, kAll}, // ScaleFactor
-    {"scaleFactorX", 7, X},            // ScaleFactor
-    {"scaleFactorY", 7, Y},            // ScaleFactor
-    {"scaleFactorZ", 7, Z},            // ScaleFactor
+    {"scaleFactorX", 7, kX},           // ScaleFactor
+    {"scaleFactorY", 7, kY},           // ScaleFactor
+    {"scaleFactorZ", 7, kZ},           // ScaleFactor
 };
 constexpr AttributeRow kGenericGeometry[] = {
     {"materialSlot", 0, 1},            // MaterialSlot
@@ -101,8 +101,8 @@ constexpr AttributeRow kPlaneGeometry[] = {
     {"hasTexCoord0", 5, 4096},        // Flags
     {"hasTexCoord1", 5, 8192},        // Flags
     {"scaleFactor", 6, kXy, 0, kAll}, // ScaleFactor
-    {"scaleFactorX", 6, X},           // ScaleFactor
-    {"scaleFactorY", 6, Y},           // ScaleFactor
+    {"scaleFactorX", 6, kX},          // ScaleFactor
+    {"scaleFactorY", 6, kY},          // ScaleFactor
     {"textureSizes", kNone, 0},
     {"textureSize", kNone, 0},
     {"textureSizesX", 7, 1, kList},  // TextureSizesX
@@ -142,8 +142,8 @@ constexpr AttributeRow kPlaneSequenceGeometry[] = {
     {"hasTexCoord0", 6, 4096},        // Flags
     {"hasTexCoord1", 6, 8192},        // Flags
     {"scaleFactor", 7, kXy, 0, kAll}, // ScaleFactor
-    {"scaleFactorX", 7, X},           // ScaleFactor
-    {"scaleFactorY", 7, Y},           // ScaleFactor
+    {"scaleFactorX", 7, kX},          // ScaleFactor
+    {"scaleFactorY", 7, kY},          // ScaleFactor
     {"textureSizes", kNone, 0},
     {"textureSize", kNone, 0},
     {"textureSizesX", 8, 1, kList},  // TextureSizesX
@@ -236,8 +236,8 @@ constexpr AttributeRow kTextGeometry[] = {
     {"enableContainerFitting", 18, 1},     // EnableContainerFitting
     {"containerFittingIterations", 19, 1}, // ContainerFittingIterations
     {"scaleFactor", 20, kXy, 0, kAll},     // ScaleFactor
-    {"scaleFactorX", 20, X},               // ScaleFactor
-    {"scaleFactorY", 20, Y},               // ScaleFactor
+    {"scaleFactorX", 20, kX},              // ScaleFactor
+    {"scaleFactorY", 20, kY},              // ScaleFactor
     {"containerSizeX", 21, 1},             // ContainerSizeX
     {"containerSizeY", 22, 1},             // ContainerSizeY
     {"spaceWidth", 23, 1},                 // SpaceWidth

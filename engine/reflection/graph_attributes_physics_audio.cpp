@@ -28,9 +28,9 @@ constexpr AttributeRow kBody[] = {
     {"mass", 2, 1},                      // Mass
     {"inverseMass", 3, 1},               // InverseMass
     {"dragCoefficient", 4, 1},           // DragCoefficient
-    {"sizeX", 5, X},                     // Size
-    {"sizeY", 5, Y},                     // Size
-    {"sizeZ", 5, Z},                     // Size
+    {"sizeX", 5, kX},                    // Size
+    {"sizeY", 5, kY},                    // Size
+    {"sizeZ", 5, kZ},                    // Size
     {"forceEffectEnabled", 6, 1},        // ForceEffectEnabled
     {"torqueEffectEnabled", 7, 1},       // TorqueEffectEnabled
     {"collisionEffectEnabled", 8, 1},    // CollisionEffectEnabled
@@ -51,9 +51,9 @@ constexpr AttributeRow kContact[] = {
 constexpr AttributeRow kCubeCollider[] = {
     {"surfaceSlot", 0, 1},             // SurfaceSlot
     {"scaleFactor", 1, kXyz, 0, kAll}, // ScaleFactor
-    {"scaleFactorX", 1, X},            // ScaleFactor
-    {"scaleFactorY", 1, Y},            // ScaleFactor
-    {"scaleFactorZ", 1, Z},            // ScaleFactor
+    {"scaleFactorX", 1, kX},           // ScaleFactor
+    {"scaleFactorY", 1, kY},           // ScaleFactor
+    {"scaleFactorZ", 1, kZ},           // ScaleFactor
 };
 constexpr AttributeRow kField[] = {
     {"influenceGroups", 0, 1, kList}, // InfluenceGroups
@@ -64,9 +64,9 @@ constexpr AttributeRow kField[] = {
     {"shape", 5, 1},                  // Shape
 };
 constexpr AttributeRow kHingeJoint[] = {
-    {"hingeAxisX", 0, X},    // HingeAxis
-    {"hingeAxisY", 0, Y},    // HingeAxis
-    {"hingeAxisZ", 0, Z},    // HingeAxis
+    {"hingeAxisX", 0, kX},   // HingeAxis
+    {"hingeAxisY", 0, kY},   // HingeAxis
+    {"hingeAxisZ", 0, kZ},   // HingeAxis
     {"minHingeAngle", 1, 1}, // MinHingeAngle
     {"maxHingeAngle", 2, 1}, // MaxHingeAngle
 };
@@ -77,14 +77,14 @@ constexpr AttributeRow kJoint[] = {
     {"springConstant", 1, 1},    // SpringConstant
     {"dampingConstant", 2, 1},   // DampingConstant
     {"body1Id", 0, 1},           // BodyIds
-    {"body1PosX", 3, X},         // BodyPositions
-    {"body1PosY", 3, Y},         // BodyPositions
-    {"body1PosZ", 3, Z},         // BodyPositions
+    {"body1PosX", 3, kX},        // BodyPositions
+    {"body1PosY", 3, kY},        // BodyPositions
+    {"body1PosZ", 3, kZ},        // BodyPositions
     {"body1Influence", 4, 1},    // BodyInfluences
     {"body2Id", 0, 1, 1},        // BodyIds
-    {"body2PosX", 3, X, 1},      // BodyPositions
-    {"body2PosY", 3, Y, 1},      // BodyPositions
-    {"body2PosZ", 3, Z, 1},      // BodyPositions
+    {"body2PosX", 3, kX, 1},     // BodyPositions
+    {"body2PosY", 3, kY, 1},     // BodyPositions
+    {"body2PosZ", 3, kZ, 1},     // BodyPositions
     {"body2Influence", 4, 1, 1}, // BodyInfluences
 };
 constexpr AttributeRow kListener[] = {
@@ -97,9 +97,9 @@ constexpr AttributeRow kListener[] = {
 constexpr AttributeRow kListenerTransform[] = {
     {"listenerId", 0, 1}, // ListenerId
     {"anchorId", 1, 1},   // AnchorId
-    {"upX", 2, X},        // UpVector
-    {"upY", 2, Y},        // UpVector
-    {"upZ", 2, Z},        // UpVector
+    {"upX", 2, kX},       // UpVector
+    {"upY", 2, kY},       // UpVector
+    {"upZ", 2, kZ},       // UpVector
 };
 constexpr AttributeRow kPlaneCollider[] = {
     {"surfaceSlot", 0, 1}, // SurfaceSlot
@@ -119,14 +119,14 @@ constexpr AttributeRow kSpring[] = {
     {"affectForce", 5, 1},       // AffectForce
     {"affectTorque", 6, 1},      // AffectTorque
     {"body1Id", 0, 1},           // BodyIds
-    {"body1PosX", 7, X},         // BodyPositions
-    {"body1PosY", 7, Y},         // BodyPositions
-    {"body1PosZ", 7, Z},         // BodyPositions
+    {"body1PosX", 7, kX},        // BodyPositions
+    {"body1PosY", 7, kY},        // BodyPositions
+    {"body1PosZ", 7, kZ},        // BodyPositions
     {"body1Influence", 8, 1},    // BodyInfluences
     {"body2Id", 0, 1, 1},        // BodyIds
-    {"body2PosX", 7, X, 1},      // BodyPositions
-    {"body2PosY", 7, Y, 1},      // BodyPositions
-    {"body2PosZ", 7, Z, 1},      // BodyPositions
+    {"body2PosX", 7, kX, 1},     // BodyPositions
+    {"body2PosY", 7, kY, 1},     // BodyPositions
+    {"body2PosZ", 7, kZ, 1},     // BodyPositions
     {"body2Influence", 8, 1, 1}, // BodyInfluences
 };
 

@@ -45,13 +45,13 @@ constexpr AttributeRow kTransform[] = {
     {"posX", 0, 4096},       // Matrix
     {"posY", 0, 8192},       // Matrix
     {"posZ", 0, 16384},      // Matrix
-    {"angleX", 1, X},        // Angles
-    {"angleY", 1, Y},        // Angles
-    {"angleZ", 1, Z},        // Angles
+    {"angleX", 1, kX},       // Angles
+    {"angleY", 1, kY},       // Angles
+    {"angleZ", 1, kZ},       // Angles
     {"rotationOrder", 2, 1}, // RotationOrder
-    {"axisX", 3, X},         // Axis
-    {"axisY", 3, Y},         // Axis
-    {"axisZ", 3, Z},         // Axis
+    {"axisX", 3, kX},        // Axis
+    {"axisY", 3, kY},        // Axis
+    {"axisZ", 3, kZ},        // Axis
     {"angle", 4, 1},         // Angle
     {"xx", 0, 1},            // Matrix
     {"yx", 0, 2},            // Matrix
@@ -75,9 +75,9 @@ constexpr AttributeRow kAligner[] = {
     {"axis", 1, 1},                // Axis
     {"order", 2, 1},               // Order
     {"spacing", 13, 1},            // Spacing
-    {"paddingX", 12, X},           // Padding
-    {"paddingY", 12, Y},           // Padding
-    {"paddingZ", 12, Z},           // Padding
+    {"paddingX", 12, kX},          // Padding
+    {"paddingY", 12, kY},          // Padding
+    {"paddingZ", 12, kZ},          // Padding
     {"objectAlignmentX", 3, 1},    // ObjectAlignmentX
     {"objectAlignmentY", 4, 1},    // ObjectAlignmentY
     {"objectAlignmentZ", 5, 1},    // ObjectAlignmentZ
@@ -87,16 +87,16 @@ constexpr AttributeRow kAligner[] = {
     {"containerSizeX", kNone, 0},
     {"containerSizeY", kNone, 0},
     {"containerSizeZ", kNone, 0},
-    {"minContainerSizeX", 9, X},          // MinContainerSize
-    {"minContainerSizeY", 9, Y},          // MinContainerSize
-    {"minContainerSizeZ", 9, Z},          // MinContainerSize
-    {"maxContainerSizeX", 10, X},         // MaxContainerSize
-    {"maxContainerSizeY", 10, Y},         // MaxContainerSize
-    {"maxContainerSizeZ", 10, Z},         // MaxContainerSize
+    {"minContainerSizeX", 9, kX},         // MinContainerSize
+    {"minContainerSizeY", 9, kY},         // MinContainerSize
+    {"minContainerSizeZ", 9, kZ},         // MinContainerSize
+    {"maxContainerSizeX", 10, kX},        // MaxContainerSize
+    {"maxContainerSizeY", 10, kY},        // MaxContainerSize
+    {"maxContainerSizeZ", 10, kZ},        // MaxContainerSize
     {"alignmentUnit", 11, kXyz, 0, kAll}, // AlignmentUnit
-    {"alignmentUnitX", 11, X},            // AlignmentUnit
-    {"alignmentUnitY", 11, Y},            // AlignmentUnit
-    {"alignmentUnitZ", 11, Z},            // AlignmentUnit
+    {"alignmentUnitX", 11, kX},           // AlignmentUnit
+    {"alignmentUnitY", 11, kY},           // AlignmentUnit
+    {"alignmentUnitZ", 11, kZ},           // AlignmentUnit
 };
 constexpr AttributeRow kBone[] = {
     {"oxx", 0, 1},     // OffsetMatrix
@@ -120,18 +120,18 @@ constexpr AttributeRow kBone[] = {
 constexpr AttributeRow kBoundingBox[] = {
     {"enableClamping", 0, 1},    // EnableClamping
     {"enableViewCulling", 1, 1}, // EnableViewCulling
-    {"minX", 2, X},              // Min
-    {"minY", 2, Y},              // Min
-    {"minZ", 2, Z},              // Min
-    {"maxX", 3, X},              // Max
-    {"maxY", 3, Y},              // Max
-    {"maxZ", 3, Z},              // Max
-    {"offsetX", 4, X},           // Offset
-    {"offsetY", 4, Y},           // Offset
-    {"offsetZ", 4, Z},           // Offset
-    {"sizeX", 5, X},             // Size
-    {"sizeY", 5, Y},             // Size
-    {"sizeZ", 5, Z},             // Size
+    {"minX", 2, kX},             // Min
+    {"minY", 2, kY},             // Min
+    {"minZ", 2, kZ},             // Min
+    {"maxX", 3, kX},             // Max
+    {"maxY", 3, kY},             // Max
+    {"maxZ", 3, kZ},             // Max
+    {"offsetX", 4, kX},          // Offset
+    {"offsetY", 4, kY},          // Offset
+    {"offsetZ", 4, kZ},          // Offset
+    {"sizeX", 5, kX},            // Size
+    {"sizeY", 5, kY},            // Size
+    {"sizeZ", 5, kZ},            // Size
 };
 constexpr AttributeRow kCloneTransform[] = {
     {"anchorId", 0, 1},             // AnchorId
@@ -160,9 +160,9 @@ constexpr AttributeRow kReferenceScale[] = {
 constexpr AttributeRow kReferenceScaleTransform[] = {
     {"targetId", 0, 1},                // TargetId
     {"scaleFactor", 1, kXyz, 0, kAll}, // ScaleFactor
-    {"scaleFactorX", 1, X},            // ScaleFactor
-    {"scaleFactorY", 1, Y},            // ScaleFactor
-    {"scaleFactorZ", 1, Z},            // ScaleFactor
+    {"scaleFactorX", 1, kX},           // ScaleFactor
+    {"scaleFactorY", 1, kY},           // ScaleFactor
+    {"scaleFactorZ", 1, kZ},           // ScaleFactor
     {"inverted", 2, 1},                // Inverted
 };
 constexpr AttributeRow kReferenceTransform[] = {
@@ -178,16 +178,16 @@ constexpr AttributeRow kResourceBspCuller[] = {
 };
 constexpr AttributeRow kScale[] = {
     {"scaleFactor", 0, kXyz, 0, kAll}, // ScaleFactor
-    {"scaleFactorX", 0, X},            // ScaleFactor
-    {"scaleFactorY", 0, Y},            // ScaleFactor
-    {"scaleFactorZ", 0, Z},            // ScaleFactor
+    {"scaleFactorX", 0, kX},           // ScaleFactor
+    {"scaleFactorY", 0, kY},           // ScaleFactor
+    {"scaleFactorZ", 0, kZ},           // ScaleFactor
     {"inverted", 1, 1},                // Inverted
 };
 constexpr AttributeRow kScaleTransform[] = {
     {"scaleFactor", 0, kXyz, 0, kAll}, // ScaleFactor
-    {"scaleFactorX", 0, X},            // ScaleFactor
-    {"scaleFactorY", 0, Y},            // ScaleFactor
-    {"scaleFactorZ", 0, Z},            // ScaleFactor
+    {"scaleFactorX", 0, kX},           // ScaleFactor
+    {"scaleFactorY", 0, kY},           // ScaleFactor
+    {"scaleFactorZ", 0, kZ},           // ScaleFactor
     {"inverted", 1, 1},                // Inverted
 };
 constexpr AttributeRow kSubState[] = {

@@ -19,10 +19,10 @@ inline constexpr SInt32 kSingle = -2;
 inline constexpr SInt32 kAll = -1;
 
 // Vector component masks.
-inline constexpr UInt32 X = 1;
-inline constexpr UInt32 Y = 2;
-inline constexpr UInt32 Z = 4;
-inline constexpr UInt32 W = 8;
+inline constexpr UInt32 kX = 1;
+inline constexpr UInt32 kY = 2;
+inline constexpr UInt32 kZ = 4;
+inline constexpr UInt32 kW = 8;
 inline constexpr UInt32 kXy = 3;
 inline constexpr UInt32 kXyz = 7;
 

@@ -27,8 +27,8 @@
 #define VESK_PROPERTIES_Body(P, E, L, S, N, R)                                                                         \
     P(TriggerGroups, UInt32, MASK, (1u))                                                                               \
     P(ResponseGroups, UInt32, MASK, (0xFFFFFFFFu))                                                                     \
-    P(Mass, Float, VALUE, (Math::FloatLimits::QuietNaN))                                                               \
-    P(InverseMass, Float, VALUE, (Math::FloatLimits::QuietNaN))                                                        \
+    P(Mass, Float, VALUE, (Math::FloatLimits::kQuietNaN))                                                              \
+    P(InverseMass, Float, VALUE, (Math::FloatLimits::kQuietNaN))                                                       \
     P(DragCoefficient, Float, VALUE, (0.0f))                                                                           \
     P(Size, Vector, VALUE, (1.0f, 1.0f, 1.0f, 0.0f))                                                                   \
     P(ForceEffectEnabled, Bool, VALUE, (true))                                                                         \
@@ -65,8 +65,8 @@
 // HingeJoint, base Joint
 #define VESK_PROPERTIES_HingeJoint(P, E, L, S, N, R)                                                                   \
     P(HingeAxis, Vector, VALUE, (1.0f, 0.0f, 0.0f, 0.0f))                                                              \
-    P(MinHingeAngle, Float, ANGLE, (-Math::FloatLimits::Infinity))                                                     \
-    P(MaxHingeAngle, Float, ANGLE, (Math::FloatLimits::Infinity))
+    P(MinHingeAngle, Float, ANGLE, (-Math::FloatLimits::kInfinity))                                                    \
+    P(MaxHingeAngle, Float, ANGLE, (Math::FloatLimits::kInfinity))
 
 // Island, base Transform
 #define VESK_PROPERTIES_Island(P, E, L, S, N, R)                                                                       \

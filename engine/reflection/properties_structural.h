@@ -19,7 +19,7 @@
     P(Angles, Vector, ANGLE, (0.0f, 0.0f, 0.0f, 0.0f))                                                                 \
     E(RotationOrder, RotationOrder, VALUE, ZYX)                                                                        \
     P(Axis, Vector, VALUE, (0.0f, 0.0f, 1.0f, 0.0f))                                                                   \
-    P(Angle, Float, ANGLE, (Math::FloatLimits::QuietNaN))                                                              \
+    P(Angle, Float, ANGLE, (Math::FloatLimits::kQuietNaN))                                                             \
     P(DepthOrder, SInt32, VALUE, (0))
 
 // Aligner, base Transform

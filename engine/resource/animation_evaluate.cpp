@@ -113,7 +113,7 @@ void AxisAngleToMatrix(Float x, Float y, Float z, Float angle, Math::Matrix<Floa
     m.Set(0, 2, static_cast<Float>(dx * dz * t + dy * s));
     m.Set(1, 2, static_cast<Float>(dy * dz * t - dx * s));
     m.Set(2, 2, static_cast<Float>(dz * dz * t + c));
-    m.SetFlags((m.GetFlags() & ~Math::Matrix<Float>::FlagScale) | Math::Matrix<Float>::FlagRotation);
+    m.SetFlags((m.GetFlags() & ~Math::Matrix<Float>::kFlagScale) | Math::Matrix<Float>::kFlagRotation);
 }
 
 // Axis (x, y, z) and angle (w) of a quaternion. A quaternion whose scalar part lies outside -1 to 1 is first
@@ -293,7 +293,7 @@ Bool Animation::EvaluateScale(const VectorKey* key0, const VectorKey* key1, Doub
 Bool Animation::EvaluatePositionMatrix(const VectorKey* key0, const VectorKey* key1, Double time,
                                        Math::Matrix<Float>& value) const
 {
-    Math::Vector<Float> position(Math::Vector<Float>::Uninitialised);
+    Math::Vector<Float> position(Math::Vector<Float>::kUninitialised);
     if (!EvaluatePosition(key0, key1, time, position))
     {
         return false;
@@ -305,7 +305,7 @@ Bool Animation::EvaluatePositionMatrix(const VectorKey* key0, const VectorKey* k
 Bool Animation::EvaluateScaleMatrix(const VectorKey* key0, const VectorKey* key1, Double time,
                                     Math::Matrix<Float>& value) const
 {
-    Math::Vector<Float> scale(Math::Vector<Float>::Uninitialised);
+    Math::Vector<Float> scale(Math::Vector<Float>::kUninitialised);
     if (!EvaluateScale(key0, key1, time, scale))
     {
         return false;
@@ -378,7 +378,7 @@ Bool Animation::EvaluateAxisAngle(const AxisAngleRotationKey* key0, const AxisAn
 Bool Animation::EvaluateAxisAngleMatrix(const AxisAngleRotationKey* key0, const AxisAngleRotationKey* key1, Double time,
                                         Math::Matrix<Float>& value) const
 {
-    Math::Vector<Float> axisAngle(Math::Vector<Float>::Uninitialised);
+    Math::Vector<Float> axisAngle(Math::Vector<Float>::kUninitialised);
     if (!EvaluateAxisAngle(key0, key1, time, axisAngle))
     {
         return false;
@@ -390,7 +390,7 @@ Bool Animation::EvaluateAxisAngleMatrix(const AxisAngleRotationKey* key0, const 
 Bool Animation::EvaluateAxisAngleQuaternion(const AxisAngleRotationKey* key0, const AxisAngleRotationKey* key1,
                                             Double time, Math::Quaternion<Float>& value) const
 {
-    Math::Vector<Float> axisAngle(Math::Vector<Float>::Uninitialised);
+    Math::Vector<Float> axisAngle(Math::Vector<Float>::kUninitialised);
     if (!EvaluateAxisAngle(key0, key1, time, axisAngle))
     {
         return false;

@@ -28,7 +28,7 @@ public:
         ERROR_UNKNOWN_FUNCTION = 8,
         ERROR_BAD_NUMBER_OF_ARGUMENTS = 9,
         ERROR_ASSIGNMENT_TO_CONSTANT = 10,
-        // Parentheses, prefix operators, calls or assignments nested deeper than MaxNestingDepth, or a tree
+        // Parentheses, prefix operators, calls or assignments nested deeper than kMaxNestingDepth, or a tree
         // deeper than MaxTreeDepth: refused rather than recursed into.
         ERROR_NESTING_TOO_DEEP = 11,
     };

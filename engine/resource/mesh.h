@@ -91,8 +91,8 @@ protected:
     static constexpr IEnums::AttributeItem kNoItem = IEnums::AttributeItem::CUSTOM;
     static constexpr IEnums::AttributeType kNoType = IEnums::AttributeType::UNDEFINED;
 
-    Math::Vector<Float> mBoxMin{Math::Vector<Float>::Origin};
-    Math::Vector<Float> mBoxMax{Math::Vector<Float>::Origin};
+    Math::Vector<Float> mBoxMin{Math::Vector<Float>::kOrigin};
+    Math::Vector<Float> mBoxMax{Math::Vector<Float>::kOrigin};
 };
 
 class NativeMesh : public Mesh

@@ -143,7 +143,7 @@ public:
         projection.Set(2, 3, 2.0f * farPlane * nearPlane / (nearPlane - farPlane));
         projection.Set(3, 2, -1.0f);
         projection.Set(3, 3, 0.0f);
-        projection.SetFlags(projection.GetFlags() | M::FlagTranslation | M::FlagRotation | M::FlagScale);
+        projection.SetFlags(projection.GetFlags() | M::kFlagTranslation | M::kFlagRotation | M::kFlagScale);
         EXPECT_TRUE(camera->SetProjection(projection, nearPlane, farPlane, false));
         EXPECT_TRUE(camera->SetTransform(M()));
         return camera;

@@ -30,7 +30,7 @@ TEST(ModelPlacementTest, UnturnedUnscaledModelIsTheUniformHundredthAndStandsOnIt
             EXPECT_FLOAT_EQ(m.Get(r, c), r != c ? 0.0f : r == 3 ? 1.0f : 0.01f) << r << "," << c;
         }
     }
-    Vector minimum(Vector::Zero), maximum(Vector::Zero);
+    Vector minimum(Vector::kZero), maximum(Vector::kZero);
     placement.GetModelBounds(minimum, maximum);
     EXPECT_FLOAT_EQ(maximum.x, 2.0f);
     EXPECT_FLOAT_EQ(minimum.y, -0.75f);

@@ -83,7 +83,7 @@ protected:
     void LookNorthFromTheSouth()
     {
         Vesk::Math::Matrix<float> eye;
-        eye.SetRotation(0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+        eye.SetRotation(0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
         eye.SetTranslationComponent(0.0f, 200.0f, 200.0f);
         Logic()->cameraMatrix = eye;
     }

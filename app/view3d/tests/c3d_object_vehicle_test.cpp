@@ -565,7 +565,7 @@ TEST_F(VehicleObjectTest, TheSceneShowsCarsTrailersAndAMotorcycleWhereTheTwoDSce
     SceneViews views;
     // Looking north from 16 m south of the scene's middle, 12 m up, 35 degrees down.
     Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.61086524f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetRotation(-0.61086524f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
     eye.SetTranslationComponent(0.0f, 1200.0f, 1600.0f);
     Logic()->cameraMatrix = eye;
     Logic()->SetSunPosition(-55, 55, 50);

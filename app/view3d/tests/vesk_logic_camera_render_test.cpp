@@ -61,7 +61,7 @@ TEST_F(CameraRenderTest, ASquareOnTheGroundIsDrawnSquareWhateverTheViewsShape)
     ASSERT_TRUE(Open(200, 200));
     // 5 m straight above the square, looking down; the sun straight above.
     Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-1.5707964f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetRotation(-1.5707964f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
     eye.SetTranslationComponent(0.0f, 501.0f, 0.0f);
     Logic()->cameraMatrix = eye;
     Logic()->SetSunPosition(-90, 90, 50);

@@ -51,7 +51,7 @@ TEST_F(ItemRenderTest, AVariantCarAndAStaticCarStandInTheStandardScene)
 
     // The cameras 1.7 m above the ground looking slightly down along the document's y axis.
     Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.13962634f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetRotation(-0.13962634f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
     eye.SetTranslationComponent(0.0f, 170.0f, 0.0f);
     Logic()->cameraMatrix = eye;
     // The sun 55 degrees high, shining towards the north-west.

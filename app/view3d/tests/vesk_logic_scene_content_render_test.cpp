@@ -88,7 +88,7 @@ TEST_F(SceneContentRenderTest, PicturesAreasOutlinesAndRoadsLieOnTheGround)
     Logic()->SetDocumentData(nullptr, &mData);
     // From 25 m south of the document origin and 25 m up, looking north and down at 45 degrees.
     Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.7853982f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetRotation(-0.7853982f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
     eye.SetTranslationComponent(0.0f, 2500.0f, 2500.0f);
     Logic()->cameraMatrix = eye;
     Logic()->SetSunPosition(-55, 55, 50);
@@ -139,7 +139,7 @@ TEST_F(SceneContentRenderTest, ATurnedCutAndMirroredPictureLiesOnTheGroundAsSeen
     ASSERT_TRUE(Open(200, 200));
     Logic()->SetDocumentData(nullptr, &mData);
     Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-1.5707964f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetRotation(-1.5707964f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
     eye.SetTranslationComponent(0.0f, 1300.0f, 0.0f);
     Logic()->cameraMatrix = eye;
     Logic()->SetSunPosition(-90, 90, 50);
@@ -171,7 +171,7 @@ TEST_F(SceneContentRenderTest, ALampsBulbShinesInANightScene)
     ASSERT_TRUE(Open(320, 200));
     Logic()->SetDocumentData(nullptr, &mData);
     Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetRotation(-0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
     eye.SetTranslationComponent(0.0f, 250.0f, 400.0f);
     Logic()->cameraMatrix = eye;
     Logic()->SetSkyVisible(false);

@@ -154,7 +154,7 @@ protected:
     void LookDownFrom(float height)
     {
         Vesk::Math::Matrix<float> eye;
-        eye.SetRotation(-1.5707964f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+        eye.SetRotation(-1.5707964f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
         eye.SetTranslationComponent(0.0f, height, 0.0f);
         Logic()->cameraMatrix = eye;
     }

@@ -27,7 +27,7 @@ protected:
     void LookAlongTheGroundFromThreeMetres()
     {
         Vesk::Math::Matrix<float> eye;
-        eye.SetRotation(-0.34906585f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+        eye.SetRotation(-0.34906585f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
         eye.SetTranslationComponent(0.0f, 300.0f, 0.0f);
         Logic()->cameraMatrix = eye;
     }

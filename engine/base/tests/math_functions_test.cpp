@@ -15,7 +15,7 @@ const Float kPiF = std::numbers::pi_v<Float>;
 TEST(SineTable, EveryEntryIsTheRoundedLibrarySine)
 {
     const Float* table = Math::GetSineTable();
-    for (SInt32 i = 0; i < Math::SineTableSize; ++i)
+    for (SInt32 i = 0; i < Math::kSineTableSize; ++i)
     {
         ASSERT_EQ(table[i], static_cast<Float>(std::sin(i * std::numbers::pi / 16384.0))) << "entry " << i;
     }
@@ -74,8 +74,8 @@ TEST(TableTrigonometry, RepeatsAfterExactlyOneTurnOfSteps)
     {
         const Float x = -5.0f + i * 0.005f;
         const Float shifted = x + twoPi;
-        const Double a = std::round(static_cast<Double>(x * Math::SineStepsPerRadian));
-        const Double b = std::round(static_cast<Double>(shifted * Math::SineStepsPerRadian));
+        const Double a = std::round(static_cast<Double>(x * Math::kSineStepsPerRadian));
+        const Double b = std::round(static_cast<Double>(shifted * Math::kSineStepsPerRadian));
         if (b - a == 32768.0)
         {
             ++compared;

@@ -17,7 +17,7 @@ using Vector = Vesk::Math::Vector<float>;
 // Both store element (row, column) at row + 4 * column.
 Matrix FromGlm(const glm::mat4& g, Vesk::SInt32 flags)
 {
-    Matrix m(Matrix::Uninitialised);
+    Matrix m(Matrix::kUninitialised);
     for (int column = 0; column < 4; ++column)
     {
         for (int row = 0; row < 4; ++row)
@@ -113,7 +113,7 @@ TEST(Matrix, ConstructorKinds)
 
 TEST(Matrix, SetStoresOnlyInsideTheSixteenElements)
 {
-    Matrix m(Matrix::Zero);
+    Matrix m(Matrix::kZero);
     m.Set(3, 3, 5.0f);
     m.Set(0, 4, 9.0f); // index 16
     m.Set(1, 7, 9.0f); // index 29
@@ -185,7 +185,7 @@ TEST(Matrix, ProductShortcutsFollowTheWholeFlagsWord)
 
 TEST(Matrix, VectorShortcutsFollowTheWholeFlagsWord)
 {
-    Matrix translation(Matrix::Identity);
+    Matrix translation(Matrix::kIdentity);
     translation.SetTranslationComponent(10.0f, 20.0f, 30.0f);
     EXPECT_EQ(translation.GetFlags(), 0x101);
 
@@ -197,7 +197,7 @@ TEST(Matrix, VectorShortcutsFollowTheWholeFlagsWord)
     ExpectNear(translation * Vector(1, 2, 3, 2), glm::vec4(11, 22, 33, 1), 0.0f);
     ExpectNear(translation * Vector(1, 2, 3, 0), glm::vec4(1, 2, 3, 0), 0.0f);
 
-    Matrix scaled(Matrix::Identity);
+    Matrix scaled(Matrix::kIdentity);
     scaled.SetScaleComponent(5.0f, 5.0f, 5.0f);
     scaled.SetFlags(0);
     ExpectNear(scaled * Vector(1, 2, 3, 4), glm::vec4(1, 2, 3, 4), 0.0f);
@@ -241,7 +241,7 @@ TEST(Matrix, SettersMaintainTheContentFlags)
 
 TEST(Matrix, ZeroRotationResetsOnlyTheUpperLeft3x3)
 {
-    Matrix m(Matrix::Zero);
+    Matrix m(Matrix::kZero);
     for (int i = 0; i < 16; ++i)
     {
         m.Set(i % 4, i / 4, static_cast<float>(i + 1));
@@ -303,7 +303,7 @@ TEST(Matrix, EulerAnglesInvertTheZyxRotation)
     {
         const float x = wide(engine), y = narrow(engine), z = wide(engine);
         Matrix m;
-        m.SetRotation(x, y, z, Matrix::OrderZYX);
+        m.SetRotation(x, y, z, Matrix::kOrderZYX);
         const Vector angles = m.GetEulerAngles();
         EXPECT_NEAR(angles.x, x, 1e-3f) << i;
         EXPECT_NEAR(angles.y, y, 1e-3f) << i;
@@ -342,7 +342,7 @@ TEST(Matrix, FullInverseOfASingularMatrixStopsAtTheZeroColumn)
                glm::mat4(glm::vec4(0.5f, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1)),
                0.0f);
 
-    const Matrix zero(Matrix::Zero);
+    const Matrix zero(Matrix::kZero);
     const Matrix none = zero.GetFullInverse();
     EXPECT_EQ(none.GetFlags(), 0x108);
     ExpectNear(none, glm::mat4(1.0f), 0.0f);
@@ -377,7 +377,7 @@ TEST(Matrix, LookAtAlongAnAxisHasTheHandWrittenRows)
             EXPECT_NEAR(m.Get(row, column), rows[row][column], 1e-6f) << "(" << row << "," << column << ")";
         }
     }
-    EXPECT_EQ(m.GetFlags(), Matrix::FlagInitialised);
+    EXPECT_EQ(m.GetFlags(), Matrix::kFlagInitialised);
 }
 
 // Random views: the rotation part of glm's right-handed look-at, and its inverse turns -z into the view direction.
@@ -408,7 +408,7 @@ namespace
 TEST(Matrix, DoubleMatricesUseTheLibrarySine)
 {
     using DoubleMatrix = Vesk::Math::Matrix<double>;
-    const DoubleMatrix zero(DoubleMatrix::Zero);
+    const DoubleMatrix zero(DoubleMatrix::kZero);
     EXPECT_EQ(zero.GetFlags(), 0x100);
     for (int i = 0; i < 16; ++i)
     {

@@ -41,7 +41,7 @@ TEST(Quaternion, MatrixAndBackForRotationsWhoseLargestPartDiffers)
         m.SetTranslationComponent(1, 2, 3);
         m.SetScaleComponent(2, 2, 2);
         q.SetRotationOf(m);
-        EXPECT_EQ(m.GetFlags() & 7, Matrix<Float>::FlagTranslation | Matrix<Float>::FlagRotation);
+        EXPECT_EQ(m.GetFlags() & 7, Matrix<Float>::kFlagTranslation | Matrix<Float>::kFlagRotation);
         EXPECT_EQ(m.Get(0, 3), 1.0f);
 
         // Rodrigues' formula for the unit axis n: v cos a + (n x v) sin a + n (n . v)(1 - cos a).

@@ -31,7 +31,7 @@ struct Sample
     {                                                                                                                  \
         u8##text, u##text, U##text, L##text                                                                            \
     }
-const Sample Samples[] = {
+const Sample kSamples[] = {
     SAMPLE("plain ASCII"),
     SAMPLE("Stra\u00dfe \u00c4rger \u00f6l"),
     SAMPLE("\u0394\u03b9\u03ac\u03b3\u03c1\u03b1\u03bc\u03bc\u03b1 \u041f\u0440\u0438\u0432\u0435\u0442"),
@@ -61,7 +61,7 @@ template <typename Unit, typename Literal> std::vector<Unit> Units(const Literal
 
 TEST(StringUtf8, ConversionsMatchTheCompilersEncodingsAndRoundTrip)
 {
-    for (const Sample& sample : Samples)
+    for (const Sample& sample : kSamples)
     {
         const String text(Utf8(sample.utf8).c_str());
         Array<UInt16> utf16;

@@ -14,7 +14,7 @@ Math::Matrix<Float> Translation(Float x)
 {
     Math::Matrix<Float> matrix;
     matrix.Set(0, 3, x);
-    matrix.SetFlags(Math::Matrix<Float>::FlagTranslation);
+    matrix.SetFlags(Math::Matrix<Float>::kFlagTranslation);
     return matrix;
 }
 

@@ -165,7 +165,7 @@ TEST_F(ShadingNodesTest, LightStagesAreClampedIntoTheMaterialsBounds)
 // near plane faces forward at distance 1 and the far plane backward at distance 3.
 TEST(CameraTest, FrustumPlanesOfAProjection)
 {
-    Math::Matrix<Float> m(Math::Matrix<Float>::Zero);
+    Math::Matrix<Float> m(Math::Matrix<Float>::kZero);
     m.Set(0, 0, 1.0f);
     m.Set(1, 1, 1.0f);
     m.Set(2, 2, -2.0f);
@@ -555,7 +555,7 @@ TEST_F(RecordedShadingNodesTest, ALightHandsItsSettingsToItsVideoLight)
     EXPECT_EQ(point->mIntensity, 0.5f);
     EXPECT_EQ(point->mSpot.x, 0.0f);
     EXPECT_NEAR(point->mSpot.y, 3.1415927f, 1e-6f) << "a light that is no spot shines all around";
-    EXPECT_EQ(point->mProjection.GetFlags() & Math::Matrix<Float>::ContentFlags, 0) << "identity";
+    EXPECT_EQ(point->mProjection.GetFlags() & Math::Matrix<Float>::kContentFlags, 0) << "identity";
     EXPECT_EQ(point->mAttenuation.w, Math::FloatLimits::Max) << "an endless reach by default";
 
     ASSERT_TRUE(mEnvironment.RunFrame());

@@ -19,7 +19,7 @@ using Matrix = Math::Matrix<Float>;
 // The engine's sine comes from a table; angles on its steps leave only the float rounding of the angle itself.
 Float OnStep(Float radians)
 {
-    return std::round(radians * Math::SineStepsPerRadian) / Math::SineStepsPerRadian;
+    return std::round(radians * Math::kSineStepsPerRadian) / Math::kSineStepsPerRadian;
 }
 
 void ExpectNear(const Matrix& actual, const glm::mat4& expected, Float tolerance)
@@ -94,7 +94,7 @@ TEST(TransformTest, SettersMarkOnlyWhatChanges)
 
     transform.SetPosition(1.0f, 2.0f, 3.0f);
     EXPECT_EQ(transform.GetTransformState(), Transform::kStateChanged);
-    EXPECT_EQ(read.GetTransform().GetFlags() & Matrix::FlagTranslation, Matrix::FlagTranslation);
+    EXPECT_EQ(read.GetTransform().GetFlags() & Matrix::kFlagTranslation, Matrix::kFlagTranslation);
     transform.ClearTransformChanged();
     transform.SetPosition(1.0f, 2.0f, 3.0f);
     transform.SetPositionY(2.0f);
@@ -104,7 +104,7 @@ TEST(TransformTest, SettersMarkOnlyWhatChanges)
     transform.SetPosition(Math::Vector<Float>(1.0f, 2.0f, 3.0f, 0.0f));
     EXPECT_EQ(transform.GetTransformState(), Transform::kStateChanged) << "w 0 never matches ww 1";
     transform.SetPosition(0.0f, 0.0f, 0.0f);
-    EXPECT_EQ(read.GetTransform().GetFlags() & Matrix::FlagTranslation, 0);
+    EXPECT_EQ(read.GetTransform().GetFlags() & Matrix::kFlagTranslation, 0);
 
     transform.SetRotation(0.1f, 0.2f, 0.3f);
     transform.SetRotation(0.5f, 0.5f, 0.5f, 0.5f);
@@ -159,7 +159,7 @@ TEST_F(TransformSceneTest, AttributesBuildTheMatrix)
     const std::string quarterText = std::to_string(quarter) + "r";
     const Case cases[] = {
         {"nothing", {}, glm::mat4(1.0f), 0, true, {}},
-        {"posX", {"posX", "5"}, Translation(5, 0, 0), Matrix::FlagTranslation, false, {}},
+        {"posX", {"posX", "5"}, Translation(5, 0, 0), Matrix::kFlagTranslation, false, {}},
         {"the Euler rotation replaces the whole 3x3 part",
          {"angleZ", quarterText.c_str(), "xx", "2", "xw", "1"},
          Translation(1, 0, 0) * glm::rotate(glm::mat4(1.0f), quarter, glm::vec3(0, 0, 1)),
@@ -176,7 +176,7 @@ TEST_F(TransformSceneTest, AttributesBuildTheMatrix)
         {"an axis without length turns nothing",
          {"axisZ", "0", "angle", "1r", "zw", "2"},
          Translation(0, 0, 2),
-         Matrix::FlagTranslation,
+         Matrix::kFlagTranslation,
          false,
          {}},
         {"an unknown order is built as ZYX",
@@ -186,7 +186,7 @@ TEST_F(TransformSceneTest, AttributesBuildTheMatrix)
          0x6,
          false,
          {"Failed to get enum value for name 'ZZZ'"}},
-        {"a bottom row", {"wx", "0.5"}, BottomRowX(0.5f), Matrix::FlagInverse, false, {}},
+        {"a bottom row", {"wx", "0.5"}, BottomRowX(0.5f), Matrix::kFlagInverse, false, {}},
     };
     for (const Case& c : cases)
     {

@@ -105,7 +105,7 @@ Matrix Translation(Float x, Float y, Float z)
 // renderers use it (looking along -z).
 Matrix Perspective(Float tanHalfFov, Float nearDistance, Float farDistance)
 {
-    Matrix p(Matrix::Zero);
+    Matrix p(Matrix::kZero);
     p.Set(0, 0, 1.0f / tanHalfFov);
     p.Set(1, 1, 1.0f / tanHalfFov);
     p.Set(2, 2, -(farDistance + nearDistance) / (farDistance - nearDistance));
@@ -116,7 +116,7 @@ Matrix Perspective(Float tanHalfFov, Float nearDistance, Float farDistance)
 
 Matrix Orthographic(Float halfX, Float halfY, Float nearDistance, Float farDistance)
 {
-    Matrix p(Matrix::Zero);
+    Matrix p(Matrix::kZero);
     p.Set(0, 0, 1.0f / halfX);
     p.Set(1, 1, 1.0f / halfY);
     p.Set(2, 2, -2.0f / (farDistance - nearDistance));

@@ -243,7 +243,10 @@ TEST(AnimationTimeEvaluatorsTest, AxisAngleKeysRotateAboutTheAxisAndAZeroAngleRe
     const Float c = std::cos(0.5f);
     const Float s = std::sin(0.5f);
     const Case cases[] = {
-        {"half a radian about z", 0.5f, {c, -s, 0.0f, s, c, 0.0f, 0.0f, 0.0f, 1.0f}, Math::Matrix<Float>::FlagRotation},
+        {"half a radian about z",
+         0.5f,
+         {c, -s, 0.0f, s, c, 0.0f, 0.0f, 0.0f, 1.0f},
+         Math::Matrix<Float>::kFlagRotation},
         {"angle 0", 0.0f, {1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f}, 0},
     };
     TestSupport::ForEachCase(
@@ -265,7 +268,7 @@ TEST(AnimationTimeEvaluatorsTest, AxisAngleKeysRotateAboutTheAxisAndAZeroAngleRe
             ASSERT_TRUE(evaluator->Evaluate(0, 0.0));
             const Math::Matrix<Float>& m = MatrixOf(node);
             ExpectNear(row.rotation, Upper3x3(m), 1e-3f);
-            EXPECT_EQ(m.GetFlags() & (Math::Matrix<Float>::FlagRotation | Math::Matrix<Float>::FlagScale),
+            EXPECT_EQ(m.GetFlags() & (Math::Matrix<Float>::kFlagRotation | Math::Matrix<Float>::kFlagScale),
                       row.rotationFlag);
         });
 }

@@ -101,7 +101,7 @@ TEST(InterpolationCurvesTest, VectorBlendHitsItsEndsExactly)
 {
     const Math::Vector<Float> from(0.1f, -3.0f, 7.25f, 1.0f);
     const Math::Vector<Float> to(0.3f, 1e-7f, -2.5f, 0.0f);
-    Math::Vector<Float> out(Math::Vector<Float>::Zero);
+    Math::Vector<Float> out(Math::Vector<Float>::kZero);
 
     Math::InterpolateVector(out, from, to, 1.0);
     EXPECT_EQ(0, std::memcmp(&out, &to, sizeof(out)));

@@ -213,7 +213,7 @@ Bool Body::InitSelf(IInitTracker* tracker)
     }
     // The first logic step places the body from the graph.
     MarkTransformChanged();
-    Transform::GetTransform().SetFlags(Math::Matrix<Float>::FlagInitialised);
+    Transform::GetTransform().SetFlags(Math::Matrix<Float>::kFlagInitialised);
     return true;
 }
 
@@ -271,7 +271,7 @@ void Body::SynchroniseTransform(IProcessTracker* tracker, Bool reset)
         }
     }
     tracker->PopTransform();
-    mBodyMatrix.SetFlags(Math::Matrix<Float>::FlagInitialised);
+    mBodyMatrix.SetFlags(Math::Matrix<Float>::kFlagInitialised);
     if (mPhysicsBody != nullptr)
     {
         mPhysicsBody->SetTransform(mBodyMatrix);

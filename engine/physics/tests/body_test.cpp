@@ -78,7 +78,7 @@ TEST_F(BodyTest, ForceOperationsSplitIntoLinearAndAngularParts)
 TEST_F(BodyTest, LocalForcesAreTurnedByTheTransformOutput)
 {
     // A quarter turn about z: local x is world y.
-    mOutput.SetRotation(0, 0, 1.5707964f, Matrix::OrderZYX);
+    mOutput.SetRotation(0, 0, 1.5707964f, Matrix::kOrderZYX);
     mBody.AddLocalForceAtLocalPosition(Vector(1, 0, 0, 1), Vector(0, 0, 5, 0));
     ExpectVector(mBody.GetForce(), 0, 0, 5, 0, "force");
     // lever (0, 1, 0) x (0, 0, 5) = (5, 0, 0)
@@ -89,13 +89,13 @@ TEST_F(BodyTest, IntegrateIsSemiImplicitEuler)
 {
     mBody.SetInverseMass(0.5f);
     mBody.Init();
-    mBody.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(2, 0, 0, 0));
+    mBody.AddLinearForceAtPosition(Vector(Vector::kZero), Vector(2, 0, 0, 0));
     ASSERT_TRUE(mBody.Integrate(0.5f));
     ExpectVector(mBody.GetLinearMomentum(), 1, 0, 0, 0, "momentum");
     ExpectVector(mBody.GetLinearVelocity(), 0.5f, 0, 0, 0, "velocity");
     ExpectVector(mBody.GetPosition(), 0.25f, 0, 0, 1, "position");
     EXPECT_FLOAT_EQ(mOutput.Get(0, 3), 0.25f);
-    EXPECT_NE(mOutput.GetFlags() & Matrix::FlagTranslation, 0);
+    EXPECT_NE(mOutput.GetFlags() & Matrix::kFlagTranslation, 0);
 }
 
 TEST_F(BodyTest, FirstIntegrationTurnsTheTorqueThroughTheBodysOwnInertia)
@@ -114,7 +114,7 @@ TEST_F(BodyTest, FirstIntegrationTurnsTheTorqueThroughTheBodysOwnInertia)
     box.SetSize(Vector(1, 2, 4, 0));
     box.Init();
     Matrix turned;
-    turned.SetRotation(0, 0, Float(kPi / 2), Matrix::OrderZYX);
+    turned.SetRotation(0, 0, Float(kPi / 2), Matrix::kOrderZYX);
     box.SetTransform(turned);
     box.SetTransformOutput(&turned);
     box.AddAngularForceAtPosition(Vector(1, 0, 0, 1), Vector(0, 0, -1, 0)); // torque (0, 1, 0)
@@ -126,7 +126,7 @@ TEST_F(BodyTest, FirstIntegrationTurnsTheTorqueThroughTheBodysOwnInertia)
 TEST_F(BodyTest, DragOpposesTheVelocityQuadratically)
 {
     mBody.Init();
-    mBody.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(3, 4, 0, 0));
+    mBody.AddLinearForceAtPosition(Vector(Vector::kZero), Vector(3, 4, 0, 0));
     mBody.Integrate(1);
     mBody.ClearForceAndTorque();
     mBody.SetDragCoefficient(0.4f);
@@ -152,8 +152,8 @@ TEST_F(BodyTest, ShapeRecordsArePooled)
     mBody.AddGeometry(&geometry, nullptr, nullptr, 0, identity, Vector(2, 1, 1, 0));
     mBody.AddGeometry(&geometry, nullptr, nullptr, 0, identity, unit);
     EXPECT_EQ(mBody.GetNumberOfShapesCreated(), 2u);
-    EXPECT_NE(mBody.GetShape(0)->scaleTransform.GetFlags() & Matrix::FlagScale, 0);
-    EXPECT_EQ(mBody.GetShape(1)->scaleTransform.GetFlags() & Matrix::FlagScale, 0);
+    EXPECT_NE(mBody.GetShape(0)->scaleTransform.GetFlags() & Matrix::kFlagScale, 0);
+    EXPECT_EQ(mBody.GetShape(1)->scaleTransform.GetFlags() & Matrix::kFlagScale, 0);
     EXPECT_FLOAT_EQ(mBody.GetShape(0)->inverseScaleTransform.Get(0, 0), 0.5f);
 }
 

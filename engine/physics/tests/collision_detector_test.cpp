@@ -45,7 +45,7 @@ protected:
     }
     static void Place(Body& body, Float x, Float y)
     {
-        const Vector zero(Vector::Zero);
+        const Vector zero(Vector::kZero);
         body.UpdateGeometries(At(x, y, 0), zero, zero);
         body.UpdateBounds();
     }

@@ -43,7 +43,7 @@ protected:
         shape.geometry = &geometry;
         shape.SetScale(scale);
         shape.SetSurfaces(nullptr, 0);
-        const Vector zero(Vector::Zero);
+        const Vector zero(Vector::kZero);
         geometry.UpdateShape(shape, world, zero, zero);
         return shape;
     }

@@ -14,7 +14,7 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float H = 1.0f / 60;
+constexpr Float kH = 1.0f / 60;
 
 TEST(CollisionSceneTest, BodiesComeToRestOnTheGround)
 {
@@ -59,7 +59,7 @@ TEST(CollisionSceneTest, BodiesComeToRestOnTheGround)
 
         for (SInt32 tick = 0; tick < 180; ++tick)
         {
-            scene.Tick(H);
+            scene.Tick(kH);
         }
         EXPECT_NEAR(scene.GetOutput(1).Get(1, 3), 0.5f, 0.01f);
         EXPECT_LT(body.GetLinearVelocity().GetLength(), 0.01f);

@@ -27,7 +27,7 @@ inline Matrix MakePose(const Double q[4], const Vector& position)
         }
     }
     m.SetTranslationComponent(position);
-    m.SetFlags(Matrix::FlagInitialised | Matrix::FlagRotation | Matrix::FlagTranslation);
+    m.SetFlags(Matrix::kFlagInitialised | Matrix::kFlagRotation | Matrix::kFlagTranslation);
     return m;
 }
 

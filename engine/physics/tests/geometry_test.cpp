@@ -77,7 +77,7 @@ TEST_F(GeometryTest, BoundingVolumes)
 
     PlaneGeometry plane(&mSimulator);
     Matrix turned;
-    turned.SetRotation(0, 0, Float(M_PI / 2), Matrix::OrderZYX);
+    turned.SetRotation(0, 0, Float(M_PI / 2), Matrix::kOrderZYX);
     Place(plane, turned);
     EXPECT_VECTOR_NEAR(plane.GetNormal(), -1, 0, 0, 1e-6f);
     EXPECT_EQ(plane.GetNormal().w, 0);
@@ -86,7 +86,7 @@ TEST_F(GeometryTest, BoundingVolumes)
     PointGeometry point(&mSimulator);
     BodyShape& pointShape = mShapes.emplace_back();
     pointShape.SetTransform(At(5, 5, 5));
-    const Vector zero(Vector::Zero);
+    const Vector zero(Vector::kZero);
     point.UpdateShape(pointShape, At(1, 2, 3), zero, zero);
     EXPECT_VECTOR_NEAR(pointShape.boundingSphereCentre, 1, 2, 3, 0);
     EXPECT_EQ(pointShape.boundingSphereCentre.w, 1);
@@ -135,12 +135,12 @@ TEST_F(GeometryTest, MeshDataFromOutsideIsCheckedBeforeUse)
         {"no nodes", [](Testing::TestMesh& m) { m.mNodes.clear(); }, "no tree nodes"},
         {"NaN vertex", [](Testing::TestMesh& m) { m.mVertices[3].position[1] = std::nanf(""); },
          "coordinate not finite"},
-        {"infinite node radius", [](Testing::TestMesh& m) { m.mNodes[0].radius = Math::FloatLimits::Infinity; },
+        {"infinite node radius", [](Testing::TestMesh& m) { m.mNodes[0].radius = Math::FloatLimits::kInfinity; },
          "coordinate not finite"},
         {"NaN triangle normal", [](Testing::TestMesh& m) { m.mTriangles[1].normal[2] = std::nanf(""); },
          "coordinate not finite"},
         {"infinite in-plane matrix",
-         [](Testing::TestMesh& m) { m.mTriangles[0].inPlane[3] = -Math::FloatLimits::Infinity; },
+         [](Testing::TestMesh& m) { m.mTriangles[0].inPlane[3] = -Math::FloatLimits::kInfinity; },
          "coordinate not finite"},
         {"too deep",
          [](Testing::TestMesh& m)

@@ -72,7 +72,7 @@ TEST_F(IslandTest, NothingMovesWithoutATimeStep)
     island.SetTime(0, 0);
     island.BeginStep();
     island.PushBody(&mOuter, &mOuterOutput);
-    mOuter.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(1, 0, 0, 0));
+    mOuter.AddLinearForceAtPosition(Vector(Vector::kZero), Vector(1, 0, 0, 0));
     EXPECT_TRUE(island.Step());
     EXPECT_EQ(mOuter.GetLinearVelocity().x, 0.0f);
     island.DeInit();
@@ -233,7 +233,7 @@ TEST_F(OutsideBodyTest, ABodyThatNoIslandStepsHoldsAPendulumLikeAFixedPoint)
         mSimulator.BeginStep();
         mSimulator.PushBody(&mA, &mOutputs[0]);
         mSimulator.PopBody(&mA);
-        mA.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(0, -9.81f, 0, 0));
+        mA.AddLinearForceAtPosition(Vector(Vector::kZero), Vector(0, -9.81f, 0, 0));
         mSimulator.AddJoint(&joint);
         mSimulator.PrepareStep();
         mSimulator.Step(1.0f / 60);
@@ -309,7 +309,7 @@ std::vector<Float> ForcesOnPWithAnotherIslandsJoints(Bool shareC)
             simulator.PushBody(&bodies[static_cast<size_t>(i)], &outputs[i]);
             simulator.PopBody(&bodies[static_cast<size_t>(i)]);
         }
-        bodies[0].AddLinearForceAtPosition(Vector(Vector::Zero), Vector(0, 100, 0, 0));
+        bodies[0].AddLinearForceAtPosition(Vector(Vector::kZero), Vector(0, 100, 0, 0));
         simulator.AddJoint(&pq);
         simulator.AddJoint(&pc);
         other.SetTime(0.01 * tick, 0.01);

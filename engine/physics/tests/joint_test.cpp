@@ -15,8 +15,8 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float Infinity = Math::FloatLimits::Infinity;
-constexpr Float Fps = 60;
+constexpr Float kInfinity = Math::FloatLimits::kInfinity;
+constexpr Float kFps = 60;
 
 // The vectors of one joint's rows.
 struct Rows
@@ -33,7 +33,7 @@ struct Rows
         rows = 0;
         unbounded = 0;
         joint.CountRows(0, rows, unbounded);
-        joint.BuildRows(Fps, c, cfm, lo, hi, findex);
+        joint.BuildRows(kFps, c, cfm, lo, hi, findex);
     }
 };
 
@@ -72,15 +72,15 @@ TEST_F(JointTest, BallRowsAimToCloseTheGapBetweenTheWorldAnchors)
     EXPECT_EQ(rows, 3u);
     EXPECT_EQ(unbounded, 3u);
     // World anchors (1, 0, 0) and (1.5, 0.25, 0); defaults k = 400000, d = 8000.
-    const Float s = 400000.0f / Fps;
+    const Float s = 400000.0f / kFps;
     const Float erp = s / (s + 8000);
-    EXPECT_NEAR(mRows.c.Get(0), erp * Fps * Fps * 0.5f, 1e-2);
-    EXPECT_NEAR(mRows.c.Get(1), erp * Fps * Fps * 0.25f, 1e-2);
+    EXPECT_NEAR(mRows.c.Get(0), erp * kFps * kFps * 0.5f, 1e-2);
+    EXPECT_NEAR(mRows.c.Get(1), erp * kFps * kFps * 0.25f, 1e-2);
     EXPECT_EQ(mRows.c.Get(2), 0.0f);
-    EXPECT_NEAR(mRows.cfm.Get(0), Fps / (s + 8000), 1e-7);
+    EXPECT_NEAR(mRows.cfm.Get(0), kFps / (s + 8000), 1e-7);
     EXPECT_NEAR(erp, 0.4545f, 1e-4);
-    EXPECT_EQ(mRows.lo.Get(1), -Infinity);
-    EXPECT_EQ(mRows.hi.Get(1), Infinity);
+    EXPECT_EQ(mRows.lo.Get(1), -kInfinity);
+    EXPECT_EQ(mRows.hi.Get(1), kInfinity);
     // Row 1 of side 0 with lever (1, 0, 0): angular (-r.z, 0, r.x) = (0, 0, 1).
     const Float* j = joint.GetBlock(0).GetJ(1);
     EXPECT_EQ(j[2], 1.0f);
@@ -122,13 +122,13 @@ TEST_F(JointTest, HingeRowsAndLimits)
     EXPECT_EQ(rows, 6u);
     EXPECT_EQ(unbounded, 5u);
     EXPECT_EQ(hinge.GetLimitState(), 1);
-    EXPECT_EQ(mRows.lo.Get(5), -Infinity);
-    EXPECT_EQ(mRows.hi.Get(5), Infinity);
+    EXPECT_EQ(mRows.lo.Get(5), -kInfinity);
+    EXPECT_EQ(mRows.hi.Get(5), kInfinity);
 
     // Body 1 turned by +0.3 about z relative to body 0: the hinge angle is -0.3, below a minimum of -0.2; the
     // limit row may only push (lo 0) and its target raises the angle.
     Matrix turned;
-    turned.SetRotation(0, 0, 0.3f, Matrix::OrderZYX);
+    turned.SetRotation(0, 0, 0.3f, Matrix::kOrderZYX);
     turned.SetTranslationComponent(2, 0, 0);
     mBody1.SetTransform(turned);
     mOutput1 = turned;
@@ -140,7 +140,7 @@ TEST_F(JointTest, HingeRowsAndLimits)
     EXPECT_EQ(hinge.GetLimitState(), 1);
     EXPECT_NEAR(hinge.GetLimitError(), -0.1f, 1e-3);
     EXPECT_EQ(mRows.lo.Get(5), 0.0f);
-    EXPECT_EQ(mRows.hi.Get(5), Infinity);
+    EXPECT_EQ(mRows.hi.Get(5), kInfinity);
     EXPECT_GT(mRows.c.Get(5), 0.0f);
 }
 
@@ -154,7 +154,7 @@ TEST_F(JointTest, HingeAngleWrapsIntoMinusPiToPi)
     for (const Float turn : angles)
     {
         Matrix turned;
-        turned.SetRotation(0, 0, turn, Matrix::OrderZYX);
+        turned.SetRotation(0, 0, turn, Matrix::kOrderZYX);
         mBody1.SetTransform(turned);
         EXPECT_NEAR(hinge.GetHingeAngle(), -turn, 1e-4) << turn;
     }
@@ -162,8 +162,8 @@ TEST_F(JointTest, HingeAngleWrapsIntoMinusPiToPi)
 
 TEST(JointPerpendicularsTest, ExactlyDiagonalZUsesTheXYBranch)
 {
-    Vector p(Vector::Zero);
-    Vector q(Vector::Zero);
+    Vector p(Vector::kZero);
+    Vector q(Vector::kZero);
     Joint::MakePerpendiculars(Vector(0.70710677f, 0, 0.70710677f, 0), p, q);
     EXPECT_FLOAT_EQ(p.y, 1);
     EXPECT_FLOAT_EQ(q.x, -0.70710677f);
@@ -215,8 +215,8 @@ TEST_F(JointTest, JointsSharingBodiesAreCoupledInTheLowerTriangle)
     UInt32 nub = 0;
     first.CountRows(0, m, nub);
     second.CountRows(1, m, nub);
-    first.BuildRows(Fps, mRows.c, mRows.cfm, mRows.lo, mRows.hi, mRows.findex);
-    second.BuildRows(Fps, mRows.c, mRows.cfm, mRows.lo, mRows.hi, mRows.findex);
+    first.BuildRows(kFps, mRows.c, mRows.cfm, mRows.lo, mRows.hi, mRows.findex);
+    second.BuildRows(kFps, mRows.c, mRows.cfm, mRows.lo, mRows.hi, mRows.findex);
     WorkMatrix A(memory, m, m, true);
     WorkVector<Float> b(memory, m, true, 0);
     first.AddToSystem(A, b, u);
@@ -252,12 +252,12 @@ TEST(ContactJointTest, RowsFollowTheContactsParameters)
         UInt32 rows;
         Float target; // c of the normal row divided by fps
     };
-    const Float h = 1 / Fps;
+    const Float h = 1 / kFps;
     const Float s = h * 60000;
     const Float erp = s / (700 + s);
     const Case cases[] = {
-        {"no friction: one row", 0, -0.02f, 0, 0.1f, 1, 0.02f * erp * Fps},
-        {"friction: three rows", 0.5f, -0.02f, 0, 0.1f, 3, 0.02f * erp * Fps},
+        {"no friction: one row", 0, -0.02f, 0, 0.1f, 1, 0.02f * erp * kFps},
+        {"friction: three rows", 0.5f, -0.02f, 0, 0.1f, 3, 0.02f * erp * kFps},
         {"apart: no positional target", 0.5f, 0.02f, 0, 0.1f, 3, 0},
         {"approach above the threshold bounces", 0.5f, 0.02f, -2, 0.1f, 3, 1},
         {"approach equal to the threshold does not", 0.5f, 0.02f, -2, 2, 3, 0},
@@ -269,7 +269,7 @@ TEST(ContactJointTest, RowsFollowTheContactsParameters)
                                  contact.SetStaticFrictionConstant(c.friction);
                                  contact.SetBounceThreshold(c.threshold);
                                  ball.ResetLinearMotion();
-                                 ball.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(0, c.approach / h, 0, 0));
+                                 ball.AddLinearForceAtPosition(Vector(Vector::kZero), Vector(0, c.approach / h, 0, 0));
                                  ball.Integrate(h);
                                  ball.ClearForceAndTorque();
                                  ContactJoint joint(&simulator);
@@ -281,9 +281,9 @@ TEST(ContactJointTest, RowsFollowTheContactsParameters)
                                  rows.Build(joint, count, unbounded);
                                  EXPECT_EQ(count, c.rows);
                                  EXPECT_EQ(unbounded, 0u);
-                                 EXPECT_NEAR(rows.c.Get(0) / Fps, c.target, 1e-4);
+                                 EXPECT_NEAR(rows.c.Get(0) / kFps, c.target, 1e-4);
                                  EXPECT_EQ(rows.lo.Get(0), 0.0f);
-                                 EXPECT_EQ(rows.hi.Get(0), Infinity);
+                                 EXPECT_EQ(rows.hi.Get(0), kInfinity);
                                  if (c.rows == 3)
                                  {
                                      EXPECT_EQ(rows.findex.Get(1), 0);

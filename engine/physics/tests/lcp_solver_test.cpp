@@ -16,7 +16,7 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float kUnbounded = Math::FloatLimits::Infinity;
+constexpr Float kUnbounded = Math::FloatLimits::kInfinity;
 
 struct Problem
 {
@@ -631,7 +631,7 @@ TEST(LcpSolverTest, EntriesBeforeTheRowStartsAreNotReadAndChangeNothing)
         for (SInt32 i = 0; i < n; ++i)
         {
             std::fill(A.begin() + i * p.nskip, A.begin() + i * p.nskip + start[static_cast<size_t>(i)],
-                      Math::FloatLimits::QuietNaN);
+                      Math::FloatLimits::kQuietNaN);
         }
         std::vector<Float> b(p.b.begin(), p.b.end());
         std::vector<Float> x(static_cast<size_t>(n), 0);

@@ -19,15 +19,15 @@ namespace
 {
 using namespace Testing;
 
-constexpr Float G = 9.81f;
-constexpr Float H = 1.0f / 60;
-constexpr Double Pi = 3.141592653589793;
+constexpr Float kG = 9.81f;
+constexpr Float kH = 1.0f / 60;
+constexpr Double kPi = 3.141592653589793;
 
 // A scene with gravity as an acceleration field and the fixed ground as its first body.
 class GravityScene : public Scene
 {
 public:
-    explicit GravityScene(Float g = G)
+    explicit GravityScene(Float g = kG)
     {
         PlaneField& gravity = Own<PlaneField>(GetSimulator().CreateObject("PlaneField"));
         gravity.SetFactors(-g, 0, 0);
@@ -43,21 +43,21 @@ TEST(SceneTest, FreeFallLagsOneTickBehindTheClosedForm)
 {
     GravityScene scene;
     Body& body = scene.AddBody(Vector(0, 100, 0, 1), 0.5f, Vector(1, 1, 1, 0));
-    OdeWorld ode(G);
+    OdeWorld ode(kG);
     dBodyID reference = ode.AddBody(body, Vector(0, 100, 0, 1));
     const SInt32 ticks = 120;
     for (SInt32 n = 1; n <= ticks; ++n)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
         if (n > 1)
         {
-            ode.Step(H, nullptr, 0);
+            ode.Step(kH, nullptr, 0);
         }
     }
     // Tick 1 integrates before gravity first acts: after n ticks v = -(n - 1) g h, y = y0 - g h^2 n (n - 1) / 2.
     const Double n = ticks;
-    EXPECT_NEAR(body.GetLinearVelocity().y, -(n - 1) * G * H, 1e-3);
-    EXPECT_NEAR(body.GetPosition().y, 100 - G * H * H * n * (n - 1) / 2, 2e-3);
+    EXPECT_NEAR(body.GetLinearVelocity().y, -(n - 1) * kG * kH, 1e-3);
+    EXPECT_NEAR(body.GetPosition().y, 100 - kG * kH * kH * n * (n - 1) / 2, 2e-3);
     EXPECT_NEAR(body.GetPosition().y, dBodyGetPosition(reference)[1], 2e-3);
     EXPECT_NEAR(body.GetLinearVelocity().y, dBodyGetLinearVel(reference)[1], 1e-3);
 }
@@ -69,8 +69,8 @@ TEST(SceneTest, SphereReboundsWithItsBounceFactorAndRestsAtWeightOverStiffness)
     Body& ball = scene.AddBody(Vector(0, 2, 0, 1), 1, Vector(2 * r, 2 * r, 2 * r, 0));
     UseRule(&SpheresOnGround, 2 * r);
     const Contact& contact = *scene.GetSimulator().GetDefaultContact();
-    OdeWorld ode(G);
-    ode.SetContact(contact, H);
+    OdeWorld ode(kG);
+    ode.SetContact(contact, kH);
     dBodyID reference = ode.AddBody(ball, Vector(0, 2, 0, 1));
 
     Float impact = 0;
@@ -80,7 +80,7 @@ TEST(SceneTest, SphereReboundsWithItsBounceFactorAndRestsAtWeightOverStiffness)
     for (SInt32 n = 1; n <= 600; ++n)
     {
         const Float before = ball.GetLinearVelocity().y;
-        scene.Tick(H);
+        scene.Tick(kH);
         const Float after = ball.GetLinearVelocity().y;
         if (before < -1 && after > 0 && impact == 0)
         {
@@ -90,7 +90,7 @@ TEST(SceneTest, SphereReboundsWithItsBounceFactorAndRestsAtWeightOverStiffness)
         if (n > 1)
         {
             const Float odeBefore = static_cast<Float>(dBodyGetLinearVel(reference)[1]);
-            ode.Step(H, &SpheresOnGround, 2 * r);
+            ode.Step(kH, &SpheresOnGround, 2 * r);
             const Float odeAfter = static_cast<Float>(dBodyGetLinearVel(reference)[1]);
             if (odeBefore < -1 && odeAfter > 0 && odeImpact == 0)
             {
@@ -100,7 +100,7 @@ TEST(SceneTest, SphereReboundsWithItsBounceFactorAndRestsAtWeightOverStiffness)
         }
     }
     // Impact from 1.5 m: sqrt(2 g 1.5) within a step's speed; rebound half of it.
-    EXPECT_NEAR(impact, -std::sqrt(2 * G * 1.5f), G * H * 1.5f);
+    EXPECT_NEAR(impact, -std::sqrt(2 * kG * 1.5f), kG * kH * 1.5f);
     // The soft normal row (its constraint force mixing) keeps the rebound somewhat below the bounce factor; ODE
     // with the same softness agrees to a few micrometres per second.
     EXPECT_GT(rebound / -impact, contact.GetBounceFactor() - 0.1f);
@@ -109,7 +109,7 @@ TEST(SceneTest, SphereReboundsWithItsBounceFactorAndRestsAtWeightOverStiffness)
     EXPECT_NEAR(impact, odeImpact, 1e-3);
     // At rest the contact's spring carries the weight: penetration m g / k.
     const Float penetration = r - ball.GetPosition().y;
-    EXPECT_NEAR(penetration, 1.0f * G / contact.GetSpringConstant(), 2e-5);
+    EXPECT_NEAR(penetration, 1.0f * kG / contact.GetSpringConstant(), 2e-5);
     EXPECT_NEAR(ball.GetPosition().y, dBodyGetPosition(reference)[1], 2e-5);
     EXPECT_NEAR(ball.GetLinearVelocity().y, 0, 1e-3);
 }
@@ -118,8 +118,8 @@ TEST(SceneTest, ThreeCubeStackStandsStillAfterFiveSeconds)
 {
     GravityScene scene;
     const Contact& contact = *scene.GetSimulator().GetDefaultContact();
-    OdeWorld ode(G);
-    ode.SetContact(contact, H);
+    OdeWorld ode(kG);
+    ode.SetContact(contact, kH);
     Body* cubes[3];
     for (SInt32 i = 0; i < 3; ++i)
     {
@@ -131,10 +131,10 @@ TEST(SceneTest, ThreeCubeStackStandsStillAfterFiveSeconds)
     const SInt32 ticks = 300;
     for (SInt32 n = 1; n <= ticks; ++n)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
         if (n > 1)
         {
-            ode.Step(H, &CubeTowers, 1);
+            ode.Step(kH, &CubeTowers, 1);
         }
     }
     for (SInt32 i = 0; i < 3; ++i)
@@ -145,7 +145,7 @@ TEST(SceneTest, ThreeCubeStackStandsStillAfterFiveSeconds)
         Float sink = 0;
         for (SInt32 layer = 0; layer <= i; ++layer)
         {
-            sink += (3 - layer) * G / contact.GetSpringConstant();
+            sink += (3 - layer) * kG / contact.GetSpringConstant();
         }
         EXPECT_NEAR(p.y, 0.5f + i - sink, 1e-3);
         EXPECT_NEAR(p.x, 0, 1e-4);
@@ -176,7 +176,7 @@ TEST(SceneTest, TenCubeStackStandsForTenSeconds)
     Float largestSpeed = 0;
     for (SInt32 n = 1; n <= 601; ++n)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
         for (const Body* cube : cubes)
         {
             largestSpeed = n > 60 ? std::max(largestSpeed, cube->GetLinearVelocity().GetLength()) : 0;
@@ -189,7 +189,7 @@ TEST(SceneTest, TenCubeStackStandsForTenSeconds)
         SCOPED_TRACE(testing::Message() << "cube " << i);
         const Body& cube = *cubes[static_cast<size_t>(i)];
         const Vector& p = cube.GetPosition();
-        sink += static_cast<Float>(count - i) * G / (4 * contact.GetSpringConstant());
+        sink += static_cast<Float>(count - i) * kG / (4 * contact.GetSpringConstant());
         EXPECT_NEAR(p.y, 0.5f + i - sink, 1e-4);
         EXPECT_NEAR(p.x, 0, 1e-5);
         EXPECT_NEAR(p.z, 0, 1e-5);
@@ -216,7 +216,7 @@ TEST(SceneTest, CubeOnASlopeRestsBelowItsFrictionAngleAndSlidesAboveIt)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const Double a = c.degrees * Pi / 180;
+        const Double a = c.degrees * kPi / 180;
         GravityScene scene;
         const Contact& contact = *scene.GetSimulator().GetDefaultContact();
         const Double mu = contact.GetStaticFrictionConstant();
@@ -229,8 +229,8 @@ TEST(SceneTest, CubeOnASlopeRestsBelowItsFrictionAngleAndSlidesAboveIt)
         Body& cube = scene.AddBody(placement, 1, Vector(1, 1, 1, 0));
         const ContactRule rule = CubesOnSlope(a);
         UseRule(rule, 1);
-        OdeWorld ode(G);
-        ode.SetContact(contact, H);
+        OdeWorld ode(kG);
+        ode.SetContact(contact, kH);
         dBodyID reference = ode.AddBody(cube, placement);
 
         const Double start[3] = {cube.GetPosition().x, cube.GetPosition().y, cube.GetPosition().z};
@@ -257,7 +257,7 @@ TEST(SceneTest, CubeOnASlopeRestsBelowItsFrictionAngleAndSlidesAboveIt)
         Double earlySpeed = 0;
         for (SInt32 n = 1; n <= ticks; ++n)
         {
-            scene.Tick(H);
+            scene.Tick(kH);
             const Double p[3] = {cube.GetPosition().x, cube.GetPosition().y, cube.GetPosition().z};
             const Double v[3] = {cube.GetLinearVelocity().x, cube.GetLinearVelocity().y, cube.GetLinearVelocity().z};
             if (n == 31)
@@ -266,7 +266,7 @@ TEST(SceneTest, CubeOnASlopeRestsBelowItsFrictionAngleAndSlidesAboveIt)
             }
             if (n > 1)
             {
-                ode.Step(H, rule, 1);
+                ode.Step(kH, rule, 1);
                 const dReal* q = dBodyGetPosition(reference);
                 for (UInt32 r = 0; r < 3; ++r)
                 {
@@ -287,8 +287,8 @@ TEST(SceneTest, CubeOnASlopeRestsBelowItsFrictionAngleAndSlidesAboveIt)
         }
         else
         {
-            const Double expected = G * (std::sin(a) - mu * std::cos(a));
-            const Double measured = (speed(v) - earlySpeed) / ((ticks - 31) * H);
+            const Double expected = kG * (std::sin(a) - mu * std::cos(a));
+            const Double measured = (speed(v) - earlySpeed) / ((ticks - 31) * kH);
             EXPECT_NEAR(measured, expected, 1e-3 * expected);
             const Double* w = dBodyGetLinearVel(reference);
             EXPECT_NEAR(speed(v), speed(w), 1e-3 * speed(w));
@@ -318,25 +318,25 @@ TEST(SceneTest, RollingSphereStopsAtTheClosedFormDistance)
         contact.SetRollingFrictionConstant(c.rolling);
         const Float r = 0.5f;
         const Float v0 = 2;
-        const Vector at(0, r - G / 60000, 0, 1);
+        const Vector at(0, r - kG / 60000, 0, 1);
         Body& ball = scene.AddBody(at, 1, Vector(2 * r, 2 * r, 2 * r, 0));
         UseRule(&SpheresOnGround, 2 * r);
-        OdeWorld ode(G);
-        ode.SetContact(contact, H);
+        OdeWorld ode(kG);
+        ode.SetContact(contact, kH);
         dBodyID reference = ode.AddBody(ball, at);
         const Float inertia = ball.GetInertia().Get(2, 2);
         dBodySetLinearVel(reference, v0, 0, 0);
         dBodySetAngularVel(reference, 0, 0, -v0 / r);
         // The first integration turns these into the starting motion: v0 forward, spinning at v0 / r.
-        ball.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(v0 / H, 0, 0, 0));
-        ball.AddAngularForceAtPosition(at + Vector(0, 1, 0, 0), Vector(inertia * v0 / (r * H), 0, 0, 0));
+        ball.AddLinearForceAtPosition(Vector(Vector::kZero), Vector(v0 / kH, 0, 0, 0));
+        ball.AddAngularForceAtPosition(at + Vector(0, 1, 0, 0), Vector(inertia * v0 / (r * kH), 0, 0, 0));
 
         const Double seconds = 10;
-        const SInt32 ticks = static_cast<SInt32>(seconds / H) + 1;
+        const SInt32 ticks = static_cast<SInt32>(seconds / kH) + 1;
         Double largestGap = 0;
         for (SInt32 n = 1; n <= ticks; ++n)
         {
-            scene.Tick(H);
+            scene.Tick(kH);
             if (n > 1)
             {
                 const dReal* w = dBodyGetAngularVel(reference);
@@ -345,7 +345,7 @@ TEST(SceneTest, RollingSphereStopsAtTheClosedFormDistance)
                     const Double brake = -100.0 * c.rolling;
                     dBodyAddTorque(reference, brake * w[0], brake * w[1], brake * w[2]);
                 }
-                ode.Step(H, &SpheresOnGround, 2 * r);
+                ode.Step(kH, &SpheresOnGround, 2 * r);
                 largestGap = std::max(largestGap, std::fabs(ball.GetPosition().x - dBodyGetPosition(reference)[0]));
             }
         }
@@ -356,11 +356,11 @@ TEST(SceneTest, RollingSphereStopsAtTheClosedFormDistance)
             const Double brake = 100.0 * c.rolling;
             const Double expected = v0 * (inertia + ball.GetMass() * r * r) / brake;
             // ODE, one tick behind, rolls to the closed form.
-            EXPECT_NEAR(odeTravelled, expected - v0 * H, 0.01 * expected);
+            EXPECT_NEAR(odeTravelled, expected - v0 * kH, 0.01 * expected);
             // The engine brakes after the solve (the torque acts at the next integration), so the brake sees the
             // spin already slowed by the last brake, by h 100 rho / I: the sphere goes 1 / (1 - h 100 rho / I) as
             // far, which tends to the closed form as the step shrinks.
-            EXPECT_NEAR(travelled, expected / (1 - H * brake / inertia), 0.01 * expected);
+            EXPECT_NEAR(travelled, expected / (1 - kH * brake / inertia), 0.01 * expected);
             EXPECT_NEAR(ball.GetLinearVelocity().x, 0, 1e-3);
         }
         else
@@ -387,14 +387,14 @@ TEST(SceneTest, BallJointPendulumHasTheSmallAnglePeriod)
     joint.Init();
     scene.AddJoint(&joint);
 
-    OdeWorld ode(G);
+    OdeWorld ode(kG);
     dBodyID reference = ode.AddBody(bob, start);
     dJointID odeJoint = dJointCreateBall(ode.GetWorld(), nullptr);
     dJointAttach(odeJoint, reference, nullptr);
     dJointSetBallAnchor(odeJoint, 0, 0, 0);
-    const Joint::Softness softness = joint.GetSoftness(1 / H);
+    const Joint::Softness softness = joint.GetSoftness(1 / kH);
     dJointSetBallParam(odeJoint, dParamERP, softness.erp);
-    dJointSetBallParam(odeJoint, dParamCFM, softness.cfm * H);
+    dJointSetBallParam(odeJoint, dParamCFM, softness.cfm * kH);
 
     // Period from the upward zero crossings of x, interpolated within the step.
     std::vector<Double> crossings;
@@ -404,20 +404,20 @@ TEST(SceneTest, BallJointPendulumHasTheSmallAnglePeriod)
     Double maximumDifference = 0;
     for (SInt32 n = 1; n <= 1200; ++n)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
         const Float x = bob.GetPosition().x;
         if (previous < 0 && x >= 0)
         {
-            crossings.push_back((n - 1 + previous / (previous - x)) * H);
+            crossings.push_back((n - 1 + previous / (previous - x)) * kH);
         }
         previous = x;
         if (n > 1)
         {
-            ode.Step(H, nullptr, 0);
+            ode.Step(kH, nullptr, 0);
             const Double odeX = dBodyGetPosition(reference)[0];
             if (odePrevious < 0 && odeX >= 0)
             {
-                odeCrossings.push_back((n - 1 + odePrevious / (odePrevious - odeX)) * H);
+                odeCrossings.push_back((n - 1 + odePrevious / (odePrevious - odeX)) * kH);
             }
             odePrevious = odeX;
             maximumDifference = std::max(maximumDifference, std::fabs(x - odeX));
@@ -426,7 +426,7 @@ TEST(SceneTest, BallJointPendulumHasTheSmallAnglePeriod)
     ASSERT_GE(crossings.size(), 5u);
     const Double measured = (crossings.back() - crossings.front()) / static_cast<Double>(crossings.size() - 1);
     const Double inertia = bob.GetInertia().Get(2, 2) + bob.GetMass() * length * length;
-    const Double expected = 2 * Pi * std::sqrt(inertia / (bob.GetMass() * G * length));
+    const Double expected = 2 * kPi * std::sqrt(inertia / (bob.GetMass() * kG * length));
     EXPECT_NEAR(measured / expected, 1, 0.01);
     ASSERT_EQ(odeCrossings.size(), crossings.size());
     const Double odePeriod =
@@ -451,7 +451,7 @@ TEST(SceneTest, HingeLimitStopsTheSwing)
     hinge.Init();
     scene.AddJoint(&hinge);
 
-    OdeWorld ode(G);
+    OdeWorld ode(kG);
     dBodyID reference = ode.AddBody(bob, Vector(1, 0, 0, 1));
     dJointID odeHinge = dJointCreateHinge(ode.GetWorld(), nullptr);
     dJointAttach(odeHinge, reference, nullptr);
@@ -463,11 +463,11 @@ TEST(SceneTest, HingeLimitStopsTheSwing)
     Float largest = 0;
     for (SInt32 n = 1; n <= 600; ++n)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
         largest = std::max(largest, hinge.GetHingeAngle());
         if (n > 1)
         {
-            ode.Step(H, nullptr, 0);
+            ode.Step(kH, nullptr, 0);
         }
     }
     // The hinge angle is the negative of the bob's turn about the axis; the bob turns down (negative).
@@ -510,7 +510,7 @@ TEST(SceneTest, HingeWithoutAnAxisHoldsItsAnchorsLikeABallJoint)
         Float lowest = 0;
         for (SInt32 n = 1; n <= 60; ++n)
         {
-            scene.Tick(H);
+            scene.Tick(kH);
             lowest = std::min(lowest, bob.GetPosition().y);
         }
         const Vector p = bob.GetPosition();
@@ -526,20 +526,20 @@ TEST(SceneTest, SlidingSphereEndsRollingAtTheClosedFormSpeed)
     GravityScene scene;
     const Float r = 0.5f;
     const Float v0 = 3;
-    Body& ball = scene.AddBody(Vector(0, r - G / 60000, 0, 1), 1, Vector(2 * r, 2 * r, 2 * r, 0));
+    Body& ball = scene.AddBody(Vector(0, r - kG / 60000, 0, 1), 1, Vector(2 * r, 2 * r, 2 * r, 0));
     UseRule(&SpheresOnGround, 2 * r);
-    OdeWorld ode(G);
-    ode.SetContact(*scene.GetSimulator().GetDefaultContact(), H);
-    dBodyID reference = ode.AddBody(ball, Vector(0, r - G / 60000, 0, 1));
+    OdeWorld ode(kG);
+    ode.SetContact(*scene.GetSimulator().GetDefaultContact(), kH);
+    dBodyID reference = ode.AddBody(ball, Vector(0, r - kG / 60000, 0, 1));
     dBodySetLinearVel(reference, v0, 0, 0);
     // The first integration turns this force into the starting speed.
-    ball.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(v0 / H, 0, 0, 0));
+    ball.AddLinearForceAtPosition(Vector(Vector::kZero), Vector(v0 / kH, 0, 0, 0));
     for (SInt32 n = 1; n <= 180; ++n)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
         if (n > 1)
         {
-            ode.Step(H, &SpheresOnGround, 2 * r);
+            ode.Step(kH, &SpheresOnGround, 2 * r);
         }
     }
     const Float ratio = ball.GetInertia().Get(2, 2) / (ball.GetMass() * r * r);
@@ -554,8 +554,8 @@ TEST(SceneTest, FreeFlightKeepsMomentumAndEnergy)
     Body& body = scene.AddBody(Vector(0, 0, 0, 1), 0.5f, Vector(1, 1, 1, 0));
     // A first push and twist, then nothing acts.
     body.AddForceAtPosition(Vector(0.5f, 0.2f, 0, 1), Vector(30, 60, -12, 0));
-    scene.Tick(H);
-    scene.Tick(H);
+    scene.Tick(kH);
+    scene.Tick(kH);
     const Vector momentum = body.GetLinearMomentum();
     const Vector angular = body.GetAngularMomentum();
     const Vector v = body.GetLinearVelocity();
@@ -564,7 +564,7 @@ TEST(SceneTest, FreeFlightKeepsMomentumAndEnergy)
                          0.5f * (angular.x * w.x + angular.y * w.y + angular.z * w.z);
     for (SInt32 n = 0; n < 600; ++n)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
     }
     const Vector v2 = body.GetLinearVelocity();
     const Vector w2 = body.GetAngularVelocity();
@@ -591,7 +591,7 @@ TEST(SceneTest, SpringPairKeepsItsTotalMomentum)
     Float largest = 0;
     for (SInt32 n = 0; n < 600; ++n)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
         const Vector total = left.GetLinearMomentum() + right.GetLinearMomentum();
         largest = std::max(largest, total.GetLength());
     }
@@ -610,7 +610,7 @@ std::vector<Matrix> RunMixedScene()
     UseRule(&CubeTowers, 1);
     for (SInt32 n = 0; n < 120; ++n)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
     }
     std::vector<Matrix> outputs;
     for (SInt32 i = 1; i <= 3; ++i)
@@ -639,7 +639,7 @@ Vector RunChain(Bool jointsFirst)
     scene.AddJoint(&link);
     for (SInt32 n = 1; n <= 60; ++n)
     {
-        scene.Tick(H);
+        scene.Tick(kH);
     }
     return lower.GetPosition();
 }

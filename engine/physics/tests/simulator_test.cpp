@@ -16,7 +16,7 @@ namespace Vesk::Physics::Builtin
 namespace
 {
 // The creatable classes of this module.
-constexpr UInt32 BoundClasses = 14;
+constexpr UInt32 kBoundClasses = 14;
 
 class SimulatorTest : public testing::Test
 {
@@ -56,9 +56,9 @@ TEST_F(SimulatorTest, AbstractAndUnknownNamesGiveNullSilently)
 
 TEST_F(SimulatorTest, RegistersFourNamesPerClassAndNothingIsLeftAfterDeInit)
 {
-    EXPECT_EQ(mSimulator.GetNumberOfObjectClasses(), 4 * BoundClasses);
+    EXPECT_EQ(mSimulator.GetNumberOfObjectClasses(), 4 * kBoundClasses);
     EXPECT_EQ(mSimulator.GetObjectClass(0), &BallJoint::GetStaticClassInfo());
-    EXPECT_EQ(mSimulator.GetObjectClass(4 * BoundClasses), nullptr);
+    EXPECT_EQ(mSimulator.GetObjectClass(4 * kBoundClasses), nullptr);
     // Every tail of a class's name leads to that class.
     for (const Char* name : {"Spring", "Builtin::Spring", "Physics::Builtin::Spring", "Vesk::Physics::Builtin::Spring"})
     {

@@ -77,7 +77,7 @@ TEST_F(ForceTest, SpringWithoutForceEffectStillTurnsAndDamps)
 {
     Spring spring(&mSimulator);
     spring.SetBody(0, &mBody0, Vector(0, 1, 0, 1), true);
-    spring.SetBody(1, nullptr, Vector(Vector::Zero), true);
+    spring.SetBody(1, nullptr, Vector(Vector::kZero), true);
     const Matrix place;
     spring.SetIslandTransform(&place);
     spring.Init();
@@ -141,7 +141,7 @@ TEST_F(ForceTest, PlaneFieldFollowsItsNodesOrientation)
     PlaneField field(&mSimulator);
     field.SetType(IEnums::FieldType::FORCE);
     Matrix turned;
-    turned.SetRotation(0, 0, 1.5707964f, Matrix::OrderZYX); // y turns into -x
+    turned.SetRotation(0, 0, 1.5707964f, Matrix::kOrderZYX); // y turns into -x
     field.SetIslandTransform(&turned);
     EXPECT_NEAR(field.GetNormal().x, -1, 1e-3);
     Matrix moved;

@@ -7,11 +7,11 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr UInt32 Minimum = 65536;
+constexpr UInt32 kMinimum = 65536;
 
 TEST(WorkMemoryTest, FirstAllocationMakesTheMainBlockAndClears)
 {
-    WorkMemory memory(Minimum);
+    WorkMemory memory(kMinimum);
     EXPECT_EQ(memory.GetCapacity(), 0u);
     const UInt8* block = memory.Allocate(10, true);
     ASSERT_NE(block, nullptr);
@@ -27,7 +27,7 @@ TEST(WorkMemoryTest, FirstAllocationMakesTheMainBlockAndClears)
 
 TEST(WorkMemoryTest, ReleaseGivesBackEveryBlockSinceTheMark)
 {
-    WorkMemory memory(Minimum);
+    WorkMemory memory(kMinimum);
     memory.Allocate(32, false);
     const WorkMemory::Mark mark = memory.GetMark();
     const UInt8* first = memory.Allocate(40000, false);
@@ -44,7 +44,7 @@ TEST(WorkMemoryTest, ReleaseGivesBackEveryBlockSinceTheMark)
 
 TEST(WorkMemoryTest, ZeroSizeDoesNotAdvance)
 {
-    WorkMemory memory(Minimum);
+    WorkMemory memory(kMinimum);
     memory.Allocate(32, false);
     const UInt8* empty = memory.Allocate(0, false);
     const UInt8* next = memory.Allocate(16, false);
@@ -54,7 +54,7 @@ TEST(WorkMemoryTest, ZeroSizeDoesNotAdvance)
 
 TEST(WorkMemoryTest, OverflowGrowsTheNextStepsMainBlock)
 {
-    WorkMemory memory(Minimum);
+    WorkMemory memory(kMinimum);
     UInt8* blocks[7];
     for (UInt8*& block : blocks)
     {
@@ -80,7 +80,7 @@ TEST(WorkMemoryTest, OverflowGrowsTheNextStepsMainBlock)
 
 TEST(WorkMemoryTest, OnlyTheMostRecentBlockCanBeGivenBackOnce)
 {
-    WorkMemory memory(Minimum);
+    WorkMemory memory(kMinimum);
     const UInt8* first = memory.Allocate(100, false);
     const UInt8* second = memory.Allocate(100, false);
     memory.Free(first);
@@ -95,7 +95,7 @@ TEST(WorkMemoryTest, OnlyTheMostRecentBlockCanBeGivenBackOnce)
 
 TEST(WorkMemoryTest, FreeingAnOverflowBlockReleasesIt)
 {
-    WorkMemory memory(Minimum);
+    WorkMemory memory(kMinimum);
     memory.Allocate(65536, false);
     const UInt8* overflow = memory.Allocate(64, false);
     EXPECT_EQ(memory.GetNumberOfOverflowBlocks(), 1);
@@ -106,7 +106,7 @@ TEST(WorkMemoryTest, FreeingAnOverflowBlockReleasesIt)
 
 TEST(WorkVectorTest, PaddedFillAndElementwiseOperationsOnValidElementsOnly)
 {
-    WorkMemory memory(Minimum);
+    WorkMemory memory(kMinimum);
     WorkVector<Float> a(memory, 5, true, 0);
     EXPECT_EQ(a.GetPaddedCount(), 8u);
     EXPECT_EQ(memory.GetUsed(), 32u);

@@ -147,7 +147,7 @@ TEST(AnimationEvaluate, CubicBezierFollowsItsCurve)
 
     // Other kinds than float are eased by the set's time curve alone: with linear control times, linearly.
     const VectorKey p0{0, CUBIC_BEZIER, 0, 0, 0}, p1{1, LINEAR, 4, 8, -4};
-    Math::Vector<Float> position(Math::Vector<Float>::Zero);
+    Math::Vector<Float> position(Math::Vector<Float>::kZero);
     ASSERT_TRUE(a.EvaluatePosition(&p0, &p1, 0.25, position));
     EXPECT_NEAR(position.x, 1.0f, 1e-3);
     EXPECT_NEAR(position.y, 2.0f, 1e-3);
@@ -159,7 +159,7 @@ TEST(AnimationEvaluate, VectorsColoursAndMatrices)
     Sets none({});
     const IAnimation& a = none.Get();
     const VectorKey v0{0, LINEAR, 1, 2, 3}, v1{2, LINEAR, 3, 2, 1};
-    Math::Vector<Float> vector(Math::Vector<Float>::Zero);
+    Math::Vector<Float> vector(Math::Vector<Float>::kZero);
     ASSERT_TRUE(a.EvaluatePosition(&v0, &v1, 0.5, vector));
     EXPECT_FLOAT_EQ(vector.x, 1.5f);
     EXPECT_FLOAT_EQ(vector.z, 2.5f);
@@ -176,17 +176,17 @@ TEST(AnimationEvaluate, VectorsColoursAndMatrices)
     EXPECT_EQ(matrix.Get(0, 3), 1.0f);
     EXPECT_EQ(matrix.Get(2, 3), 3.0f);
     EXPECT_EQ(matrix.Get(1, 2), rotated);
-    EXPECT_TRUE(matrix.GetFlags() & Math::Matrix<Float>::FlagTranslation);
+    EXPECT_TRUE(matrix.GetFlags() & Math::Matrix<Float>::kFlagTranslation);
     const VectorKey zero{0, LINEAR, 0, 0, 0}, ones{0, LINEAR, 1, 1, 1};
     ASSERT_TRUE(a.EvaluatePositionMatrix(&zero, &zero, 0.0, matrix));
-    EXPECT_FALSE(matrix.GetFlags() & Math::Matrix<Float>::FlagTranslation);
+    EXPECT_FALSE(matrix.GetFlags() & Math::Matrix<Float>::kFlagTranslation);
     ASSERT_TRUE(a.EvaluateScaleMatrix(&v0, &v1, 1.0, matrix));
     EXPECT_FLOAT_EQ(matrix.Get(0, 0), 2.0f);
     EXPECT_FLOAT_EQ(matrix.Get(1, 1), 2.0f);
     EXPECT_EQ(matrix.Get(1, 2), rotated);
-    EXPECT_TRUE(matrix.GetFlags() & Math::Matrix<Float>::FlagScale);
+    EXPECT_TRUE(matrix.GetFlags() & Math::Matrix<Float>::kFlagScale);
     ASSERT_TRUE(a.EvaluateScaleMatrix(&ones, &ones, 0.0, matrix));
-    EXPECT_FALSE(matrix.GetFlags() & Math::Matrix<Float>::FlagScale);
+    EXPECT_FALSE(matrix.GetFlags() & Math::Matrix<Float>::kFlagScale);
 
     const ColorKey c0{0, LINEAR, 0, 1, 0.5f, 1}, c1{1, LINEAR, 1, 0, 0.5f, 0};
     Color colour(0, 0, 0, 0);
@@ -229,10 +229,10 @@ TEST(AnimationEvaluate, QuaternionsInterpolateSphericallyAndConvert)
     EXPECT_NEAR(matrix.Get(0, 1), -std::sin(kPi / 4), 1e-6);
     EXPECT_NEAR(matrix.Get(2, 2), 1.0, 1e-6);
     EXPECT_EQ(matrix.Get(0, 3), 5.0f);
-    EXPECT_EQ(matrix.GetFlags() & 7, Math::Matrix<Float>::FlagTranslation | Math::Matrix<Float>::FlagRotation);
+    EXPECT_EQ(matrix.GetFlags() & 7, Math::Matrix<Float>::kFlagTranslation | Math::Matrix<Float>::kFlagRotation);
 
     // As axis and angle; the identity becomes axis (0, 0, -1) with angle 0.
-    Math::Vector<Float> axisAngle(Math::Vector<Float>::Zero);
+    Math::Vector<Float> axisAngle(Math::Vector<Float>::kZero);
     ASSERT_TRUE(a.EvaluateQuaternionAxisAngle(&q0, &q1, 1.0, axisAngle));
     EXPECT_NEAR(axisAngle.z, 1.0, 1e-6);
     EXPECT_NEAR(axisAngle.w, kPi / 2, 1e-6);
@@ -258,7 +258,7 @@ TEST(AnimationEvaluate, AxisAngleKeys)
     const IAnimation& a = none.Get();
     // The axis moves from x to y and is scaled back to length 1; the angle moves linearly.
     const AxisAngleRotationKey k0{0, LINEAR, 1, 0, 0, 0}, k1{1, LINEAR, 0, 1, 0, 2};
-    Math::Vector<Float> axisAngle(Math::Vector<Float>::Zero);
+    Math::Vector<Float> axisAngle(Math::Vector<Float>::kZero);
     ASSERT_TRUE(a.EvaluateAxisAngle(&k0, &k1, 0.5, axisAngle));
     EXPECT_NEAR(axisAngle.x, std::sqrt(0.5), 1e-6);
     EXPECT_NEAR(axisAngle.y, std::sqrt(0.5), 1e-6);
@@ -287,12 +287,12 @@ TEST(AnimationEvaluate, AxisAngleKeys)
         EXPECT_NEAR(fromAxis.GetValues()[i], fromQuaternion.GetValues()[i], 1e-6) << i;
     }
     EXPECT_NEAR(fromAxis.Get(1, 0), 1.0, 1e-6);
-    EXPECT_TRUE(fromAxis.GetFlags() & Math::Matrix<Float>::FlagRotation);
+    EXPECT_TRUE(fromAxis.GetFlags() & Math::Matrix<Float>::kFlagRotation);
     // An angle of exactly 0 resets the rotation and clears both flags.
     ASSERT_TRUE(a.EvaluateAxisAngleMatrix(&k0, &k0, 0.0, fromAxis));
     EXPECT_EQ(fromAxis.Get(1, 0), 0.0f);
     EXPECT_EQ(fromAxis.Get(0, 0), 1.0f);
-    EXPECT_EQ(fromAxis.GetFlags() & (Math::Matrix<Float>::FlagRotation | Math::Matrix<Float>::FlagScale), 0);
+    EXPECT_EQ(fromAxis.GetFlags() & (Math::Matrix<Float>::kFlagRotation | Math::Matrix<Float>::kFlagScale), 0);
 }
 
 TEST(AnimationEvaluate, EulerKeysKeepTheFirstKeysOrder)

@@ -167,7 +167,7 @@ void Camera::UpdateMatrices()
     mPosition = Math::Vector<Float>(mWorldMatrix.Get(0, 3), mWorldMatrix.Get(1, 3), mWorldMatrix.Get(2, 3),
                                     mWorldMatrix.Get(3, 3));
     const SInt32 flags = mWorldMatrix.GetFlags();
-    if (flags == 0 || flags == Math::Matrix<Float>::FlagTranslation)
+    if (flags == 0 || flags == Math::Matrix<Float>::kFlagTranslation)
     {
         mDirection = Math::Vector<Float>(0.0f, 0.0f, -1.0f, 0.0f);
     }

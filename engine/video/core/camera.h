@@ -100,9 +100,9 @@ private:
     Float mNearPlane = 0.0f;
     Float mFarPlane = 0.0f;
     Math::Vector<Float> mFrustumPlanes[6] = {
-        Math::Vector<Float>(Math::Vector<Float>::Zero), Math::Vector<Float>(Math::Vector<Float>::Zero),
-        Math::Vector<Float>(Math::Vector<Float>::Zero), Math::Vector<Float>(Math::Vector<Float>::Zero),
-        Math::Vector<Float>(Math::Vector<Float>::Zero), Math::Vector<Float>(Math::Vector<Float>::Zero)};
+        Math::Vector<Float>(Math::Vector<Float>::kZero), Math::Vector<Float>(Math::Vector<Float>::kZero),
+        Math::Vector<Float>(Math::Vector<Float>::kZero), Math::Vector<Float>(Math::Vector<Float>::kZero),
+        Math::Vector<Float>(Math::Vector<Float>::kZero), Math::Vector<Float>(Math::Vector<Float>::kZero)};
     Float mConeDistance = 1.0f;
     Float mConeAngle = 0.0f;
     Float mConeSine = 0.0f;

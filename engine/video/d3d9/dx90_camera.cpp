@@ -68,7 +68,8 @@ Math::Matrix<Float> GetDepthRangeAdjustment(Bool flipY)
     {
         adjustment.Set(1, 1, -1.0f);
     }
-    adjustment.SetFlags(adjustment.GetFlags() | Math::Matrix<Float>::FlagScale | Math::Matrix<Float>::FlagTranslation);
+    adjustment.SetFlags(adjustment.GetFlags() | Math::Matrix<Float>::kFlagScale |
+                        Math::Matrix<Float>::kFlagTranslation);
     return adjustment;
 }
 

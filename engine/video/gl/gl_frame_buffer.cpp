@@ -41,10 +41,10 @@ Math::Matrix<Float> GetFaceMatrix(UInt32 face)
         matrix.SetRotationY(-kQuarterTurn);
         break;
     case 2:
-        matrix.SetRotation(-kQuarterTurn, 0.0f, kHalfTurn, M::OrderXYZ);
+        matrix.SetRotation(-kQuarterTurn, 0.0f, kHalfTurn, M::kOrderXYZ);
         break;
     case 3:
-        matrix.SetRotation(kQuarterTurn, 0.0f, kHalfTurn, M::OrderXYZ);
+        matrix.SetRotation(kQuarterTurn, 0.0f, kHalfTurn, M::kOrderXYZ);
         break;
     case 4:
         matrix.SetRotationY(kHalfTurn);

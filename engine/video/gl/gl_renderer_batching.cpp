@@ -83,7 +83,7 @@ void TransformVertices(UInt8* vertices, UInt32 count, UInt32 stride, const Batch
     {
         return;
     }
-    const SInt32 kind = transform->GetFlags() & Math::Matrix<Float>::ContentFlags;
+    const SInt32 kind = transform->GetFlags() & Math::Matrix<Float>::kContentFlags;
     if (kind == 0)
     {
         return;
@@ -104,7 +104,7 @@ void TransformVertices(UInt8* vertices, UInt32 count, UInt32 stride, const Batch
             UInt8* at = vertices + static_cast<size_t>(v) * stride + offset;
             Float p[4] = {0.0f, 0.0f, 0.0f, initialW};
             std::memcpy(p, at, components * 4);
-            if (kind == Math::Matrix<Float>::FlagTranslation)
+            if (kind == Math::Matrix<Float>::kFlagTranslation)
             {
                 if (p[3] != 0.0f)
                 {

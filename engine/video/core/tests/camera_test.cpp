@@ -104,7 +104,7 @@ TEST_F(CameraTest, MatricesEqualGlmInverseAndProduct)
         const Math::Matrix<Float> targetMatrix = FromGlm(target);
         ASSERT_TRUE(mCamera.SetTransform(FromGlm(transform)));
         ASSERT_TRUE(
-            mCamera.SetProjection(FromGlm(projection, Math::Matrix<Float>::FlagInverse), 0.5f, 200.0f, i % 3 == 2));
+            mCamera.SetProjection(FromGlm(projection, Math::Matrix<Float>::kFlagInverse), 0.5f, 200.0f, i % 3 == 2));
         ASSERT_TRUE(mCamera.SetTargetTransform(i % 2 == 0 ? &targetMatrix : nullptr));
 
         const glm::mat4 world = i % 2 == 0 ? transform * target : transform;
@@ -127,8 +127,8 @@ TEST_F(CameraTest, TranslationOnlyLooksDownNegativeZ)
 {
     Math::Matrix<Float> moved;
     moved.SetTranslationComponent(3.0f, 4.0f, 5.0f);
-    ASSERT_EQ(moved.GetFlags(), Math::Matrix<Float>::FlagInitialised | Math::Matrix<Float>::FlagTranslation);
-    moved.SetFlags(Math::Matrix<Float>::FlagTranslation);
+    ASSERT_EQ(moved.GetFlags(), Math::Matrix<Float>::kFlagInitialised | Math::Matrix<Float>::kFlagTranslation);
+    moved.SetFlags(Math::Matrix<Float>::kFlagTranslation);
     ASSERT_TRUE(mCamera.SetTransform(moved));
     EXPECT_EQ(mCamera.GetDirection().z, -1.0f);
     EXPECT_EQ(mCamera.GetDirection().x, 0.0f);

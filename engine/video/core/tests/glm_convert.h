@@ -8,11 +8,11 @@
 
 namespace Vesk::Video::Testing
 {
-inline Math::Matrix<Float> FromGlm(const glm::mat4& m, SInt32 flags = Math::Matrix<Float>::FlagTranslation |
-                                                                      Math::Matrix<Float>::FlagRotation |
-                                                                      Math::Matrix<Float>::FlagScale)
+inline Math::Matrix<Float> FromGlm(const glm::mat4& m, SInt32 flags = Math::Matrix<Float>::kFlagTranslation |
+                                                                      Math::Matrix<Float>::kFlagRotation |
+                                                                      Math::Matrix<Float>::kFlagScale)
 {
-    Math::Matrix<Float> result(Math::Matrix<Float>::Uninitialised);
+    Math::Matrix<Float> result(Math::Matrix<Float>::kUninitialised);
     for (UInt32 column = 0; column < 4; ++column)
     {
         for (UInt32 row = 0; row < 4; ++row)

@@ -70,7 +70,7 @@ TEST_F(LightTest, ANewLightIsAWhitePointLight)
 TEST_F(LightTest, SettersMarkTheLightChangedButNotTheShadowMatrices)
 {
     mLight.SetChanged(false);
-    EXPECT_FALSE(mLight.SetShadowViewProjectionMatrix(Math::Matrix<Float>(Math::Matrix<Float>::Zero), 4));
+    EXPECT_FALSE(mLight.SetShadowViewProjectionMatrix(Math::Matrix<Float>(Math::Matrix<Float>::kZero), 4));
     Math::Matrix<Float> shadow;
     shadow.SetTranslationComponent(1.0f, 2.0f, 3.0f);
     EXPECT_TRUE(mLight.SetShadowViewProjectionMatrix(shadow, 3));

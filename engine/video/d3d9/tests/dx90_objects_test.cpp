@@ -58,7 +58,7 @@ protected:
 TEST_F(Dx90ObjectsTest, ProjectionMapsDepthToZeroOneAndFlipsYIntoAFrameBuffer)
 {
     auto* camera = context.Create<Camera>("Camera");
-    Math::Matrix<Float> projection(Math::Matrix<Float>::Zero);
+    Math::Matrix<Float> projection(Math::Matrix<Float>::kZero);
     projection.Set(0, 0, 2.0f);
     projection.Set(1, 1, 3.0f);
     projection.Set(2, 2, -1.5f);

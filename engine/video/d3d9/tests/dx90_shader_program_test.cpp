@@ -320,7 +320,7 @@ TEST_F(Dx90ShaderProgramTest, CameraUniformsCarryTheAdjustedProjection)
     ShaderProgram* program = MakeProgram(vertex, MakeShader(IEnums::ShaderType::FRAGMENT));
     ASSERT_TRUE(program->Init());
     auto* camera = context.Create<ICamera>("Camera");
-    Math::Matrix<Float> projection(Math::Matrix<Float>::Zero);
+    Math::Matrix<Float> projection(Math::Matrix<Float>::kZero);
     projection.Set(0, 0, 2.0f);
     projection.Set(1, 1, 3.0f);
     projection.Set(2, 2, -1.5f);

@@ -571,7 +571,7 @@ TEST_F(GlGoldenImageTest, LitTexturedCube)
     GlPlatform::glClearColor(0, 0, 0, 1);
     GlPlatform::glClear(GL_COLOR_BUFFER_BIT);
     Math::Matrix<Float> model;
-    model.SetRotation(0.5f, 0.7f, 0.0f, Math::Matrix<Float>::OrderXYZ);
+    model.SetRotation(0.5f, 0.7f, 0.0f, Math::Matrix<Float>::kOrderXYZ);
     Math::Matrix<Float> viewProjection;
     viewProjection.SetScaleComponent(0.5f, 0.5f, 0.5f);
     const Math::Matrix<Float> identity;
