@@ -8,6 +8,8 @@
 #include "engine/resource/condition.h"
 #include "engine/resource/i_package.h"
 
+#include <atomic>
+
 namespace Vesk::Resource
 {
 class Collection : public ICollection
@@ -56,9 +58,10 @@ public:
     {
         return mParentCollection;
     }
+    // Read without the lock: the render thread shows it in the statistics while the loader thread creates packages.
     UInt32 GetTotalDataSize() const override
     {
-        return mTotalDataSize;
+        return mTotalDataSize.load(std::memory_order_relaxed);
     }
     // The typed look-ups as a flag: the output is set only when something is found.
     Bool GetText(const String& resourceId, const IText*& text) const;
@@ -79,7 +82,8 @@ private:
     Map<String, ConditionalEntry<IPackage>> mEntries;
     IPackage* mParentPackage = nullptr;
     ICollection* mParentCollection = nullptr;
-    UInt32 mTotalDataSize = 0;
+    // Changed under the mutex.
+    std::atomic<UInt32> mTotalDataSize{0};
     System::Mutex mMutex;
 };
 } // namespace Vesk::Resource

@@ -22,6 +22,25 @@ namespace
 // Waits at most this long for the server to say which display it took.
 constexpr int kStartTimeoutMs = 15000;
 
+// The program under test makes and destroys windows (menus, dialogs) while a helper walks the window tree or acts on
+// a window it found: a window gone in between answers BadWindow, which Xlib's default handler turns into an exit of
+// the whole test binary. While a guard lives, X errors are ignored instead: the call that met one fails, and the
+// window counts as not there (the helpers' callers wait and ask again). The guard outlives XCloseDisplay, which
+// takes the errors of the requests that had no reply.
+class XErrorsIgnored
+{
+public:
+    XErrorsIgnored() : mPrevious(XSetErrorHandler(&Ignore)) {}
+    ~XErrorsIgnored() { XSetErrorHandler(mPrevious); }
+    XErrorsIgnored(const XErrorsIgnored&) = delete;
+    XErrorsIgnored& operator=(const XErrorsIgnored&) = delete;
+
+private:
+    static int Ignore(Display*, XErrorEvent*) { return 0; }
+
+    XErrorHandler mPrevious;
+};
+
 // The window's title: the desktop's UTF-8 name (_NET_WM_NAME), which SDL and the toolkits set.
 std::string TitleOf(Display* display, Window window)
 {
@@ -173,6 +192,7 @@ COLORREF XScreenPixel(const std::string& name, int x, int y)
 
 bool XFindWindow(const std::string& name, const std::string& titlePart, RECT* place)
 {
+    const XErrorsIgnored ignored;
     Display* display = XOpenDisplay(name.c_str());
     if (display == nullptr)
     {
@@ -195,6 +215,7 @@ bool XFindWindow(const std::string& name, const std::string& titlePart, RECT* pl
 
 bool XSetWindowState(const std::string& name, const std::string& titlePart, const std::vector<std::string>& states)
 {
+    const XErrorsIgnored ignored;
     Display* display = XOpenDisplay(name.c_str());
     if (display == nullptr)
     {
@@ -218,6 +239,7 @@ bool XSetWindowState(const std::string& name, const std::string& titlePart, cons
 
 bool XRequestClose(const std::string& name, const std::string& title)
 {
+    const XErrorsIgnored ignored;
     Display* display = XOpenDisplay(name.c_str());
     if (display == nullptr)
     {

@@ -416,24 +416,27 @@ TEST(NetSocketTest, FramesQueuedOnTwoThreadsArriveWholeInEachThreadsOrderUntilTh
             }
         }
     };
+    // The frames are kept by the reading thread alone; the sending loop watches only their count.
     std::vector<std::vector<SharedPointer<Net::SocketPacket>>> arrived(2);
+    std::atomic<size_t> arrivedCount{0};
     std::thread reading(
         [&]
         {
             Array<SharedPointer<Net::SocketPacket>> packets;
-            while (arrived[0].size() + arrived[1].size() < 2 * kFrames && connection.client->IsConnected())
+            while (arrivedCount.load() < 2 * kFrames && connection.client->IsConnected())
             {
                 packets.Clear();
                 connection.client->ReceiveDataPackets(packets);
                 for (const SharedPointer<Net::SocketPacket>& packet : packets)
                 {
                     arrived[packet->GetData().GetData()[0] == 0 ? 0 : 1].push_back(packet);
+                    arrivedCount.fetch_add(1);
                 }
             }
         });
     std::thread shortFrames(queue, 0);
     std::thread longFrames(queue, 1);
-    while (arrived[0].size() + arrived[1].size() < 2 * kFrames && connection.client->IsConnected())
+    while (arrivedCount.load() < 2 * kFrames && connection.client->IsConnected())
     {
         sender.SendPending();
         std::this_thread::yield();

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 using namespace Vesk;
@@ -453,4 +455,56 @@ TEST(Collection, IdentifiersReferencesAndDestruction)
         nullptr);
     ASSERT_EQ(missing.GetNumberOfErrors(), 1u);
     EXPECT_EQ(missing.GetErrorText(0), "File not recognized or not found.");
+}
+
+// The render thread shows the collection's total data size in its statistics while the loader thread creates and
+// destroys packages: the total read on one thread while another changes it is always a whole count (and, built with
+// ThreadSanitizer, no data race).
+TEST(Collection, TheTotalDataSizeIsReadWhilePackagesComeAndGoOnAnotherThread)
+{
+    Engine engine;
+    NativePackage source(engine.factory->GetNativePackageFactory(), engine.factory->GetNativeObjectFactory(),
+                         IEnums::FileCategory::ROOT, String(), ConstData());
+    ASSERT_TRUE(source.Init());
+    source.SetId(String("pkg"));
+    source.AddText(String("res"), nullptr, String("value"));
+    Data file;
+    ASSERT_TRUE(source.CreateBinary(file, false, false, false));
+    source.DeInit();
+    const auto create = [&engine, &file]
+    {
+        Result result;
+        Bool releasable = false;
+        return engine.collection->CreatePackage(String(), nullptr, String("pkg.veskpkg"), IEnums::FileCategory::ROOT,
+                                                file, releasable, result);
+    };
+    IPackage* first = create();
+    ASSERT_NE(first, nullptr);
+    const UInt32 size = engine.collection->GetTotalDataSize();
+    ASSERT_GT(size, 0u);
+    ASSERT_TRUE(engine.collection->DestroyPackage(first));
+
+    std::atomic<Bool> done{false};
+    std::atomic<UInt32> failed{0};
+    std::thread loader(
+        [&]
+        {
+            for (int round = 0; round < 200; ++round)
+            {
+                IPackage* package = create();
+                if (package == nullptr || !engine.collection->DestroyPackage(package))
+                {
+                    failed.fetch_add(1);
+                }
+            }
+            done.store(true);
+        });
+    while (!done.load())
+    {
+        const UInt32 total = engine.collection->GetTotalDataSize();
+        EXPECT_TRUE(total == 0 || total == size) << total;
+    }
+    loader.join();
+    EXPECT_EQ(failed.load(), 0u);
+    EXPECT_EQ(engine.collection->GetTotalDataSize(), 0u);
 }
