@@ -209,7 +209,7 @@ TEST_F(ProgramOnScreenTest, TheCaseOpensOnScreenAndTheCloseButtonEndsTheProgram)
         },
         30))
         << colours.size() << " colours";
-    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova")) << Errors();
     EXPECT_EQ(WaitForExit(60), 0) << Errors();
 }
 
@@ -235,7 +235,7 @@ TEST_F(ProgramOnScreenTest, ControlSSavesTheCase)
     };
     EXPECT_TRUE(WaitFor([&] { return ::stat(mCase.c_str(), &info) == 0 && info.st_mtime != old.modtime; }, 30))
         << Errors();
-    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova")) << Errors();
     EXPECT_EQ(WaitForExit(60), 0) << Errors();
 }
 // The movie plays on the real clock: the movie bar's buttons, clicked with the X mouse, take the movie to its start
@@ -268,7 +268,7 @@ TEST_F(ProgramOnScreenTest, TheMoviePlaysFromItsBarOnTheRealClock)
     EXPECT_TRUE(WaitFor([&] { return !isRed(); }, 30)) << "the movie at its start";
     ASSERT_EQ(click(play), 0);
     EXPECT_TRUE(WaitFor(isRed, 60)) << "the movie played to its end";
-    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova")) << Errors();
     EXPECT_EQ(WaitForExit(60), 0) << Errors();
 }
 } // namespace
@@ -298,7 +298,7 @@ TEST_F(ProgramOnScreenTest, AClickOnTheMenuBarOpensItsMenuOnScreen)
     EXPECT_TRUE(
         WaitFor([&] { return TestSupport::XScreenPixel(mServer.Name(), firstItem.x, firstItem.y) != highlight; }, 30))
         << "the menu closed";
-    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova")) << Errors();
     EXPECT_EQ(WaitForExit(60), 0) << Errors();
 }
 
@@ -325,7 +325,7 @@ TEST_F(ProgramOnScreenTest, FileOpenThroughTheMenuWithTheKeyboardOpensATypedPath
     ASSERT_EQ(XDoTool({"key", "Return"}), 0);
     EXPECT_TRUE(WaitFor([&] { return !TestSupport::XFindWindow(mServer.Name(), "ffnen", nullptr); }, 30));
     EXPECT_TRUE(WaitFor([&] { return Errors().find("-> " + second) != std::string::npos; }, 30)) << Errors();
-    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova")) << Errors();
     EXPECT_EQ(WaitForExit(60), 0) << Errors();
     // The program keeps the opened case in its list of recent files (the registry file holds the values' bytes in
     // hexadecimal).
@@ -369,7 +369,7 @@ TEST_F(ProgramOnScreenTest, AVehicleNameTypedIntoItsDialogIsStoredAndSavedOnClos
     ASSERT_EQ(XDoTool({"key", "Return"}), 0);
     ASSERT_TRUE(WaitFor([&] { return !TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", nullptr); }, 30))
         << "OK closed the dialog";
-    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova")) << Errors();
     // The question's caption is the program's name with its version.
     ASSERT_TRUE(WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "Kestrova Version", nullptr); }, 30))
         << "the save question; " << Errors();
@@ -404,6 +404,6 @@ TEST_F(ProgramOnScreenTest, AltGOpensTheGraphicsMenuOfTheMovie)
     EXPECT_TRUE(WaitFor([&] { return shown(barItem) && shown(firstItem); }, 30)) << "the Grafik menu";
     ASSERT_EQ(XDoTool({"key", "Escape", "Escape"}), 0);
     EXPECT_TRUE(WaitFor([&] { return !shown(barItem); }, 30)) << "the menu closed";
-    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova")) << Errors();
     EXPECT_EQ(WaitForExit(60), 0) << Errors();
 }
