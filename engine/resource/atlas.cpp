@@ -148,12 +148,7 @@ void Atlas::SetRectangleName(UInt32 index, const String& name)
     }
 }
 
-const ObjectClassInfo& NativeAtlas::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeAtlas", &NativeAtlas::Create, &Atlas::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeAtlas::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeAtlas, Atlas, GetObjectInfo)
 
 IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes*, const String& id, const String& fileName,

@@ -93,12 +93,7 @@ Bool Audio::WriteSoundBinary(Data& out) const
     return writer.Create(out);
 }
 
-const ObjectClassInfo& NativeAudio::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeAudio", &NativeAudio::Create, &Audio::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeAudio::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeAudio, Audio, GetObjectInfo)
 
 IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes*, const String& id, const String& fileName,

@@ -135,13 +135,7 @@ Bool Dictionary::WriteNative(Data& out) const
     return writer.Create(out);
 }
 
-const ObjectClassInfo& NativeDictionary::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeDictionary", &NativeDictionary::Create,
-                                      &Dictionary::GetStaticClassInfo(), nullptr, nullptr,
-                                      &NativeDictionary::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeDictionary, Dictionary, GetObjectInfo)
 
 namespace
 {

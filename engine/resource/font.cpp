@@ -105,12 +105,7 @@ NativeFont::~NativeFont()
     }
 }
 
-const ObjectClassInfo& NativeFont::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeFont", &NativeFont::Create, &Font::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeFont::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeFont, Font, GetObjectInfo)
 
 Float NativeFont::GetFontValue(UInt32 position) const
 {

@@ -177,12 +177,7 @@ NativeGraph::~NativeGraph()
     delete[] mNodes;
 }
 
-const ObjectClassInfo& NativeGraph::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeGraph", &NativeGraph::Create, &Graph::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeGraph::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeGraph, Graph, GetObjectInfo)
 
 IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes*, const String& id, const String& fileName,

@@ -78,13 +78,7 @@ NativeAnimation::~NativeAnimation()
     }
 }
 
-const ObjectClassInfo& NativeAnimation::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeAnimation", &NativeAnimation::Create,
-                                      &Animation::GetStaticClassInfo(), nullptr, nullptr,
-                                      &NativeAnimation::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeAnimation, Animation, GetObjectInfo)
 
 IObject* NativeAnimation::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                                  const IAttributes*, const String& id, const String& fileName,

@@ -31,12 +31,7 @@ NativeImage::NativeImage(const IObjectFactory* factory, const String& id, const 
     mNumberOfMipLevels = 0;
 }
 
-const ObjectClassInfo& NativeImage::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeImage", &NativeImage::Create, &Image::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeImage::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeImage, Image, GetObjectInfo)
 
 Bool NativeImage::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
                                 IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,

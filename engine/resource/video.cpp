@@ -109,12 +109,7 @@ Output::IDeviceHandler* Video::GetOutputDeviceHandler() const
     return resources == nullptr ? nullptr : resources->GetOutputDeviceHandler();
 }
 
-const ObjectClassInfo& NativeVideo::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeVideo", &NativeVideo::Create, &Video::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeVideo::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeVideo, Video, GetObjectInfo)
 
 IObject* NativeVideo::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes*, const String& id, const String& fileName,
