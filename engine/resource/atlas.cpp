@@ -255,17 +255,7 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return atlas;
 }
 
-Bool NativeAtlas::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                Bool* versionSupported)
-{
-    if (!Atlas::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("ATLS"), IEnums::ResourceType::ATLAS, resourceType, fileType, headerFound,
-                           versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeAtlas, Atlas, "ATLS", ATLAS)
 
 Bool NativeAtlas::CreateBinary(Data& out) const
 {

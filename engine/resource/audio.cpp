@@ -157,15 +157,5 @@ IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return audio;
 }
 
-Bool NativeAudio::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                Bool* versionSupported)
-{
-    if (!IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("SNDS"), IEnums::ResourceType::AUDIO, resourceType, fileType, headerFound,
-                           versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeAudio, Audio, "SNDS", AUDIO)
 } // namespace Vesk::Resource

@@ -241,17 +241,7 @@ IObject* NativeDictionary::Create(const IObjectFactory* factory, IFileInterface*
     return dictionary;
 }
 
-Bool NativeDictionary::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                     IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                     Bool* versionSupported)
-{
-    if (!Dictionary::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("DICT"), IEnums::ResourceType::DICTIONARY, resourceType, fileType,
-                           headerFound, versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeDictionary, Dictionary, "DICT", DICTIONARY)
 
 Bool NativeDictionary::CreateBinary(Data& out) const
 {

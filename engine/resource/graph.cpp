@@ -266,17 +266,7 @@ IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return graph;
 }
 
-Bool NativeGraph::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                Bool* versionSupported)
-{
-    if (!Graph::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("GRPH"), IEnums::ResourceType::GRAPH, resourceType, fileType, headerFound,
-                           versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeGraph, Graph, "GRPH", GRAPH)
 
 Bool NativeGraph::CreateBinary(Data& out) const
 {

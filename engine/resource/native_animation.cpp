@@ -145,17 +145,7 @@ IObject* NativeAnimation::Create(const IObjectFactory* factory, IFileInterface*,
     return animation;
 }
 
-Bool NativeAnimation::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                    IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                    Bool* versionSupported)
-{
-    if (!Animation::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("ANIM"), IEnums::ResourceType::ANIMATION, resourceType, fileType,
-                           headerFound, versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeAnimation, Animation, "ANIM", ANIMATION)
 
 Bool NativeAnimation::CreateBinary(Data& out) const
 {

@@ -175,17 +175,7 @@ IObject* NativeVideo::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return video;
 }
 
-Bool NativeVideo::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                Bool* versionSupported)
-{
-    if (!Video::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("VDEO"), IEnums::ResourceType::VIDEO, resourceType, fileType, headerFound,
-                           versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeVideo, Video, "VDEO", VIDEO)
 
 Bool NativeVideo::CreateBinary(Data& out) const
 {
