@@ -5,7 +5,10 @@
 #include "engine/resource/factory.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
+#include "engine/resource/object.h"
 #include "engine/resource/tests/test_configuration.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
@@ -109,5 +112,23 @@ inline std::vector<std::string> ErrorTexts(const Result& result)
 inline std::vector<UInt8> Bytes(const ConstData& data)
 {
     return std::vector<UInt8>(data.GetData(), data.GetData() + data.GetByteSize());
+}
+
+// The records of a native kind and of the abstract kind it reads: the native record creates and probes with the
+// class's own functions and is based on the abstract one, which does neither, has no attribute table and is based
+// on Object's record.
+template <class Native, class Kind> void ExpectNativeKindRecords(const char* nativeName, const char* kindName)
+{
+    const ObjectClassInfo& native = Native::GetStaticClassInfo();
+    EXPECT_STREQ(native.GetClassName().Begin(), nativeName);
+    EXPECT_EQ(native.GetCreateFunction(), &Native::Create);
+    EXPECT_EQ(native.GetProbeFunction(), &Native::GetObjectInfo);
+    EXPECT_EQ(native.GetBaseClassInfo(), &Kind::GetStaticClassInfo());
+    const ObjectClassInfo& abstract = Kind::GetStaticClassInfo();
+    EXPECT_STREQ(abstract.GetClassName().Begin(), kindName);
+    EXPECT_EQ(abstract.GetCreateFunction(), nullptr);
+    EXPECT_EQ(abstract.GetProbeFunction(), nullptr);
+    EXPECT_EQ(abstract.GetAttributeInfoTable(), nullptr);
+    EXPECT_EQ(abstract.GetBaseClassInfo(), &Object::GetStaticClassInfo());
 }
 } // namespace Vesk::Resource

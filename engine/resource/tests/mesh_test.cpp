@@ -333,11 +333,6 @@ TEST(NativeMesh, ProbeAndClassRecords)
                                  EXPECT_EQ(headerFound, c.headerFound);
                                  EXPECT_EQ(versionSupported, c.accepted);
                              });
-    const ObjectClassInfo& native = NativeMesh::GetStaticClassInfo();
-    EXPECT_STREQ(native.GetClassName().Begin(), "Vesk::Resource::NativeMesh");
-    EXPECT_EQ(native.GetCreateFunction(), &NativeMesh::Create);
-    EXPECT_EQ(native.GetProbeFunction(), &NativeMesh::GetObjectInfo);
-    EXPECT_EQ(native.GetBaseClassInfo(), &Mesh::GetStaticClassInfo());
-    EXPECT_STREQ(Mesh::GetStaticClassInfo().GetClassName().Begin(), "Vesk::Resource::Mesh");
+    ExpectNativeKindRecords<NativeMesh, Mesh>("Vesk::Resource::NativeMesh", "Vesk::Resource::Mesh");
 }
 } // namespace
