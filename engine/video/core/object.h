@@ -24,6 +24,34 @@ template <class T> IObject* NewObject(IRenderer* renderer)
     return new T(renderer);
 }
 
+// The members every kind base declares alike: its record (defined with VESK_VIDEO_KIND_BASE_RECORD), ResetToDefaults,
+// and the object itself as the object interface that both Object and the kind interface ask for.
+#define VESK_VIDEO_KIND_BASE                                                                                           \
+    static const ClassInfo& GetStaticClassInfo();                                                                      \
+    const ClassInfo& GetClassInfo() const override                                                                     \
+    {                                                                                                                  \
+        return GetStaticClassInfo();                                                                                   \
+    }                                                                                                                  \
+    void ResetToDefaults() override;                                                                                   \
+    IObject* GetObjectInterface() override                                                                             \
+    {                                                                                                                  \
+        return this;                                                                                                   \
+    }                                                                                                                  \
+    const IObject* GetObjectInterface() const override                                                                 \
+    {                                                                                                                  \
+        return this;                                                                                                   \
+    }
+
+// A kind base's record, defined in its source: "Vesk::Video::<Class>", no create function (a back end makes the
+// objects), based on Object's record, no tables.
+#define VESK_VIDEO_KIND_BASE_RECORD(Class)                                                                             \
+    const IObject::ClassInfo& Class::GetStaticClassInfo()                                                              \
+    {                                                                                                                  \
+        static const ClassInfo record("Vesk::Video::" #Class, nullptr, &Object::GetStaticClassInfo(), nullptr,         \
+                                      nullptr);                                                                        \
+        return record;                                                                                                 \
+    }
+
 class Object : public IObject
 {
 public:
