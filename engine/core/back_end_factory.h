@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/class_factory.h"
+#include "engine/core/destroy_as.h"
 #include "engine/core/i_back_end_factory.h"
 
 namespace Vesk::Core
@@ -28,3 +29,16 @@ public:
     Bool DestroySimulator(T*& simulator) const override { return this->DestroyObject(simulator); }
 };
 } // namespace Vesk::Core
+
+// Defines, in the namespace of a back-end kind that names its Factory and IFactory, the kind's CreateFactory: a new
+// registry over the configuration, with no classes registered (null when it cannot be allocated); and its
+// DestroyFactory: false, changing nothing, for anything but a registry that CreateFactory made.
+#define VESK_CORE_BACK_END_FACTORY_FUNCTIONS                                                                           \
+    inline IFactory* CreateFactory(const IAppConfiguration* appConfiguration)                                          \
+    {                                                                                                                  \
+        return Core::NewClassFactory<Factory, IFactory>(appConfiguration);                                             \
+    }                                                                                                                  \
+    inline Bool DestroyFactory(IFactory*& factory)                                                                     \
+    {                                                                                                                  \
+        return Core::DestroyAs<Factory>(factory);                                                                      \
+    }
