@@ -52,6 +52,16 @@ template <class T> IObject* NewObject(IRenderer* renderer)
         return record;                                                                                                 \
     }
 
+// A back end's record of one of its classes, defined in the back end's namespace: "Vesk::Video::<BackEnd>::<Class>",
+// made by NewObject<Class>, based on the record of Base (the kind base or another class of the back end), no tables.
+#define VESK_VIDEO_BACK_END_RECORD(BackEnd, Class, Base)                                                               \
+    const IObject::ClassInfo& Class::GetStaticClassInfo()                                                              \
+    {                                                                                                                  \
+        static const ClassInfo record("Vesk::Video::" #BackEnd "::" #Class, &NewObject<Class>,                         \
+                                      &Base::GetStaticClassInfo(), nullptr, nullptr);                                  \
+        return record;                                                                                                 \
+    }
+
 class Object : public IObject
 {
 public:
