@@ -9,9 +9,5 @@
 
 namespace Vesk::Audio
 {
-using IFactoryRegistry = Core::IClassFactoryRegistry<IRenderer>;
-using IFactory = Core::IRendererFactory<IRenderer>;
-using Factory = Core::RendererFactory<IRenderer, Core::AudioRendererChoice>;
-
-VESK_CORE_BACK_END_FACTORY_FUNCTIONS
+VESK_CORE_BACK_END_REGISTRY(IRenderer, Renderer, AudioRendererChoice)
 } // namespace Vesk::Audio

@@ -30,10 +30,15 @@ public:
 };
 } // namespace Vesk::Core
 
-// Defines, in the namespace of a back-end kind that names its Factory and IFactory, the kind's CreateFactory: a new
-// registry over the configuration, with no classes registered (null when it cannot be allocated); and its
-// DestroyFactory: false, changing nothing, for anything but a registry that CreateFactory made.
-#define VESK_CORE_BACK_END_FACTORY_FUNCTIONS                                                                           \
+// Defines, in the namespace of a back-end kind, its registry types for the back-end interface Interface with the
+// factory pair Core::I<Kind>Factory and Core::<Kind>Factory (Kind: Renderer or Simulator) and the default-class
+// choice Core::Choice: IFactoryRegistry, IFactory and Factory; and its CreateFactory: a new registry over the
+// configuration, with no classes registered (null when it cannot be allocated); and its DestroyFactory: false,
+// changing nothing, for anything but a registry that CreateFactory made.
+#define VESK_CORE_BACK_END_REGISTRY(Interface, Kind, Choice)                                                           \
+    using IFactoryRegistry = Core::IClassFactoryRegistry<Interface>;                                                   \
+    using IFactory = Core::I##Kind##Factory<Interface>;                                                                \
+    using Factory = Core::Kind##Factory<Interface, Core::Choice>;                                                      \
     inline IFactory* CreateFactory(const IAppConfiguration* appConfiguration)                                          \
     {                                                                                                                  \
         return Core::NewClassFactory<Factory, IFactory>(appConfiguration);                                             \

@@ -9,9 +9,5 @@
 
 namespace Vesk::Physics
 {
-using IFactoryRegistry = Core::IClassFactoryRegistry<ISimulator>;
-using IFactory = Core::ISimulatorFactory<ISimulator>;
-using Factory = Core::SimulatorFactory<ISimulator, Core::PhysicsSimulatorChoice>;
-
-VESK_CORE_BACK_END_FACTORY_FUNCTIONS
+VESK_CORE_BACK_END_REGISTRY(ISimulator, Simulator, PhysicsSimulatorChoice)
 } // namespace Vesk::Physics

@@ -9,9 +9,5 @@
 
 namespace Vesk::Video
 {
-using IFactoryRegistry = Core::IClassFactoryRegistry<IRenderer>;
-using IFactory = Core::IRendererFactory<IRenderer>;
-using Factory = Core::RendererFactory<IRenderer, Core::VideoRendererChoice>;
-
-VESK_CORE_BACK_END_FACTORY_FUNCTIONS
+VESK_CORE_BACK_END_REGISTRY(IRenderer, Renderer, VideoRendererChoice)
 } // namespace Vesk::Video
