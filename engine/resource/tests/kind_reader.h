@@ -114,6 +114,33 @@ inline std::vector<UInt8> Bytes(const ConstData& data)
     return std::vector<UInt8>(data.GetData(), data.GetData() + data.GetByteSize());
 }
 
+// A row of a native probe's table: the bytes, the type asked for, and whether the probe accepts them and finds a
+// head chunk; the version counts as supported exactly where the probe accepts.
+struct ProbeCase
+{
+    const char* what;
+    Data file;
+    IEnums::ResourceType type;
+    Bool accepted;
+    Bool headerFound;
+};
+
+template <class Native, size_t Count> void ExpectProbes(const ProbeCase (&cases)[Count])
+{
+    for (const ProbeCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        IEnums::ResourceType kind = IEnums::ResourceType::DEFAULT;
+        IEnums::FileType fileType = IEnums::FileType::UNKNOWN;
+        Bool headerFound = false;
+        Bool versionSupported = false;
+        EXPECT_EQ(Native::GetObjectInfo(c.file, c.type, String(), &kind, &fileType, &headerFound, &versionSupported),
+                  c.accepted);
+        EXPECT_EQ(headerFound, c.headerFound);
+        EXPECT_EQ(versionSupported, c.accepted);
+    }
+}
+
 // The records of a native kind and of the abstract kind it reads: the native record creates and probes with the
 // class's own functions and is based on the abstract one, which does neither, has no attribute table and is based
 // on Object's record.
