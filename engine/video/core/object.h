@@ -24,14 +24,19 @@ template <class T> IObject* NewObject(IRenderer* renderer)
     return new T(renderer);
 }
 
-// The members every kind base declares alike: its record (defined with VESK_VIDEO_KIND_BASE_RECORD), ResetToDefaults,
-// and the object itself as the object interface that both Object and the kind interface ask for.
-#define VESK_VIDEO_KIND_BASE                                                                                           \
+// A video class's record (a back end defines its classes' records with VESK_VIDEO_BACK_END_RECORD), which
+// GetClassInfo answers.
+#define VESK_VIDEO_CLASS_RECORD                                                                                        \
     static const ClassInfo& GetStaticClassInfo();                                                                      \
     const ClassInfo& GetClassInfo() const override                                                                     \
     {                                                                                                                  \
         return GetStaticClassInfo();                                                                                   \
-    }                                                                                                                  \
+    }
+
+// The members every kind base declares alike: its record (defined with VESK_VIDEO_KIND_BASE_RECORD), ResetToDefaults,
+// and the object itself as the object interface that both Object and the kind interface ask for.
+#define VESK_VIDEO_KIND_BASE                                                                                           \
+    VESK_VIDEO_CLASS_RECORD                                                                                            \
     void ResetToDefaults() override;                                                                                   \
     IObject* GetObjectInterface() override                                                                             \
     {                                                                                                                  \
