@@ -5,13 +5,13 @@
 // from Start to the end of the first frame. The counter output_nodes is the number of nodes the output pass reached,
 // draw_items the number of items the renderer received in a frame (one per cube).
 #include "engine/core/app_base.h"
-#include "engine/core/engine/engine.h"
-#include "engine/core/engine/headless_host.h"
 #include "engine/core/graph_process_trackers.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/graph/i_node.h"
+#include "engine/host/engine.h"
+#include "engine/host/headless_host.h"
 #include "engine/video/i_renderer.h"
 #include "testing/vesk/graph_description.h"
 

@@ -1,9 +1,9 @@
 // Scene-graph pass speed goal: one logic pass and one output pass over a graph of 100,000 transform-free
 // containers cost at most three times a plain recursive walk over the same tree of std::vector children (the
 // floor). Both trees have the same shape: node i hangs below node (i - 1) / 10. The counter per_node gives the
-// time per node of one logic plus one output traversal; the goal is GraphPasses' per_node over PlainWalk's. The
-// measured work of each is one function of its own (RunPasses, WalkTwice), so that an instruction count can take
-// exactly it (see README.md).
+// wall-clock time per node of one logic plus one output traversal (the goal is one of wall clock, so both time
+// by it); the goal is GraphPasses' per_node over PlainWalk's. The measured work of each is one function of its
+// own (RunPasses, WalkTwice), so that an instruction count can take exactly it (see README.md).
 #include "engine/graph/container.h"
 #include "engine/graph/tests/graph_environment.h"
 
@@ -82,7 +82,7 @@ void GraphPasses(benchmark::State& state)
     root.DeInitGraph(nodes[0], false);
     root.DestroyGraph(nodes[0]);
 }
-BENCHMARK(GraphPasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(GraphPasses)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same tree as plain structs, walked twice (logic and output) with a flag test and a count per node.
 struct PlainNode
@@ -131,5 +131,5 @@ void PlainWalk(benchmark::State& state)
     state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(PlainWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainWalk)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

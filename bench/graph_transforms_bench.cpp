@@ -1,10 +1,10 @@
 // Transform update speed goal: one output pass over a hierarchy of 10,000 transforms, each of which asks for its
 // world transform as a drawing node does, costs at most twice the same matrix products written as a plain loop
 // over parent indices (the floor). Both hierarchies have the same shape (node i hangs below node (i - 1) / 4) and
-// the same local matrices (a rotation about z and a translation per node). The counter per_node gives the time
-// per transform; the goal is GraphTransforms' per_node over PlainTransforms'. The measured work of each is one
-// function of its own (RunOutputPass, UpdateWorlds), so that an instruction count can take exactly it (see
-// README.md).
+// the same local matrices (a rotation about z and a translation per node). The counter per_node gives the
+// wall-clock time per transform (the goal is one of wall clock, so both time by it); the goal is
+// GraphTransforms' per_node over PlainTransforms'. The measured work of each is one function of its own
+// (RunOutputPass, UpdateWorlds), so that an instruction count can take exactly it (see README.md).
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tests/graph_environment.h"
 #include "engine/graph/transform.h"
@@ -97,7 +97,7 @@ void GraphTransforms(benchmark::State& state)
     root.DeInitGraph(nodes[0], false);
     root.DestroyGraph(nodes[0]);
 }
-BENCHMARK(GraphTransforms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GraphTransforms)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The floor: the world matrices of the same hierarchy computed in index order, each from its parent's. The graph's
 // transform stack builds each product with the matrix product inlined, so the floor inlines it too (flatten): left
@@ -136,5 +136,5 @@ void PlainTransforms(benchmark::State& state)
     state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(PlainTransforms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainTransforms)->Unit(benchmark::kMicrosecond)->UseRealTime();
 } // namespace

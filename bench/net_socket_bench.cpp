@@ -1,7 +1,10 @@
 // Messages per second and bytes per second through the engine's sockets on 127.0.0.1: a client sends frames to a
-// server, whose receiver thread rebuilds them into packets that the application takes from its queue. The floor
-// beside it: the same frame bytes through a bare blocking TCP socket pair, written by one thread and read by
-// another, with no framing, queues or threads of the engine's.
+// server, whose receiver thread rebuilds them into packets that the application takes from its queue. The floors
+// beside it, each a bare blocking TCP socket pair written by one thread and read by another, with no queues or
+// threads of the engine's: BareBlockingSocketPair writes one frame built before the clock starts, again and
+// again, and reads the bytes into one buffer without looking at them; BareFramedSocketPair does the work the
+// engine's path does and nothing more: it frames each message as it sends it (the header written beside the
+// caller's bytes, both in one writev) and delivers every payload whole (see there).
 #include "engine/base/message_queue.h"
 #include "engine/net/socket_address.h"
 #include "engine/net/socket_client.h"
@@ -12,8 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -47,6 +52,64 @@ SharedPointer<Net::ISocketAddress> Loopback(UInt16 port)
     address->SetLoopbackAddress();
     address->SetPort(port);
     return address;
+}
+
+// A connected pair of blocking TCP sockets on 127.0.0.1 with the system's default options; -1s on failure.
+void RawLoopbackPair(int& writer, int& reader)
+{
+    writer = -1;
+    reader = -1;
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in raw{};
+    raw.sin_family = AF_INET;
+    raw.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(raw);
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&raw), sizeof(raw)) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&raw), &length) != 0 || ::listen(listener, 1) != 0)
+    {
+        ::close(listener);
+        return;
+    }
+    writer = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (writer < 0 || ::connect(writer, reinterpret_cast<sockaddr*>(&raw), sizeof(raw)) != 0)
+    {
+        ::close(listener);
+        return;
+    }
+    reader = ::accept(listener, nullptr, nullptr);
+    ::close(listener);
+}
+
+// Writes the frame of the payload: its header and the caller's bytes, in one writev, again for what a partial
+// write left.
+bool WriteFrame(int handle, const UInt8* payload, UInt32 size)
+{
+    UInt8 header[Net::FrameLayout::kHeaderSize];
+    Net::WriteFrameHeader(header, size);
+    iovec parts[2] = {{header, sizeof(header)}, {const_cast<UInt8*>(payload), size}};
+    iovec* part = parts;
+    int count = 2;
+    while (count > 0)
+    {
+        const ssize_t written = ::writev(handle, part, count);
+        if (written <= 0)
+        {
+            return false;
+        }
+        for (size_t left = static_cast<size_t>(written); left > 0 && count > 0;)
+        {
+            const size_t step = std::min(left, part->iov_len);
+            part->iov_base = static_cast<UInt8*>(part->iov_base) + step;
+            part->iov_len -= step;
+            left -= step;
+            if (part->iov_len == 0)
+            {
+                ++part;
+                --count;
+            }
+        }
+    }
+    return true;
 }
 
 bool WaitFor(Util::MessageQueue& queue, SInt32 id)
@@ -177,3 +240,101 @@ static void BareBlockingSocketPair(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * batch * size);
 }
 BENCHMARK(BareBlockingSocketPair)->Arg(64)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20)->UseRealTime();
+
+// Reads frames and delivers each payload whole, as the engine's receiver does, with the least work a bare program
+// could do it with: one read takes whatever has arrived into a buffer; a payload that lies in the buffer whole is
+// delivered where it is, a longer one is gathered in a message block that is made before the clock starts and
+// serves every message (the part in the buffer copied in, the rest read straight into it). Returns the messages.
+int64_t ReadFrames(int handle, int64_t messages, std::vector<UInt8>& buffer, std::vector<UInt8>& message)
+{
+    using namespace Net::FrameLayout;
+    int64_t delivered = 0;
+    size_t have = 0;
+    while (delivered < messages)
+    {
+        const ssize_t count = ::recv(handle, buffer.data() + have, buffer.size() - have, 0);
+        if (count <= 0)
+        {
+            return delivered;
+        }
+        have += static_cast<size_t>(count);
+        size_t at = 0;
+        while (have - at >= kHeaderSize)
+        {
+            const UInt8* header = buffer.data() + at;
+            UInt32 length = 0;
+            std::memcpy(&length, header + kLengthOffset, sizeof(length));
+            if (std::memcmp(header, kTag, kTagSize) != 0 || length == 0 || length > message.size())
+            {
+                return delivered;
+            }
+            const size_t inBuffer = have - at - kHeaderSize;
+            if (inBuffer >= length)
+            {
+                benchmark::DoNotOptimize(header + kHeaderSize);
+                ++delivered;
+                at += kHeaderSize + length;
+                continue;
+            }
+            if (kHeaderSize + length <= buffer.size())
+            {
+                break;
+            }
+            std::memcpy(message.data(), header + kHeaderSize, inBuffer);
+            for (size_t part = inBuffer; part < length;)
+            {
+                const ssize_t more = ::recv(handle, message.data() + part, length - part, 0);
+                if (more <= 0)
+                {
+                    return delivered;
+                }
+                part += static_cast<size_t>(more);
+            }
+            benchmark::DoNotOptimize(message.data());
+            ++delivered;
+            at = have;
+        }
+        std::memmove(buffer.data(), buffer.data() + at, have - at);
+        have -= at;
+    }
+    return delivered;
+}
+
+static void BareFramedSocketPair(benchmark::State& state)
+{
+    const int64_t size = state.range(0);
+    const int64_t batch = BatchSize(size);
+    int writer = -1;
+    int reader = -1;
+    RawLoopbackPair(writer, reader);
+    if (writer < 0 || reader < 0)
+    {
+        state.SkipWithError("no socket pair on 127.0.0.1");
+        return;
+    }
+    std::vector<UInt8> payload(static_cast<size_t>(size), 0x5A);
+    std::vector<UInt8> buffer(256 << 10);
+    std::vector<UInt8> message(static_cast<size_t>(size));
+    for (auto _ : state)
+    {
+        std::thread sending(
+            [&]
+            {
+                for (int64_t i = 0; i < batch && WriteFrame(writer, payload.data(), static_cast<UInt32>(size)); ++i)
+                {
+                }
+            });
+        const int64_t delivered = ReadFrames(reader, batch, buffer, message);
+        sending.join();
+        if (delivered != batch)
+        {
+            state.SkipWithError("a frame went missing");
+            break;
+        }
+    }
+    ::close(writer);
+    ::close(reader);
+    state.SetItemsProcessed(state.iterations() * batch);
+    state.SetBytesProcessed(state.iterations() * batch * size);
+}
+BENCHMARK(BareFramedSocketPair)->Arg(64)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20)->UseRealTime();

@@ -51,7 +51,7 @@ LAYERS = [
     ["engine/video/core"],
     ["engine/video/null", "engine/video/gl", "engine/video/d3d9", "engine/video/d3d11"],
     # The engine host, above every subsystem it starts.
-    ["engine/core/engine"],
+    ["engine/host"],
     ["app/ids"],
     ["app/dialogs"],
     ["app/view3d", "app/report"],

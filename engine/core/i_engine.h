@@ -1,6 +1,6 @@
 // Vesk::IEngine: the engine object that a host creates through Vesk::Factory and drives through its life cycle
 // (Init, Start, frames, Pause/Continue, Suspend/Resume, Stop, DeInit), and that the subsystems below it call back
-// into to run a call on the render thread. Vesk::Core::Engine (engine/core/engine/engine.h) implements it.
+// into to run a call on the render thread. Vesk::Core::Engine (engine/host/engine.h) implements it.
 //
 // The life-cycle operations answer false in this base, so that a subsystem's test engine only implements the
 // call-back it uses.

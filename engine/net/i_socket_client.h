@@ -1,6 +1,7 @@
-// Vesk::Net::ISocketClient: finds servers on the local network and keeps one TCP connection to one of them. All
+// Vesk::Net::ISocketClient: finds servers on the local network and keeps one TCP connection to one of them. The
 // socket work runs on the client's receiver thread; these calls only post messages to it or touch its guarded
-// queues, so none of them blocks on the network.
+// queues, so none of them blocks on the network. SendData queues its frame on the connection and, with nothing
+// waiting there, may hand a long one to the system at once, without waiting.
 #pragma once
 
 #include "engine/base/data.h"
@@ -41,7 +42,8 @@ public:
     virtual Bool IsConnected() const = 0;
     virtual Bool IsSocketConnected() const = 0;
     virtual SharedPointer<ISocketPacket> GetStatusPacket() const = 0;
-    // Sends the bytes as one frame; false for no bytes, more than a frame holds, or no connection.
+    // Sends the bytes as one frame (they may be reused once the call returns); false for no bytes, more than a
+    // frame holds, no connection, or a connection with Socket::kMaxWaitingFrames frames waiting to be sent.
     virtual Bool SendData(const ConstData& data) = 0;
     virtual UInt32 GetMaxNumberOfDataPackets() const = 0;
     virtual void SetMaxNumberOfDataPackets(UInt32 count) = 0;

@@ -1,6 +1,8 @@
 // Vesk::Net::ISocketServer: accepts TCP connections where it is told to listen, announces itself by UDP where it
 // is told to broadcast, hands every identified connection to the application as a request to accept or reject,
-// and exchanges frames with the accepted clients by id. All socket work runs on its receiver thread.
+// and exchanges frames with the accepted clients by id. The socket work runs on its receiver thread, except that
+// SendData, with nothing waiting on the client's connection, may hand a long frame to the system at once, without
+// waiting.
 #pragma once
 
 #include "engine/base/array.h"
@@ -42,6 +44,8 @@ public:
     virtual void GetClientIds(Array<String>& ids) const = 0;
     virtual SharedPointer<ISocketPacket> GetClientStatusPacket(const String& id) const = 0;
     virtual Bool DisconnectClient(const String& id) = 0;
+    // Sends the bytes as one frame to the client (they may be reused once the call returns); false as the client's
+    // SendData, and for an unknown id.
     virtual Bool SendData(const ConstData& data, const String& id) = 0;
     virtual UInt32 GetMaxNumberOfDataPackets() const = 0;
     virtual void SetMaxNumberOfDataPackets(UInt32 count) = 0;

@@ -6,6 +6,7 @@
 #include "engine/net/socket_packet.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Vesk::Net
 {
@@ -15,6 +16,13 @@ System::Time ToTime(Double seconds)
 {
     return seconds >= 0.0 ? System::Time(seconds) : System::Time::GetInfinite();
 }
+
+// The block of waiting bytes starts at this size and is kept between runs up to the larger one.
+constexpr UInt64 kMinSendBlock = 64u << 10;
+constexpr UInt64 kMaxKeptSendBlock = 4u << 20;
+// What a TCP connection asks for as its send and receive buffers (the system grants up to its own limit): a frame
+// leaves straight from the application's bytes while the system has room for it, so room saves copying it.
+constexpr SInt32 kConnectionBufferSize = 4 << 20;
 } // namespace
 
 Socket::~Socket()
@@ -47,16 +55,22 @@ const System::SocketAddress* Socket::Resolve(const SharedPointer<ISocketAddress>
 
 Bool Socket::FailOpen()
 {
-    mSystemSocket.Close();
+    {
+        System::ScopedLock sendLock(mSendLock);
+        mSystemSocket.Close();
+    }
     RefreshConnected();
     return false;
 }
 
 Bool Socket::Open(const OpenOptions& options)
 {
-    if (!mSystemSocket.Create(String(options.mProtocol)))
     {
-        return false;
+        System::ScopedLock sendLock(mSendLock);
+        if (!mSystemSocket.Create(String(options.mProtocol)))
+        {
+            return false;
+        }
     }
     DropTransfers();
     const Bool reused = mSystemSocket.SetReuseAddress(true);
@@ -73,6 +87,7 @@ Bool Socket::Open(const OpenOptions& options)
     if (options.mNoDelay)
     {
         mSystemSocket.SetNoDelay(true);
+        mSystemSocket.SetBufferSizes(kConnectionBufferSize);
     }
     return true;
 }
@@ -117,10 +132,12 @@ void Socket::RefreshConnected()
 // by a failure (the peer gone in the middle of a frame) leaves both behind until the socket opens again.
 void Socket::DropTransfers()
 {
+    System::ScopedLock sendLock(mSendLock);
+    mSendBuffer.Release();
+    ResetSendRunLocked();
+    mDirectSend = false;
     System::ScopedLock lock(mLock);
     mAccumulator.Reset();
-    mSendBuffer.Release();
-    mSendPosition = 0;
 }
 
 void Socket::UpdatePeerAddress()
@@ -186,6 +203,7 @@ Bool Socket::Close()
     mConnected.store(false);
     mConnecting.store(false);
     DropTransfers();
+    System::ScopedLock sendLock(mSendLock);
     return mSystemSocket.IsOpen() ? mSystemSocket.Close() : true;
 }
 
@@ -201,9 +219,16 @@ Bool Socket::AcceptNonBlocking(SharedPointer<ISocket> listener)
 
 Bool Socket::AcceptFrom(const SharedPointer<ISocket>& listener, Bool nonBlocking)
 {
-    if (listener.IsNull() || !mSystemSocket.Accept(listener->GetSystemSocket()))
+    if (listener.IsNull())
     {
         return false;
+    }
+    {
+        System::ScopedLock sendLock(mSendLock);
+        if (!mSystemSocket.Accept(listener->GetSystemSocket()))
+        {
+            return false;
+        }
     }
     DropTransfers();
     mSystemSocket.SetKeepAlive(true);
@@ -212,16 +237,25 @@ Bool Socket::AcceptFrom(const SharedPointer<ISocket>& listener, Bool nonBlocking
         mSystemSocket.SetNonBlocking(true);
     }
     mSystemSocket.SetNoDelay(true);
+    mSystemSocket.SetBufferSizes(kConnectionBufferSize);
     UpdatePeerAddress();
     mConnected.store(true);
+    AllowDirectSend();
     return true;
 }
 
 Bool Socket::CreatePair(SharedPointer<ISocket> other)
 {
-    if (other.IsNull() || !mSystemSocket.CreatePair(other->GetSystemSocket()))
+    if (other.IsNull())
     {
         return false;
+    }
+    {
+        System::ScopedLock sendLock(mSendLock);
+        if (!mSystemSocket.CreatePair(other->GetSystemSocket()))
+        {
+            return false;
+        }
     }
     DropTransfers();
     UpdatePeerAddress();
@@ -246,11 +280,13 @@ SInt32 Socket::Select(const Array<SharedPointer<ISocket>>& read, const Array<Sha
 
 Bool Socket::Receive(Data& buffer)
 {
+    System::ScopedLock sendLock(mSendLock);
     return Refreshed(mSystemSocket.Receive(buffer));
 }
 
 SInt64 Socket::Send(const ConstData& data, UInt64 offset)
 {
+    System::ScopedLock sendLock(mSendLock);
     return Refreshed(mSystemSocket.Send(data, offset));
 }
 
@@ -262,6 +298,7 @@ Bool Socket::ReceiveFrom(Data& buffer, SharedPointer<ISocketAddress> from)
     {
         target = const_cast<System::SocketAddress*>(&from->GetSystemAddress());
     }
+    System::ScopedLock sendLock(mSendLock);
     return Refreshed(mSystemSocket.ReceiveFrom(buffer, *target));
 }
 
@@ -272,6 +309,7 @@ SInt64 Socket::SendTo(const ConstData& data, UInt64 offset, SharedPointer<ISocke
     {
         return 0;
     }
+    System::ScopedLock sendLock(mSendLock);
     return Refreshed(mSystemSocket.SendTo(data, offset, *target));
 }
 
@@ -292,7 +330,11 @@ Bool Socket::BlockingSend(const ConstData& data, const System::SocketAddress* to
         {
             break;
         }
-        const SInt64 sent = to == nullptr ? mSystemSocket.Send(data, offset) : mSystemSocket.SendTo(data, offset, *to);
+        SInt64 sent = 0;
+        {
+            System::ScopedLock sendLock(mSendLock);
+            sent = to == nullptr ? mSystemSocket.Send(data, offset) : mSystemSocket.SendTo(data, offset, *to);
+        }
         if (sent <= 0)
         {
             break;
@@ -333,38 +375,158 @@ SharedPointer<ISocketPacket> Socket::GetStatusPacket() const
 
 Bool Socket::SetSendData(Data& frames, UInt32 count)
 {
-    System::ScopedLock lock(mLock);
+    System::ScopedLock sendLock(mSendLock);
     mSendBuffer = static_cast<Data&&>(frames);
     frames.Release();
-    mSendPosition = 0;
-    const UInt64 size = mSendBuffer.GetByteSize();
+    ResetSendRunLocked();
+    mSendEnd = mSendBuffer.GetByteSize();
+    mSendRunSize = mSendEnd;
+    for (UInt32 i = 0; i < count; ++i)
+    {
+        mFrameEnds.Add(mSendEnd);
+    }
     const UInt64 headers = static_cast<UInt64>(count) * FrameLayout::kHeaderSize;
-    mBytesToSend = size > headers ? size - headers : size;
+    System::ScopedLock lock(mLock);
+    mBytesToSend = mSendEnd > headers ? mSendEnd - headers : mSendEnd;
     mBytesSent = 0;
     return true;
 }
 
+Bool Socket::HasSendData() const
+{
+    System::ScopedLock sendLock(mSendLock);
+    return mSendPosition < mSendEnd;
+}
+
 Bool Socket::SendPending()
 {
-    if (!HasSendData())
+    System::ScopedLock sendLock(mSendLock);
+    if (mSendPosition >= mSendEnd)
     {
         return false;
     }
-    const SInt64 sent = Send(mSendBuffer, mSendPosition);
+    const SInt64 sent = Send(ConstData(mSendBuffer.GetData(), mSendEnd), mSendPosition);
     if (sent <= 0)
     {
         return false;
     }
     mSendPosition += static_cast<UInt64>(sent);
-    System::ScopedLock lock(mLock);
-    mBytesSent =
-        mSendPosition > FrameLayout::kHeaderSize ? std::min(mSendPosition - FrameLayout::kHeaderSize, mBytesToSend) : 0;
-    if (mSendPosition >= mSendBuffer.GetByteSize())
+    UpdateSentLocked();
+    if (mSendPosition >= mSendEnd)
     {
-        mSendBuffer.Release();
-        mSendPosition = 0;
+        ResetSendRunLocked();
+        if (mSendBuffer.GetByteSize() > kMaxKeptSendBlock)
+        {
+            mSendBuffer.Release();
+        }
     }
     return true;
+}
+
+void Socket::ResetSendRunLocked()
+{
+    mSendPosition = 0;
+    mSendEnd = 0;
+    mSendRunSize = 0;
+    mFrameEnds.Clear();
+    mFirstWaitingFrame = 0;
+}
+
+void Socket::UpdateSentLocked(UInt64 queuedPayload, Bool newRun)
+{
+    const UInt64 out = mSendRunSize - (mSendEnd - mSendPosition);
+    while (mFirstWaitingFrame < mFrameEnds.GetCount() && mFrameEnds[mFirstWaitingFrame] <= out)
+    {
+        ++mFirstWaitingFrame;
+    }
+    // The ends of frames that are out go once they are most of the list.
+    if (mFirstWaitingFrame > 64 && 2 * mFirstWaitingFrame > mFrameEnds.GetCount())
+    {
+        mFrameEnds.RemoveItems(0, mFirstWaitingFrame);
+        mFirstWaitingFrame = 0;
+    }
+    // The payload bytes out: the bytes of the run that are out less the first header, exact for one frame, and
+    // all of them at the end.
+    System::ScopedLock lock(mLock);
+    mBytesToSend = (newRun ? 0 : mBytesToSend) + queuedPayload;
+    mBytesSent = mSendPosition >= mSendEnd        ? mBytesToSend
+                 : out > FrameLayout::kHeaderSize ? std::min(out - FrameLayout::kHeaderSize, mBytesToSend)
+                                                  : 0;
+}
+
+void Socket::AllowDirectSend()
+{
+    System::ScopedLock sendLock(mSendLock);
+    mDirectSend = mSystemSocket.IsOpen();
+}
+
+Bool Socket::QueueFrame(const ConstData& payload, Bool& waiting)
+{
+    const UInt64 size = payload.GetByteSize();
+    UInt8 header[FrameLayout::kHeaderSize];
+    System::ScopedLock sendLock(mSendLock);
+    waiting = mSendPosition < mSendEnd;
+    if (size == 0 || size > FrameLayout::kMaxPayloadSize || !mConnected.load() ||
+        mFrameEnds.GetCount() - mFirstWaitingFrame >= static_cast<SInt32>(kMaxWaitingFrames))
+    {
+        return false;
+    }
+    WriteFrameHeader(header, static_cast<UInt32>(size));
+    const Bool idle = !waiting;
+    UInt64 sent = 0;
+    if (idle)
+    {
+        ResetSendRunLocked();
+        if (mDirectSend && size >= kMinDirectSendSize)
+        {
+            sent = static_cast<UInt64>(
+                mSystemSocket.SendWithoutWaiting(ConstData(header, FrameLayout::kHeaderSize), payload));
+        }
+    }
+    if (sent < FrameLayout::kHeaderSize)
+    {
+        AppendToSendLocked(header + sent, FrameLayout::kHeaderSize - sent);
+    }
+    const UInt64 payloadSent = sent > FrameLayout::kHeaderSize ? sent - FrameLayout::kHeaderSize : 0;
+    if (payloadSent < size)
+    {
+        AppendToSendLocked(payload.GetData() + payloadSent, size - payloadSent);
+    }
+    mSendRunSize += size + FrameLayout::kHeaderSize;
+    if (sent < size + FrameLayout::kHeaderSize)
+    {
+        mFrameEnds.Add(mSendRunSize);
+    }
+    UpdateSentLocked(size, idle);
+    waiting = mSendPosition < mSendEnd;
+    return true;
+}
+
+void Socket::AppendToSendLocked(const UInt8* bytes, UInt64 size)
+{
+    if (mSendEnd + size > mSendBuffer.GetByteSize())
+    {
+        // The waiting bytes move to the front of the block, or to a larger one.
+        const UInt64 waiting = mSendEnd - mSendPosition;
+        if (waiting + size > mSendBuffer.GetByteSize())
+        {
+            Data grown;
+            grown.ResizeUninitialized(std::max({waiting + size, 2 * mSendBuffer.GetByteSize(), kMinSendBlock}));
+            if (waiting > 0)
+            {
+                std::memcpy(grown.GetData(), mSendBuffer.GetData() + mSendPosition, waiting);
+            }
+            mSendBuffer = static_cast<Data&&>(grown);
+        }
+        else if (waiting > 0)
+        {
+            std::memmove(mSendBuffer.GetData(), mSendBuffer.GetData() + mSendPosition, waiting);
+        }
+        mSendPosition = 0;
+        mSendEnd = waiting;
+    }
+    std::memcpy(mSendBuffer.GetData() + mSendEnd, bytes, size);
+    mSendEnd += size;
 }
 
 ISocketPacket* Socket::ReceiveIdentifyPacketFrom()
@@ -374,9 +536,12 @@ ISocketPacket* Socket::ReceiveIdentifyPacketFrom()
     Data datagram;
     datagram.ResizeUninitialized(kMaxDatagramSize);
     System::SocketAddress sender;
-    if (!Refreshed(mSystemSocket.ReceiveFrom(datagram, sender)))
     {
-        return nullptr;
+        System::ScopedLock sendLock(mSendLock);
+        if (!Refreshed(mSystemSocket.ReceiveFrom(datagram, sender)))
+        {
+            return nullptr;
+        }
     }
     System::ScopedLock lock(mLock);
     // Every datagram is a frame of its own: bytes of different datagrams, perhaps of different senders, never
@@ -421,8 +586,12 @@ Bool Socket::ReadFrame()
             space = mAccumulator.GetReadSpace(FrameLayout::kMaxReadSize, size);
         }
     }
-    const SInt64 count = mSystemSocket.ReceiveInto(space, size);
-    RefreshConnected();
+    SInt64 count = 0;
+    {
+        System::ScopedLock sendLock(mSendLock);
+        count = mSystemSocket.ReceiveInto(space, size);
+        RefreshConnected();
+    }
     if (count <= 0)
     {
         return ReadFailed();
@@ -485,8 +654,12 @@ Bool Socket::ReceiveDataPackets(Array<SharedPointer<SocketPacket>>& packets)
     {
         mStaging.ResizeUninitialized(kStagingSize);
     }
-    const SInt64 count = mSystemSocket.ReceiveInto(mStaging.GetData(), kStagingSize);
-    RefreshConnected();
+    SInt64 count = 0;
+    {
+        System::ScopedLock sendLock(mSendLock);
+        count = mSystemSocket.ReceiveInto(mStaging.GetData(), kStagingSize);
+        RefreshConnected();
+    }
     if (count <= 0)
     {
         return ReadFailed();
@@ -554,8 +727,14 @@ SocketPacket* Socket::TakeDataPacketLocked()
 
 SharedPointer<SocketPacket> Socket::TakeSharedDataPacketLocked()
 {
-    SharedPointer<SocketPacket> packet = MakeShared<SocketPacket>(PacketAddressLocked());
-    FillDataPacketLocked(*packet);
+    SharedPointer<SocketPacket> packet = mPacketPool.Take(PacketAddressLocked());
+    packet->SetName(mName);
+    packet->SetId(mId);
+    packet->SetNumberOfBytesToReceive(mAccumulator.GetExpectedSize());
+    packet->SetNumberOfBytesReceived(mAccumulator.GetPayloadSize());
+    // The packet's block from its last use goes to the accumulator for the next frame.
+    mAccumulator.ExchangePayload(packet->GetData());
+    mAccumulator.Reset();
     return packet;
 }
 

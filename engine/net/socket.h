@@ -2,18 +2,23 @@
 // server threads use: receiving identification and data packets through a frame accumulator, sending a queued
 // frame piece by piece, and reporting transfer progress as a status packet.
 //
-// One thread drives a socket. Other threads only read its status (GetStatusPacket, IsConnected, IsConnecting);
-// the lock keeps the counters, the accumulator's sizes and the peer address consistent for them and is never
-// held during a system call.
+// One thread drives a socket. Other threads only read its status (GetStatusPacket, IsConnected, IsConnecting)
+// and queue frames (QueueFrame); the lock keeps the counters, the accumulator's sizes and the peer address
+// consistent for them and is never held during a system call. The send lock keeps the frames waiting to be sent;
+// once AllowDirectSend has been called, a queuing thread may send on the system socket itself, so the driving
+// thread then holds the send lock around every call that may close the system socket (reads, sends, Close).
+// Both locks are only ever taken in that order: the send lock first.
 //
 // A peer that breaks the frame format (a header with a wrong tag or version, a length of 0 or above
 // FrameLayout::kMaxPayloadSize) or closes the connection inside a frame is reported with one error line, and the
 // connection is closed.
 #pragma once
 
+#include "engine/base/array.h"
 #include "engine/base/mutex.h"
 #include "engine/net/i_socket.h"
 #include "engine/net/i_socket_packet.h"
+#include "engine/net/packet_pool.h"
 #include "engine/net/socket_address.h"
 #include "engine/net/socket_data.h"
 #include "engine/net/system_socket.h"
@@ -64,11 +69,27 @@ public:
     // A new packet with the peer's address, the name and id, and the four counters of the transfers.
     SharedPointer<ISocketPacket> GetStatusPacket() const;
     // Takes over the block of `count` whole frames one after another (the argument is left empty) as the bytes that
-    // SendPending sends; the status counts their payloads.
+    // SendPending sends, in place of any waiting; the status counts their payloads.
     Bool SetSendData(Data& frames, UInt32 count = 1);
-    Bool HasSendData() const { return mSendPosition < mSendBuffer.GetByteSize(); }
-    // One send of the rest of the frame; false when nothing is left to send or the send fails.
+    Bool HasSendData() const;
+    // One send of what waits to be sent; false when nothing is waiting or the send fails.
     Bool SendPending();
+    // From any thread: puts the frame of the payload behind the bytes that wait to be sent. With nothing waiting,
+    // a payload of kMinDirectSendSize or more on a socket that allows it is sent at once, straight from the
+    // caller's bytes, on the caller's thread, and only the part the system did not take waits (so a long payload
+    // is not copied while the receiver keeps up). `waiting` tells whether bytes now wait for SendPending. False,
+    // with nothing queued, for a socket that is not connected, an empty payload or one above kMaxPayloadSize, or
+    // when kMaxWaitingFrames frames wait already.
+    Bool QueueFrame(const ConstData& payload, Bool& waiting);
+    // Lets QueueFrame send on the caller's thread until the socket closes or opens again: for a connected socket
+    // whose own first frames (an identification) are out. An accepted socket allows it from the start.
+    void AllowDirectSend();
+
+    // Shorter frames wait to travel joined with the others that queue up behind them, in one send.
+    static constexpr UInt64 kMinDirectSendSize = 16u << 10;
+    // As many as the receiver thread's message queue used to hold: a sender that outpaces the connection is
+    // refused rather than let the waiting bytes grow without bound.
+    static constexpr UInt32 kMaxWaitingFrames = 1000;
     // One datagram, read as one whole frame; an identification packet (owned by the caller) or null. An
     // announcement of the any-address names the address the datagram came from in its place; one that names
     // another address than the one it came from gives null.
@@ -139,11 +160,19 @@ private:
     Bool RejectFrame();
     // The completed frame as a data packet (owned by the caller); the accumulator starts the next frame.
     SocketPacket* TakeDataPacketLocked();
-    // The same, shared from the start (one heap block for the packet and its counts).
+    // The same, shared, from the connection's packet pool.
     SharedPointer<SocketPacket> TakeSharedDataPacketLocked();
     const SocketAddress& PacketAddressLocked();
     void FillDataPacketLocked(SocketPacket& packet);
     Bool BlockingSend(const ConstData& data, const System::SocketAddress* to);
+    // Under the send lock: appends bytes to those waiting, moving or growing the block as needed.
+    void AppendToSendLocked(const UInt8* bytes, UInt64 size);
+    // Under the send lock: the payload counters from the bytes of the waiting run that are out (with a payload of
+    // that many bytes just queued, the first of a new run when told), and the frames that are wholly out taken off
+    // the waiting ones.
+    void UpdateSentLocked(UInt64 queuedPayload = 0, Bool newRun = false);
+    // Under the send lock: forgets the run (nothing waits).
+    void ResetSendRunLocked();
 
     String mName;
     String mId;
@@ -151,8 +180,18 @@ private:
     std::atomic<Bool> mConnected{false};
     std::atomic<Bool> mConnecting{false};
     System::Mutex mLock;
+    // Under the send lock: the bytes from mSendPosition to mSendEnd of the block wait to be sent; they are the rest
+    // of the run of mSendRunSize bytes queued since nothing last waited; mFrameEnds holds where in the run each
+    // frame that is not wholly out ends, from mFirstWaitingFrame on.
+    System::Mutex mSendLock;
     Data mSendBuffer;
     UInt64 mSendPosition = 0;
+    UInt64 mSendEnd = 0;
+    UInt64 mSendRunSize = 0;
+    Array<UInt64> mFrameEnds;
+    SInt32 mFirstWaitingFrame = 0;
+    Bool mDirectSend = false;
+    // Under the lock: the payload bytes of the waiting run, and how many of them are out.
     UInt64 mBytesToSend = 0;
     UInt64 mBytesSent = 0;
     SocketData mAccumulator;
@@ -164,5 +203,7 @@ private:
     // lock, brought up to date from mPeerAddress when that has changed (PacketAddressLocked).
     SocketAddress mPacketAddress;
     Bool mPacketAddressSet = false;
+    // The receiver thread's: the data packets of ReceiveDataPackets come from here and return when let go.
+    PacketPool mPacketPool;
 };
 } // namespace Vesk::Net

@@ -47,6 +47,10 @@ Double SocketClient::AddSockets(Array<SharedPointer<ISocket>>& read, Array<Share
     if (mConnection->IsConnected())
     {
         read.Add(SharedPointer<ISocket>(mConnection));
+        if (mConnection->HasSendData())
+        {
+            write.Add(SharedPointer<ISocket>(mConnection));
+        }
     }
     mConnecting = mConnection->IsConnecting();
     if (mConnecting)
@@ -88,6 +92,9 @@ void SocketClient::FinishConnecting(Array<SharedPointer<ISocket>>& write)
         if (mConnection->FinishConnect())
         {
             mConnection->SendData(BuildIdentifyFrame(mConnection->GetSystemSocket().GetAddress(), GetName(), GetId()));
+            // Frames queued from now on may leave on the application's thread; those queued before wait behind
+            // the identification.
+            mConnection->AllowDirectSend();
             StopListeningNow();
         }
         mConnectRequested.store(false);
@@ -252,8 +259,7 @@ Bool SocketClient::SendData(const ConstData& data)
     {
         return false;
     }
-    SocketSender::DataMessage* message = SocketSender::CreateDataMessage(DATA_MESSAGE, data, mConnection);
-    return message != nullptr && PostMessage(AutoPointer<Util::Message>(message));
+    return QueueData(*mConnection, data);
 }
 
 void SocketClient::SetAddressPacketNotification(Util::MessageQueue* queue, SInt32 id)

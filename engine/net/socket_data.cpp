@@ -45,11 +45,16 @@ Data BuildFrame(const ConstData& payload)
     }
     frame.ResizeUninitialized(size + FrameLayout::kHeaderSize);
     UInt8* bytes = frame.GetData();
-    std::memcpy(bytes, FrameLayout::kTag, FrameLayout::kTagSize);
-    bytes[FrameLayout::kVersionOffset] = FrameLayout::kVersion;
-    PutUInt32(bytes + FrameLayout::kLengthOffset, static_cast<UInt32>(size));
+    WriteFrameHeader(bytes, static_cast<UInt32>(size));
     std::memcpy(bytes + FrameLayout::kHeaderSize, payload.GetData(), size);
     return frame;
+}
+
+void WriteFrameHeader(UInt8* header, UInt32 payloadSize)
+{
+    std::memcpy(header, FrameLayout::kTag, FrameLayout::kTagSize);
+    header[FrameLayout::kVersionOffset] = FrameLayout::kVersion;
+    PutUInt32(header + FrameLayout::kLengthOffset, payloadSize);
 }
 
 Data BuildIdentifyFrame(const System::SocketAddress& address, const String& name, const String& id)
@@ -140,7 +145,12 @@ Bool SocketData::CompleteHeader()
         return false;
     }
     mExpectedSize = length;
-    mPayload.Release();
+    // A block of exactly the frame's size is kept (a block handed in by ExchangePayload): any other would have to
+    // be cut or grown, which copies.
+    if (mPayload.GetByteSize() != length)
+    {
+        mPayload.Release();
+    }
     mPayloadSize = 0;
     return true;
 }
@@ -199,6 +209,14 @@ Data& SocketData::GetPayload()
         mPayload.Resize(mPayloadSize);
     }
     return mPayload;
+}
+
+void SocketData::ExchangePayload(Data& block)
+{
+    Data received = static_cast<Data&&>(GetPayload());
+    mPayload = static_cast<Data&&>(block);
+    mPayloadSize = 0;
+    block = static_cast<Data&&>(received);
 }
 
 SocketPacket* SocketData::GetIdentifyPacket() const

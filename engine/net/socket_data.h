@@ -46,6 +46,8 @@ inline constexpr UInt32 kIdentifyMaxNameSize = 256;
 
 // The frame of a payload; empty for an empty payload or one larger than kMaxPayloadSize.
 Data BuildFrame(const ConstData& payload);
+// Writes the header of a frame whose payload has the size (1 to kMaxPayloadSize) to the kHeaderSize bytes.
+void WriteFrameHeader(UInt8* header, UInt32 payloadSize);
 // The frame of an identification payload announcing the address and port, with at most 32 bytes of the id and 256
 // of the name.
 Data BuildIdentifyFrame(const System::SocketAddress& address, const String& name, const String& id);
@@ -75,6 +77,9 @@ public:
     UInt32 GetReadSize(UInt32 max) const;
     // The payload received, cut to the bytes that arrived.
     Data& GetPayload();
+    // Hands the payload received (as GetPayload) to the block's owner and takes the block in its place: the next
+    // frame whose length is the block's size is received into it without an allocation.
+    void ExchangePayload(Data& block);
     // The payload as an identification packet (owned by the caller); null when it is not one.
     SocketPacket* GetIdentifyPacket() const;
     // Forgets the header; the payload stays until the next header completes or a caller takes it.

@@ -12,6 +12,25 @@ SocketPacket::SocketPacket(UInt32 address, UInt16 port) : SocketPacket()
     mAddress->SetPort(port);
 }
 
+void SocketPacket::Reuse(const SocketAddress& address)
+{
+    if (mAddress.GetCounter()->GetUseCount() > 1)
+    {
+        mAddress = MakeShared<SocketAddress>(address);
+    }
+    else
+    {
+        // Every packet's address object is one of this class (SetAddress copies into it).
+        *static_cast<SocketAddress*>(mAddress.Get()) = address;
+    }
+    mName = String();
+    mId = String();
+    mBytesToSend = 0;
+    mBytesSent = 0;
+    mBytesToReceive = 0;
+    mBytesReceived = 0;
+}
+
 void SocketPacket::SetData(const ConstData& data)
 {
     if (data.GetData() == mData.GetData() && data.GetByteSize() == mData.GetByteSize())

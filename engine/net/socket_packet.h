@@ -36,6 +36,11 @@ public:
     void SetNumberOfBytesToReceive(UInt64 count) override { mBytesToReceive = count; }
     void SetNumberOfBytesReceived(UInt64 count) override { mBytesReceived = count; }
 
+    // Readies a packet for its next use (PacketPool): the address's values, in a new address object when anyone
+    // else still holds the old one; empty name and id; zero counters. The payload block stays for the caller to
+    // fill or exchange.
+    void Reuse(const SocketAddress& address);
+
 private:
     String mName;
     String mId;

@@ -112,6 +112,17 @@ template <class Interface> Bool SocketReceiver<Interface>::TakeDataPacket(Socket
     return true;
 }
 
+template <class Interface> Bool SocketReceiver<Interface>::QueueData(Socket& connection, const ConstData& data)
+{
+    Bool waiting = false;
+    const Bool queued = connection.QueueFrame(data, waiting);
+    if (waiting)
+    {
+        mWakeUp.Wake();
+    }
+    return queued;
+}
+
 template <class Interface> void SocketReceiver<Interface>::OnData(AutoPointer<SocketSender::DataMessage> message)
 {
     mSender.AddDataMessage(message.Detach());

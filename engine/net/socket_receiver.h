@@ -1,7 +1,8 @@
 // Vesk::Net::SocketReceiver: what the socket client and server share. The receiver thread owns every socket; each
 // pass waits on the owner's sockets and on the wake-up pair, serves what became ready, sends what is pending and
 // then handles the posted messages. The application's calls post messages to it (each post also writes one byte
-// into the wake-up pair) or work on the received-data inbox under the lock.
+// into the wake-up pair), work on the received-data inbox under the lock, or queue frames on a connection
+// (Socket::QueueFrame), waking the thread when bytes wait there.
 #pragma once
 
 #include "engine/base/mutex.h"
@@ -65,6 +66,9 @@ protected:
     // Reads what has arrived on the connection, puts the data packets it completes into the inbox and tells the
     // application of each; false when none was whole.
     Bool TakeDataPacket(Socket& connection);
+    // Queues the frame of the data on the connection (Socket::QueueFrame) and wakes the thread when bytes wait to
+    // be sent: the thread lists the connection for writing while they do.
+    Bool QueueData(Socket& connection, const ConstData& data);
 
     SocketSender mSender;
     System::Mutex mLock;

@@ -1,7 +1,8 @@
 // Vesk::Net::SocketSender: the frames that a client or server thread still has to send, in posting order. Each
 // connection sends its frames one after another, one frame in flight at a time, so frames never interleave; short
 // frames waiting one behind the other for the same connection travel joined as one, which puts the same bytes on
-// the wire with one send for many of them. Used by the receiver thread only.
+// the wire with one send for many of them. Used by the receiver thread only, for the data messages posted to it; the
+// client's and server's own SendData queue their frames on the connection instead (Socket::QueueFrame).
 #pragma once
 
 #include "engine/base/array.h"

@@ -70,7 +70,7 @@ Double SocketServer::Broadcast()
     return (interval - since).GetSecondsDouble();
 }
 
-Double SocketServer::AddSockets(Array<SharedPointer<ISocket>>& read, Array<SharedPointer<ISocket>>&)
+Double SocketServer::AddSockets(Array<SharedPointer<ISocket>>& read, Array<SharedPointer<ISocket>>& write)
 {
     Double wait = Broadcast();
     mListenerWaited = mListening->IsConnected() && !mAcceptFailed;
@@ -91,6 +91,10 @@ Double SocketServer::AddSockets(Array<SharedPointer<ISocket>>& read, Array<Share
         {
             mServed.Add(mClients.GetValue(i));
             read.Add(SharedPointer<ISocket>(mClients.GetValue(i)));
+            if (mClients.GetValue(i)->HasSendData())
+            {
+                write.Add(SharedPointer<ISocket>(mClients.GetValue(i)));
+            }
         }
     }
     const Double expiry = ExpirePending();
@@ -425,8 +429,7 @@ Bool SocketServer::SendData(const ConstData& data, const String& id)
     {
         return false;
     }
-    SocketSender::DataMessage* message = SocketSender::CreateDataMessage(DATA_MESSAGE, data, mClients.GetValue(index));
-    return message != nullptr && PostMessage(AutoPointer<Util::Message>(message));
+    return QueueData(*mClients.GetValue(index), data);
 }
 
 void SocketServer::SetConnectionRequestNotification(Util::MessageQueue* queue, SInt32 id)

@@ -8,6 +8,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <climits>
@@ -341,6 +342,12 @@ Bool Socket::SetNoDelay(Bool on)
     return SetOption(IPPROTO_TCP, TCP_NODELAY, on);
 }
 
+Bool Socket::SetBufferSizes(SInt32 bytes)
+{
+    return mHandle >= 0 && ::setsockopt(mHandle, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof(bytes)) == 0 &&
+           ::setsockopt(mHandle, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof(bytes)) == 0;
+}
+
 Bool Socket::SetNonBlocking(Bool on)
 {
     if (!NeedsOpen())
@@ -468,6 +475,21 @@ SInt64 Socket::Send(const ConstData& data, UInt64 offset)
     }
     SetError(count == 0 ? RESET_BY_PEER : SEND_FAILED, count == 0 ? 0 : errno);
     return -1;
+}
+
+SInt64 Socket::SendWithoutWaiting(const ConstData& first, const ConstData& second)
+{
+    if (mHandle < 0)
+    {
+        return 0;
+    }
+    iovec parts[2] = {{const_cast<UInt8*>(first.GetData()), first.GetByteSize()},
+                      {const_cast<UInt8*>(second.GetData()), second.GetByteSize()}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = 2;
+    const ssize_t count = RetryInterrupted([&] { return ::sendmsg(mHandle, &message, MSG_NOSIGNAL | MSG_DONTWAIT); });
+    return count > 0 ? count : 0;
 }
 
 SInt64 Socket::SendTo(const ConstData& data, UInt64 offset, const SocketAddress& to)

@@ -50,6 +50,8 @@ public:
     Bool SetKeepAlive(Bool on);
     Bool SetReuseAddress(Bool on);
     Bool SetNoDelay(Bool on);
+    // Asks the system for send and receive buffers of the size (it may grant less, or twice as much).
+    Bool SetBufferSizes(SInt32 bytes);
     Bool SetNonBlocking(Bool on);
     // True when the pending-error query fails or reports an error; false for a closed socket.
     Bool HasPendingError();
@@ -73,6 +75,10 @@ public:
     // -1 on failure.
     SInt64 Send(const ConstData& data, UInt64 offset);
     SInt64 SendTo(const ConstData& data, UInt64 offset, const SocketAddress& to);
+    // One send of the two blocks one after the other (a frame's header and its payload) that never waits, for a
+    // thread other than the one that drives the socket: the count sent, 0 when none could be. It records no
+    // error and never closes the socket: the next ordinary send or receive finds the failure and reports it.
+    SInt64 SendWithoutWaiting(const ConstData& first, const ConstData& second);
 
     // Waits until open sockets of the lists are readable or writable (an infinite time: without limit) and sets
     // their flags. The number of ready sockets, 0 on time-out, -1 when no list holds an open socket or the wait

@@ -402,12 +402,8 @@ void Body::FillVelocityTerms(Float inverseStep, WorkVector<Float>& u) const
     entries[5] = mLinearVelocity.z * inverseStep;
 }
 
-Bool Body::IsImmovable() const
+Bool Body::IsInverseInertiaZero() const
 {
-    if (mInverseMass != 0)
-    {
-        return false;
-    }
     for (UInt32 r = 0; r < 3; ++r)
     {
         for (UInt32 c = 0; c < 3; ++c)

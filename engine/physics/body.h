@@ -53,9 +53,9 @@ public:
     Bool SetResponseGroups(UInt32 groups) override { return Store(mResponseGroups, groups); }
     UInt32 GetResponseGroups() const override { return mResponseGroups; }
     Bool SetForceEffectEnabled(Bool enabled) override { return Store(mForceEffect, enabled); }
-    Bool IsForceEffectEnabled() const override { return mForceEffect; }
+    Bool IsForceEffectEnabled() const final { return mForceEffect; }
     Bool SetTorqueEffectEnabled(Bool enabled) override { return Store(mTorqueEffect, enabled); }
-    Bool IsTorqueEffectEnabled() const override { return mTorqueEffect; }
+    Bool IsTorqueEffectEnabled() const final { return mTorqueEffect; }
     Bool ClearGeometries() override;
     Bool ClearChildren() override;
     Bool AddGeometry(IGeometry* geometry, IBody* rootBody, ISurface* const* surfaces, UInt32 count,
@@ -63,7 +63,7 @@ public:
     Bool SetParent(IBody* parent) override;
     IBody* GetParent() const override { return mParent; }
     Bool SetInverseMass(Float inverseMass) override;
-    Float GetInverseMass() const override { return mInverseMass; }
+    Float GetInverseMass() const final { return mInverseMass; }
     Bool SetDragCoefficient(Float coefficient) override { return Store(mDragCoefficient, coefficient); }
     Float GetDragCoefficient() const override { return mDragCoefficient; }
     Bool SetSize(const Vector& size) override { return Store(mSize, size); }
@@ -87,17 +87,17 @@ public:
     Bool SetCollidable(ICollidable* collidable) override { return Store(mCollidable, collidable); }
     ICollidable* GetCollidable() const override { return mCollidable; }
     Bool SetCollisionEffectEnabled(Bool enabled) override { return Store(mCollisionEffect, enabled); }
-    Bool IsCollisionEffectEnabled() const override { return mCollisionEffect; }
+    Bool IsCollisionEffectEnabled() const final { return mCollisionEffect; }
     Bool SetCollisionReportingEnabled(Bool enabled) override { return Store(mCollisionReporting, enabled); }
-    Bool IsCollisionReportingEnabled() const override { return mCollisionReporting; }
+    Bool IsCollisionReportingEnabled() const final { return mCollisionReporting; }
     Bool ClearForce() override { return Store(mForce, Vector(Vector::Zero)); }
     Bool ClearTorque() override { return Store(mTorque, Vector(Vector::Zero)); }
     Bool ResetLinearMotion() override;
     Bool ResetAngularMotion() override;
     Vector GetLinearMomentum() const override { return mLinearMomentum; }
     Vector GetAngularMomentum() const override { return mAngularMomentum; }
-    Vector GetLinearVelocity() const override { return mLinearVelocity; }
-    Vector GetAngularVelocity() const override { return mAngularVelocity; }
+    Vector GetLinearVelocity() const final { return mLinearVelocity; }
+    Vector GetAngularVelocity() const final { return mAngularVelocity; }
 
     // The island's system: the body's six entries start at 6 * index; rowCount grows by 6.
     void SetSolverIndex(UInt32 index, UInt32& rowCount);
@@ -137,7 +137,7 @@ public:
     const Matrix& GetWorldInverseInertia() const { return mWorldInverseInertia; }
     // True when no force or torque can move the body (zero inverse mass and zero inverse inertia), so its
     // constraint rows couple nothing through it.
-    Bool IsImmovable() const;
+    Bool IsImmovable() const { return mInverseMass == 0 && IsInverseInertiaZero(); }
     const Math::Box<Float>& GetBoundingBox() const { return mBoundingBox; }
     const Vector& GetBoundingSphereCentre() const { return mBoundingSphereCentre; }
     Float GetBoundingSphereRadius() const { return mBoundingSphereRadius; }
@@ -154,6 +154,7 @@ public:
     Body* previous = nullptr;
 
 private:
+    Bool IsInverseInertiaZero() const;
     template <typename T> static Bool Store(T& field, const T& value)
     {
         field = value;

@@ -29,21 +29,21 @@ public:
     Bool SetSurface(UInt32 index, ISurface* surface) override;
     ISurface* GetSurface(UInt32 index) const override;
     Bool SetStaticFrictionConstant(Float value) override { return Store(mStaticFriction, value); }
-    Float GetStaticFrictionConstant() const override { return mStaticFriction; }
+    Float GetStaticFrictionConstant() const final { return mStaticFriction; }
     Bool SetDynamicFrictionConstant(Float value) override { return Store(mDynamicFriction, value); }
     Float GetDynamicFrictionConstant() const override { return mDynamicFriction; }
     Bool SetRollingFrictionConstant(Float value) override { return Store(mRollingFriction, value); }
-    Float GetRollingFrictionConstant() const override { return mRollingFriction; }
+    Float GetRollingFrictionConstant() const final { return mRollingFriction; }
     Bool SetSpringConstant(Float value) override { return Store(mSpringConstant, value); }
-    Float GetSpringConstant() const override { return mSpringConstant; }
+    Float GetSpringConstant() const final { return mSpringConstant; }
     Bool SetDampingConstant(Float value) override { return Store(mDampingConstant, value); }
-    Float GetDampingConstant() const override { return mDampingConstant; }
+    Float GetDampingConstant() const final { return mDampingConstant; }
     Bool SetBounceFactor(Float value) override { return Store(mBounceFactor, value); }
-    Float GetBounceFactor() const override { return mBounceFactor; }
+    Float GetBounceFactor() const final { return mBounceFactor; }
     Bool SetBounceThreshold(Float value) override { return Store(mBounceThreshold, value); }
-    Float GetBounceThreshold() const override { return mBounceThreshold; }
+    Float GetBounceThreshold() const final { return mBounceThreshold; }
     Bool SetSlip(Float value) override { return Store(mSlip, value); }
-    Float GetSlip() const override { return mSlip; }
+    Float GetSlip() const final { return mSlip; }
 
     UInt32 GetId() const { return mId; }
     UInt64 GetSurfacePairKey() const { return MakeSurfacePairKey(mSurfaces[0], mSurfaces[1]); }

@@ -10,6 +10,7 @@
 #include "engine/physics/spring.h"
 #include "engine/physics/work_matrix.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -51,19 +52,6 @@ public:
 private:
     SInt32* mParent;
 };
-
-// The solver index of a body that moves under constraint forces and is stepped by this island; -1 otherwise.
-SInt32 MovableIndex(const Body* body, const Array<Body*>& bodies)
-{
-    if (body == nullptr || body->IsImmovable())
-    {
-        return -1;
-    }
-    const UInt32 index = body->GetSolverIndex();
-    return index < static_cast<UInt32>(bodies.GetCount()) && bodies[static_cast<SInt32>(index)] == body
-               ? static_cast<SInt32>(index)
-               : -1;
-}
 } // namespace
 
 Island::Island(ISimulator* simulator)
@@ -404,8 +392,16 @@ void Island::SolveConstraints(Float h)
     // motion and not whatever an index left over from an earlier tick points at. It joins no group.
     Body** outside = reinterpret_cast<Body**>(memory.Allocate(2 * numberOfJoints * sizeof(Body*), false));
     SInt32 numberOfOutside = 0;
-    for (const Joint* joint : mJoints)
+    // Joints that share no movable body have independent systems: solving each group on its own gives the same
+    // forces as one dense system of all rows, at a fraction of its cost. Groups keep the joints' order. One pass
+    // numbers the outside bodies, joins the groups and keeps each joint's first movable body.
+    BodyGroups groups(memory, static_cast<UInt32>(numberOfBodies));
+    SInt32* groupOfJoint = reinterpret_cast<SInt32*>(memory.Allocate(numberOfJoints * sizeof(SInt32), false));
+    const UInt32 stepped = static_cast<UInt32>(numberOfBodies);
+    for (SInt32 j = 0; j < numberOfJoints; ++j)
     {
+        const Joint* joint = mJoints[j];
+        SInt32 movable[2] = {-1, -1};
         for (UInt32 side = 0; side < 2; ++side)
         {
             Body* body = joint->GetBody(side);
@@ -414,42 +410,32 @@ void Island::SolveConstraints(Float h)
                 continue;
             }
             const UInt32 index = body->GetSolverIndex();
-            const UInt32 stepped = static_cast<UInt32>(numberOfBodies);
-            const Bool numbered = index < stepped ? mBodies[static_cast<SInt32>(index)] == body
-                                                  : index - stepped < static_cast<UInt32>(numberOfOutside) &&
-                                                        outside[index - stepped] == body;
+            const Bool isStepped = index < stepped && mBodies[static_cast<SInt32>(index)] == body;
+            const Bool numbered =
+                isStepped || (index >= stepped && index - stepped < static_cast<UInt32>(numberOfOutside) &&
+                              outside[index - stepped] == body);
             if (!numbered)
             {
                 body->SetSolverIndex(stepped + static_cast<UInt32>(numberOfOutside), bodyRows);
                 outside[numberOfOutside++] = body;
             }
+            if (isStepped && !body->IsImmovable())
+            {
+                movable[side] = static_cast<SInt32>(index);
+            }
         }
-    }
-
-    // Joints that share no movable body have independent systems: solving each group on its own gives the same
-    // forces as one dense system of all rows, at a fraction of its cost. Groups keep the joints' order.
-    BodyGroups groups(memory, static_cast<UInt32>(numberOfBodies));
-    for (const Joint* joint : mJoints)
-    {
-        const SInt32 a = MovableIndex(joint->GetBody(0), mBodies);
-        const SInt32 b = MovableIndex(joint->GetBody(1), mBodies);
-        if (a >= 0 && b >= 0)
+        if (movable[0] >= 0 && movable[1] >= 0)
         {
-            groups.Join(a, b);
+            groups.Join(movable[0], movable[1]);
         }
+        groupOfJoint[j] = movable[0] >= 0 ? movable[0] : movable[1];
     }
-    SInt32* groupOfJoint = reinterpret_cast<SInt32*>(memory.Allocate(numberOfJoints * sizeof(SInt32), false));
     SInt32* groupStart = reinterpret_cast<SInt32*>(memory.Allocate((numberOfBodies + 1) * sizeof(SInt32), true));
     SInt32 ownGroups = 0;
     for (SInt32 j = 0; j < numberOfJoints; ++j)
     {
-        SInt32 a = MovableIndex(mJoints[j]->GetBody(0), mBodies);
-        if (a < 0)
-        {
-            a = MovableIndex(mJoints[j]->GetBody(1), mBodies);
-        }
         // A joint without a movable body forms a group of its own; such groups follow the bodies' groups.
-        groupOfJoint[j] = a >= 0 ? groups.Find(a) : numberOfBodies + ownGroups++;
+        groupOfJoint[j] = groupOfJoint[j] >= 0 ? groups.Find(groupOfJoint[j]) : numberOfBodies + ownGroups++;
     }
     // Joints sorted by group, each group in the joints' own order: count, take the running sums as the groups'
     // starts, then place (one pass over the joints instead of one per body).
@@ -494,21 +480,69 @@ void Island::SolveConstraints(Float h)
     {
         outside[k]->FillVelocityTerms(fps, u);
     }
+    // Per body, the first row of the current group's first joint that names it.
+    const SInt32 numbered = numberOfBodies + numberOfOutside;
+    SInt32* firstRow = reinterpret_cast<SInt32*>(memory.Allocate(numbered * sizeof(SInt32), false));
+    std::fill(firstRow, firstRow + numbered, -1);
     for (SInt32 g = 0; g < numberOfBodies; ++g)
     {
         const SInt32 count = groupStart[g + 1] - groupStart[g];
         if (count > 0)
         {
-            SolveGroup(ordered + groupStart[g], static_cast<UInt32>(count), fps, u);
+            SolveGroup(ordered + groupStart[g], static_cast<UInt32>(count), fps, u, firstRow);
         }
     }
     for (SInt32 j = groupStart[numberOfBodies]; j < numberOfJoints; ++j)
     {
-        SolveGroup(ordered + j, 1, fps, u);
+        SolveGroup(ordered + j, 1, fps, u, firstRow);
     }
 }
 
-void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const WorkVector<Float>& u)
+void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count, SInt32 mostJoints, UInt64 tag)
+{
+    WorkMemory& memory = mSimulator->GetWorkMemory();
+    const JacobianBlock** blocks =
+        reinterpret_cast<const JacobianBlock**>(memory.Allocate(mostJoints * sizeof(JacobianBlock*), false));
+    UInt32* offsets = reinterpret_cast<UInt32*>(memory.Allocate(mostJoints * sizeof(UInt32), false));
+    for (UInt32 k = 0; k < count; ++k)
+    {
+        const Body* body = bodies[k];
+        const SInt32 joints = body->GetNumberOfJoints();
+        // The body's joints of this system come in the island's order; each couples with those before it and
+        // with itself, through its block of this body's side.
+        UInt32 listed = 0;
+        for (SInt32 q = 0; q < joints; ++q)
+        {
+            const Joint* joint = body->GetJoint(q);
+            if (joint->GetSystemTag() != tag)
+            {
+                continue;
+            }
+            const JacobianBlock& block = joint->GetBlock(joint->GetBody(1) == body ? 1 : 0);
+            const UInt32 offset = static_cast<UInt32>(joint->GetRowOffset());
+            for (UInt32 p = 0; p < listed; ++p)
+            {
+                // Rows below columns: the lower triangle, which is all the solver reads.
+                if (offsets[p] <= offset)
+                {
+                    block.AddCoupling(A, offset, *blocks[p], offsets[p]);
+                }
+                else
+                {
+                    blocks[p]->AddCoupling(A, offsets[p], block, offset);
+                }
+            }
+            block.AddCoupling(A, offset, block, offset);
+            blocks[listed] = &block;
+            offsets[listed] = offset;
+            ++listed;
+        }
+    }
+    memory.Free(offsets);
+    memory.Free(blocks);
+}
+
+void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const WorkVector<Float>& u, SInt32* firstRow)
 {
     WorkMemory& memory = mSimulator->GetWorkMemory();
     UInt32 m = 0;
@@ -536,32 +570,86 @@ void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const Wor
     {
         joints[j]->BuildRows(fps, c, cfm, lo, hi, findex);
     }
-    // Only the lower triangle of A is read; the joints add to it and to their own diagonal blocks, so only
-    // those are cleared: each row up to the end of its joint's block.
+    // Only the lower triangle of A is read; the joints add to it and to their own diagonal blocks, from the
+    // first row of the earliest joint that shares a movable body with them (the bodies that no force moves
+    // couple nothing). Only that band of each row is cleared: the solver takes the entries before it as zeros.
     WorkMatrix A(memory, m, m, false);
+    WorkVector<SInt32> start(memory, m, false);
+    // The movable bodies, each once, and whether a joint names one body on both sides.
+    const Body** movable = reinterpret_cast<const Body**>(memory.Allocate(2 * count * sizeof(Body*), false));
+    UInt32 numberOfMovable = 0;
+    SInt32 mostJoints = 0;
+    Bool twoSided = false;
     for (UInt32 j = 0; j < count; ++j)
     {
-        const UInt32 offset = static_cast<UInt32>(joints[j]->GetRowOffset());
-        const UInt32 end = offset + joints[j]->GetRowCount();
-        for (UInt32 r = offset; r < end; ++r)
+        const SInt32 offset = joints[j]->GetRowOffset();
+        SInt32 first = offset;
+        twoSided = twoSided || (joints[j]->GetBody(0) != nullptr && joints[j]->GetBody(0) == joints[j]->GetBody(1));
+        for (UInt32 side = 0; side < 2; ++side)
         {
-            std::memset(A.GetAddress(r, 0), 0, end * sizeof(Float));
+            const Body* body = joints[j]->GetBody(side);
+            if (body != nullptr && !body->IsImmovable())
+            {
+                SInt32& bodyFirst = firstRow[body->GetSolverIndex()];
+                if (bodyFirst < 0)
+                {
+                    bodyFirst = offset;
+                    movable[numberOfMovable++] = body;
+                    mostJoints = body->GetNumberOfJoints() > mostJoints ? body->GetNumberOfJoints() : mostJoints;
+                }
+                first = bodyFirst < first ? bodyFirst : first;
+            }
+        }
+        const UInt32 end = static_cast<UInt32>(offset) + joints[j]->GetRowCount();
+        for (UInt32 r = static_cast<UInt32>(offset); r < end; ++r)
+        {
+            start.Set(r, first);
+            std::memset(A.GetAddress(r, static_cast<UInt32>(first)), 0,
+                        (end - static_cast<UInt32>(first)) * sizeof(Float));
         }
     }
     WorkVector<Float> b(memory, m, true, 0);
-    for (UInt32 j = 0; j < count; ++j)
+    if (twoSided)
     {
-        joints[j]->AddToSystem(A, b, u);
+        for (UInt32 j = 0; j < count; ++j)
+        {
+            joints[j]->AddToSystem(A, b, u);
+        }
+    }
+    else
+    {
+        // What the joints' own assembly adds, by body: each pair of joints that share a movable body once, with
+        // no test of every joint of the body against every other. Each entry of A takes the same terms (at most
+        // one per shared body, so their order does not matter).
+        for (UInt32 j = 0; j < count; ++j)
+        {
+            for (UInt32 side = 0; side < 2; ++side)
+            {
+                if (const Body* body = joints[j]->GetBody(side))
+                {
+                    joints[j]->GetBlock(side).AddJTimesU(b, static_cast<UInt32>(joints[j]->GetRowOffset()), u,
+                                                         body->GetSolverIndex());
+                }
+            }
+        }
+        AddCouplings(A, movable, numberOfMovable, mostJoints, tag);
     }
     A.AddToDiagonal(cfm);
     b.Negate();
     b.Add(c);
     WorkVector<Float> lambda(memory, m, true, 0);
     WorkVector<Float> w(memory, m, true, 0);
-    A.SolveLcp(b, lambda, w, lo, hi, findex, nub);
+    A.SolveLcp(b, lambda, w, lo, hi, findex, nub, start.GetAddress(0));
     for (UInt32 j = 0; j < count; ++j)
     {
         joints[j]->ApplyConstraintForces(lambda);
+        for (UInt32 side = 0; side < 2; ++side)
+        {
+            if (const Body* body = joints[j]->GetBody(side))
+            {
+                firstRow[body->GetSolverIndex()] = -1;
+            }
+        }
     }
     memory.Release(mark);
 }

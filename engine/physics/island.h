@@ -37,6 +37,7 @@ class ICollisionDetector;
 class Joint;
 class Simulator;
 class Spring;
+class WorkMatrix;
 
 class Island : public Object, public IIsland
 {
@@ -91,7 +92,11 @@ public:
 private:
     // AddJoint for a joint known to be one of ours.
     UInt32 AddBuiltinJoint(Joint* joint);
-    void SolveGroup(Joint* const* joints, UInt32 count, Float fps, const WorkVector<Float>& u);
+    // Adds to A the coupling of every two joints of the system tagged tag that share one of the bodies (none
+    // immovable; mostJoints: the most joints any of them lists), and each joint's own diagonal block.
+    void AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count, SInt32 mostJoints, UInt64 tag);
+    // firstRow holds -1 for every body by solver index, and does again on return.
+    void SolveGroup(Joint* const* joints, UInt32 count, Float fps, const WorkVector<Float>& u, SInt32* firstRow);
 
     Simulator* mSimulator;
     const Matrix* mCurrentTransform = nullptr;

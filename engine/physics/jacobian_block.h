@@ -26,8 +26,20 @@ public:
     void SetRows(UInt32 rows) { mRows = rows < mMaxRows ? rows : mMaxRows; }
     void SetAngular(UInt32 row, UInt32 axis, Float value) { mJ[row * 6 + axis] = value; }
     void SetLinear(UInt32 row, UInt32 axis, Float value) { mJ[row * 6 + 3 + axis] = value; }
-    void SetAngular(UInt32 row, const Vector& v);
-    void SetLinear(UInt32 row, const Vector& v);
+    void SetAngular(UInt32 row, const Vector& v)
+    {
+        Float* j = mJ + row * 6;
+        j[0] = v.x;
+        j[1] = v.y;
+        j[2] = v.z;
+    }
+    void SetLinear(UInt32 row, const Vector& v)
+    {
+        Float* j = mJ + row * 6 + 3;
+        j[0] = v.x;
+        j[1] = v.y;
+        j[2] = v.z;
+    }
     const Float* GetJ(UInt32 row) const { return mJ + row * 6; }
     const Float* GetMJ(UInt32 row) const { return mMJ + row * 6; }
 
@@ -36,11 +48,25 @@ public:
     // A[a + i][q + j] += sum_k other.J[j][k] * MJ[i][k]: the coupling of these rows (from a) with other's (from q).
     // Reads MJ and other's J by columns: both blocks have had UpdateInverseMass since J last changed.
     void AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBlock& other, UInt32 q) const;
-    // b[a + i] += J[i] . u[6 * solverIndex ...].
+    // b[a + i] += J[i] . u[6 * solverIndex ...]. A block of up to four rows reads J by columns: it has had
+    // UpdateInverseMass since J last changed.
     void AddJTimesU(WorkVector<Float>& b, UInt32 a, const WorkVector<Float>& u, UInt32 solverIndex) const;
-    // sum_j J[j] * lambda[a + j], angular part and linear part.
-    Vector GetAngularForce(const WorkVector<Float>& lambda, UInt32 a) const;
-    Vector GetLinearForce(const WorkVector<Float>& lambda, UInt32 a) const;
+    // sum_j J[j] * lambda[a + j], angular part and linear part, in one pass over the rows (in the header: every
+    // joint side asks for them after each solve). Each component as a lane of a group of four (the group of the
+    // linear part starts one entry early), summed over the rows in order.
+    void GetForces(const WorkVector<Float>& lambda, UInt32 a, Vector& angular, Vector& linear) const
+    {
+        Float4 angularSum = {0, 0, 0, 0};
+        Float4 linearSum = {0, 0, 0, 0};
+        for (UInt32 i = 0; i < mRows; ++i)
+        {
+            const Float l = lambda.Get(a + i);
+            angularSum += Load4(mJ + i * 6) * l;
+            linearSum += Load4(mJ + i * 6 + 2) * l;
+        }
+        angular = Vector(angularSum[0], angularSum[1], angularSum[2], 0);
+        linear = Vector(linearSum[1], linearSum[2], linearSum[3], 0);
+    }
 
 private:
     // Four floats as one value of the compiler's vector extension.

@@ -144,13 +144,20 @@ Bool Joint::ApplyConstraintForces(const WorkVector<Float>& lambda)
         }
         const Bool torque = body->IsTorqueEffectEnabled() && (second == nullptr || second->IsTorqueEffectEnabled());
         const Bool force = body->IsForceEffectEnabled() && (second == nullptr || second->IsForceEffectEnabled());
+        if (!torque && !force)
+        {
+            continue;
+        }
+        Vector angular(Vector::Uninitialised);
+        Vector linear(Vector::Uninitialised);
+        mBlocks[side]->GetForces(lambda, offset, angular, linear);
         if (torque)
         {
-            body->AddToTorque(mBlocks[side]->GetAngularForce(lambda, offset));
+            body->AddToTorque(angular);
         }
         if (force)
         {
-            body->AddToForce(mBlocks[side]->GetLinearForce(lambda, offset));
+            body->AddToForce(linear);
         }
     }
     return true;

@@ -65,6 +65,7 @@ public:
     Bool IsContactActive() const { return mContactActive; }
     // Joints of one constraint system carry the same tag for the step; the assembly couples only those.
     void SetSystemTag(UInt64 tag) { mSystemTag = tag; }
+    UInt64 GetSystemTag() const { return mSystemTag; }
 
     // Written and read only by the mesh colliders for their contact reduction.
     SInt32 contactFeatureKind;

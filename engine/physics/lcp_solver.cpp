@@ -4,6 +4,7 @@
 #include "engine/physics/ldlt.h"
 #include "engine/physics/work_memory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -479,11 +480,12 @@ enum Held : UInt8
 class GuessSolver
 {
 public:
-    GuessSolver(WorkMemory& memory, SInt32 n, SInt32 nskip, const Float* A, const Float* b, Float* x, Float* w,
-                const Float* lo, const Float* hi)
-        : mN(n), mNskip(nskip), mStride((n + 3) & ~3), mA(A), mB(b), mX(x), mW(w), mLo(lo), mHi(hi),
+    GuessSolver(WorkMemory& memory, SInt32 n, SInt32 nskip, const Float* A, const SInt32* start, const Float* b,
+                Float* x, Float* w, const Float* lo, const Float* hi)
+        : mN(n), mNskip(nskip), mStride((n + 3) & ~3), mA(A), mStart(start), mB(b), mX(x), mW(w), mLo(lo), mHi(hi),
           mHeld(Take<UInt8>(memory, n)), mRows(Take<SInt32>(memory, n)), mFirst(Take<SInt32>(memory, n)),
-          mL(Take<Float>(memory, n * mStride)), mD(Take<Float>(memory, n)), mR(Take<Float>(memory, n))
+          mLStart(Take<SInt32>(memory, n)), mSet(Take<SInt32>(memory, n)), mL(Take<Float>(memory, n * mStride)),
+          mD(Take<Float>(memory, n)), mR(Take<Float>(memory, n))
     {
     }
 
@@ -512,55 +514,110 @@ public:
     }
 
 private:
-    Float Element(SInt32 i, SInt32 j) const { return i >= j ? mA[i * mNskip + j] : mA[j * mNskip + i]; }
-    Float Value(SInt32 k) const { return mHeld[k] == kAtLower ? mLo[k] : (mHeld[k] == kAtUpper ? mHi[k] : Float(0)); }
+    // Entries before a row's start are zero.
+    Float Element(SInt32 i, SInt32 j) const
+    {
+        const SInt32 row = i >= j ? i : j;
+        const SInt32 column = i >= j ? j : i;
+        return mStart != nullptr && column < mStart[row] ? Float(0) : mA[row * mNskip + column];
+    }
 
+    // The loops keep the members in locals: a store through a byte pointer (the held states) could otherwise change
+    // any of them, and each would be loaded again in every round of the loop.
     void SolveFree()
     {
+        const SInt32 n = mN;
+        const UInt8* held = mHeld;
+        SInt32* rows = mRows;
+        Float* x = mX;
         // The free rows from the front of the list, the held rows with a value other than 0 from its back.
         SInt32 m = 0;
-        SInt32 pushing = mN;
-        for (SInt32 k = 0; k < mN; ++k)
+        SInt32 pushing = n;
+        for (SInt32 k = 0; k < n; ++k)
         {
-            if (mHeld[k] == kFree)
+            if (held[k] == kFree)
             {
-                mRows[m++] = k;
+                rows[m++] = k;
                 continue;
             }
-            mX[k] = Value(k);
-            if (mX[k] != 0)
+            x[k] = held[k] == kAtLower ? mLo[k] : (held[k] == kAtUpper ? mHi[k] : Float(0));
+            if (x[k] != 0)
             {
-                mRows[--pushing] = k;
+                rows[--pushing] = k;
             }
         }
+        // Each free row's first entry in the free rows' system (the first free row at or after its start in A),
+        // and below it how far back its entries must be set for the factorisation (see FactorLdltSolving): only
+        // the band is copied.
+        const SInt32* start = mStart;
+        SInt32* lStart = mLStart;
+        SInt32* set = mSet;
+        SInt32 position = 0;
         for (SInt32 i = 0; i < m; ++i)
         {
-            const Float* row = mA + mRows[i] * mNskip;
-            Float* target = mL + i * mStride;
-            if (m == mN)
+            const SInt32 known = start != nullptr ? start[rows[i]] : 0;
+            if (m == n)
             {
-                std::memcpy(target, row, static_cast<size_t>(i + 1) * sizeof(Float));
+                lStart[i] = known;
+                continue;
+            }
+            // The starts mostly grow with the rows: walk on from the last row's position.
+            if (position > 0 && rows[position - 1] >= known)
+            {
+                position = static_cast<SInt32>(std::lower_bound(rows, rows + position, known) - rows);
+            }
+            while (rows[position] < known)
+            {
+                ++position;
+            }
+            lStart[i] = position;
+        }
+        SInt32 lowest = m;
+        for (SInt32 i = m - 1; i >= 0; --i)
+        {
+            lowest = lStart[i] < lowest ? lStart[i] : lowest;
+            set[i] = lowest;
+        }
+        const Float* A = mA;
+        const SInt32 nskip = mNskip;
+        const SInt32 stride = mStride;
+        Float* L = mL;
+        Float* r = mR;
+        for (SInt32 i = 0; i < m; ++i)
+        {
+            const SInt32 back = (i & ~3) - 4;
+            const SInt32 zeroFrom = set[back > 0 ? back : 0] & ~3;
+            const SInt32 from = lStart[i];
+            const Float* row = A + rows[i] * nskip;
+            Float* target = L + i * stride;
+            for (SInt32 j = zeroFrom; j < from; ++j)
+            {
+                target[j] = 0;
+            }
+            if (m == n)
+            {
+                std::memcpy(target + from, row + from, static_cast<size_t>(i + 1 - from) * sizeof(Float));
             }
             else
             {
-                for (SInt32 j = 0; j <= i; ++j)
+                for (SInt32 j = from; j <= i; ++j)
                 {
-                    target[j] = row[mRows[j]];
+                    target[j] = row[rows[j]];
                 }
             }
-            Float rhs = mB[mRows[i]];
-            for (SInt32 h = pushing; h < mN; ++h)
+            Float rhs = mB[rows[i]];
+            for (SInt32 h = pushing; h < n; ++h)
             {
-                rhs -= Element(mRows[i], mRows[h]) * mX[mRows[h]];
+                rhs -= Element(rows[i], rows[h]) * x[rows[h]];
             }
-            mR[i] = rhs;
+            r[i] = rhs;
         }
-        FactorLdltSolving(mL, mD, m, mStride, mFirst, mR);
-        ScaleVector(mR, mD, m);
-        SolveL1Transposed(mL, mR, m, mStride, mFirst);
+        FactorLdltSolving(L, mD, m, stride, mFirst, r, lStart);
+        ScaleVector(r, mD, m);
+        SolveL1Transposed(L, r, m, stride, mFirst);
         for (SInt32 i = 0; i < m; ++i)
         {
-            mX[mRows[i]] = mR[i];
+            x[rows[i]] = r[i];
         }
     }
 
@@ -568,41 +625,50 @@ private:
     // not left out is set; finite turns false when a free row's value is not finite.
     Bool MoveAcross(Bool& finite)
     {
+        const SInt32 n = mN;
+        UInt8* held = mHeld;
+        const Float* x = mX;
+        Float* w = mW;
+        const Float* lo = mLo;
+        const Float* hi = mHi;
         Bool moved = false;
-        for (SInt32 k = 0; k < mN; ++k)
+        Bool allFinite = true;
+        for (SInt32 k = 0; k < n; ++k)
         {
-            if (mHeld[k] == kLeftOut)
+            const UInt8 state = held[k];
+            if (state == kLeftOut)
             {
                 continue;
             }
-            if (mHeld[k] == kFree)
+            if (state == kFree)
             {
-                mW[k] = 0;
-                finite = finite && std::isfinite(mX[k]);
-                if (!(mX[k] >= mLo[k]))
+                w[k] = 0;
+                allFinite = allFinite && std::isfinite(x[k]);
+                if (!(x[k] >= lo[k]))
                 {
-                    mHeld[k] = kAtLower;
+                    held[k] = kAtLower;
                     moved = true;
                 }
-                else if (!(mX[k] <= mHi[k]))
+                else if (!(x[k] <= hi[k]))
                 {
-                    mHeld[k] = kAtUpper;
+                    held[k] = kAtUpper;
                     moved = true;
                 }
                 continue;
             }
             Float sum = -mB[k];
-            for (SInt32 j = 0; j < mN; ++j)
+            for (SInt32 j = 0; j < n; ++j)
             {
-                sum += Element(k, j) * mX[j];
+                sum += Element(k, j) * x[j];
             }
-            mW[k] = sum;
-            if (mLo[k] != mHi[k] && ((mHeld[k] == kAtLower && !(sum >= 0)) || (mHeld[k] == kAtUpper && !(sum <= 0))))
+            w[k] = sum;
+            if (lo[k] != hi[k] && ((state == kAtLower && !(sum >= 0)) || (state == kAtUpper && !(sum <= 0))))
             {
-                mHeld[k] = kFree;
+                held[k] = kFree;
                 moved = true;
             }
         }
+        finite = finite && allFinite;
         return moved;
     }
 
@@ -610,6 +676,7 @@ private:
     SInt32 mNskip;
     SInt32 mStride;
     const Float* mA;
+    const SInt32* mStart;
     const Float* mB;
     Float* mX;
     Float* mW;
@@ -618,6 +685,8 @@ private:
     UInt8* mHeld;
     SInt32* mRows;
     SInt32* mFirst;
+    SInt32* mLStart;
+    SInt32* mSet;
     Float* mL;
     Float* mD;
     Float* mR;
@@ -625,14 +694,14 @@ private:
 
 // True when the guess met every condition: x, w and the friction rows' bounds are then final. False leaves the
 // solve to the pivoting with A, b, lo, hi and findex as they came.
-Bool SolveFromGuess(WorkMemory& memory, SInt32 n, SInt32 nskip, const Float* A, Float* x, const Float* b, Float* w,
-                    Float* lo, Float* hi, const SInt32* findex)
+Bool SolveFromGuess(WorkMemory& memory, SInt32 n, SInt32 nskip, const Float* A, const SInt32* start, Float* x,
+                    const Float* b, Float* w, Float* lo, Float* hi, const SInt32* findex)
 {
     Float* boundLo = Take<Float>(memory, n);
     Float* boundHi = Take<Float>(memory, n);
     std::memcpy(boundLo, lo, static_cast<size_t>(n) * sizeof(Float));
     std::memcpy(boundHi, hi, static_cast<size_t>(n) * sizeof(Float));
-    GuessSolver guess(memory, n, nskip, A, b, x, w, boundLo, boundHi);
+    GuessSolver guess(memory, n, nskip, A, start, b, x, w, boundLo, boundHi);
     UInt8* held = guess.GetHeld();
     Bool friction = false;
     for (SInt32 k = 0; k < n; ++k)
@@ -832,14 +901,24 @@ Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
 } // namespace
 
 void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub, Float* lo,
-              Float* hi, SInt32* findex)
+              Float* hi, SInt32* findex, const SInt32* start)
 {
     if (n <= 0)
     {
         return;
     }
+    // The paths below other than the guess read whole rows: the entries before each row's start become the
+    // zeros they stand for.
+    const auto clearLeading = [&]
+    {
+        for (SInt32 i = 0; start != nullptr && i < n; ++i)
+        {
+            std::memset(A + i * nskip, 0, static_cast<size_t>(start[i]) * sizeof(Float));
+        }
+    };
     if (nub >= n)
     {
+        clearLeading();
         Float* d = reinterpret_cast<Float*>(memory.Allocate(static_cast<UInt32>(n) * sizeof(Float), true));
         SInt32* first = Take<SInt32>(memory, n);
         FactorLdltSolving(A, d, n, nskip, first, b);
@@ -854,12 +933,19 @@ void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Fl
     // Every block of the solve goes back at its end.
     const WorkMemory::Mark mark = memory.GetMark();
     Float* ownW = w != nullptr ? w : Take<Float>(memory, n);
-    const Bool guessed = SolveFromGuess(memory, n, nskip, A, x, b, ownW, lo, hi, findex);
+    const Bool guessed = SolveFromGuess(memory, n, nskip, A, start, x, b, ownW, lo, hi, findex);
     memory.Release(mark);
     if (!guessed)
     {
+        clearLeading();
         SolveLcpByPivoting(memory, n, nskip, A, x, b, w, nub, lo, hi, findex);
     }
+}
+
+void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub, Float* lo,
+              Float* hi, SInt32* findex)
+{
+    SolveLcp(memory, n, nskip, A, x, b, w, nub, lo, hi, findex, nullptr);
 }
 
 void SolveLcpByPivoting(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub,

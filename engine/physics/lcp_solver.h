@@ -24,7 +24,11 @@ class WorkMemory;
 //
 // Before pivoting, SolveLcp tries a guess of the rows held at their bounds, solving the others as one linear system
 // and correcting the guess for a few rounds; when a round meets every condition the solve ends there, with A and b
-// unchanged (in the caller's order) and lo, hi of friction rows holding the bounds used.
+// unchanged (in the caller's order) and lo, hi of friction rows holding the bounds used. With start, the entries of
+// row i of A before column start[i] (at most i) are zero and need not be set: the guess reads only the band behind
+// the starts, the other paths set the entries first.
+void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub, Float* lo,
+              Float* hi, SInt32* findex, const SInt32* start);
 void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub, Float* lo,
               Float* hi, SInt32* findex);
 // The pivoting alone, for problems that nub does not cover completely.

@@ -72,7 +72,9 @@ SInt32 LeadingZeros(const Float* b, SInt32 n)
 // taken through L^-1 as well (b before i already is).
 constexpr SInt32 kBandLimit = 128;
 
-Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* first, Float* b)
+// kSolving: whether b is given (not null); the loops then need no test for it.
+template <Bool kSolving>
+Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* first, Float* b, const SInt32* start)
 {
     Float* rows[4];
     SInt32 leading[4];
@@ -81,7 +83,8 @@ Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* fir
     {
         rows[t] = matrix + (i + t) * nskip;
         // Counted up to the row's own diagonal: a row's leading zeros may reach into the block.
-        leading[t] = LeadingZeros(rows[t], i + t);
+        const SInt32 known = start != nullptr ? start[i + t] : 0;
+        leading[t] = known + LeadingZeros(rows[t] + known, i + t - known);
         from = leading[t] < from ? leading[t] : from;
     }
     if (i - from > kBandLimit)
@@ -162,7 +165,7 @@ Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* fir
             const Float4 zj = z[j + t - from];
             scaled[t] = zj * d[j + t];
             diagonal += zj * scaled[t];
-            if (b != nullptr)
+            if (kSolving)
             {
                 forward += scaled[t] * b[j + t];
             }
@@ -186,7 +189,7 @@ Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* fir
         rows[2][j] = scaled[2];
         rows[3][j] = scaled[3];
         diagonal += zj * scaled;
-        if (b != nullptr)
+        if (kSolving)
         {
             forward += scaled * b[j];
         }
@@ -216,7 +219,7 @@ Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* fir
         {
             first[i + t] = leading[t];
         }
-        if (b != nullptr)
+        if (kSolving)
         {
             Float y = b[i + t] - forward[t];
             for (SInt32 u = 0; u < t; ++u)
@@ -231,10 +234,18 @@ Bool FactorFourRows(Float* matrix, Float* d, SInt32 i, SInt32 nskip, SInt32* fir
 
 namespace
 {
-void Factor(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Float* b)
+// A row's first possibly non-zero column, read from its known start.
+SInt32 LeadingZerosFrom(const Float* row, SInt32 i, const SInt32* start)
+{
+    const SInt32 known = start != nullptr ? start[i] : 0;
+    return known + LeadingZeros(row + known, i - known);
+}
+
+void Factor(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Float* b, const SInt32* start)
 {
     SInt32 i = 0;
-    while (i + 4 <= n && FactorFourRows(matrix, d, i, nskip, first, b))
+    while (i + 4 <= n && (b != nullptr ? FactorFourRows<true>(matrix, d, i, nskip, first, b, start)
+                                       : FactorFourRows<false>(matrix, d, i, nskip, first, b, start)))
     {
         i += 4;
     }
@@ -245,8 +256,8 @@ void Factor(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Floa
         Float* row0 = matrix + i * nskip;
         Float* row1 = row0 + nskip;
         // Leading zeros of a row stay zero in its z and in L, so a banded matrix costs only its band.
-        const SInt32 from0 = LeadingZeros(row0, i);
-        const SInt32 from1 = LeadingZeros(row1, i + 1);
+        const SInt32 from0 = LeadingZerosFrom(row0, i, start);
+        const SInt32 from1 = LeadingZerosFrom(row1, i + 1, start);
         const SInt32 from = from0 < from1 ? from0 : from1;
         // Entries before from are zero in both rows, so the products may start at the multiple of 4 below it.
         const SInt32 from4 = from & ~3;
@@ -312,7 +323,7 @@ void Factor(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Floa
     for (; i < n; ++i)
     {
         Float* row = matrix + i * nskip;
-        const SInt32 from = LeadingZeros(row, i);
+        const SInt32 from = LeadingZerosFrom(row, i, start);
         SolveL1(matrix, row, i, nskip, from);
         Float sum = 0;
         Float forward = 0;
@@ -341,12 +352,12 @@ void Factor(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Floa
 
 void FactorLdlt(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first)
 {
-    Factor(matrix, d, n, nskip, first, nullptr);
+    Factor(matrix, d, n, nskip, first, nullptr, nullptr);
 }
 
-void FactorLdltSolving(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Float* b)
+void FactorLdltSolving(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Float* b, const SInt32* start)
 {
-    Factor(matrix, d, n, nskip, first, b);
+    Factor(matrix, d, n, nskip, first, b, start);
 }
 
 void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip, const SInt32* first)

@@ -15,8 +15,11 @@ class WorkMemory;
 // entry.
 void FactorLdlt(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first = nullptr);
 // The same, and b := L^-1 b along the way (each entry of b as soon as its row of L is made), which saves the
-// separate pass of SolveL1 over L.
-void FactorLdltSolving(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Float* b);
+// separate pass of SolveL1 over L. With start, row i is read from column start[i] on and its entries before are
+// taken as zero; those from column (min of start[k] for k >= (i & ~3) - 4) & ~3 on must be set (zero before
+// start[i]), since four rows at a time share their reads.
+void FactorLdltSolving(Float* matrix, Float* d, SInt32 n, SInt32 nskip, SInt32* first, Float* b,
+                       const SInt32* start = nullptr);
 // b := L^-1 b for the unit lower triangular L (lower); leading zeros of b cost nothing.
 void SolveL1(const Float* lower, Float* b, SInt32 n, SInt32 nskip);
 // The same with row k of L zero before column first[k] (as FactorLdlt leaves it).

@@ -239,7 +239,17 @@ void MeshCollisionTree::CollectCandidates(SInt32 child, const Vector& centre, Fl
                 missed = true;
                 break;
             }
-            pending[count++] = node.children[1];
+            // The second child waits until the first one's subtree is walked: ask for its memory now.
+            const SInt32 second = node.children[1];
+            if (second >= 0)
+            {
+                __builtin_prefetch(&mNodes[second]);
+            }
+            else
+            {
+                __builtin_prefetch(mTriangles[~second].centre);
+            }
+            pending[count++] = second;
             child = node.children[0];
         }
         if (!missed)

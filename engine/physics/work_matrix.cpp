@@ -27,11 +27,11 @@ void WorkMatrix::AddToDiagonal(const WorkVector<Float>& v)
 }
 
 void WorkMatrix::SolveLcp(WorkVector<Float>& b, WorkVector<Float>& x, WorkVector<Float>& w, WorkVector<Float>& lo,
-                          WorkVector<Float>& hi, WorkVector<SInt32>& findex, UInt32 nub)
+                          WorkVector<Float>& hi, WorkVector<SInt32>& findex, UInt32 nub, const SInt32* start)
 {
     Builtin::SolveLcp(mMemory, static_cast<SInt32>(mRows), static_cast<SInt32>(mPaddedColumns), mData, x.GetAddress(0),
                       b.GetAddress(0), w.GetAddress(0), static_cast<SInt32>(nub), lo.GetAddress(0), hi.GetAddress(0),
-                      findex.GetAddress(0));
+                      findex.GetAddress(0), start);
 }
 
 void WorkMatrix::Print() const

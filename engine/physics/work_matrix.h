@@ -23,9 +23,10 @@ public:
 
     // A[k][k] += v[k] for k below the row count.
     void AddToDiagonal(const WorkVector<Float>& v);
-    // Solves the LCP with this matrix as A (lower triangle); see lcp_solver.h for what each argument carries.
+    // Solves the LCP with this matrix as A (lower triangle); see lcp_solver.h for what each argument carries. With
+    // start, row i's entries before column start[i] are zero and need not be set.
     void SolveLcp(WorkVector<Float>& b, WorkVector<Float>& x, WorkVector<Float>& w, WorkVector<Float>& lo,
-                  WorkVector<Float>& hi, WorkVector<SInt32>& findex, UInt32 nub);
+                  WorkVector<Float>& hi, WorkVector<SInt32>& findex, UInt32 nub, const SInt32* start = nullptr);
 
     // Utilities that the step does not use.
     void Print() const;

@@ -11,8 +11,8 @@
 #include "app/view3d/tests/standard_scene.h"
 #include "app/view3d/vesk_logic.h"
 #include "app/view3d/vesk_logic_records.h"
-#include "engine/core/engine/engine.h"
 #include "engine/core/graph_root.h"
+#include "engine/host/engine.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_list.h"
 

@@ -4,8 +4,6 @@
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/tests/host_fixture.h"
 #include "engine/base/string.h"
-#include "engine/core/engine/engine.h"
-#include "engine/core/engine/loader.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/i_package.h"
 #include "engine/graph/i_camera.h"
@@ -16,6 +14,8 @@
 #include "engine/graph/i_plane_geometry.h"
 #include "engine/graph/i_texture.h"
 #include "engine/graph/i_transform.h"
+#include "engine/host/engine.h"
+#include "engine/host/loader.h"
 #include "engine/imaging/image_file_functions.h"
 #include "engine/imaging/video_surface.h"
 

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Vesk::Testing
@@ -45,6 +48,36 @@ std::unique_ptr<Net::SocketPacket> ReadPacket(Socket& socket)
             return packet;
         }
     }
+}
+
+// A payload whose bytes tell its size and number apart from every other.
+std::vector<UInt8> Numbered(UInt32 size, UInt32 number)
+{
+    std::vector<UInt8> bytes(size);
+    for (UInt32 i = 0; i < size; ++i)
+    {
+        bytes[i] = static_cast<UInt8>((i * 31u + number * 7u + size) >> (i % 3));
+    }
+    return bytes;
+}
+
+// Sends what waits on the sender and reads on the receiver (both non-blocking) until `total` bytes have arrived,
+// the connection ends or the wait limit passes.
+std::vector<UInt8> Pump(Socket& sender, Socket& receiver, size_t total)
+{
+    std::vector<UInt8> received;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitSeconds);
+    while (received.size() < total && receiver.IsConnected() && std::chrono::steady_clock::now() < end)
+    {
+        sender.SendPending();
+        Data chunk;
+        chunk.ResizeUninitialized(256 << 10);
+        if (receiver.Receive(chunk))
+        {
+            received.insert(received.end(), chunk.GetData(), chunk.GetData() + chunk.GetByteSize());
+        }
+    }
+    return received;
 }
 
 TEST(NetSocketTest, NonBlockingConnectCompletesOnce)
@@ -194,6 +227,294 @@ TEST(NetSocketTest, OneReadTakesEveryFrameThatArrivedAndAHalfFrameWaitsForItsRes
     const SharedPointer<Net::SocketPacket>& whole = packets[0];
     ASSERT_EQ(whole->GetData().GetByteSize(), longPayload.size());
     EXPECT_EQ(std::memcmp(whole->GetData().GetData(), longPayload.data(), longPayload.size()), 0);
+}
+
+TEST(NetSocketTest, PacketsOfAClosedConnectionStayWholeAndTheNextConnectionReusesTheOnesLetGo)
+{
+    Connection connection;
+    const auto receive = [&](SInt32 count)
+    {
+        Array<SharedPointer<Net::SocketPacket>> packets;
+        EXPECT_TRUE(WaitUntil(
+            [&]
+            {
+                connection.server->ReceiveDataPackets(packets);
+                return packets.GetCount() >= count || !connection.server->IsConnected();
+            }));
+        return packets;
+    };
+    const Data one = Net::BuildFrame(ConstData("first", 5));
+    const Data two = Net::BuildFrame(ConstData("other", 5));
+    ASSERT_TRUE(connection.client->SendData(one));
+    ASSERT_TRUE(connection.client->SendData(two));
+    Array<SharedPointer<Net::SocketPacket>> first = receive(2);
+    ASSERT_EQ(first.GetCount(), 2);
+    const UInt16 firstPort = first[0]->GetAddress()->GetPort();
+    SharedPointer<Net::SocketPacket> held = first[0];
+    const Net::SocketPacket* letGo = first[1].Get();
+    first.Clear();
+
+    // The same engine sockets carry a second connection.
+    connection.server->Close();
+    connection.client->Close();
+    ASSERT_TRUE(connection.client->ConnectTcp(LoopbackAddress(connection.port)));
+    ASSERT_TRUE(connection.server->Accept(SharedPointer<ISocket>(connection.listener)));
+    const Data three = Net::BuildFrame(ConstData("third", 5));
+    ASSERT_TRUE(connection.client->SendData(three));
+    ASSERT_TRUE(connection.client->SendData(three));
+    Array<SharedPointer<Net::SocketPacket>> second = receive(2);
+    ASSERT_EQ(second.GetCount(), 2);
+    EXPECT_TRUE(second[0].Get() == letGo || second[1].Get() == letGo) << "the packet let go was not reused";
+    for (const SharedPointer<Net::SocketPacket>& packet : second)
+    {
+        EXPECT_NE(packet.Get(), held.Get());
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(packet->GetData().GetData()), 5), "third");
+        EXPECT_EQ(packet->GetAddress()->GetPort(), connection.server->GetSystemSocket().GetAddress().GetPort());
+    }
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(held->GetData().GetData()), 5), "first");
+    EXPECT_EQ(held->GetAddress()->GetPort(), firstPort);
+}
+
+TEST(NetSocketTest, QueuedFramesLeaveWholeAndInOrderWhetherSentAtOnceOrLater)
+{
+    // Small system buffers: a frame of a few MiB does not fit, so the system takes part of it at once.
+    struct Case
+    {
+        const char* what;
+        bool direct;
+        std::vector<UInt32> sizes;
+    };
+    const Case cases[] = {
+        {"short frames wait and leave joined", true, {10, 300, 5000}},
+        {"a long frame leaves at once and the part the system did not take waits", true, {3u << 20}},
+        {"frames behind waiting bytes wait too, long ones included", true, {3u << 20, 20, 2u << 20, 100000}},
+        {"a socket that does not allow it sends nothing on the queuing thread", false, {100000, 3u << 20}},
+    };
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 Connection connection;
+                                 // An accepted socket allows sending on the queuing thread; a connected one not until
+                                 // told.
+                                 Socket& sender = c.direct ? *connection.server : *connection.client;
+                                 Socket& receiver = c.direct ? *connection.client : *connection.server;
+                                 for (Socket* socket : {&sender, &receiver})
+                                 {
+                                     ASSERT_TRUE(socket->GetSystemSocket().SetNonBlocking(true));
+                                     ASSERT_TRUE(socket->GetSystemSocket().SetBufferSizes(64 << 10));
+                                 }
+                                 std::vector<UInt8> expected;
+                                 UInt64 payloads = 0;
+                                 for (size_t i = 0; i < c.sizes.size(); ++i)
+                                 {
+                                     const std::vector<UInt8> payload = Numbered(c.sizes[i], static_cast<UInt32>(i));
+                                     Bool waiting = false;
+                                     ASSERT_TRUE(sender.QueueFrame(ConstData(payload.data(), payload.size()), waiting));
+                                     EXPECT_TRUE(waiting);
+                                     const Data frame = Net::BuildFrame(ConstData(payload.data(), payload.size()));
+                                     expected.insert(expected.end(), frame.GetData(),
+                                                     frame.GetData() + frame.GetByteSize());
+                                     payloads += payload.size();
+                                 }
+                                 // Only a long frame queued with nothing before it goes out on the queuing thread.
+                                 const Bool sentAtOnce = c.direct && c.sizes[0] >= Socket::kMinDirectSendSize;
+                                 EXPECT_EQ(sender.GetStatusPacket()->GetNumberOfBytesSent() > 0, sentAtOnce);
+                                 EXPECT_EQ(sender.GetStatusPacket()->GetNumberOfBytesToSend(), payloads);
+                                 EXPECT_TRUE(Pump(sender, receiver, expected.size()) == expected);
+                                 EXPECT_FALSE(sender.HasSendData());
+                                 EXPECT_EQ(sender.GetStatusPacket()->GetNumberOfBytesSent(), payloads);
+                             });
+}
+
+TEST(NetSocketTest, QueuingIsRefusedWithoutAConnectionOrAFrameOrWhenTooManyWait)
+{
+    Socket unconnected;
+    Bool waiting = true;
+    EXPECT_FALSE(unconnected.QueueFrame(ConstData("x", 1), waiting));
+    EXPECT_FALSE(waiting);
+
+    Connection connection;
+    Socket& sender = *connection.client;
+    ASSERT_TRUE(sender.GetSystemSocket().SetNonBlocking(true));
+    ASSERT_TRUE(connection.server->GetSystemSocket().SetNonBlocking(true));
+    EXPECT_FALSE(sender.QueueFrame(ConstData(), waiting));
+    const std::vector<UInt8> tooLong(Net::FrameLayout::kMaxPayloadSize + 1);
+    EXPECT_FALSE(sender.QueueFrame(ConstData(tooLong.data(), tooLong.size()), waiting));
+    EXPECT_FALSE(sender.HasSendData());
+
+    // The receiver thread has not come round yet: the frames wait, up to the limit.
+    for (UInt32 i = 0; i < Socket::kMaxWaitingFrames; ++i)
+    {
+        ASSERT_TRUE(sender.QueueFrame(ConstData("frame", 5), waiting)) << i;
+    }
+    EXPECT_FALSE(sender.QueueFrame(ConstData("frame", 5), waiting));
+    EXPECT_TRUE(waiting);
+    const size_t frameSize = 5 + Net::FrameLayout::kHeaderSize;
+    EXPECT_EQ(Pump(sender, *connection.server, Socket::kMaxWaitingFrames * frameSize).size(),
+              Socket::kMaxWaitingFrames * frameSize);
+    EXPECT_TRUE(sender.QueueFrame(ConstData("frame", 5), waiting));
+    EXPECT_EQ(Pump(sender, *connection.server, frameSize).size(), frameSize);
+
+    // The limit counts the frames still waiting, not those of a run that went out while later ones queued: a
+    // sender that keeps the connection busy for many times the limit is refused only while the limit waits.
+    for (Socket* socket : {&sender, connection.server.Get()})
+    {
+        ASSERT_TRUE(socket->GetSystemSocket().SetBufferSizes(64 << 10));
+    }
+    const std::vector<UInt8> payload = Numbered(1000, 0);
+    size_t queued = 0;
+    size_t received = 0;
+    for (int round = 0; round < 20; ++round)
+    {
+        size_t added = 0;
+        while (sender.QueueFrame(ConstData(payload.data(), payload.size()), waiting))
+        {
+            ++added;
+        }
+        ASSERT_GT(added, 0u) << "round " << round;
+        ASSERT_TRUE(sender.HasSendData());
+        queued += added;
+        sender.SendPending();
+        Data chunk;
+        chunk.ResizeUninitialized(256 << 10);
+        received += connection.server->Receive(chunk) ? chunk.GetByteSize() : 0;
+    }
+    EXPECT_GT(queued, 2u * Socket::kMaxWaitingFrames);
+    const size_t total = queued * (payload.size() + Net::FrameLayout::kHeaderSize);
+    EXPECT_EQ(received + Pump(sender, *connection.server, total - received).size(), total);
+
+    // A closed socket drops what waited and takes nothing more.
+    sender.Close();
+    EXPECT_FALSE(sender.HasSendData());
+    EXPECT_FALSE(sender.QueueFrame(ConstData("frame", 5), waiting));
+}
+
+TEST(NetSocketTest, FramesQueuedOnTwoThreadsArriveWholeInEachThreadsOrderUntilTheSocketCloses)
+{
+    // Two threads queue on the accepted socket (which may send on their threads), one of short frames and one of
+    // long ones, while this thread drives it as the receiver thread does; a third reads them as packets.
+    Connection connection;
+    Socket& sender = *connection.server;
+    ASSERT_TRUE(sender.GetSystemSocket().SetNonBlocking(true));
+    constexpr UInt32 kFrames = 300;
+    const auto sizeOf = [](UInt32 thread, UInt32 number)
+    { return thread == 0 ? 20 + number % 200 : 20000 + (number * 7919u) % 60000; };
+    const auto queue = [&](UInt32 thread)
+    {
+        for (UInt32 number = 0; number < kFrames;)
+        {
+            std::vector<UInt8> payload = Numbered(sizeOf(thread, number), number);
+            payload[0] = static_cast<UInt8>(thread);
+            Bool waiting = false;
+            if (sender.QueueFrame(ConstData(payload.data(), payload.size()), waiting))
+            {
+                ++number;
+            }
+            else
+            {
+                std::this_thread::yield();
+            }
+        }
+    };
+    std::vector<std::vector<SharedPointer<Net::SocketPacket>>> arrived(2);
+    std::thread reading(
+        [&]
+        {
+            Array<SharedPointer<Net::SocketPacket>> packets;
+            while (arrived[0].size() + arrived[1].size() < 2 * kFrames && connection.client->IsConnected())
+            {
+                packets.Clear();
+                connection.client->ReceiveDataPackets(packets);
+                for (const SharedPointer<Net::SocketPacket>& packet : packets)
+                {
+                    arrived[packet->GetData().GetData()[0] == 0 ? 0 : 1].push_back(packet);
+                }
+            }
+        });
+    std::thread shortFrames(queue, 0);
+    std::thread longFrames(queue, 1);
+    while (arrived[0].size() + arrived[1].size() < 2 * kFrames && connection.client->IsConnected())
+    {
+        sender.SendPending();
+        std::this_thread::yield();
+    }
+    shortFrames.join();
+    longFrames.join();
+    while (sender.HasSendData())
+    {
+        sender.SendPending();
+    }
+    reading.join();
+    for (UInt32 thread = 0; thread < 2; ++thread)
+    {
+        ASSERT_EQ(arrived[thread].size(), kFrames);
+        for (UInt32 number = 0; number < kFrames; ++number)
+        {
+            std::vector<UInt8> expected = Numbered(sizeOf(thread, number), number);
+            expected[0] = static_cast<UInt8>(thread);
+            const Data& data = arrived[thread][number]->GetData();
+            ASSERT_TRUE(std::vector<UInt8>(data.GetData(), data.GetData() + data.GetByteSize()) == expected)
+                << "thread " << thread << " frame " << number;
+        }
+    }
+
+    // The socket closes while a thread goes on queuing long frames: the queuing is refused from then on.
+    std::atomic<bool> refused{false};
+    std::thread late(
+        [&]
+        {
+            const std::vector<UInt8> payload = Numbered(20000, 1);
+            Bool waiting = false;
+            while (sender.QueueFrame(ConstData(payload.data(), payload.size()), waiting))
+            {
+            }
+            refused = true;
+        });
+    sender.Close();
+    late.join();
+    EXPECT_TRUE(refused);
+}
+
+TEST(NetSocketTest, FramesSplitAcrossReadsArriveWholeInReusedBlocks)
+{
+    // Frames of a size that the pool keeps blocks for, with others between them, in pieces of 7000 bytes; each
+    // packet is let go once checked, so that later frames are read into the blocks of earlier ones.
+    Connection connection;
+    const UInt32 sizes[] = {60000, 60000, 5000, 60000, 1u << 20, 60000, 60000};
+    std::vector<UInt8> stream;
+    for (UInt32 i = 0; i < std::size(sizes); ++i)
+    {
+        const std::vector<UInt8> payload = Numbered(sizes[i], i);
+        const Data frame = Net::BuildFrame(ConstData(payload.data(), payload.size()));
+        stream.insert(stream.end(), frame.GetData(), frame.GetData() + frame.GetByteSize());
+    }
+    std::thread sending(
+        [&]
+        {
+            for (size_t at = 0; at < stream.size(); at += 7000)
+            {
+                connection.client->SendData(ConstData(stream.data() + at, std::min<size_t>(7000, stream.size() - at)));
+            }
+        });
+    UInt32 next = 0;
+    Array<SharedPointer<Net::SocketPacket>> packets;
+    while (next < std::size(sizes) && connection.server->IsConnected())
+    {
+        packets.Clear();
+        connection.server->ReceiveDataPackets(packets);
+        for (const SharedPointer<Net::SocketPacket>& packet : packets)
+        {
+            ASSERT_LT(next, std::size(sizes));
+            const std::vector<UInt8> expected = Numbered(sizes[next], next);
+            const Data& data = packet->GetData();
+            ASSERT_TRUE(std::vector<UInt8>(data.GetData(), data.GetData() + data.GetByteSize()) == expected)
+                << "frame " << next;
+            EXPECT_EQ(packet->GetNumberOfBytesReceived(), sizes[next]);
+            ++next;
+        }
+    }
+    sending.join();
+    EXPECT_EQ(next, std::size(sizes));
 }
 
 TEST(NetSocketTest, StatusReportsTheFrameBeingSent)

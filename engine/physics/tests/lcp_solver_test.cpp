@@ -588,5 +588,69 @@ TEST(LcpSolverTest, RedundantRowsWithTiesStayComplementary)
     }
 }
 
+// Rows in groups of three, each group coupled only with the groups beside it, as a row of contacts gives. Given
+// where each row starts (at or before its first non-zero entry), the solver must not read the entries before the
+// start (NaN here) and must reach bit for bit what it reaches with them zero: by the guess, with and without
+// friction rows, by the pivoting after a guess that runs out of rounds, and with every row unbounded.
+TEST(LcpSolverTest, EntriesBeforeTheRowStartsAreNotReadAndChangeNothing)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<Double> value(-1, 1);
+    for (SInt32 trial = 0; trial < 120; ++trial)
+    {
+        const SInt32 n = 3 * (2 + trial % 16);
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", n " << n);
+        Problem p = RandomProblem(random, n, trial % 3 != 0);
+        if (trial % 5 == 0)
+        {
+            std::fill(p.lo.begin(), p.lo.end(), -kUnbounded);
+            std::fill(p.hi.begin(), p.hi.end(), kUnbounded);
+            std::fill(p.findex.begin(), p.findex.end(), -1);
+            p.nub = n;
+        }
+        const SInt32 columns = n + 3;
+        std::vector<Double> m(static_cast<size_t>(n * columns), 0);
+        std::vector<SInt32> start(static_cast<size_t>(n));
+        for (SInt32 i = 0; i < n; ++i)
+        {
+            const SInt32 group = i / 3;
+            for (SInt32 k = 3 * group; k < 3 * group + 6; ++k)
+            {
+                m[i * columns + k] = value(random);
+            }
+            // The group before is the first one it couples with; some starts lie a little before that.
+            const SInt32 first = 3 * group - 3 - (i + trial) % 3;
+            start[static_cast<size_t>(i)] = first > 0 ? first : 0;
+        }
+        // A weak diagonal couples the rows strongly, so that the guess runs out of rounds now and then.
+        FillGram(p, m, columns, trial % 2 == 0 ? 0.5 : 0.01);
+        const Solution zeros = Solve(p);
+
+        WorkMemory memory(65536);
+        std::vector<Float> A(p.A.begin(), p.A.end());
+        for (SInt32 i = 0; i < n; ++i)
+        {
+            std::fill(A.begin() + i * p.nskip, A.begin() + i * p.nskip + start[static_cast<size_t>(i)],
+                      Math::FloatLimits::QuietNaN);
+        }
+        std::vector<Float> b(p.b.begin(), p.b.end());
+        std::vector<Float> x(static_cast<size_t>(n), 0);
+        std::vector<Float> w(static_cast<size_t>(n), 0);
+        std::vector<Float> lo = p.lo;
+        std::vector<Float> hi = p.hi;
+        std::vector<SInt32> findex = p.findex;
+        SolveLcp(memory, n, p.nskip, A.data(), x.data(), b.data(), w.data(), p.nub, lo.data(), hi.data(), findex.data(),
+                 start.data());
+        for (SInt32 i = 0; i < n; ++i)
+        {
+            EXPECT_EQ(x[static_cast<size_t>(i)], zeros.x[static_cast<size_t>(i)]) << "x of row " << i;
+            if (p.nub < n)
+            {
+                EXPECT_EQ(w[static_cast<size_t>(i)], zeros.w[static_cast<size_t>(i)]) << "w of row " << i;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Vesk::Physics::Builtin

@@ -2,7 +2,7 @@
 // devices the output device handler's lists, and the logic ticks move the input events into the state logic reads
 // and update the output devices.
 #include "engine/base/string.h"
-#include "engine/core/engine/tests/engine_fixture.h"
+#include "engine/host/tests/engine_fixture.h"
 #include "engine/input/i_device_handler.h"
 #include "engine/input/i_key_devices.h"
 #include "engine/input/i_output_device_handler.h"

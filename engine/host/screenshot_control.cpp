@@ -1,4 +1,4 @@
-#include "engine/core/engine/screenshot_control.h"
+#include "engine/host/screenshot_control.h"
 
 #include "engine/base/error_output.h"
 #include "engine/base/scoped_lock.h"

@@ -1,10 +1,10 @@
 // Host logic in a package: the engine registers and initialises its processor when the package loads, runs its
 // tick and frame steps on the logic state with the clock's tick times, tells it of run-state changes and package
 // signals, and de-initialises it when the package unloads. Sequential logic on the virtual clock.
-#include "engine/core/engine/loader.h"
-#include "engine/core/engine/package.h"
-#include "engine/core/engine/tests/engine_fixture.h"
 #include "engine/core/logic_factory.h"
+#include "engine/host/loader.h"
+#include "engine/host/package.h"
+#include "engine/host/tests/engine_fixture.h"
 #include "engine/logic/base_processor.h"
 #include "engine/logic/i_state.h"
 #include "testing/captured_output.h"

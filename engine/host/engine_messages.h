@@ -4,7 +4,7 @@
 
 #include "engine/base/i_method_call.h"
 #include "engine/base/message.h"
-#include "engine/core/engine/engine.h"
+#include "engine/host/engine.h"
 
 namespace Vesk::Core
 {

@@ -1,4 +1,4 @@
-#include "engine/core/engine/debug_overlay.h"
+#include "engine/host/debug_overlay.h"
 
 #include "engine/base/error_output.h"
 #include "engine/core/i_app_configuration.h"

@@ -1,11 +1,11 @@
 // The graph factory of a started engine holds every built-in scene-graph class: each creatable class makes an object
 // of its own class through its record's create function, and the classes without one are exactly the abstract
 // ones of the class tree.
-#include "engine/core/engine/tests/engine_fixture.h"
 #include "engine/core/graph_service_tracker.h"
 #include "engine/core/i_graph_factory.h"
 #include "engine/graph/i_controller.h"
 #include "engine/graph/i_node.h"
+#include "engine/host/tests/engine_fixture.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "engine/core/engine/device_handler.h"
+#include "engine/host/device_handler.h"
 
 #include "engine/base/error_output.h"
-#include "engine/core/engine/built_in_classes.h"
 #include "engine/core/input_factory.h"
 #include "engine/core/output_factory.h"
+#include "engine/host/built_in_classes.h"
 #include "engine/input/i_device_objects.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "engine/core/engine/built_in_classes.h"
+#include "engine/host/built_in_classes.h"
 
 #include "engine/audio/al11_renderer.h"
 #include "engine/audio/dummy_renderer.h"

@@ -1,8 +1,8 @@
-#include "engine/core/engine/loader_thread.h"
+#include "engine/host/loader_thread.h"
 
 #include "engine/base/error_output.h"
-#include "engine/core/engine/engine.h"
-#include "engine/core/engine/loader.h"
+#include "engine/host/engine.h"
+#include "engine/host/loader.h"
 
 namespace Vesk::Core
 {

@@ -1,9 +1,9 @@
-#include "engine/core/engine/factory.h"
+#include "engine/host/factory.h"
 
 #include "engine/base/system.h"
-#include "engine/core/engine/device_handler.h"
-#include "engine/core/engine/engine.h"
 #include "engine/core/linked_configurations.h"
+#include "engine/host/device_handler.h"
+#include "engine/host/engine.h"
 
 #include <new>
 

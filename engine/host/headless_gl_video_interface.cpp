@@ -1,4 +1,4 @@
-#include "engine/core/engine/headless_gl_video_interface.h"
+#include "engine/host/headless_gl_video_interface.h"
 
 #include "engine/base/scoped_lock.h"
 #include "engine/video/gl/gl_capabilities.h"

@@ -1,12 +1,12 @@
-#include "engine/core/engine/headless_host.h"
+#include "engine/host/headless_host.h"
 
 #include "engine/base/error_output.h"
-#include "engine/core/engine/device_handler.h"
-#include "engine/core/engine/engine.h"
-#include "engine/core/engine/headless_gl_video_interface.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_platform_configuration.h"
+#include "engine/host/device_handler.h"
+#include "engine/host/engine.h"
+#include "engine/host/headless_gl_video_interface.h"
 
 namespace Vesk::Core
 {

@@ -2,13 +2,13 @@
 // started the way a host starts it, and taken down at DeInit. The OpenAL back end plays into OpenAL Soft's loopback
 // device, whose mix the tests measure; the device also serves as the host's audio interface.
 #include "engine/audio/i_renderer.h"
-#include "engine/core/engine/loader.h"
-#include "engine/core/engine/package.h"
-#include "engine/core/engine/tests/engine_fixture.h"
 #include "engine/core/graph_process_trackers.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/statistics.h"
 #include "engine/graph/i_node.h"
+#include "engine/host/loader.h"
+#include "engine/host/package.h"
+#include "engine/host/tests/engine_fixture.h"
 #include "engine/resource/i_package.h"
 #include "testing/captured_output.h"
 #include "testing/case_table.h"

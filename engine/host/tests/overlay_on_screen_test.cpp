@@ -2,12 +2,12 @@
 // top left corner, over what the scene drew, while the app configuration shows its layer, and goes when the layer
 // is hidden.
 #include "engine/core/app_base.h"
-#include "engine/core/engine/engine.h"
-#include "engine/core/engine/headless_host.h"
-#include "engine/core/engine/loader.h"
-#include "engine/core/engine/screenshot_control.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_package.h"
+#include "engine/host/engine.h"
+#include "engine/host/headless_host.h"
+#include "engine/host/loader.h"
+#include "engine/host/screenshot_control.h"
 #include "engine/imaging/i_video_stream.h"
 #include "engine/resource/i_image.h"
 #include "platform/egl/egl_context.h"

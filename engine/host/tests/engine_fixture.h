@@ -6,13 +6,13 @@
 #include "engine/base/tools_file_interface.h"
 #include "engine/core/app_base.h"
 #include "engine/core/clock.h"
-#include "engine/core/engine/device_handler.h"
-#include "engine/core/engine/engine.h"
-#include "engine/core/engine/factory.h"
-#include "engine/core/engine/headless_interfaces.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_platform_configuration.h"
+#include "engine/host/device_handler.h"
+#include "engine/host/engine.h"
+#include "engine/host/factory.h"
+#include "engine/host/headless_interfaces.h"
 #include "testing/vesk/virtual_clock.h"
 
 #include <chrono>

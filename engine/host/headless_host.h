@@ -10,8 +10,8 @@
 
 #include "engine/base/enums.h"
 #include "engine/base/tools_file_interface.h"
-#include "engine/core/engine/factory.h"
-#include "engine/core/engine/headless_interfaces.h"
+#include "engine/host/factory.h"
+#include "engine/host/headless_interfaces.h"
 
 #include <memory>
 

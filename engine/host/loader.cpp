@@ -1,12 +1,12 @@
-#include "engine/core/engine/loader.h"
+#include "engine/host/loader.h"
 
 #include "engine/base/error_output.h"
 #include "engine/base/scoped_lock.h"
-#include "engine/core/engine/device_handler.h"
-#include "engine/core/engine/engine.h"
-#include "engine/core/engine/package.h"
 #include "engine/core/graph_service_tracker.h"
 #include "engine/core/i_video_interface.h"
+#include "engine/host/device_handler.h"
+#include "engine/host/engine.h"
+#include "engine/host/package.h"
 #include "engine/logic/i_state.h"
 
 #include <algorithm>
