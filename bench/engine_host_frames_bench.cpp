@@ -91,50 +91,69 @@ HWND MakeParent()
                       : nullptr;
 }
 
+// A host started at 1280 x 720 on its own parent window with the scene package and painted once; de-initialised and
+// its window destroyed on leaving the benchmark. Started() is false, with the benchmark skipped, where it did not
+// start.
+class StartedHost
+{
+public:
+    explicit StartedHost(benchmark::State& state)
+        : mApp(WriteScenePackage()), mParent(MakeParent()), mHost(nullptr, &mApp)
+    {
+        mStarted = mHost.Init(nullptr, mParent) && mHost.Resize(1280, 720);
+        if (!mStarted)
+        {
+            state.SkipWithError("The host did not start (no EGL device?)");
+            return;
+        }
+        mHost.Redraw();
+    }
+    StartedHost(const StartedHost&) = delete;
+    StartedHost& operator=(const StartedHost&) = delete;
+    ~StartedHost()
+    {
+        mHost.DeInit();
+        DestroyWindow(mParent);
+    }
+
+    bool Started() const { return mStarted; }
+    C3D_Vesk& Host() { return mHost; }
+
+private:
+    BenchApp mApp;
+    HWND mParent;
+    C3D_Vesk mHost;
+    bool mStarted = false;
+};
+
 void BM_HostPaint1280x720(benchmark::State& state)
 {
-    BenchApp app(WriteScenePackage());
-    HWND parent = MakeParent();
-    C3D_Vesk host(nullptr, &app);
-    if (!host.Init(nullptr, parent) || !host.Resize(1280, 720))
+    StartedHost started(state);
+    if (!started.Started())
     {
-        state.SkipWithError("The host did not start (no EGL device?)");
-        host.DeInit();
-        DestroyWindow(parent);
         return;
     }
-    host.Redraw();
     for (auto _ : state)
     {
-        host.Redraw();
+        started.Host().Redraw();
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    host.DeInit();
-    DestroyWindow(parent);
 }
 BENCHMARK(BM_HostPaint1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HostCapture1280x720(benchmark::State& state)
 {
-    BenchApp app(WriteScenePackage());
-    HWND parent = MakeParent();
-    C3D_Vesk host(nullptr, &app);
-    if (!host.Init(nullptr, parent) || !host.Resize(1280, 720))
+    StartedHost started(state);
+    if (!started.Started())
     {
-        state.SkipWithError("The host did not start (no EGL device?)");
-        host.DeInit();
-        DestroyWindow(parent);
         return;
     }
-    host.Redraw();
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(host.CaptureFrame());
+        benchmark::DoNotOptimize(started.Host().CaptureFrame());
     }
     state.SetBytesProcessed(state.iterations() * 1280LL * 720LL * 4LL);
-    host.DeInit();
-    DestroyWindow(parent);
 }
 BENCHMARK(BM_HostCapture1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 

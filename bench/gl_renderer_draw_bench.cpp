@@ -181,7 +181,9 @@ void ReportFrames(benchmark::State& state, UInt32 drawCallsPerFrame)
     state.counters["draw_calls"] = drawCallsPerFrame;
 }
 
-void BM_RendererFrameUnbatched(benchmark::State& state)
+// Draws frames of the scene with draw and reports them with the draw calls of a frame that drawCalls counts;
+// skipped without a scene.
+template <class Draw, class DrawCalls> void DrawFrames(benchmark::State& state, Draw draw, DrawCalls drawCalls)
 {
     Scene* scene = GetScene();
     if (scene == nullptr)
@@ -191,42 +193,35 @@ void BM_RendererFrameUnbatched(benchmark::State& state)
     }
     for (auto _ : state)
     {
-        scene->DrawFrame(false);
+        draw(*scene);
     }
-    ReportFrames(state, kDrawables);
+    ReportFrames(state, drawCalls(*scene));
+}
+
+UInt32 EveryDrawable(const Scene&)
+{
+    return kDrawables;
+}
+
+void BM_RendererFrameUnbatched(benchmark::State& state)
+{
+    DrawFrames(
+        state, [](Scene& scene) { scene.DrawFrame(false); }, EveryDrawable);
 }
 BENCHMARK(BM_RendererFrameUnbatched)->Unit(benchmark::kMillisecond);
 
 void BM_RendererFrameBatched(benchmark::State& state)
 {
-    Scene* scene = GetScene();
-    if (scene == nullptr)
-    {
-        state.SkipWithError("no EGL device or no renderer");
-        return;
-    }
-    for (auto _ : state)
-    {
-        scene->DrawFrame(true);
-    }
     // A merged item counts once: the draw calls of a frame are the merged items drawn.
-    ReportFrames(state, scene->GetDrawnItems());
+    DrawFrames(
+        state, [](Scene& scene) { scene.DrawFrame(true); }, [](Scene& scene) { return scene.GetDrawnItems(); });
 }
 BENCHMARK(BM_RendererFrameBatched)->Unit(benchmark::kMillisecond);
 
 void BM_BareGlFrame(benchmark::State& state)
 {
-    Scene* scene = GetScene();
-    if (scene == nullptr)
-    {
-        state.SkipWithError("no EGL device or no renderer");
-        return;
-    }
-    for (auto _ : state)
-    {
-        scene->DrawBareFrame();
-    }
-    ReportFrames(state, kDrawables);
+    DrawFrames(
+        state, [](Scene& scene) { scene.DrawBareFrame(); }, EveryDrawable);
 }
 BENCHMARK(BM_BareGlFrame)->Unit(benchmark::kMillisecond);
 } // namespace

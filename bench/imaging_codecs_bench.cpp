@@ -187,30 +187,28 @@ const std::vector<UInt8>& Bc7Blocks()
     return blocks;
 }
 
-void Bc1Engine(benchmark::State& state)
+// The engine's block decompressor turning the blocks of one 1024 x 1024 image of the format into RGBA8.
+void BcEngine(benchmark::State& state, const std::vector<UInt8>& blocks, PF format)
 {
     const Util::ImageDecompressorBc decompressor(nullptr);
-    const ConstData data(Bc1Blocks().data(), Bc1Blocks().size());
+    const ConstData data(blocks.data(), blocks.size());
     for (auto _ : state)
     {
         std::unique_ptr<IVideoSurface> surface(
-            decompressor.Decompress(data, kBlockSide, kBlockSide, PF::BC1_RGBA_4BPP, PF::R8_G8_B8_A8));
+            decompressor.Decompress(data, kBlockSide, kBlockSide, format, PF::R8_G8_B8_A8));
         benchmark::DoNotOptimize(surface.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBlockSide * kBlockSide * 4);
 }
 
+void Bc1Engine(benchmark::State& state)
+{
+    BcEngine(state, Bc1Blocks(), PF::BC1_RGBA_4BPP);
+}
+
 void Bc7Engine(benchmark::State& state)
 {
-    const Util::ImageDecompressorBc decompressor(nullptr);
-    const ConstData data(Bc7Blocks().data(), Bc7Blocks().size());
-    for (auto _ : state)
-    {
-        std::unique_ptr<IVideoSurface> surface(
-            decompressor.Decompress(data, kBlockSide, kBlockSide, PF::BC7_RGBA_8BPP, PF::R8_G8_B8_A8));
-        benchmark::DoNotOptimize(surface.get());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBlockSide * kBlockSide * 4);
+    BcEngine(state, Bc7Blocks(), PF::BC7_RGBA_8BPP);
 }
 
 void Bc1Squish(benchmark::State& state)

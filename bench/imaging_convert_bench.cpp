@@ -50,7 +50,8 @@ void PlainBgra(UInt8* d, const UInt8* s, UInt32 count)
     }
 }
 
-void Run(benchmark::State& state, void (*convert)(UInt8*, const UInt8*, UInt32), UInt32 targetSize)
+// Converts the source into targetSize bytes a pixel with convert, a hand-written floor or the engine's converter.
+template <class Convert> void Run(benchmark::State& state, Convert convert, UInt32 targetSize)
 {
     std::vector<UInt8> target(static_cast<std::size_t>(kPixels) * targetSize);
     for (auto _ : state)
@@ -64,15 +65,7 @@ void Run(benchmark::State& state, void (*convert)(UInt8*, const UInt8*, UInt32),
 
 void Engine(benchmark::State& state, PF target, UInt32 targetSize)
 {
-    const Util::PixelFormatConverter converter = Util::GetPixelFormatConverter(target, PF::R8_G8_B8_A8);
-    std::vector<UInt8> out(static_cast<std::size_t>(kPixels) * targetSize);
-    for (auto _ : state)
-    {
-        converter(out.data(), Source().data(), kPixels);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kPixels);
+    Run(state, Util::GetPixelFormatConverter(target, PF::R8_G8_B8_A8), targetSize);
 }
 
 void BM_Rgba8ToRgb565_Engine(benchmark::State& state)

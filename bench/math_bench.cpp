@@ -30,7 +30,8 @@ std::vector<Float> Angles()
     return angles;
 }
 
-void TableSine(benchmark::State& state)
+// The sum of the sines of the angles, each taken by sine; the table and the library measured on the same work.
+template <typename Sine> void SumSines(benchmark::State& state, Sine sine)
 {
     const std::vector<Float> angles = Angles();
     for (auto _ : state)
@@ -38,27 +39,22 @@ void TableSine(benchmark::State& state)
         Float sum = 0.0f;
         for (Float a : angles)
         {
-            sum += Math::Sin(a);
+            sum += sine(a);
         }
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * angles.size());
 }
+
+void TableSine(benchmark::State& state)
+{
+    SumSines(state, [](Float a) { return Math::Sin(a); });
+}
 BENCHMARK(TableSine);
 
 void LibrarySine(benchmark::State& state)
 {
-    const std::vector<Float> angles = Angles();
-    for (auto _ : state)
-    {
-        Float sum = 0.0f;
-        for (Float a : angles)
-        {
-            sum += std::sin(a);
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * angles.size());
+    SumSines(state, [](Float a) { return std::sin(a); });
 }
 BENCHMARK(LibrarySine);
 

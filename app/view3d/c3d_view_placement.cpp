@@ -158,6 +158,17 @@ void UpdateVehicleAtTime(CKesData* data, int n, double t, const VehicleTimePose&
     }
     const VehicleCache& c = view.GetVehicleCache(n);
     StoreVehiclePose(*scene, n, pose, c.Trailers[0].Kind, c.Trailers[1].Kind);
+    // Only the movie hands over the trailer units' poses.
+    const CKfzDaten& kfz = data->KfzDat(n);
+    const bool drawbarUnits = data->m3DQuelle == kThreeDSourceMovie && kfz.mAnhaengerFlag != 0;
+    if (drawbarUnits && c.Trailers[0].Kind == 3)
+    {
+        StoreDrawbarTrailerBodyPose(scene->Trailer1PartRecords[v], pose.trailer1[1], c.Trailers[0].TrDrawbar);
+    }
+    if (drawbarUnits && kfz.mZweiterAnhaenger != 0 && c.Trailers[1].Kind == 3)
+    {
+        StoreDrawbarTrailerBodyPose(scene->Trailer2Records[v], pose.trailer2[1], c.Trailers[1].TrDrawbar);
+    }
     scene->WheelsReversed[v] = pose.wheelsReversed;
     // Objects that hang below the vehicle's driving line move with it in 2D and follow it here at every step. A
     // placement may change the list, so a copy is walked.

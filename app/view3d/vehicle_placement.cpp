@@ -107,6 +107,12 @@ void StoreVehiclePose(C3D_Engine& scene, int n, const VehicleTimePose& pose, int
     scene.WheelsReversed[v] = pose.wheelsReversed;
 }
 
+void StoreDrawbarTrailerBodyPose(VehicleRecord& body, const std::array<double, 6>& bodyGroup, double drawbar)
+{
+    StorePoseGroup(body, bodyGroup);
+    body.Pos = PlaceOnBody(body.Pos, {drawbar * kCentimetresPerMetre, 0.0, 0.0}, BodyAnglesOf(body));
+}
+
 BodyAngles BodyAnglesOf(const VehicleRecord& record)
 {
     return {record.Angles[0] * kRadiansPerDegree, record.Angles[1] * kRadiansPerDegree,

@@ -44,6 +44,13 @@ struct VehicleTimePose
 // first), the ten wheel records and the steering angles (negated). Nothing for n outside 0 to 15.
 void StoreVehiclePose(C3D_Engine& scene, int n, const VehicleTimePose& pose, int trailer1Kind, int trailer2Kind);
 
+// A drawbar trailer without a wheelbase keeps its one model from the coupling to the body's rear (kind 3), but the
+// driving view turns its body on the turntable about the turning point of the vehicle data (the vehicle dialog puts
+// it at the drawbar's length when the wheelbase is missing). The model therefore lies on the body's pose group (the
+// turntable, in the body's heading) with its coupling a drawbar length (metres) ahead of the turntable, so that the
+// body and the axle under the turntable stand where the 2D draws them.
+void StoreDrawbarTrailerBodyPose(VehicleRecord& body, const std::array<double, 6>& bodyGroup, double drawbar);
+
 // The body's angles in radians as the wheel, marker and camera placements use them.
 struct BodyAngles
 {

@@ -635,8 +635,15 @@ void CMovieView::OnSichtlinien()
 
 void CMovieView::OnMovieEinstellungen()
 {
+    // The view window shows itself under its frame's title (the case and the window's number); the view's own
+    // window text is empty unless something gave it one.
     CString viewTitle;
     GetWindowText(viewTitle);
+    CFrameWnd* frame = GetParentFrame();
+    if (viewTitle.IsEmpty() && frame != nullptr)
+    {
+        frame->GetWindowText(viewTitle);
+    }
     const CString title = MovieString(IDS_MOVIE_SETTINGS) + " - " + viewTitle;
     CMvPropertySheet sheet(title, AfxGetMainWnd(), this, GetMvList(), GetRootObj());
     sheet.DoModal();

@@ -5,6 +5,7 @@
 #include "engine/audio/al11_stream_buffer.h"
 #include "engine/resource/i_audio_stream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -191,6 +192,7 @@ Bool Playable::UpdateSource(const Matrix& transform)
         alSourcef(mSource, AL_ROLLOFF_FACTOR, mRolloffFactor);
         alSourcef(mSource, AL_MAX_DISTANCE, mMaxDistance);
         mSourceContext = context;
+        mQueuedFrames.Clear();
         mSentPosition = {0.0f, 0.0f, 0.0f};
         mSentGain = 1.0f;
     }
@@ -215,19 +217,50 @@ void Playable::UnqueueProcessedBuffers()
 {
     ALint processed = 0;
     alGetSourcei(mSource, AL_BUFFERS_PROCESSED, &processed);
-    for (ALint i = 0; i < processed; ++i)
+    if (processed <= 0)
     {
-        ALuint name = 0;
-        alSourceUnqueueBuffers(mSource, 1, &name);
-        for (StreamBuffer* buffer : mStreamBuffers)
+        return;
+    }
+    // One call takes as many played names off the queue as it can hold: OpenAL locks its context in every call.
+    std::array<ALuint, kMaxNumberOfStreamBuffers> names{};
+    while (processed > 0)
+    {
+        const ALint count = std::min<ALint>(processed, static_cast<ALint>(names.size()));
+        alSourceUnqueueBuffers(mSource, count, names.data());
+        for (ALint i = 0; i < count; ++i)
         {
-            if (buffer != nullptr && buffer->GetBufferId() == name)
+            for (StreamBuffer* buffer : mStreamBuffers)
             {
-                buffer->Release();
-                break;
+                if (buffer != nullptr && buffer->GetBufferId() == names[static_cast<UInt64>(i)])
+                {
+                    if (buffer->Release())
+                    {
+                        --mStreamBuffersInUse;
+                    }
+                    break;
+                }
             }
         }
+        mQueuedFrames.RemoveItems(0, std::min(static_cast<SInt32>(count), mQueuedFrames.GetCount()));
+        processed -= count;
     }
+}
+
+Bool Playable::IsWellFed() const
+{
+    // What the queue holds beyond the buffer that plays now.
+    UInt64 ahead = 0;
+    for (SInt32 i = 1; i < mQueuedFrames.GetCount(); ++i)
+    {
+        ahead += mQueuedFrames[i];
+    }
+    return ahead >= kWellFedFrames;
+}
+
+void Playable::Enqueue(ALuint name, UInt32 frames)
+{
+    alSourceQueueBuffers(mSource, 1, &name);
+    mQueuedFrames.Add(frames);
 }
 
 void Playable::ReleaseSource()
@@ -243,6 +276,9 @@ void Playable::ReleaseSource()
         }
         mSource = 0;
     }
+    mQueuedFrames.Clear();
+    mStreamBuffersInUse = 0;
+    mWaitingForStreamBuffer = false;
     for (StreamBuffer*& buffer : mStreamBuffers)
     {
         if (buffer != nullptr)
@@ -269,6 +305,23 @@ Bool Playable::Stop()
     return true;
 }
 
+Double Playable::WrapTime(Double time, Double duration)
+{
+    if (!(time >= 0))
+    {
+        return std::fmod(time, duration);
+    }
+    if (time < duration)
+    {
+        return time;
+    }
+    // The remainder of a division is exact in binary floating point, so one fused multiply-add with the right
+    // quotient gives std::fmod's value; a quotient the division rounded off by one puts it outside the duration.
+    const Double quotient = std::floor(time / duration);
+    const Double rest = std::fma(-quotient, duration, time);
+    return rest >= 0 && rest < duration ? rest : std::fmod(time, duration);
+}
+
 SInt32 Playable::FindBuffer(Double position) const
 {
     for (UInt32 i = 1; i < mNumberOfBuffers; ++i)
@@ -285,6 +338,12 @@ StreamBuffer* Playable::AcquireStreamBuffer()
 {
     const auto wanted = static_cast<SInt32>(mNumberOfStreamBuffers);
     const Bool refill = mStreamBuffers.GetCount() == 0 || mStreamBuffers[0] == nullptr;
+    // Every slot queued and none to add: what most render steps of a playing source find.
+    if (!refill && mStreamBuffers.GetCount() >= wanted &&
+        mStreamBuffersInUse == static_cast<UInt32>(mStreamBuffers.GetCount()))
+    {
+        return nullptr;
+    }
     while (mStreamBuffers.GetCount() < wanted)
     {
         mStreamBuffers.Add(mRenderer->GetStreamBuffer(mEffectiveSampleFormat, mEffectiveSampleRate));
@@ -303,6 +362,7 @@ StreamBuffer* Playable::AcquireStreamBuffer()
     {
         if (buffer != nullptr && buffer->Acquire())
         {
+            ++mStreamBuffersInUse;
             return buffer;
         }
     }
@@ -311,6 +371,7 @@ StreamBuffer* Playable::AcquireStreamBuffer()
 
 void Playable::QueueBuffers(SInt64& seek, SInt64 startOffset)
 {
+    mWaitingForStreamBuffer = false;
     const Buffer* first = mEntries[0]->buffer;
     const Bool formatsMatch = first->GetSampleFormat() == mEffectiveSampleFormat;
     while (mCurrentBuffer >= 0 && static_cast<UInt32>(mCurrentBuffer) < mNumberOfBuffers)
@@ -322,8 +383,7 @@ void Playable::QueueBuffers(SInt64& seek, SInt64 startOffset)
             if (formatsMatch && entry.buffer->GetBufferType() == IEnums::BufferType::STATIC &&
                 entry.buffer->IsCompatible(*first))
             {
-                ALuint name = entry.buffer->GetBufferId();
-                alSourceQueueBuffers(mSource, 1, &name);
+                Enqueue(entry.buffer->GetBufferId(), count - mSampleOffset);
                 mSampleOffset = count;
                 if (seek < 0)
                 {
@@ -338,6 +398,7 @@ void Playable::QueueBuffers(SInt64& seek, SInt64 startOffset)
                     // No free stream buffer: the next step goes on. A buffer without a stream has nothing to give.
                     if (entry.stream != nullptr)
                     {
+                        mWaitingForStreamBuffer = true;
                         return;
                     }
                     mSampleOffset = count;
@@ -345,8 +406,7 @@ void Playable::QueueBuffers(SInt64& seek, SInt64 startOffset)
                 else
                 {
                     const UInt32 filled = buffer->Fill(*entry.stream, mSampleOffset);
-                    ALuint name = buffer->GetBufferId();
-                    alSourceQueueBuffers(mSource, 1, &name);
+                    Enqueue(buffer->GetBufferId(), filled);
                     // A stream shorter than its buffer claims ends the buffer here rather than spinning on it.
                     mSampleOffset = filled == 0 ? count : mSampleOffset + filled;
                     if (seek < 0)
@@ -376,6 +436,7 @@ Bool Playable::Render(const Matrix& transform, Double time)
         return false;
     }
     const Bool created = UpdateSource(transform);
+    Bool wellFed = false;
     if (time <= mLastTime || created)
     {
         Stop();
@@ -384,8 +445,9 @@ Bool Playable::Render(const Matrix& transform, Double time)
     else
     {
         UnqueueProcessedBuffers();
+        wellFed = mPlaying && IsWellFed();
     }
-    const Double position = mEndlessLoop && mTotalDuration > 0 ? std::fmod(time, mTotalDuration) : time;
+    const Double position = mEndlessLoop && mTotalDuration > 0 ? WrapTime(time, mTotalDuration) : time;
     SInt64 startOffset = 0;
     if (!mPlaying)
     {
@@ -413,12 +475,29 @@ Bool Playable::Render(const Matrix& transform, Double time)
         mWrapped = true;
     }
     SInt64 seek = -1;
-    QueueBuffers(seek, startOffset);
-    ALint state = 0;
-    alGetSourcei(mSource, AL_SOURCE_STATE, &state);
-    if (!mPlaying || state != AL_PLAYING)
+    // A queue that stopped for want of a free stream buffer stops at the same place again while every slot is still
+    // queued: most steps of a streaming source find that, and need not look at its buffers for it.
+    const Bool starved = mPlaying && mWaitingForStreamBuffer &&
+                         mStreamBuffers.GetCount() >= static_cast<SInt32>(mNumberOfStreamBuffers) &&
+                         mStreamBuffersInUse == static_cast<UInt32>(mStreamBuffers.GetCount());
+    if (!starved)
+    {
+        QueueBuffers(seek, startOffset);
+    }
+    // A source that still had a full portion queued behind the one it plays when it reported its played buffers
+    // cannot have run dry since: only a fresh source or one close to the end of its queue is asked for its state.
+    if (!mPlaying)
     {
         alSourcePlay(mSource);
+    }
+    else if (!wellFed)
+    {
+        ALint state = 0;
+        alGetSourcei(mSource, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING)
+        {
+            alSourcePlay(mSource);
+        }
     }
     if (!mPlaying && seek > 0)
     {

@@ -35,6 +35,9 @@ class Playable final : public ObjectKind<IPlayable>
 {
 public:
     static constexpr UInt32 kMaxNumberOfStreamBuffers = 64;
+    // Sample frames a source must hold beyond the buffer it plays for a render step to take it as playing without
+    // asking OpenAL: one stream buffer's worth, far more than a render step lasts.
+    static constexpr UInt32 kWellFedFrames = 4096;
 
     explicit Playable(Audio::Renderer* renderer);
     ~Playable() override;
@@ -80,6 +83,10 @@ public:
     void ReleaseSource();
     void UnqueueProcessedBuffers();
 
+    // std::fmod (time, duration) for a positive duration, in a fraction of its time: where a looping playable is in
+    // its buffer list.
+    static Double WrapTime(Double time, Double duration);
+
     ALuint GetSource() const { return mSource; }
     Bool IsPlaying() const { return mPlaying; }
     IEnums::SampleFormat GetEffectiveSampleFormat() const { return mEffectiveSampleFormat; }
@@ -101,6 +108,10 @@ private:
     // Queues from the current buffer on; seek is the sample offset the fresh source must start at.
     void QueueBuffers(SInt64& seek, SInt64 startOffset);
     StreamBuffer* AcquireStreamBuffer();
+    // Appends a buffer of the given frames to the source's queue.
+    void Enqueue(ALuint name, UInt32 frames);
+    // Whether the queue holds at least kWellFedFrames beyond its first buffer.
+    Bool IsWellFed() const;
 
     Renderer* mRenderer;
     ALuint mSource = 0;
@@ -121,9 +132,15 @@ private:
     UInt32 mEffectiveSampleRate = 0;
     UInt32 mNumberOfStreamBuffers = 3;
     Array<StreamBuffer*> mStreamBuffers;
+    // How many of the slots' stream buffers are queued (acquired and not yet released).
+    UInt32 mStreamBuffersInUse = 0;
+    // The last queueing stopped at a streamed buffer because no stream buffer was free.
+    Bool mWaitingForStreamBuffer = false;
     Bool mEndlessLoop = false;
     Bool mPlaying = false;
     const void* mSourceContext = nullptr;
+    // The frames of each buffer on the source's queue that OpenAL has not reported played, oldest first.
+    Array<UInt32> mQueuedFrames;
     // The position and gain the source holds.
     std::array<Float, 3> mSentPosition = {0.0f, 0.0f, 0.0f};
     Float mSentGain = 1.0f;

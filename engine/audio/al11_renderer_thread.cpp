@@ -9,6 +9,8 @@
 #include "engine/base/event.h"
 #include "engine/base/scoped_lock.h"
 
+#include <algorithm>
+
 namespace Vesk::Audio::Al11
 {
 namespace
@@ -162,7 +164,7 @@ void RendererThread::ReleaseContexts()
 
 void RendererThread::SetCurrentListener(IListener* listener)
 {
-    System::ScopedLock lock(mSubmissionLock);
+    const std::lock_guard<SubmissionLock> lock(mSubmissionLock);
     ListenerGroup* group = TakeGroup(*mSubmissionContext);
     group->listener = listener;
     group->items.Clear();
@@ -171,13 +173,14 @@ void RendererThread::SetCurrentListener(IListener* listener)
 
 void RendererThread::SetCurrentTransform(const Matrix& transform)
 {
-    System::ScopedLock lock(mSubmissionLock);
+    // Only the submitting thread reads or writes the current transform (RemoveObject changes groups and items), so
+    // it takes no lock.
     mSubmissionContext->currentTransform = transform;
 }
 
 void RendererThread::AddPlayable(IPlayable* playable, Float time)
 {
-    System::ScopedLock lock(mSubmissionLock);
+    const std::lock_guard<SubmissionLock> lock(mSubmissionLock);
     Context& context = *mSubmissionContext;
     if (playable == nullptr || context.currentGroup == nullptr)
     {
@@ -196,20 +199,34 @@ void RendererThread::SwapContexts()
 {
     // RemoveObject edits the played list and the submitted set from other threads.
     System::ScopedLock lock(mLock);
-    System::ScopedLock submissionLock(mSubmissionLock);
+    const std::lock_guard<SubmissionLock> submissionLock(mSubmissionLock);
     Context* submission = mRenderingContext;
     mRenderingContext = mSubmissionContext;
     mSubmissionContext = submission;
     // A render step that was skipped (context lost) or ended early (failed swap-out) did not release its groups.
     ReleaseContext(*mSubmissionContext);
     ResetContext(*mSubmissionContext);
-    for (IPlayable* playable : mPlayed)
+    // A frame that submits the playables the last step played, in the same order, stops none; otherwise the
+    // submitted ones are indexed to find those left out.
+    const Array<IPlayable*>& submitted = mSubmitted;
+    const Bool same =
+        mPlayed.GetCount() == submitted.GetCount() && std::equal(mPlayed.begin(), mPlayed.end(), submitted.begin());
+    if (mPlayed.GetCount() != 0 && !same)
     {
-        if (mSubmitted.Find(playable) < 0)
+        mSubmittedIndex.Truncate(0);
+        for (IPlayable* playable : submitted)
         {
-            mStopList.Add(playable);
+            mSubmittedIndex.Add(playable);
+        }
+        for (IPlayable* playable : mPlayed)
+        {
+            if (mSubmittedIndex.Find(playable) < 0)
+            {
+                mStopList.Add(playable);
+            }
         }
     }
+    // Emptied with its storage kept: a steady frame submits as many playables as the last and allocates nothing.
     mSubmitted.Clear();
     mPlayed.Clear();
     mNumberOfRenderingContextPlayables = mRenderingContext->numberOfItems;
@@ -323,8 +340,8 @@ void RendererThread::StopAllPlayables()
         playable->Stop();
     }
     mPlayed.Clear();
-    System::ScopedLock submissionLock(mSubmissionLock);
-    for (IPlayable* playable : mSubmitted.GetKeys())
+    const std::lock_guard<SubmissionLock> submissionLock(mSubmissionLock);
+    for (IPlayable* playable : mSubmitted)
     {
         playable->Stop();
     }
@@ -369,15 +386,12 @@ void RendererThread::RemoveListener(Context& context, const IListener* listener)
 void RendererThread::RemoveObject(IObject* object)
 {
     System::ScopedLock lock(mLock);
-    System::ScopedLock submissionLock(mSubmissionLock);
+    const std::lock_guard<SubmissionLock> submissionLock(mSubmissionLock);
     if (auto* playable = dynamic_cast<Playable*>(object))
     {
         const IPlayable* key = playable;
         RemoveAll(mPlayed, key);
-        for (SInt32 i = mSubmitted.Find(playable); i >= 0; i = mSubmitted.Find(playable))
-        {
-            mSubmitted.Remove(i);
-        }
+        RemoveAll(mSubmitted, key);
         RemoveAll(mStopList, key);
         for (Context& context : mContexts)
         {

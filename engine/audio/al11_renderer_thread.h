@@ -22,6 +22,10 @@
 #include "engine/base/mutex.h"
 #include "engine/base/thread.h"
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 namespace Vesk
 {
 class IAudioInterface;
@@ -41,6 +45,24 @@ class State;
 
 namespace Vesk::Audio::Al11
 {
+// The lock of the submission context: the logic thread submits while a loader thread may take a playable or listener
+// out of both contexts. BasicLockable, for std::lock_guard.
+class SubmissionLock
+{
+public:
+    void lock()
+    {
+        while (mHeld.test_and_set(std::memory_order_acquire))
+        {
+            std::this_thread::yield();
+        }
+    }
+    void unlock() { mHeld.clear(std::memory_order_release); }
+
+private:
+    std::atomic_flag mHeld = ATOMIC_FLAG_INIT;
+};
+
 class Renderer;
 
 class RendererThread final : public System::Thread
@@ -122,11 +144,16 @@ private:
     Context mContexts[2];
     Context* mSubmissionContext = &mContexts[0];
     Context* mRenderingContext = &mContexts[1];
-    KeyIndex<IPlayable*> mSubmitted;
+    // The playables added since the last swap, in order (duplicates kept), and an index over them that the swap
+    // builds only when they differ from the played list.
+    Array<IPlayable*> mSubmitted;
+    KeyIndex<IPlayable*> mSubmittedIndex;
     Array<IPlayable*> mPlayed;
     Array<IPlayable*> mStopList;
     System::Mutex mLock;
-    System::Mutex mSubmissionLock;
+    // Taken twice per submitted playable and held for a few steps, never while held: a spin lock, a fraction of
+    // the cost of a mutex when free, as it nearly always is.
+    SubmissionLock mSubmissionLock;
     UInt32 mNumberOfRenderingContextPlayables = 0;
     KeyIndex<IObject*> mAutomaticSwapping;
     KeyIndex<IObject*> mManualSwapping;

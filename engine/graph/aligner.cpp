@@ -3,6 +3,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_instance.h"
 #include "engine/graph/i_traversable.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -108,20 +109,7 @@ Aligner::~Aligner()
     DestroyBoundingVolume(mVolume);
 }
 
-const Aligner::ClassInfo& Aligner::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Aligner>::GetStaticClassInfo();
-}
-
-INode* Aligner::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Aligner(factory);
-}
-
-const Aligner::ClassInfo& Aligner::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Aligner)
 
 void Aligner::ResetToDefaults()
 {
@@ -224,9 +212,8 @@ Bool Aligner::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool Aligner::InitSelf(IInitTracker* tracker)
 {
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mVolume == nullptr)

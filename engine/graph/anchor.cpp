@@ -1,6 +1,7 @@
 #include "engine/graph/anchor.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
@@ -9,20 +10,7 @@ namespace Vesk::Graph
 {
 Anchor::Anchor(const IFactory* factory) : Node(factory) {}
 
-const Anchor::ClassInfo& Anchor::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Anchor>::GetStaticClassInfo();
-}
-
-INode* Anchor::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Anchor(factory);
-}
-
-const Anchor::ClassInfo& Anchor::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Anchor)
 
 void Anchor::ResetToDefaults()
 {

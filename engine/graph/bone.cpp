@@ -3,6 +3,7 @@
 #include "engine/base/float_limits.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -26,15 +27,7 @@ Bone::Bone(const IFactory* factory) : Transform(factory) {}
 
 Bone::~Bone() = default;
 
-const Bone::ClassInfo& Bone::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Bone>::GetStaticClassInfo();
-}
-
-INode* Bone::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Bone(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Bone)
 
 void Bone::ResetToDefaults()
 {
@@ -113,15 +106,9 @@ Bool Bone::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 Bool Bone::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Unit index {0} out of range (max. {1})", mUnit, kMaxUnit))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (mUnit > kMaxUnit)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Unit index {0} out of range (max. {1})",
-                              ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
         return false;
     }
     mVideoBone = CreateVideoObject<Video::IBone>(tracker, this, String("Bone"), mObject);

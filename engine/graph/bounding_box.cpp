@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -45,20 +46,7 @@ BoundingBox::~BoundingBox()
     DestroyBoundingVolume(mVolume);
 }
 
-const BoundingBox::ClassInfo& BoundingBox::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::BoundingBox>::GetStaticClassInfo();
-}
-
-INode* BoundingBox::Create(const IFactory* factory)
-{
-    return new (std::nothrow) BoundingBox(factory);
-}
-
-const BoundingBox::ClassInfo& BoundingBox::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(BoundingBox)
 
 void BoundingBox::ResetToDefaults()
 {
@@ -100,9 +88,8 @@ Bool BoundingBox::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
 Bool BoundingBox::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     const Bool m = IsGiven(mMinimum);

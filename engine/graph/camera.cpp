@@ -5,6 +5,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -98,20 +99,7 @@ Camera::Camera(const IFactory* factory) : Node(factory)
     SetDefaults();
 }
 
-const Camera::ClassInfo& Camera::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Camera>::GetStaticClassInfo();
-}
-
-INode* Camera::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Camera(factory);
-}
-
-const Camera::ClassInfo& Camera::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Camera)
 
 void Camera::ExtractFrustumPlanes(Math::Vector<Float> (&planes)[6], const Math::Matrix<Float>& m)
 {
@@ -373,15 +361,9 @@ void Camera::UpdateProjection()
 Bool Camera::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kMaxSlot))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (mSlot > kMaxSlot)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
         return false;
     }
     if (!mView.Init(tracker))

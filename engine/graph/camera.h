@@ -52,8 +52,7 @@ public:
 
     explicit Camera(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
+    VESK_GRAPH_DECLARE_CREATE();
 
     // The six planes (a, b, c, d) of the frustum of a projection or view-projection matrix, each normalised to a
     // normal of length 1, in the order left, right, top, bottom, near, far.

@@ -161,9 +161,8 @@ void ConstantBufferParameters::BindGroupBuffers()
 Bool ConstantBufferParameters::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Parameters::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Parameters::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     mVideoConstants = CreateVideoObject<Video::IConstants>(tracker, this, String("Constants"), mVideoObject);

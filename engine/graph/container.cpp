@@ -1,5 +1,6 @@
 #include "engine/graph/container.h"
 
+#include "engine/graph/node_class.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
@@ -11,20 +12,7 @@ static_assert(sizeof(Container) == sizeof(Node));
 
 Container::Container(const IFactory* factory) : Node(factory) {}
 
-const Container::ClassInfo& Container::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Container>::GetStaticClassInfo();
-}
-
-INode* Container::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Container(factory);
-}
-
-const Container::ClassInfo& Container::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Container)
 
 void Container::ResetToDefaults()
 {

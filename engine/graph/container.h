@@ -12,10 +12,7 @@ class Container : public Node
 public:
     explicit Container(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     Bool IsContainer() const override { return mIsContainer; }
 

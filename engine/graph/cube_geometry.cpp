@@ -3,6 +3,7 @@
 #include "engine/base/text_conversions.h"
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_index_buffer.h"
 #include "engine/video/i_vertex_buffer.h"
@@ -56,15 +57,7 @@ constexpr UInt16 kIndices[CubeGeometry::kNumberOfIndices] = {
 
 CubeGeometry::CubeGeometry(const IFactory* factory) : ScalableGeometry(factory) {}
 
-const CubeGeometry::ClassInfo& CubeGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::CubeGeometry>::GetStaticClassInfo();
-}
-
-INode* CubeGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) CubeGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(CubeGeometry)
 
 const Float* CubeGeometry::GetUnitVertexData()
 {

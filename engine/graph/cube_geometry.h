@@ -25,8 +25,7 @@ public:
 
     explicit CubeGeometry(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
+    VESK_GRAPH_DECLARE_CREATE();
     // The constant tables of the unit cube.
     static const Float* GetUnitVertexData();
     static const UInt16* GetIndexData();

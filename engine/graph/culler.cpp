@@ -72,9 +72,8 @@ UInt32 Culler::CullByParent(const IBoundingVolume* volume, UInt32 cullerMask)
 Bool Culler::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mSubjectTarget.Init(tracker))

@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -37,20 +38,7 @@ FixedParameters::FixedParameters(const IFactory* factory) : Parameters(factory)
     SetDefaults();
 }
 
-const FixedParameters::ClassInfo& FixedParameters::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::FixedParameters>::GetStaticClassInfo();
-}
-
-INode* FixedParameters::Create(const IFactory* factory)
-{
-    return new (std::nothrow) FixedParameters(factory);
-}
-
-const FixedParameters::ClassInfo& FixedParameters::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(FixedParameters)
 
 void FixedParameters::SetDefaults()
 {
@@ -140,9 +128,8 @@ Bool FixedParameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
 Bool FixedParameters::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Parameters::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Parameters::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mParents.Init(tracker))

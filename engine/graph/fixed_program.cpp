@@ -3,6 +3,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_object.h"
@@ -36,20 +37,7 @@ Bool ReadFlag(Bool& field, IDeserializeAttributeTracker* tracker)
 
 FixedProgram::FixedProgram(const IFactory* factory) : Program(factory) {}
 
-const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::FixedProgram>::GetStaticClassInfo();
-}
-
-INode* FixedProgram::Create(const IFactory* factory)
-{
-    return new (std::nothrow) FixedProgram(factory);
-}
-
-const FixedProgram::ClassInfo& FixedProgram::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(FixedProgram)
 
 void FixedProgram::SetDefaults()
 {
@@ -90,9 +78,8 @@ Bool FixedProgram::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
 
 Bool FixedProgram::InitSelf(IInitTracker* tracker)
 {
-    if (!Program::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Program::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     return CreateProgramObject(tracker, String("FixedProgram"));

@@ -5,6 +5,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/imaging/evictable_video_surface.h"
@@ -97,27 +98,14 @@ Bool OutlineFormat(IEnums::PixelFormat format)
 }
 } // namespace
 
-FlatTextTexture::FlatTextTexture(const IFactory* factory) : Texture(factory)
+FlatTextTexture::FlatTextTexture(const IFactory* factory) : SourcelessTexture(factory)
 {
     SetDefaults();
 }
 
 FlatTextTexture::~FlatTextTexture() = default;
 
-const FlatTextTexture::ClassInfo& FlatTextTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::FlatTextTexture>::GetStaticClassInfo();
-}
-
-INode* FlatTextTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) FlatTextTexture(factory);
-}
-
-const FlatTextTexture::ClassInfo& FlatTextTexture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(FlatTextTexture)
 
 void FlatTextTexture::SetDefaults()
 {
@@ -382,9 +370,8 @@ Bool FlatTextTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
 
 Bool FlatTextTexture::InitSelf(IInitTracker* tracker)
 {
-    if (!Texture::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Texture::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     return PreInitSelf(tracker) && PostInitSelf(tracker);

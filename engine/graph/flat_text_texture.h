@@ -31,16 +31,13 @@ class Font;
 
 namespace Vesk::Graph
 {
-class FlatTextTexture : public Texture, public ITextTexture
+class FlatTextTexture : public SourcelessTexture, public ITextTexture
 {
 public:
     explicit FlatTextTexture(const IFactory* factory);
     ~FlatTextTexture() override;
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
@@ -48,12 +45,6 @@ public:
     const ITexture* GetTextureInterface() const override { return this; }
 
     // The texture operations a text texture does not offer.
-    IGenericResourceTarget<Resource::IImage>* GetResourceTarget() override { return nullptr; }
-    const IGenericResourceTarget<Resource::IImage>* GetResourceTarget() const override { return nullptr; }
-    Bool SetVideoStream(IEnums::TextureTarget, IVideoStream*) override { return false; }
-    Bool SetVideoStream(IEnums::TextureTarget, UInt32, IVideoStream*) override { return false; }
-    IVideoStream* GetVideoStream(IEnums::TextureTarget) const override { return nullptr; }
-    IVideoStream* GetVideoStream(IEnums::TextureTarget, UInt32) const override { return nullptr; }
     Bool SetType(IEnums::TextureType) override { return false; }
     IEnums::TextureType GetType() const override { return IEnums::TextureType::FLAT; }
     Bool SetNumberOfLayers(UInt32) override { return false; }

@@ -6,6 +6,7 @@
 #include "engine/core/i_engine_configuration.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/imaging/i_video_stream.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -69,20 +70,7 @@ FlatTexture::FlatTexture(const IFactory* factory) : Texture(factory) {}
 
 FlatTexture::~FlatTexture() = default;
 
-const FlatTexture::ClassInfo& FlatTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::FlatTexture>::GetStaticClassInfo();
-}
-
-INode* FlatTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) FlatTexture(factory);
-}
-
-const FlatTexture::ClassInfo& FlatTexture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(FlatTexture)
 
 void FlatTexture::ResetToDefaults()
 {
@@ -256,20 +244,7 @@ CubemapTexture::CubemapTexture(const IFactory* factory) : Texture(factory) {}
 
 CubemapTexture::~CubemapTexture() = default;
 
-const CubemapTexture::ClassInfo& CubemapTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::CubemapTexture>::GetStaticClassInfo();
-}
-
-INode* CubemapTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) CubemapTexture(factory);
-}
-
-const CubemapTexture::ClassInfo& CubemapTexture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(CubemapTexture)
 
 void CubemapTexture::ResetToDefaults()
 {
@@ -536,40 +511,14 @@ FlatArrayTexture::FlatArrayTexture(const IFactory* factory)
 {
 }
 
-const FlatArrayTexture::ClassInfo& FlatArrayTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::FlatArrayTexture>::GetStaticClassInfo();
-}
-
-INode* FlatArrayTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) FlatArrayTexture(factory);
-}
-
-const FlatArrayTexture::ClassInfo& FlatArrayTexture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(FlatArrayTexture)
 
 CubemapArrayTexture::CubemapArrayTexture(const IFactory* factory)
     : LayeredTexture(factory, ClassId::CubemapArrayTexture, IEnums::TextureType::CUBE_ARRAY, 6)
 {
 }
 
-const CubemapArrayTexture::ClassInfo& CubemapArrayTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::CubemapArrayTexture>::GetStaticClassInfo();
-}
-
-INode* CubemapArrayTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) CubemapArrayTexture(factory);
-}
-
-const CubemapArrayTexture::ClassInfo& CubemapArrayTexture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(CubemapArrayTexture)
 
 void LayeredTexture::ResetToDefaults()
 {

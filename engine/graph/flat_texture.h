@@ -25,10 +25,7 @@ public:
     explicit FlatTexture(const IFactory* factory);
     ~FlatTexture() override;
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
     IGenericResourceTarget<Resource::IImage>* GetResourceTarget() override { return &mImage; }
@@ -74,10 +71,7 @@ public:
     explicit CubemapTexture(const IFactory* factory);
     ~CubemapTexture() override;
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
     IGenericResourceTarget<Resource::IImage>* GetResourceTarget() override { return &mImages; }
@@ -189,10 +183,7 @@ class FlatArrayTexture : public LayeredTexture
 public:
     explicit FlatArrayTexture(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
 };
 
 class CubemapArrayTexture : public LayeredTexture
@@ -200,9 +191,6 @@ class CubemapArrayTexture : public LayeredTexture
 public:
     explicit CubemapArrayTexture(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
 };
 } // namespace Vesk::Graph

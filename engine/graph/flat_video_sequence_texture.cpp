@@ -5,6 +5,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_timeline.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/imaging/i_video_stream.h"
@@ -41,7 +42,7 @@ const char* IdText(const String& id)
 }
 } // namespace
 
-FlatVideoSequenceTexture::FlatVideoSequenceTexture(const IFactory* factory) : Texture(factory) {}
+FlatVideoSequenceTexture::FlatVideoSequenceTexture(const IFactory* factory) : SourcelessTexture(factory) {}
 
 FlatVideoSequenceTexture::~FlatVideoSequenceTexture()
 {
@@ -50,20 +51,7 @@ FlatVideoSequenceTexture::~FlatVideoSequenceTexture()
     delete mStream;
 }
 
-const FlatVideoSequenceTexture::ClassInfo& FlatVideoSequenceTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::FlatVideoSequenceTexture>::GetStaticClassInfo();
-}
-
-INode* FlatVideoSequenceTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) FlatVideoSequenceTexture(factory);
-}
-
-const FlatVideoSequenceTexture::ClassInfo& FlatVideoSequenceTexture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(FlatVideoSequenceTexture)
 
 void FlatVideoSequenceTexture::ResetToDefaults()
 {
@@ -141,9 +129,8 @@ Bool FlatVideoSequenceTexture::DeserializeIndexedAttribute(IDeserializeAttribute
 Bool FlatVideoSequenceTexture::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Texture::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Texture::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mSources.GetTarget().Init(tracker))

@@ -16,7 +16,7 @@
 
 namespace Vesk::Graph
 {
-class FlatVideoSequenceTexture : public Texture, public IVideoSequence
+class FlatVideoSequenceTexture : public SourcelessTexture, public IVideoSequence
 {
 public:
     static constexpr UInt32 kMaxSources = 256;
@@ -24,21 +24,12 @@ public:
     explicit FlatVideoSequenceTexture(const IFactory* factory);
     ~FlatVideoSequenceTexture() override;
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
 
     // The texture operations a video texture does not offer.
-    IGenericResourceTarget<Resource::IImage>* GetResourceTarget() override { return nullptr; }
-    const IGenericResourceTarget<Resource::IImage>* GetResourceTarget() const override { return nullptr; }
-    Bool SetVideoStream(IEnums::TextureTarget, IVideoStream*) override { return false; }
-    Bool SetVideoStream(IEnums::TextureTarget, UInt32, IVideoStream*) override { return false; }
-    IVideoStream* GetVideoStream(IEnums::TextureTarget) const override { return nullptr; }
-    IVideoStream* GetVideoStream(IEnums::TextureTarget, UInt32) const override { return nullptr; }
     Bool SetType(IEnums::TextureType) override { return false; }
     IEnums::TextureType GetType() const override { return IEnums::TextureType::FLAT; }
     Bool SetNumberOfLayers(UInt32) override { return false; }

@@ -5,6 +5,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -73,20 +74,7 @@ FrameBuffer::FrameBuffer(const IFactory* factory) : Node(factory) {}
 
 FrameBuffer::~FrameBuffer() = default;
 
-const FrameBuffer::ClassInfo& FrameBuffer::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::FrameBuffer>::GetStaticClassInfo();
-}
-
-INode* FrameBuffer::Create(const IFactory* factory)
-{
-    return new (std::nothrow) FrameBuffer(factory);
-}
-
-const FrameBuffer::ClassInfo& FrameBuffer::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(FrameBuffer)
 
 void FrameBuffer::SetDefaults()
 {
@@ -254,9 +242,8 @@ Bool FrameBuffer::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
 Bool FrameBuffer::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mColor.Init(tracker))

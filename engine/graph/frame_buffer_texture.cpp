@@ -5,6 +5,7 @@
 #include "engine/graph/flat_texture.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_object.h"
@@ -26,7 +27,7 @@ enum FrameBufferTextureAttribute : UInt32
 constexpr UInt32 kSuspendBit = 0x1;
 } // namespace
 
-FrameBufferTexture::FrameBufferTexture(const IFactory* factory) : Texture(factory)
+FrameBufferTexture::FrameBufferTexture(const IFactory* factory) : SourcelessTexture(factory)
 {
     SetMipMapsEnabled(false);
     SetWrapModeX(IEnums::TextureWrapMode::CLAMP_TO_EDGE);
@@ -34,20 +35,7 @@ FrameBufferTexture::FrameBufferTexture(const IFactory* factory) : Texture(factor
     mSettings &= ~kChangeBits;
 }
 
-const FrameBufferTexture::ClassInfo& FrameBufferTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::FrameBufferTexture>::GetStaticClassInfo();
-}
-
-INode* FrameBufferTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) FrameBufferTexture(factory);
-}
-
-const FrameBufferTexture::ClassInfo& FrameBufferTexture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(FrameBufferTexture)
 
 void FrameBufferTexture::ResetToDefaults()
 {
@@ -96,9 +84,8 @@ Bool FrameBufferTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* 
 Bool FrameBufferTexture::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Texture::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Texture::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mPixelFormat == IEnums::PixelFormat::UNDEFINED)

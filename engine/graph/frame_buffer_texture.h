@@ -7,23 +7,14 @@
 
 namespace Vesk::Graph
 {
-class FrameBufferTexture : public Texture
+class FrameBufferTexture : public SourcelessTexture
 {
 public:
     explicit FrameBufferTexture(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
-    IGenericResourceTarget<Resource::IImage>* GetResourceTarget() override { return nullptr; }
-    const IGenericResourceTarget<Resource::IImage>* GetResourceTarget() const override { return nullptr; }
-    Bool SetVideoStream(IEnums::TextureTarget, IVideoStream*) override { return false; }
-    Bool SetVideoStream(IEnums::TextureTarget, UInt32, IVideoStream*) override { return false; }
-    IVideoStream* GetVideoStream(IEnums::TextureTarget) const override { return nullptr; }
-    IVideoStream* GetVideoStream(IEnums::TextureTarget, UInt32) const override { return nullptr; }
     // Refused once the node is initialised.
     Bool SetType(IEnums::TextureType type) override;
     IEnums::TextureType GetType() const override { return mType; }

@@ -6,6 +6,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_index_buffer.h"
@@ -80,15 +81,7 @@ GenericGeometry::GenericGeometry(const IFactory* factory) : DrawableGeometry(fac
 
 GenericGeometry::~GenericGeometry() = default;
 
-const GenericGeometry::ClassInfo& GenericGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::GenericGeometry>::GetStaticClassInfo();
-}
-
-INode* GenericGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) GenericGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(GenericGeometry)
 
 void GenericGeometry::ResetToDefaults()
 {

@@ -25,10 +25,7 @@ public:
     explicit GenericGeometry(const IFactory* factory);
     ~GenericGeometry() override;
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
     // Both buffers' access mode; refused while initialised.

@@ -2,6 +2,7 @@
 
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -21,20 +22,7 @@ enum ListAttribute : UInt32
 
 GenericParameter::GenericParameter(const IFactory* factory) : ConstantBufferParameter(factory) {}
 
-const GenericParameter::ClassInfo& GenericParameter::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::GenericParameter>::GetStaticClassInfo();
-}
-
-INode* GenericParameter::Create(const IFactory* factory)
-{
-    return new (std::nothrow) GenericParameter(factory);
-}
-
-const GenericParameter::ClassInfo& GenericParameter::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(GenericParameter)
 
 void GenericParameter::ResetToDefaults()
 {
@@ -56,20 +44,7 @@ Bool GenericParameter::DeserializeBaseAttribute(IDeserializeAttributeTracker* tr
 
 GenericParameterGroup::GenericParameterGroup(const IFactory* factory) : ConstantBufferParameterGroup(factory) {}
 
-const GenericParameterGroup::ClassInfo& GenericParameterGroup::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::GenericParameterGroup>::GetStaticClassInfo();
-}
-
-INode* GenericParameterGroup::Create(const IFactory* factory)
-{
-    return new (std::nothrow) GenericParameterGroup(factory);
-}
-
-const GenericParameterGroup::ClassInfo& GenericParameterGroup::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(GenericParameterGroup)
 
 void GenericParameterGroup::ResetToDefaults()
 {
@@ -128,20 +103,7 @@ Bool GenericParameterGroup::DeInitGroup(IDeInitTracker* tracker)
 
 GenericParameters::GenericParameters(const IFactory* factory) : ConstantBufferParameters(factory) {}
 
-const GenericParameters::ClassInfo& GenericParameters::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::GenericParameters>::GetStaticClassInfo();
-}
-
-INode* GenericParameters::Create(const IFactory* factory)
-{
-    return new (std::nothrow) GenericParameters(factory);
-}
-
-const GenericParameters::ClassInfo& GenericParameters::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(GenericParameters)
 
 void GenericParameters::ResetToDefaults()
 {

@@ -19,10 +19,7 @@ class GenericParameter : public ConstantBufferParameter
 public:
     explicit GenericParameter(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     Bool InitParameter(IInitTracker*) override { return true; }
     Bool DeInitParameter(IDeInitTracker*) override { return true; }
@@ -36,10 +33,7 @@ class GenericParameterGroup : public ConstantBufferParameterGroup
 public:
     explicit GenericParameterGroup(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     IGenericNodeTarget<IConstantBufferParameter>* GetParameterNodeTarget() { return &mParameters; }
     Bool InitGroup(IInitTracker* tracker) override;
@@ -57,10 +51,7 @@ class GenericParameters : public ConstantBufferParameters
 public:
     explicit GenericParameters(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     IGenericNodeTarget<IConstantBufferParameterGroup>* GetParameterGroupNodeTarget() { return &mGroups; }
     Bool InitGroups(IInitTracker* tracker) override;

@@ -53,9 +53,8 @@ Bool GeometryNode::InitGeometry(IInitTracker* tracker, const std::function<void(
                                 const std::function<void(Video::IVertexBuffer*)>& fillVertices)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mDrawable.CheckSlots(common, this) || !PrepareGeometry(tracker) ||

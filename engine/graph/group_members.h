@@ -19,44 +19,6 @@ inline constexpr UInt32 kGroupMemberIdsAttribute = 0;
 inline constexpr UInt32 kGroupMemberIdAttribute = 1;
 inline constexpr UInt32 kGroupSlotAttribute = 2;
 
-// Reports a slot above the group's maximum for the group node under the caller's signature; false when it is.
-inline Bool CheckGroupSlot(ITracker* tracker, const INode* group, const Char* signature, SInt32 slot, SInt32 maxSlot)
-{
-    if (slot <= maxSlot)
-    {
-        return true;
-    }
-    AddResult(tracker, group, nullptr, ITrackerResult::kError, signature, __LINE__,
-              "Slot index {0} out of range (max. {1})",
-              ResultArguments(SInt32ToArgument(slot), UInt32ToArgument(static_cast<UInt32>(maxSlot))));
-    return false;
-}
-
-// Reports a unit above the group's maximum for the group node under the caller's signature; false when it is.
-inline Bool CheckGroupUnit(ITracker* tracker, const INode* group, const Char* signature, UInt32 unit, UInt32 maxUnit)
-{
-    if (unit <= maxUnit)
-    {
-        return true;
-    }
-    AddResult(tracker, group, nullptr, ITrackerResult::kError, signature, __LINE__,
-              "Unit index {0} out of range (max. {1})",
-              ResultArguments(UInt32ToArgument(unit), UInt32ToArgument(maxUnit)));
-    return false;
-}
-
-// Reports the failed InitSelf of the group's base class for the group node under the caller's signature; passes
-// the base's result on.
-inline Bool CheckGroupBaseInit(Bool baseReady, ITracker* tracker, const INode* group, const Char* signature)
-{
-    if (!baseReady)
-    {
-        AddResult(tracker, group, nullptr, ITrackerResult::kError, signature, __LINE__,
-                  "InitSelf() of superclass failed");
-    }
-    return baseReady;
-}
-
 // Where an object that a group answers comes from: the member and the object's index there. The group asks the
 // member for the object each time it is asked: a member set up again (the host re-initialises it) makes its objects
 // anew and destroys the old ones, and the group may be read before its own next step.

@@ -8,6 +8,7 @@
 #include "engine/graph/multi_material.h"
 #include "engine/graph/multi_texture.h"
 #include "engine/graph/multi_timeline.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -20,15 +21,7 @@ namespace Vesk::Graph
 
 MultiCuller::MultiCuller(const IFactory* factory) : Node(factory) {}
 
-const MultiCuller::ClassInfo& MultiCuller::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiCuller>::GetStaticClassInfo();
-}
-
-INode* MultiCuller::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiCuller(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiCuller)
 
 void MultiCuller::ResetToDefaults()
 {
@@ -52,7 +45,7 @@ Bool MultiCuller::DeserializeIndexedAttribute(IDeserializeAttributeTracker* trac
 Bool MultiCuller::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) &&
            mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub culler target");
 }
 
@@ -66,15 +59,7 @@ Bool MultiCuller::DeInitSelf(IDeInitTracker* tracker)
 
 MultiParameters::MultiParameters(const IFactory* factory) : Node(factory) {}
 
-const MultiParameters::ClassInfo& MultiParameters::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiParameters>::GetStaticClassInfo();
-}
-
-INode* MultiParameters::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiParameters(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiParameters)
 
 void MultiParameters::ResetToDefaults()
 {
@@ -114,8 +99,8 @@ Bool MultiParameters::DeserializeIndexedAttribute(IDeserializeAttributeTracker* 
 Bool MultiParameters::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
-           CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) &&
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) &&
+           VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kMaxSlot) &&
            mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub parameters target");
 }
 

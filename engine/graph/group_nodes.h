@@ -18,10 +18,7 @@ class MultiCuller : public Node, public ICuller
 public:
     explicit MultiCuller(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
@@ -54,10 +51,7 @@ public:
 
     explicit MultiParameters(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }

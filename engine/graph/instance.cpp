@@ -4,6 +4,7 @@
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_graph_factory.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -67,20 +68,7 @@ Instance::Instance(const IFactory* factory) : Node(factory) {}
 
 Instance::~Instance() = default;
 
-const Instance::ClassInfo& Instance::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Instance>::GetStaticClassInfo();
-}
-
-INode* Instance::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Instance(factory);
-}
-
-const Instance::ClassInfo& Instance::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Instance)
 
 void Instance::ResetToDefaults()
 {
@@ -340,9 +328,8 @@ Bool Instance::CreateFromTemplate(ITracker* tracker, Util::Attributes& parameter
 Bool Instance::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mCondition || mReplications == 0)
@@ -426,20 +413,7 @@ Bool Instance::DeInitSelf(IDeInitTracker* tracker)
 
 Template::Template(const IFactory* factory) : Node(factory) {}
 
-const Template::ClassInfo& Template::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Template>::GetStaticClassInfo();
-}
-
-INode* Template::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Template(factory);
-}
-
-const Template::ClassInfo& Template::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Template)
 
 void Template::ResetToDefaults()
 {

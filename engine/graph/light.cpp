@@ -5,6 +5,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/light_selection.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -60,20 +61,7 @@ Light::Light(const IFactory* factory) : Node(factory)
     SetDefaults();
 }
 
-const Light::ClassInfo& Light::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Light>::GetStaticClassInfo();
-}
-
-INode* Light::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Light(factory);
-}
-
-const Light::ClassInfo& Light::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Light)
 
 void Light::SetDefaults()
 {
@@ -204,15 +192,9 @@ Math::Matrix<Float> Light::ComputeProjection() const
 Bool Light::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Unit index {0} out of range (max. {1})", mUnit, kMaxUnit))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (mUnit > kMaxUnit)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Unit index {0} out of range (max. {1})",
-                              ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
         return false;
     }
     if (!mTexture.Init(tracker))

@@ -3,6 +3,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -127,20 +128,7 @@ Material::Material(const IFactory* factory) : Node(factory)
     SetDefaults();
 }
 
-const Material::ClassInfo& Material::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Material>::GetStaticClassInfo();
-}
-
-INode* Material::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Material(factory);
-}
-
-const Material::ClassInfo& Material::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Material)
 
 void Material::SetDefaults()
 {
@@ -448,21 +436,10 @@ void Material::PassSettings() const
 Bool Material::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Material slot index {0} out of range (max. {1})", mSlot, kMaxSlot) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Layer offset {0} out of range (max. {1})", mLayerOffset, kMaxLayerOffset))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (mSlot > kMaxSlot)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Material slot index {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
-        return false;
-    }
-    if (mLayerOffset > kMaxLayerOffset)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Layer offset {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mLayerOffset), SInt32ToArgument(kMaxLayerOffset)));
         return false;
     }
     if (!mProgram.Init(tracker))

@@ -1,6 +1,7 @@
 #include "engine/graph/multi_camera.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -10,15 +11,7 @@ namespace Vesk::Graph
 {
 MultiCamera::MultiCamera(const IFactory* factory) : Node(factory) {}
 
-const MultiCamera::ClassInfo& MultiCamera::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiCamera>::GetStaticClassInfo();
-}
-
-INode* MultiCamera::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiCamera(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiCamera)
 
 void MultiCamera::ResetToDefaults()
 {
@@ -126,8 +119,8 @@ Bool MultiCamera::DeserializeIndexedAttribute(IDeserializeAttributeTracker* trac
 Bool MultiCamera::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
-           CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) &&
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) &&
+           VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kMaxSlot) &&
            mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub camera target") &&
            UpdateCameraObjects();
 }

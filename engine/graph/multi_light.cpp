@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/light_selection.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -11,15 +12,7 @@ namespace Vesk::Graph
 {
 MultiLight::MultiLight(const IFactory* factory) : Node(factory) {}
 
-const MultiLight::ClassInfo& MultiLight::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiLight>::GetStaticClassInfo();
-}
-
-INode* MultiLight::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiLight(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiLight)
 
 void MultiLight::ResetToDefaults()
 {
@@ -106,8 +99,8 @@ Bool MultiLight::DeserializeIndexedAttribute(IDeserializeAttributeTracker* track
 Bool MultiLight::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
-           CheckGroupUnit(common, this, __PRETTY_FUNCTION__, mUnit, kMaxUnit) &&
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) &&
+           VESK_GRAPH_CHECK_INDEX(common, "Unit index {0} out of range (max. {1})", mUnit, kMaxUnit) &&
            mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub light target") && UpdateLightObjects();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/graph/multi_material.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -11,15 +12,7 @@ namespace Vesk::Graph
 {
 MultiMaterial::MultiMaterial(const IFactory* factory) : Node(factory) {}
 
-const MultiMaterial::ClassInfo& MultiMaterial::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiMaterial>::GetStaticClassInfo();
-}
-
-INode* MultiMaterial::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiMaterial(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiMaterial)
 
 void MultiMaterial::ResetToDefaults()
 {
@@ -152,8 +145,8 @@ Bool MultiMaterial::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tr
 Bool MultiMaterial::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) ||
-        !CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) ||
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kMaxSlot) ||
         !mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub material target"))
     {
         return false;

@@ -1,6 +1,7 @@
 #include "engine/graph/multi_texture.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -16,15 +17,7 @@ constexpr UInt32 kUnit = kGroupSlotAttribute + 1;
 
 MultiTexture::MultiTexture(const IFactory* factory) : Node(factory) {}
 
-const MultiTexture::ClassInfo& MultiTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiTexture>::GetStaticClassInfo();
-}
-
-INode* MultiTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiTexture(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiTexture)
 
 void MultiTexture::ResetToDefaults()
 {
@@ -93,9 +86,9 @@ Bool MultiTexture::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tra
 Bool MultiTexture::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) ||
-        !CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot) ||
-        !CheckGroupUnit(common, this, __PRETTY_FUNCTION__, mUnit, kMaxUnit) ||
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kMaxSlot) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Unit index {0} out of range (max. {1})", mUnit, kMaxUnit) ||
         !mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub texture target"))
     {
         return false;

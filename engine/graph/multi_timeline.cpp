@@ -1,6 +1,7 @@
 #include "engine/graph/multi_timeline.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -10,15 +11,7 @@ namespace Vesk::Graph
 {
 MultiTimeline::MultiTimeline(const IFactory* factory) : Node(factory) {}
 
-const MultiTimeline::ClassInfo& MultiTimeline::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::MultiTimeline>::GetStaticClassInfo();
-}
-
-INode* MultiTimeline::Create(const IFactory* factory)
-{
-    return new (std::nothrow) MultiTimeline(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(MultiTimeline)
 
 void MultiTimeline::ResetToDefaults()
 {
@@ -64,8 +57,8 @@ Bool MultiTimeline::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tr
 Bool MultiTimeline::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    return CheckGroupBaseInit(Node::InitSelf(tracker), common, this, __PRETTY_FUNCTION__) &&
-           CheckGroupUnit(common, this, __PRETTY_FUNCTION__, mUnit, kMaxUnit) &&
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) &&
+           VESK_GRAPH_CHECK_INDEX(common, "Unit index {0} out of range (max. {1})", mUnit, kMaxUnit) &&
            mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub timeline target");
 }
 

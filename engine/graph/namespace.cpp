@@ -4,6 +4,7 @@
 #include "engine/core/i_graph_factory.h"
 #include "engine/core/i_graph_root.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -13,20 +14,7 @@ namespace Vesk::Graph
 {
 Namespace::Namespace(const IFactory* factory) : Node(factory) {}
 
-const Namespace::ClassInfo& Namespace::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Namespace>::GetStaticClassInfo();
-}
-
-INode* Namespace::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Namespace(factory);
-}
-
-const Namespace::ClassInfo& Namespace::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Namespace)
 
 void Namespace::ResetToDefaults()
 {
@@ -193,9 +181,8 @@ Bool Namespace::SetId(const String& id)
 
 Bool Namespace::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (GetId().GetLength() == 0)

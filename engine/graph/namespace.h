@@ -15,10 +15,7 @@ class Namespace : public Node, public INamespace
 public:
     explicit Namespace(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     // The children of a namespace live in it.
     INamespace* GetNamespace() override { return this; }

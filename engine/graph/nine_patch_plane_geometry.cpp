@@ -1,21 +1,14 @@
 #include "engine/graph/nine_patch_plane_geometry.h"
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
 
 namespace Vesk::Graph
 {
-const NinePatchPlaneGeometry::ClassInfo& NinePatchPlaneGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::NinePatchPlaneGeometry>::GetStaticClassInfo();
-}
-
-INode* NinePatchPlaneGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) NinePatchPlaneGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(NinePatchPlaneGeometry)
 
 void NinePatchPlaneGeometry::ResetToDefaults()
 {

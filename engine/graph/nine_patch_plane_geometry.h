@@ -12,10 +12,7 @@ class NinePatchPlaneGeometry : public PlaneGeometry
 public:
     explicit NinePatchPlaneGeometry(const IFactory* factory) : PlaneGeometry(factory) {}
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
     const NinePatch& GetNinePatch() const { return mPatch; }

@@ -1,6 +1,7 @@
 #include "engine/graph/nine_patch_plane_sequence_geometry.h"
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
@@ -19,15 +20,7 @@ enum SequenceAttribute : UInt32
 };
 } // namespace
 
-const NinePatchPlaneSequenceGeometry::ClassInfo& NinePatchPlaneSequenceGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::NinePatchPlaneSequenceGeometry>::GetStaticClassInfo();
-}
-
-INode* NinePatchPlaneSequenceGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) NinePatchPlaneSequenceGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(NinePatchPlaneSequenceGeometry)
 
 void NinePatchPlaneSequenceGeometry::ResetToDefaults()
 {

@@ -13,10 +13,7 @@ class NinePatchPlaneSequenceGeometry : public PlaneSequenceGeometry
 public:
     explicit NinePatchPlaneSequenceGeometry(const IFactory* factory) : PlaneSequenceGeometry(factory) {}
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
     const NinePatch& GetNinePatch() const { return mPatch; }

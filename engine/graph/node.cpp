@@ -7,6 +7,7 @@
 #include "engine/graph/debug_text.h"
 #include "engine/graph/i_controller.h"
 #include "engine/graph/i_namespace.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_pool.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -125,20 +126,7 @@ Node::~Node()
     delete mDetails;
 }
 
-const Node::ClassInfo& Node::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Node>::GetStaticClassInfo();
-}
-
-INode* Node::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Node(factory);
-}
-
-const Node::ClassInfo& Node::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Node)
 
 void Node::ResetToDefaults()
 {

@@ -26,6 +26,17 @@
 #include <type_traits>
 #include <typeinfo>
 
+// Declare, in the body of a concrete node class, the members that VESK_GRAPH_DEFINE_CREATE and
+// VESK_GRAPH_DEFINE_CLASS_INFO (node_class.h) define in its source file: the class's record, the factory's create
+// function and, in the second form, the virtual GetClassInfo.
+#define VESK_GRAPH_DECLARE_CREATE()                                                                                    \
+    static const ClassInfo& GetStaticClassInfo();                                                                      \
+    static INode* Create(const IFactory* factory)
+
+#define VESK_GRAPH_DECLARE_CLASS_INFO()                                                                                \
+    VESK_GRAPH_DECLARE_CREATE();                                                                                       \
+    const ClassInfo& GetClassInfo() const override
+
 namespace Vesk::Graph
 {
 class ITracker;
@@ -45,10 +56,7 @@ public:
     static void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept;
     static void operator delete(void* node, size_t size, std::align_val_t alignment) noexcept;
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }

@@ -1,6 +1,7 @@
 #include "engine/graph/normalization_cubemap_texture.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/imaging/video_stream.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -23,7 +24,7 @@ UInt8 Encode(Float component)
 }
 } // namespace
 
-NormalizationCubemapTexture::NormalizationCubemapTexture(const IFactory* factory) : Texture(factory)
+NormalizationCubemapTexture::NormalizationCubemapTexture(const IFactory* factory) : SourcelessTexture(factory)
 {
     SetMipMapsEnabled(false);
     mSettings &= ~kChangeBits;
@@ -31,20 +32,7 @@ NormalizationCubemapTexture::NormalizationCubemapTexture(const IFactory* factory
 
 NormalizationCubemapTexture::~NormalizationCubemapTexture() = default;
 
-const NormalizationCubemapTexture::ClassInfo& NormalizationCubemapTexture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::NormalizationCubemapTexture>::GetStaticClassInfo();
-}
-
-INode* NormalizationCubemapTexture::Create(const IFactory* factory)
-{
-    return new (std::nothrow) NormalizationCubemapTexture(factory);
-}
-
-const NormalizationCubemapTexture::ClassInfo& NormalizationCubemapTexture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(NormalizationCubemapTexture)
 
 Math::Vector<Float> NormalizationCubemapTexture::GetTexelDirection(UInt32 face, UInt32 x, UInt32 y, UInt32 size)
 {
@@ -62,9 +50,8 @@ Math::Vector<Float> NormalizationCubemapTexture::GetTexelDirection(UInt32 face, 
 Bool NormalizationCubemapTexture::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Texture::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Texture::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!CreateTextureObject(tracker))

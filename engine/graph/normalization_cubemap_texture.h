@@ -16,7 +16,7 @@ class VideoStream;
 
 namespace Vesk::Graph
 {
-class NormalizationCubemapTexture : public Texture
+class NormalizationCubemapTexture : public SourcelessTexture
 {
 public:
     static constexpr UInt32 kFaces = 6;
@@ -24,16 +24,7 @@ public:
     explicit NormalizationCubemapTexture(const IFactory* factory);
     ~NormalizationCubemapTexture() override;
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
-    IGenericResourceTarget<Resource::IImage>* GetResourceTarget() override { return nullptr; }
-    const IGenericResourceTarget<Resource::IImage>* GetResourceTarget() const override { return nullptr; }
-    Bool SetVideoStream(IEnums::TextureTarget, IVideoStream*) override { return false; }
-    Bool SetVideoStream(IEnums::TextureTarget, UInt32, IVideoStream*) override { return false; }
-    IVideoStream* GetVideoStream(IEnums::TextureTarget) const override { return nullptr; }
-    IVideoStream* GetVideoStream(IEnums::TextureTarget, UInt32) const override { return nullptr; }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     Bool SetType(IEnums::TextureType) override { return false; }
     IEnums::TextureType GetType() const override { return IEnums::TextureType::CUBE; }
     Bool SetNumberOfLayers(UInt32) override { return false; }

@@ -4,6 +4,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_index_buffer.h"
 #include "engine/video/i_vertex_buffer.h"
@@ -67,15 +68,7 @@ PlaneGeometry::PlaneGeometry(const IFactory* factory) : ScalableGeometry(factory
     BuildVertices();
 }
 
-const PlaneGeometry::ClassInfo& PlaneGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::PlaneGeometry>::GetStaticClassInfo();
-}
-
-INode* PlaneGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) PlaneGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(PlaneGeometry)
 
 void PlaneGeometry::ResetToDefaults()
 {

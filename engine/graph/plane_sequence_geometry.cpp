@@ -1,6 +1,7 @@
 #include "engine/graph/plane_sequence_geometry.h"
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -21,15 +22,7 @@ enum SequenceAttribute : UInt32
 };
 } // namespace
 
-const PlaneSequenceGeometry::ClassInfo& PlaneSequenceGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::PlaneSequenceGeometry>::GetStaticClassInfo();
-}
-
-INode* PlaneSequenceGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) PlaneSequenceGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(PlaneSequenceGeometry)
 
 void PlaneSequenceGeometry::ResetToDefaults()
 {

@@ -19,10 +19,7 @@ class PlaneSequenceGeometry : public PlaneGeometry, public IIndexed
 public:
     explicit PlaneSequenceGeometry(const IFactory* factory) : PlaneGeometry(factory) {}
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
     Bool SetIndex(SInt32 index) override;

@@ -1,6 +1,7 @@
 #include "engine/graph/reference.h"
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 
 #include "engine/reflection/graph_class_tree.h"
 
@@ -43,20 +44,7 @@ Bool IsSelfOrAncestor(const INode* node, const INode* candidate)
 
 Reference::Reference(const IFactory* factory) : Referencing<Node>(factory) {}
 
-const Reference::ClassInfo& Reference::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Reference>::GetStaticClassInfo();
-}
-
-INode* Reference::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Reference(factory);
-}
-
-const Reference::ClassInfo& Reference::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Reference)
 
 void Reference::ResetToDefaults()
 {
@@ -72,20 +60,7 @@ Bool Reference::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 ReferenceTransform::ReferenceTransform(const IFactory* factory) : Referencing<Transform>(factory) {}
 
-const ReferenceTransform::ClassInfo& ReferenceTransform::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ReferenceTransform>::GetStaticClassInfo();
-}
-
-INode* ReferenceTransform::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ReferenceTransform(factory);
-}
-
-const ReferenceTransform::ClassInfo& ReferenceTransform::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ReferenceTransform)
 
 void ReferenceTransform::ResetToDefaults()
 {
@@ -101,20 +76,7 @@ Bool ReferenceTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* 
 
 ReferenceScale::ReferenceScale(const IFactory* factory) : Referencing<Scale>(factory) {}
 
-const ReferenceScale::ClassInfo& ReferenceScale::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ReferenceScale>::GetStaticClassInfo();
-}
-
-INode* ReferenceScale::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ReferenceScale(factory);
-}
-
-const ReferenceScale::ClassInfo& ReferenceScale::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ReferenceScale)
 
 void ReferenceScale::ResetToDefaults()
 {
@@ -130,20 +92,7 @@ Bool ReferenceScale::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
 
 ReferenceScaleTransform::ReferenceScaleTransform(const IFactory* factory) : Referencing<Scaled<Transform>>(factory) {}
 
-const ReferenceScaleTransform::ClassInfo& ReferenceScaleTransform::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ReferenceScaleTransform>::GetStaticClassInfo();
-}
-
-INode* ReferenceScaleTransform::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ReferenceScaleTransform(factory);
-}
-
-const ReferenceScaleTransform::ClassInfo& ReferenceScaleTransform::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ReferenceScaleTransform)
 
 void ReferenceScaleTransform::ResetToDefaults()
 {

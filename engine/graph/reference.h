@@ -12,10 +12,7 @@ class Reference : public Referencing<Node>
 public:
     explicit Reference(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
 protected:
@@ -27,10 +24,7 @@ class ReferenceTransform : public Referencing<Transform>
 public:
     explicit ReferenceTransform(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
 protected:
@@ -42,10 +36,7 @@ class ReferenceScale : public Referencing<Scale>
 public:
     explicit ReferenceScale(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
 protected:
@@ -57,10 +48,7 @@ class ReferenceScaleTransform : public Referencing<Scaled<Transform>>
 public:
     explicit ReferenceScaleTransform(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
 protected:

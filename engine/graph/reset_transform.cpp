@@ -1,6 +1,7 @@
 #include "engine/graph/reset_transform.h"
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/matrix_parts.h"
@@ -35,20 +36,7 @@ constexpr UInt32 kMaxAnchorSlot = 15;
 
 ResetTransform::ResetTransform(const IFactory* factory) : Node(factory) {}
 
-const ResetTransform::ClassInfo& ResetTransform::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ResetTransform>::GetStaticClassInfo();
-}
-
-INode* ResetTransform::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ResetTransform(factory);
-}
-
-const ResetTransform::ClassInfo& ResetTransform::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ResetTransform)
 
 void ResetTransform::ResetToDefaults()
 {
@@ -189,20 +177,7 @@ Bool ResetTransform::ProcessOutputChildren(IProcessOutputTracker* tracker)
 
 CloneTransform::CloneTransform(const IFactory* factory) : Node(factory) {}
 
-const CloneTransform::ClassInfo& CloneTransform::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::CloneTransform>::GetStaticClassInfo();
-}
-
-INode* CloneTransform::Create(const IFactory* factory)
-{
-    return new (std::nothrow) CloneTransform(factory);
-}
-
-const CloneTransform::ClassInfo& CloneTransform::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(CloneTransform)
 
 void CloneTransform::ResetToDefaults()
 {
@@ -281,9 +256,8 @@ Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
 
 Bool CloneTransform::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mAnchorTarget.Init(tracker))

@@ -1,6 +1,7 @@
 #include "engine/graph/resource_bsp_culler.h"
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_mesh.h"
@@ -20,15 +21,7 @@ enum BspCullerAttribute : UInt32
 
 ResourceBspCuller::ResourceBspCuller(const IFactory* factory) : Culler(factory) {}
 
-const ResourceBspCuller::ClassInfo& ResourceBspCuller::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ResourceBspCuller>::GetStaticClassInfo();
-}
-
-INode* ResourceBspCuller::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ResourceBspCuller(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ResourceBspCuller)
 
 void ResourceBspCuller::ResetToDefaults()
 {
@@ -55,9 +48,8 @@ Bool ResourceBspCuller::DeserializeBaseAttribute(IDeserializeAttributeTracker* t
 Bool ResourceBspCuller::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Culler::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Culler::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mMesh.Init(tracker))

@@ -19,10 +19,7 @@ class ResourceBspCuller : public Culler
 public:
     explicit ResourceBspCuller(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     UInt32 Cull(const IBoundingVolume* volume, UInt32 cullerMask) override;
 

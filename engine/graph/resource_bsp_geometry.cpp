@@ -1,6 +1,7 @@
 #include "engine/graph/resource_bsp_geometry.h"
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_mesh.h"
@@ -22,15 +23,7 @@ enum BspGeometryAttribute : UInt32
 
 ResourceBspGeometry::ResourceBspGeometry(const IFactory* factory) : Transform(factory) {}
 
-const ResourceBspGeometry::ClassInfo& ResourceBspGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ResourceBspGeometry>::GetStaticClassInfo();
-}
-
-INode* ResourceBspGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ResourceBspGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ResourceBspGeometry)
 
 void ResourceBspGeometry::ResetToDefaults()
 {
@@ -58,9 +51,8 @@ Bool ResourceBspGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker*
 Bool ResourceBspGeometry::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mMesh.Init(tracker))

@@ -20,10 +20,7 @@ class ResourceBspGeometry : public Transform
 public:
     explicit ResourceBspGeometry(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
     IGenericResourceTarget<Resource::IMesh>* GetMeshResourceTarget() { return &mMesh; }

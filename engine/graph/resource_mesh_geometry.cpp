@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_index_buffer.h"
@@ -31,15 +32,7 @@ constexpr UInt32 kIndexBuffer = 0;
 
 ResourceMeshGeometry::ResourceMeshGeometry(const IFactory* factory) : DrawableGeometry(factory) {}
 
-const ResourceMeshGeometry::ClassInfo& ResourceMeshGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ResourceMeshGeometry>::GetStaticClassInfo();
-}
-
-INode* ResourceMeshGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ResourceMeshGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ResourceMeshGeometry)
 
 void ResourceMeshGeometry::ResetToDefaults()
 {

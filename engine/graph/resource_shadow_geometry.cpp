@@ -5,6 +5,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_light.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_index_buffer.h"
@@ -73,15 +74,7 @@ ResourceShadowGeometry::ResourceShadowGeometry(const IFactory* factory) : Drawab
     SetDefaults();
 }
 
-const ResourceShadowGeometry::ClassInfo& ResourceShadowGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ResourceShadowGeometry>::GetStaticClassInfo();
-}
-
-INode* ResourceShadowGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ResourceShadowGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ResourceShadowGeometry)
 
 void ResourceShadowGeometry::SetDefaults()
 {
@@ -180,10 +173,8 @@ ShadowVolumeSource ResourceShadowGeometry::GetSource() const
 Bool ResourceShadowGeometry::PrepareGeometry(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (mLightUnit > kMaxLightUnit)
+    if (!VESK_GRAPH_CHECK_INDEX(common, "Light unit {0} out of range (max. {1})", mLightUnit, kMaxLightUnit))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Light unit {0} out of range (max. {1})",
-                              ResultArguments(UInt32ToArgument(mLightUnit), UInt32ToArgument(kMaxLightUnit)));
         return false;
     }
     if (!mMesh.Init(tracker))

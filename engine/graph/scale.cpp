@@ -1,6 +1,7 @@
 #include "engine/graph/scale.h"
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 
 #include "engine/reflection/graph_class_tree.h"
 
@@ -10,20 +11,7 @@ namespace Vesk::Graph
 {
 Scale::Scale(const IFactory* factory) : Scaled<Node>(factory) {}
 
-const Scale::ClassInfo& Scale::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Scale>::GetStaticClassInfo();
-}
-
-INode* Scale::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Scale(factory);
-}
-
-const Scale::ClassInfo& Scale::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Scale)
 
 void Scale::ResetToDefaults()
 {
@@ -40,20 +28,7 @@ Bool Scale::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 ScaleTransform::ScaleTransform(const IFactory* factory) : Scaled<Transform>(factory) {}
 
-const ScaleTransform::ClassInfo& ScaleTransform::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ScaleTransform>::GetStaticClassInfo();
-}
-
-INode* ScaleTransform::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ScaleTransform(factory);
-}
-
-const ScaleTransform::ClassInfo& ScaleTransform::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ScaleTransform)
 
 void ScaleTransform::ResetToDefaults()
 {

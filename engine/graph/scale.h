@@ -12,10 +12,7 @@ class Scale : public Scaled<Node>
 public:
     explicit Scale(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
 protected:
@@ -27,10 +24,7 @@ class ScaleTransform : public Scaled<Transform>
 public:
     explicit ScaleTransform(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     virtual ITransform* GetTransformInterface() { return this; }
     virtual const ITransform* GetTransformInterface() const { return this; }

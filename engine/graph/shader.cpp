@@ -3,6 +3,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -100,20 +101,7 @@ Shader::Shader(const IFactory* factory) : Node(factory) {}
 
 Shader::~Shader() = default;
 
-const Shader::ClassInfo& Shader::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Shader>::GetStaticClassInfo();
-}
-
-INode* Shader::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Shader(factory);
-}
-
-const Shader::ClassInfo& Shader::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Shader)
 
 void Shader::SetDefaults()
 {
@@ -294,9 +282,8 @@ Bool Shader::MakeStage(IInitTracker* tracker, IEnums::ShaderType stage, Stage& m
 Bool Shader::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mResource.Init(tracker))

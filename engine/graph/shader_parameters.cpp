@@ -4,6 +4,7 @@
 #include "engine/core/i_graph_factory.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -46,20 +47,7 @@ void AppendPiece(String& text, const String& piece)
 
 ShaderParameter::ShaderParameter(const IFactory* factory) : ConstantBufferParameter(factory) {}
 
-const ShaderParameter::ClassInfo& ShaderParameter::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ShaderParameter>::GetStaticClassInfo();
-}
-
-INode* ShaderParameter::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ShaderParameter(factory);
-}
-
-const ShaderParameter::ClassInfo& ShaderParameter::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ShaderParameter)
 
 void ShaderParameter::ResetToDefaults()
 {
@@ -99,20 +87,7 @@ Bool ShaderParameter::DeInitParameter(IDeInitTracker* tracker)
 
 ShaderParameterGroup::ShaderParameterGroup(const IFactory* factory) : ConstantBufferParameterGroup(factory) {}
 
-const ShaderParameterGroup::ClassInfo& ShaderParameterGroup::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ShaderParameterGroup>::GetStaticClassInfo();
-}
-
-INode* ShaderParameterGroup::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ShaderParameterGroup(factory);
-}
-
-const ShaderParameterGroup::ClassInfo& ShaderParameterGroup::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ShaderParameterGroup)
 
 void ShaderParameterGroup::ResetToDefaults()
 {
@@ -195,20 +170,7 @@ ShaderParameters::~ShaderParameters()
     }
 }
 
-const ShaderParameters::ClassInfo& ShaderParameters::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ShaderParameters>::GetStaticClassInfo();
-}
-
-INode* ShaderParameters::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ShaderParameters(factory);
-}
-
-const ShaderParameters::ClassInfo& ShaderParameters::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ShaderParameters)
 
 void ShaderParameters::ResetToDefaults()
 {

@@ -21,10 +21,7 @@ class ShaderParameter : public ConstantBufferParameter
 public:
     explicit ShaderParameter(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     ShaderBinding& GetShaderBinding() { return mBinding; }
     Bool InitParameter(IInitTracker* tracker) override;
@@ -42,10 +39,7 @@ class ShaderParameterGroup : public ConstantBufferParameterGroup
 public:
     explicit ShaderParameterGroup(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     ShaderBinding& GetShaderBinding() { return mBinding; }
     // A group built by a parameters node takes the buffer's uniforms from it instead of looking them up.
@@ -68,10 +62,7 @@ public:
     explicit ShaderParameters(const IFactory* factory);
     ~ShaderParameters() override;
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
     ShaderBinding& GetShaderBinding() { return mBinding; }
     const String& GetUniformsText() const { return mUniformsText; }

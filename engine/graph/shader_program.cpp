@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -26,20 +27,7 @@ enum ShaderProgramAttribute : UInt32
 
 ShaderProgram::ShaderProgram(const IFactory* factory) : Program(factory) {}
 
-const ShaderProgram::ClassInfo& ShaderProgram::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ShaderProgram>::GetStaticClassInfo();
-}
-
-INode* ShaderProgram::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ShaderProgram(factory);
-}
-
-const ShaderProgram::ClassInfo& ShaderProgram::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ShaderProgram)
 
 void ShaderProgram::ResetToDefaults()
 {
@@ -144,9 +132,8 @@ Bool ShaderProgram::PrepareProgramObject(ITracker* common, Video::IObject* objec
 Bool ShaderProgram::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Program::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Program::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mFallback.Init(tracker))

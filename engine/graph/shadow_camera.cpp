@@ -3,6 +3,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -38,20 +39,7 @@ template <class T> Bool ReadValue(T& field, IDeserializeAttributeTracker* tracke
 
 ShadowCamera::ShadowCamera(const IFactory* factory) : Camera(factory) {}
 
-const ShadowCamera::ClassInfo& ShadowCamera::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ShadowCamera>::GetStaticClassInfo();
-}
-
-INode* ShadowCamera::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ShadowCamera(factory);
-}
-
-const ShadowCamera::ClassInfo& ShadowCamera::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ShadowCamera)
 
 void ShadowCamera::SetDefaults()
 {
@@ -100,9 +88,8 @@ Bool ShadowCamera::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
 Bool ShadowCamera::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Camera::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Camera::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mLight.Init(tracker))

@@ -16,10 +16,7 @@ class ShadowCamera : public Camera
 public:
     explicit ShadowCamera(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override;
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
     IGenericNodeTarget<ILight>* GetLightNodeTarget() { return &mLight; }

@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_traversable.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 
@@ -36,38 +37,10 @@ Bool IsAbove(UInt32 index, UInt32 count)
     return index >= count;
 }
 
-String IndexArgument(SInt32 index)
-{
-    return SInt32ToArgument(index);
-}
-String IndexArgument(UInt32 index)
-{
-    return UInt32ToArgument(index);
-}
-
-// Reports an index out of its range with the step's signature; false when it is.
-template <class IndexType>
-Bool CheckIndex(ITracker* tracker, const INode* node, const Char* signature, const Char* message, IndexType index,
-                UInt32 count)
-{
-    if (!IsAbove(index, count))
-    {
-        return true;
-    }
-    AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, __LINE__, message,
-              ResultArguments(IndexArgument(index), UInt32ToArgument(count - 1)));
-    return false;
-}
-
 void ReportTarget(ITracker* tracker, const INode* node, const Char* signature, const Char* prefix, const Char* word)
 {
     const String message = String(prefix) + String(word) + String(" target");
     AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, __LINE__, message.Begin());
-}
-
-void ReportSuperclass(ITracker* tracker, const INode* node, const Char* signature)
-{
-    AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, __LINE__, "InitSelf() of superclass failed");
 }
 
 Bool DeserializeIndex(SInt32& index, IDeserializeAttributeTracker* tracker)
@@ -178,12 +151,8 @@ template <class Kind> Bool StateNode<Kind>::DeserializeBaseAttribute(IDeserializ
 template <class Kind> Bool StateNode<Kind>::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
-    {
-        ReportSuperclass(common, this, __PRETTY_FUNCTION__);
-        return false;
-    }
-    if (!CheckIndex(common, this, __PRETTY_FUNCTION__, IndexMessage<Kind>(), mIndex, Kind::kCount))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, IndexMessage<Kind>(), mIndex, Kind::kCount - 1))
     {
         return false;
     }
@@ -308,13 +277,9 @@ template <class Kind> Bool StateCopyNode<Kind>::DeserializeBaseAttribute(IDeseri
 template <class Kind> Bool StateCopyNode<Kind>::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
-    {
-        ReportSuperclass(common, this, __PRETTY_FUNCTION__);
-        return false;
-    }
-    if (!CheckIndex(common, this, __PRETTY_FUNCTION__, IndexMessage<Kind>(), mIndex, Kind::kCount) ||
-        !CheckIndex(common, this, __PRETTY_FUNCTION__, SourceMessage<Kind>(), mSourceIndex, Kind::kCount))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, IndexMessage<Kind>(), mIndex, Kind::kCount - 1) ||
+        !VESK_GRAPH_CHECK_INDEX(common, SourceMessage<Kind>(), mSourceIndex, Kind::kCount - 1))
     {
         return false;
     }
@@ -367,15 +332,7 @@ VESK_GRAPH_STATE_KINDS(VESK_GRAPH_INSTANTIATE_STATE_CLASSES)
 #undef VESK_GRAPH_INSTANTIATE_STATE_CLASSES
 // clang-format on
 
-const TextureState::ClassInfo& TextureState::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::TextureState>::GetStaticClassInfo();
-}
-
-INode* TextureState::Create(const IFactory* factory)
-{
-    return new (std::nothrow) TextureState(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(TextureState)
 
 void TextureState::ResetToDefaults()
 {
@@ -423,14 +380,9 @@ Bool TextureState::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
 Bool TextureState::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
-    {
-        ReportSuperclass(common, this, __PRETTY_FUNCTION__);
-        return false;
-    }
-    if (!CheckIndex(common, this, __PRETTY_FUNCTION__, "Slot index {0} out of range (max. {1})", mSlot,
-                    kTextureSlots) ||
-        !CheckIndex(common, this, __PRETTY_FUNCTION__, "Unit index {0} out of range (max. {1})", mUnit, kTextureUnits))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kTextureSlots - 1) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Unit index {0} out of range (max. {1})", mUnit, kTextureUnits - 1))
     {
         return false;
     }
@@ -460,15 +412,7 @@ Bool TextureState::ProcessOutputSelf(IProcessOutputTracker* tracker)
     return true;
 }
 
-const TextureStateCopy::ClassInfo& TextureStateCopy::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::TextureStateCopy>::GetStaticClassInfo();
-}
-
-INode* TextureStateCopy::Create(const IFactory* factory)
-{
-    return new (std::nothrow) TextureStateCopy(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(TextureStateCopy)
 
 void TextureStateCopy::ResetToDefaults()
 {
@@ -519,18 +463,13 @@ Bool TextureStateCopy::DeserializeBaseAttribute(IDeserializeAttributeTracker* tr
 Bool TextureStateCopy::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
-    {
-        ReportSuperclass(common, this, __PRETTY_FUNCTION__);
-        return false;
-    }
-    const Char* signature = __PRETTY_FUNCTION__;
-    if (!CheckIndex(common, this, signature, "Slot index {0} out of range (max. {1})", mSlot, kTextureSlots) ||
-        !CheckIndex(common, this, signature, "Unit index {0} out of range (max. {1})", mUnit, kTextureUnits) ||
-        !CheckIndex(common, this, signature, "Source slot index {0} out of range (max. {1})", mSourceSlot,
-                    kTextureSlots) ||
-        !CheckIndex(common, this, signature, "Source unit index {0} out of range (max. {1})", mSourceUnit,
-                    kTextureUnits))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kTextureSlots - 1) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Unit index {0} out of range (max. {1})", mUnit, kTextureUnits - 1) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Source slot index {0} out of range (max. {1})", mSourceSlot,
+                                kTextureSlots - 1) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Source unit index {0} out of range (max. {1})", mSourceUnit,
+                                kTextureUnits - 1))
     {
         return false;
     }
@@ -546,15 +485,7 @@ Bool TextureStateCopy::ProcessOutputSelf(IProcessOutputTracker* tracker)
     return true;
 }
 
-const LayerState::ClassInfo& LayerState::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::LayerState>::GetStaticClassInfo();
-}
-
-INode* LayerState::Create(const IFactory* factory)
-{
-    return new (std::nothrow) LayerState(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(LayerState)
 
 void LayerState::ResetToDefaults()
 {
@@ -578,12 +509,8 @@ Bool LayerState::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 Bool LayerState::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
-    {
-        ReportSuperclass(common, this, __PRETTY_FUNCTION__);
-        return false;
-    }
-    if (!CheckIndex(common, this, __PRETTY_FUNCTION__, "Layer index {0} out of range (max. {1})", mIndex, kLayers))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Layer index {0} out of range (max. {1})", mIndex, kLayers - 1))
     {
         return false;
     }

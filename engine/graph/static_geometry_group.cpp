@@ -1,5 +1,6 @@
 #include "engine/graph/static_geometry_group.h"
 
+#include "engine/graph/node_class.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
@@ -8,13 +9,5 @@ namespace Vesk::Graph
 {
 StaticGeometryGroup::StaticGeometryGroup(const IFactory* factory) : Node(factory) {}
 
-const StaticGeometryGroup::ClassInfo& StaticGeometryGroup::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::StaticGeometryGroup>::GetStaticClassInfo();
-}
-
-INode* StaticGeometryGroup::Create(const IFactory* factory)
-{
-    return new (std::nothrow) StaticGeometryGroup(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(StaticGeometryGroup)
 } // namespace Vesk::Graph

@@ -12,10 +12,7 @@ class StaticGeometryGroup : public Node
 public:
     explicit StaticGeometryGroup(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
 
 protected:
     VESK_GRAPH_PLAIN_STEPS(StaticGeometryGroup)

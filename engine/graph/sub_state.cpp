@@ -4,6 +4,7 @@
 #include "engine/base/enums.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -112,20 +113,7 @@ void OutputLevels(IProcessOutputTracker* tracker, UInt32 kinds, Bool push)
 
 SubState::SubState(const IFactory* factory) : Node(factory) {}
 
-const SubState::ClassInfo& SubState::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::SubState>::GetStaticClassInfo();
-}
-
-INode* SubState::Create(const IFactory* factory)
-{
-    return new (std::nothrow) SubState(factory);
-}
-
-const SubState::ClassInfo& SubState::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(SubState)
 
 void SubState::ResetToDefaults()
 {
@@ -191,9 +179,8 @@ Bool SubState::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool SubState::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     return true;

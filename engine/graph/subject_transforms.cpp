@@ -64,9 +64,8 @@ Bool SubjectTransform<I, Id>::DeserializeBaseAttribute(IDeserializeAttributeTrac
 template <class I, ClassId Id> Bool SubjectTransform<I, Id>::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mSubject.Init(tracker))

@@ -3,6 +3,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_traversable.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -29,20 +30,7 @@ void Show(INode* child, Bool shown)
 
 Switch::Switch(const IFactory* factory) : Node(factory) {}
 
-const Switch::ClassInfo& Switch::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Switch>::GetStaticClassInfo();
-}
-
-INode* Switch::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Switch(factory);
-}
-
-const Switch::ClassInfo& Switch::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Switch)
 
 void Switch::ResetToDefaults()
 {
@@ -156,9 +144,8 @@ Bool Switch::IsSelectedChildId(const Char* id) const
 Bool Switch::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     const Bool idGiven = mSelectedChildId.GetLength() != 0;

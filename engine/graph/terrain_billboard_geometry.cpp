@@ -1,6 +1,7 @@
 #include "engine/graph/terrain_billboard_geometry.h"
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
@@ -36,15 +37,7 @@ Bool DeserializeString(String& value, IDeserializeAttributeTracker* tracker)
 
 TerrainBillboardGeometry::TerrainBillboardGeometry(const IFactory* factory) : Transform(factory) {}
 
-const TerrainBillboardGeometry::ClassInfo& TerrainBillboardGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::TerrainBillboardGeometry>::GetStaticClassInfo();
-}
-
-INode* TerrainBillboardGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) TerrainBillboardGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(TerrainBillboardGeometry)
 
 void TerrainBillboardGeometry::ResetToDefaults()
 {

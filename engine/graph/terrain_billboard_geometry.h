@@ -14,10 +14,7 @@ class TerrainBillboardGeometry : public Transform
 public:
     explicit TerrainBillboardGeometry(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
     UInt32 GetMapSize() const { return mMapSize; }

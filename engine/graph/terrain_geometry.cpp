@@ -1,6 +1,7 @@
 #include "engine/graph/terrain_geometry.h"
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
@@ -34,15 +35,7 @@ Bool DeserializeString(String& value, IDeserializeAttributeTracker* tracker)
 
 TerrainGeometry::TerrainGeometry(const IFactory* factory) : Transform(factory) {}
 
-const TerrainGeometry::ClassInfo& TerrainGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::TerrainGeometry>::GetStaticClassInfo();
-}
-
-INode* TerrainGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) TerrainGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(TerrainGeometry)
 
 void TerrainGeometry::ResetToDefaults()
 {

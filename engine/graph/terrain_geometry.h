@@ -14,10 +14,7 @@ class TerrainGeometry : public Transform
 public:
     explicit TerrainGeometry(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
 
     UInt32 GetNumberOfDetailLevels() const { return mNumDetailLevels; }

@@ -6,6 +6,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_text.h"
 #include "engine/graph/i_texture.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -129,15 +130,7 @@ TextGeometry::TextGeometry(const IFactory* factory) : ScalableGeometry(factory)
     mDrawable.mDynamicBatching = false;
 }
 
-const TextGeometry::ClassInfo& TextGeometry::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::TextGeometry>::GetStaticClassInfo();
-}
-
-INode* TextGeometry::Create(const IFactory* factory)
-{
-    return new (std::nothrow) TextGeometry(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(TextGeometry)
 
 void TextGeometry::ResetToDefaults()
 {

@@ -283,21 +283,10 @@ Bool Texture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 Bool Texture::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot, kMaxSlot) ||
+        !VESK_GRAPH_CHECK_INDEX(common, "Unit index {0} out of range (max. {1})", mUnit, kMaxUnit))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (mSlot > kMaxSlot)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mSlot), SInt32ToArgument(kMaxSlot)));
-        return false;
-    }
-    if (mUnit > kMaxUnit)
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Unit index {0} out of range (max. {1})",
-                              ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
         return false;
     }
     return true;
@@ -568,9 +557,8 @@ Bool Texture::DeInitCubeFaces(ITracker* tracker, UInt32 faces)
 Bool Texture::InitImageTexture(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Texture::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Texture::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!GetResourceTarget()->Init(tracker))

@@ -200,4 +200,19 @@ private:
     ITexture* mPreviousBinding = nullptr;
     Bool mOwnsVideoObject = false;
 };
+
+// A texture whose picture the node makes itself (a text, video frames, computed faces, what a frame buffer renders):
+// it has no image resource and takes no video stream.
+class SourcelessTexture : public Texture
+{
+public:
+    using Texture::Texture;
+
+    IGenericResourceTarget<Resource::IImage>* GetResourceTarget() override { return nullptr; }
+    const IGenericResourceTarget<Resource::IImage>* GetResourceTarget() const override { return nullptr; }
+    Bool SetVideoStream(IEnums::TextureTarget, IVideoStream*) override { return false; }
+    Bool SetVideoStream(IEnums::TextureTarget, UInt32, IVideoStream*) override { return false; }
+    IVideoStream* GetVideoStream(IEnums::TextureTarget) const override { return nullptr; }
+    IVideoStream* GetVideoStream(IEnums::TextureTarget, UInt32) const override { return nullptr; }
+};
 } // namespace Vesk::Graph

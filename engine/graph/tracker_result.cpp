@@ -79,4 +79,37 @@ void AddResult(ITracker* tracker, const INode* node, const IController* controll
     const TrackerResult result(node, controller, type, String(signature), line, String(message), std::move(arguments));
     tracker->AddResult(result);
 }
+
+Bool CheckIndexRange(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message,
+                     SInt32 index, UInt32 maximum)
+{
+    if (static_cast<SInt64>(index) <= static_cast<SInt64>(maximum))
+    {
+        return true;
+    }
+    AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, line, message,
+              ResultArguments(SInt32ToArgument(index), UInt32ToArgument(maximum)));
+    return false;
+}
+
+Bool CheckIndexRange(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message,
+                     UInt32 index, UInt32 maximum)
+{
+    if (index <= maximum)
+    {
+        return true;
+    }
+    AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, line, message,
+              ResultArguments(UInt32ToArgument(index), UInt32ToArgument(maximum)));
+    return false;
+}
+
+Bool CheckBaseInit(Bool baseReady, ITracker* tracker, const INode* node, const Char* signature, SInt32 line)
+{
+    if (!baseReady)
+    {
+        AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, line, "InitSelf() of superclass failed");
+    }
+    return baseReady;
+}
 } // namespace Vesk::Graph

@@ -64,8 +64,26 @@ template <class... Texts> Array<String> ResultArguments(Texts... texts)
 // Hands the tracker a result of the reporting node (or controller; then node is the controller's owner).
 void AddResult(ITracker* tracker, const INode* node, const IController* controller, SInt32 type, const Char* signature,
                SInt32 line, const Char* message, Array<String> arguments = {});
+
+// The checks every node's InitSelf starts with, reported under the step's signature and line like
+// VESK_GRAPH_ADD_RESULT; through the macros below. An index above its maximum reports message, with {0} the index and
+// {1} the maximum; a failed InitSelf of the base class reports "InitSelf() of superclass failed". Both pass false on.
+Bool CheckIndexRange(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message,
+                     SInt32 index, UInt32 maximum);
+Bool CheckIndexRange(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message,
+                     UInt32 index, UInt32 maximum);
+Bool CheckBaseInit(Bool baseReady, ITracker* tracker, const INode* node, const Char* signature, SInt32 line);
 } // namespace Vesk::Graph
 
 // In a node's step: VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Slot {0} too high", {arg}).
 #define VESK_GRAPH_ADD_RESULT(tracker, type, ...)                                                                      \
     ::Vesk::Graph::AddResult(tracker, this, nullptr, type, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)
+
+// In a node's InitSelf: if (!VESK_GRAPH_CHECK_INDEX(common, "Slot index {0} out of range (max. {1})", mSlot,
+// kMaxSlot)).
+#define VESK_GRAPH_CHECK_INDEX(tracker, message, index, maximum)                                                       \
+    ::Vesk::Graph::CheckIndexRange(tracker, this, __PRETTY_FUNCTION__, __LINE__, message, index, maximum)
+
+// In a node's InitSelf: if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common)).
+#define VESK_GRAPH_CHECK_BASE_INIT(baseReady, tracker)                                                                 \
+    ::Vesk::Graph::CheckBaseInit(baseReady, tracker, this, __PRETTY_FUNCTION__, __LINE__)

@@ -4,6 +4,7 @@
 #include "engine/base/math_functions.h"
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -84,20 +85,7 @@ void SetTranslationFlag(Matrix& m)
 
 Transform::Transform(const IFactory* factory) : Node(factory), mAngle(kNoAngle) {}
 
-const Transform::ClassInfo& Transform::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Transform>::GetStaticClassInfo();
-}
-
-INode* Transform::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Transform(factory);
-}
-
-const Transform::ClassInfo& Transform::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Transform)
 
 void Transform::ResetToDefaults()
 {
@@ -204,9 +192,8 @@ void Transform::SetAxisRotation(Matrix& matrix, const Math::Vector<Float>& axis,
 
 Bool Transform::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mAngle != mAngle)

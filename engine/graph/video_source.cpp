@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/imaging/i_video_stream.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -13,20 +14,7 @@ namespace Vesk::Graph
 {
 VideoSource::VideoSource(const IFactory* factory) : Node(factory) {}
 
-const VideoSource::ClassInfo& VideoSource::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::VideoSource>::GetStaticClassInfo();
-}
-
-INode* VideoSource::Create(const IFactory* factory)
-{
-    return new (std::nothrow) VideoSource(factory);
-}
-
-const VideoSource::ClassInfo& VideoSource::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(VideoSource)
 
 void VideoSource::ResetToDefaults()
 {
@@ -60,9 +48,8 @@ Bool VideoSource::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
 Bool VideoSource::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mVideo.Init(tracker))

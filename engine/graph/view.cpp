@@ -7,6 +7,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -69,20 +70,7 @@ View::View(const IFactory* factory) : Node(factory)
     SetDefaults();
 }
 
-const View::ClassInfo& View::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::View>::GetStaticClassInfo();
-}
-
-INode* View::Create(const IFactory* factory)
-{
-    return new (std::nothrow) View(factory);
-}
-
-const View::ClassInfo& View::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(View)
 
 void View::SetDefaults()
 {
@@ -193,9 +181,8 @@ Bool View::UpdateRect()
 Bool View::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mFrameBuffer.Init(tracker))

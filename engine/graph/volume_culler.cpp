@@ -1,5 +1,6 @@
 #include "engine/graph/volume_culler.h"
 
+#include "engine/graph/node_class.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
@@ -8,15 +9,7 @@ namespace Vesk::Graph
 {
 VolumeCuller::VolumeCuller(const IFactory* factory) : Culler(factory) {}
 
-const VolumeCuller::ClassInfo& VolumeCuller::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::VolumeCuller>::GetStaticClassInfo();
-}
-
-INode* VolumeCuller::Create(const IFactory* factory)
-{
-    return new (std::nothrow) VolumeCuller(factory);
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(VolumeCuller)
 
 UInt32 VolumeCuller::Cull(const IBoundingVolume* volume, UInt32 cullerMask)
 {

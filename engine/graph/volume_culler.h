@@ -12,10 +12,7 @@ class VolumeCuller : public Culler
 public:
     explicit VolumeCuller(const IFactory* factory);
 
-    static const ClassInfo& GetStaticClassInfo();
-    static INode* Create(const IFactory* factory);
-
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_GRAPH_DECLARE_CLASS_INFO();
     UInt32 Cull(const IBoundingVolume* volume, UInt32 cullerMask) override;
 };
 } // namespace Vesk::Graph

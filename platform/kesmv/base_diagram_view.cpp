@@ -29,6 +29,20 @@ void CBaseDiagramView::InitGlobalSettings()
     SetScaleLimits(1e-3, 1e3);
 }
 
+void CBaseDiagramView::SetAutoScale(bool on)
+{
+    mAutoScale = on;
+    if (!mAxes.empty() && mAxes.front())
+    {
+        mAxes.front()->SetAutoRange(on);
+    }
+}
+
+bool CBaseDiagramView::GetAutoScale() const
+{
+    return !mAxes.empty() && mAxes.front() ? mAxes.front()->IsAutoRange() : mAutoScale;
+}
+
 void CBaseDiagramView::ConnectPointersToAllAxes()
 {
     if (mAxes.empty() || !mAxes.front())

@@ -44,9 +44,10 @@ public:
     std::vector<CMvAxis*>& GetAxesList() { return mAxes; }
     std::vector<CMvCurve*>& GetCurveList() { return mCurves; }
 
-    // Automatic fitting of the range to the curves, and the share of the range kept free of curves (below 1).
-    void SetAutoScale(bool on) { mAutoScale = on; }
-    bool GetAutoScale() const { return mAutoScale; }
+    // Automatic fitting of the range to the curves, and the share of the range kept free of curves (below 1). The
+    // switch is the first listed axes' own (stored with them), the view's only while it lists none.
+    void SetAutoScale(bool on);
+    bool GetAutoScale() const;
     void SetKurvenfreierRand(double margin) { mKurvenfreierRand = margin; }
     double GetKurvenfreierRand() const { return mKurvenfreierRand; }
 

@@ -300,14 +300,16 @@ void CMvAxis::PaintToList(CMvList& list, CMvObject* group) const
 
 void CMvAxis::Serialize(CArchive& ar)
 {
-    MvArchive::Version(ar, 1);
+    // Version 2 keeps whether the range follows the curves.
+    const WORD version = MvArchive::Version(ar, 2);
     CMvObject::Serialize(ar);
     if (ar.IsStoring())
     {
         ar << mRange.left << mRange.top << mRange.right << mRange.bottom << mStep.x << mStep.y << mClip.left
            << mClip.top << mClip.right << mClip.bottom << mShowGitter << static_cast<LONG>(mPaintX)
            << static_cast<LONG>(mPaintY) << mLegendX << mLegendY << mLegendXPos.x << mLegendXPos.y << mLegendYPos.x
-           << mLegendYPos.y << mFixPos.x << mFixPos.y << mTextPos.x << mTextPos.y << mYCaptionLeft << mFontName;
+           << mLegendYPos.y << mFixPos.x << mFixPos.y << mTextPos.x << mTextPos.y << mYCaptionLeft << mFontName
+           << mAutoRange;
         return;
     }
     LONG paintX = 1, paintY = 1;
@@ -315,6 +317,11 @@ void CMvAxis::Serialize(CArchive& ar)
         mClip.right >> mClip.bottom >> mShowGitter >> paintX >> paintY >> mLegendX >> mLegendY >> mLegendXPos.x >>
         mLegendXPos.y >> mLegendYPos.x >> mLegendYPos.y >> mFixPos.x >> mFixPos.y >> mTextPos.x >> mTextPos.y >>
         mYCaptionLeft >> mFontName;
+    mAutoRange = true;
+    if (version >= 2)
+    {
+        ar >> mAutoRange;
+    }
     MvArchive::RequireFinite(ar, {mRange.left, mRange.top, mRange.right, mRange.bottom, mStep.x, mStep.y, mClip.left,
                                   mClip.top, mClip.right, mClip.bottom, mLegendXPos.x, mLegendXPos.y, mLegendYPos.x,
                                   mLegendYPos.y, mFixPos.x, mFixPos.y, mTextPos.x, mTextPos.y});

@@ -47,6 +47,10 @@ public:
     void CalcBestSteps(const CDRect& range, double marginPercent);
     // The placement that maps the data range onto the clip rectangle.
     CMvTransf RangeToClipTransf() const;
+    // The range follows the curves (the diagram's automatic scaling); kept with the axes, so that a range set by
+    // hand is still the range when the diagram opens again. Axes stored without it follow the curves.
+    void SetAutoRange(bool on) { mAutoRange = on; }
+    bool IsAutoRange() const { return mAutoRange; }
 
     // Legends: the positions are percent of the clip rectangle from its lower left corner.
     void SetLegends(double xPos, double yPos, const char* xLegend, double yxPos, double yyPos, const char* yLegend);
@@ -101,4 +105,5 @@ private:
     MvPoint mTextPos;
     bool mYCaptionLeft = false;
     CString mFontName;
+    bool mAutoRange = true;
 };

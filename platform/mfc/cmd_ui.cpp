@@ -43,7 +43,13 @@ void CCmdUI::SetText(LPCTSTR lpszText)
     }
     else if (m_pOther)
     {
-        m_pOther->SetWindowText(lpszText);
+        // The same text again is left alone: the control need not be shown anew.
+        CString now;
+        m_pOther->GetWindowText(now);
+        if (now != (lpszText ? lpszText : ""))
+        {
+            m_pOther->SetWindowText(lpszText);
+        }
     }
 }
 

@@ -221,8 +221,11 @@ LRESULT ButtonProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
     case BM_GETCHECK:
         return s.check;
     case BM_SETCHECK:
-        s.check = static_cast<int>(wParam);
-        ::InvalidateRect(hWnd, nullptr, FALSE);
+        if (s.check != static_cast<int>(wParam))
+        {
+            s.check = static_cast<int>(wParam);
+            ::InvalidateRect(hWnd, nullptr, FALSE);
+        }
         return 0;
     case BM_GETSTATE:
         return s.check | (s.pushed ? BST_PUSHED : 0);
@@ -261,6 +264,13 @@ LRESULT ButtonProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
         default:
             return DLGC_BUTTON;
         }
+    case WM_NCHITTEST:
+        // A group box lets the mouse through to the controls it frames.
+        if ((::GetWindowLongA(hWnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
+        {
+            return HTTRANSPARENT;
+        }
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         // Pressed while the mouse is held over it; the click comes when the button is released over it.

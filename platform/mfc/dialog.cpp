@@ -50,7 +50,20 @@ BOOL CDialog::CreateDlg(CWnd* pParentWnd, DWORD dwExtraStyle)
         return FALSE;
     }
     const HWND focusBefore = ::GetFocus();
+    CRect placed;
+    GetWindowRect(&placed);
     const LRESULT firstTab = SendMessage(WM_INITDIALOG, 0, 0);
+    // A dialog of its own whose template gives no place opens in the middle of its owner, unless OnInitDialog placed
+    // or showed it.
+    if (m_hWnd && !(GetStyle() & (WS_CHILD | WS_VISIBLE)) && tmpl->rect.TopLeft() == CPoint(0, 0))
+    {
+        CRect now;
+        GetWindowRect(&now);
+        if (now.TopLeft() == placed.TopLeft())
+        {
+            CenterWindow();
+        }
+    }
     if (m_hWnd && !IsNested())
     {
         // Where the focus goes when the dialog comes up: the first tab stop, or the control OnInitDialog chose.

@@ -358,15 +358,23 @@ BOOL AfxDialogKey(HWND hDlg, MSG* pMsg, UINT nDefID, BOOL bAllKeys)
             break;
         }
     }
+    // A dialog inside a window (a dialog bar, a form) leaves a mnemonic none of its controls has to the windows
+    // around it, so that the frame's menu bar gets it; a dialog of its own beeps.
+    const bool inWindow = (StyleOf(hDlg) & WS_CHILD) != 0;
     if (message == WM_SYSKEYDOWN && !control)
     {
         const auto vk = static_cast<int>(pMsg->wParam);
         if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
         {
-            if (!GoToMnemonic(hDlg, static_cast<char>(std::tolower(vk))))
+            if (GoToMnemonic(hDlg, static_cast<char>(std::tolower(vk))))
             {
-                ::MessageBeep(0);
+                return TRUE;
             }
+            if (inWindow)
+            {
+                return FALSE;
+            }
+            ::MessageBeep(0);
             return TRUE;
         }
     }
@@ -378,7 +386,7 @@ BOOL AfxDialogKey(HWND hDlg, MSG* pMsg, UINT nDefID, BOOL bAllKeys)
         {
             return TRUE;
         }
-        if (message == WM_SYSCHAR || alt)
+        if ((message == WM_SYSCHAR || alt) && !inWindow)
         {
             return TRUE;
         }

@@ -162,7 +162,7 @@ public:
         {
             return;
         }
-        mBarHot = (index % count + count) % count;
+        SetBarHot(index % count + count);
         CMenu* sub = mBar->GetSubMenu(mBarHot);
         if (sub)
         {
@@ -341,16 +341,27 @@ public:
         }
     }
 
+    // Highlights the bar item (wrapping round); the owner's bar shows it.
+    void SetBarHot(int index)
+    {
+        const int hot = index % std::max(1, Count(mBar));
+        if (hot != mBarHot && mOwner != nullptr)
+        {
+            ::InvalidateRect(mOwner->GetSafeHwnd(), nullptr, FALSE);
+        }
+        mBarHot = hot;
+    }
+
     // The menu bar highlighted with no menu open.
     bool BarKey(WPARAM key)
     {
         switch (key)
         {
         case VK_LEFT:
-            mBarHot = (mBarHot + Count(mBar) - 1) % std::max(1, Count(mBar));
+            SetBarHot(mBarHot + Count(mBar) - 1);
             return false;
         case VK_RIGHT:
-            mBarHot = (mBarHot + 1) % std::max(1, Count(mBar));
+            SetBarHot(mBarHot + 1);
             return false;
         case VK_DOWN:
         case VK_UP:

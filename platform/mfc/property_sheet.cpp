@@ -182,6 +182,13 @@ BOOL CPropertySheet::CreateSheet(CWnd* pParentWnd, bool modal)
         mButtons[2]->EnableWindow(FALSE);
     }
     OnInitDialog();
+    // In the middle of its owner, as a dialog opens, unless OnInitDialog placed it.
+    CRect now;
+    GetWindowRect(&now);
+    if (now.TopLeft() == rect.TopLeft())
+    {
+        CenterWindow();
+    }
     return TRUE;
 }
 

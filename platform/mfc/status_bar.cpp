@@ -68,9 +68,13 @@ void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
         return;
     }
     Pane& p = mPanes[static_cast<size_t>(nIndex)];
-    p.nID = nID;
-    p.nStyle = nStyle;
-    p.cxWidth = cxWidth;
+    if (p.nID != nID || p.nStyle != nStyle || p.cxWidth != cxWidth)
+    {
+        p.nID = nID;
+        p.nStyle = nStyle;
+        p.cxWidth = cxWidth;
+        ShowChange();
+    }
 }
 
 void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const
@@ -94,20 +98,37 @@ UINT CStatusBar::GetPaneStyle(int nIndex) const
 
 void CStatusBar::SetPaneStyle(int nIndex, UINT nStyle)
 {
-    if (nIndex >= 0 && nIndex < GetCount())
+    if (nIndex >= 0 && nIndex < GetCount() && mPanes[static_cast<size_t>(nIndex)].nStyle != nStyle)
     {
         mPanes[static_cast<size_t>(nIndex)].nStyle = nStyle;
+        ShowChange();
     }
 }
 
-BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL)
+BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
 {
     if (nIndex < 0 || nIndex >= GetCount())
     {
         return FALSE;
     }
-    mPanes[static_cast<size_t>(nIndex)].strText = lpszNewText;
+    CString& text = mPanes[static_cast<size_t>(nIndex)].strText;
+    if (text != (lpszNewText ? lpszNewText : ""))
+    {
+        text = lpszNewText;
+        if (bUpdate)
+        {
+            ShowChange();
+        }
+    }
     return TRUE;
+}
+
+void CStatusBar::ShowChange()
+{
+    if (m_hWnd)
+    {
+        Invalidate(FALSE);
+    }
 }
 
 CString CStatusBar::GetPaneText(int nIndex) const

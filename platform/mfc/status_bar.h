@@ -37,6 +37,8 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
 private:
+    // A pane's text or style changed: the bar is drawn again.
+    void ShowChange();
     struct Pane
     {
         UINT nID = 0;

@@ -273,9 +273,10 @@ UINT CToolBar::GetButtonStyle(int nIndex) const
 
 void CToolBar::SetButtonStyle(int nIndex, UINT nStyle)
 {
-    if (nIndex >= 0 && nIndex < GetCount())
+    if (nIndex >= 0 && nIndex < GetCount() && mButtons[static_cast<size_t>(nIndex)].nStyle != nStyle)
     {
         mButtons[static_cast<size_t>(nIndex)].nStyle = nStyle;
+        ShowChange();
     }
 }
 
@@ -307,9 +308,13 @@ void CToolBar::SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage)
         mButtons.resize(static_cast<size_t>(nIndex) + 1, gap);
     }
     Button& b = mButtons[static_cast<size_t>(nIndex)];
-    b.nID = nID;
-    b.nStyle = nStyle;
-    b.iImage = iImage;
+    if (b.nID != nID || b.nStyle != nStyle || b.iImage != iImage)
+    {
+        b.nID = nID;
+        b.nStyle = nStyle;
+        b.iImage = iImage;
+        ShowChange();
+    }
 }
 
 BOOL CToolBar::SetButtonText(int nIndex, LPCTSTR lpszText)
@@ -318,8 +323,21 @@ BOOL CToolBar::SetButtonText(int nIndex, LPCTSTR lpszText)
     {
         return FALSE;
     }
-    mButtons[static_cast<size_t>(nIndex)].strText = lpszText;
+    CString& text = mButtons[static_cast<size_t>(nIndex)].strText;
+    if (text != (lpszText ? lpszText : ""))
+    {
+        text = lpszText;
+        ShowChange();
+    }
     return TRUE;
+}
+
+void CToolBar::ShowChange()
+{
+    if (m_hWnd)
+    {
+        Invalidate(FALSE);
+    }
 }
 
 CString CToolBar::GetButtonText(int nIndex) const

@@ -107,6 +107,8 @@ public:
     CSize m_sizeImage{16, 15};
 
 private:
+    // A button's state, style or text changed: the bar is drawn again.
+    void ShowChange();
     // The index of the button at `point` (client coordinates), -1 for none.
     int ButtonAt(CPoint point) const;
     // Shows the held button pressed or raised.

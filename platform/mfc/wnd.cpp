@@ -11,6 +11,7 @@
 #include "platform/mfc/window_surface.h"
 #include "platform/win32/background_fill.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -703,21 +704,31 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
 {
     CRect mine;
     GetWindowRect(&mine);
-    CRect area(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     CWnd* owner = pAlternateOwner ? pAlternateOwner : GetParent();
-    if (owner)
+    if (GetStyle() & WS_CHILD)
+    {
+        CRect area(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+        if (owner)
+        {
+            owner->GetWindowRect(&area);
+        }
+        CPoint p(area.left + (area.Width() - mine.Width()) / 2, area.top + (area.Height() - mine.Height()) / 2);
+        GetParent()->ScreenToClient(&p);
+        SetWindowPos(nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    // A popup: over its owner while the owner shows, else over the work area; kept inside the work area.
+    RECT work{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    CRect area(work);
+    if (owner && owner->IsWindowVisible() && !owner->IsIconic())
     {
         owner->GetWindowRect(&area);
     }
     int x = area.left + (area.Width() - mine.Width()) / 2;
     int y = area.top + (area.Height() - mine.Height()) / 2;
-    if (GetStyle() & WS_CHILD)
-    {
-        CPoint p(x, y);
-        GetParent()->ScreenToClient(&p);
-        x = p.x;
-        y = p.y;
-    }
+    x = std::max(static_cast<int>(work.left), std::min(x, static_cast<int>(work.right) - mine.Width()));
+    y = std::max(static_cast<int>(work.top), std::min(y, static_cast<int>(work.bottom) - mine.Height()));
     SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -157,6 +157,8 @@ public:
     void ScreenToClient(LPRECT lpRect) const;
     BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
+    // A child in the middle of its parent; a popup in the middle of its owner (of the work area while the owner is
+    // hidden or minimised), kept inside the work area.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
     CWnd* SetFocus();

@@ -537,12 +537,26 @@ void CSdlScreen::HandleWindowEvent(const SDL_Event& event)
         }
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+    {
+        // A popup without a caption (a drop-down list, a menu, a tool tip) is shown without being activated, as on
+        // the desktop: the keyboard stays with the active window, whose list or menu it is.
+        const DWORD style = static_cast<DWORD>(::GetWindowLongA(top, GWL_STYLE));
+        if ((style & WS_POPUP) != 0 && (style & WS_CAPTION) != WS_CAPTION)
+        {
+            auto active = mWindows.find(::GetActiveWindow());
+            if (active != mWindows.end() && active->first != top)
+            {
+                SDL_SetWindowInputFocus(active->second.window);
+            }
+            break;
+        }
         if (::IsWindowEnabled(top) && ::GetActiveWindow() != top)
         {
             ::SetActiveWindow(top);
         }
         mShownActive = ::GetActiveWindow();
         break;
+    }
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     {
         // The person (or the desktop) sized the window: the layer's window takes the new client size.
@@ -606,6 +620,33 @@ void CSdlScreen::HandleWindowEvent(const SDL_Event& event)
         break;
     }
 }
+
+namespace
+{
+// The deepest visible window of top under the screen point, the top-most child first, as the desktop finds it: a child
+// that answers the hit test with HTTRANSPARENT (a group box) lets the point through to the windows below it.
+HWND WindowUnder(HWND top, POINT onScreen)
+{
+    HWND found = top;
+    for (bool descended = true; descended;)
+    {
+        descended = false;
+        for (HWND child = ::GetWindow(found, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+        {
+            RECT r{};
+            if (!::IsWindowVisible(child) || !::GetWindowRect(child, &r) || !::PtInRect(&r, onScreen) ||
+                ::SendMessageA(child, WM_NCHITTEST, 0, MAKELPARAM(onScreen.x, onScreen.y)) == HTTRANSPARENT)
+            {
+                continue;
+            }
+            found = child;
+            descended = true;
+            break;
+        }
+    }
+    return found;
+}
+} // namespace
 
 void CSdlScreen::HandleMouse(const SDL_Event& event)
 {
@@ -681,14 +722,9 @@ void CSdlScreen::HandleMouse(const SDL_Event& event)
     }
     else
     {
-        target = top;
-        for (HWND child = ::ChildWindowFromPoint(target, point);
-             child != nullptr && child != target && ::IsWindowVisible(child);
-             child = ::ChildWindowFromPoint(target, point))
-        {
-            ::MapWindowPoints(target, child, &point, 1);
-            target = child;
-        }
+        target = WindowUnder(top, onScreen);
+        point = onScreen;
+        ::ScreenToClient(target, &point);
     }
     // A disabled window (the owner of an open modal dialog among them) takes no input.
     if (!::IsWindowEnabled(::GetAncestor(target, GA_ROOT)) || !::IsWindowEnabled(target))

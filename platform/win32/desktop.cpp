@@ -269,7 +269,11 @@ LRESULT SendOnOwner(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, std::func
         return 0;
     }
     const DWORD self = GetCurrentThreadId();
-    MarkScreenChanged(hwnd);
+    // A task (a state change of the layer's own) marks through the messages it sends when it changes something.
+    if (!task && MessageMayChangeLook(msg, wParam, lParam))
+    {
+        MarkScreenChanged(hwnd);
+    }
     if (window->threadId == self)
     {
         if (task)

@@ -352,7 +352,7 @@ LRESULT DispatchMessageA(const MSG* msg)
     }
     ThreadQueue& queue = desktop.QueueOf(window->threadId);
     queue.current = *msg;
-    if (msg->message != WM_TIMER)
+    if (msg->message != WM_TIMER && MessageMayChangeLook(msg->message, msg->wParam, msg->lParam))
     {
         MarkScreenChanged(msg->hwnd);
     }

@@ -301,6 +301,7 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT*
     }
     // Nothing is kept on screen, so the whole client area is painted again.
     AddUpdate(desktop, *window, nullptr, true);
+    MarkScreenChanged(hwnd);
     return TRUE;
 }
 

@@ -44,6 +44,10 @@ bool IsScreenThread();
 // hidden): the screen shows its top-level window anew. Nothing happens without a screen or while the screen itself
 // draws (SuppressScreenChanges).
 void MarkScreenChanged(HWND hwnd);
+// Whether a message sent or dispatched to a window may make it look different: not one that only asks (a text, a
+// state, a hit test), nor one whose real changes mark themselves (the framework's idle update of commands, a button's
+// check set), nor a finished position change that changed nothing.
+bool MessageMayChangeLook(UINT msg, WPARAM wParam, LPARAM lParam);
 // The windows marked since the last call (the screen finds their top-level windows).
 std::vector<HWND> TakeScreenChanges();
 

@@ -2,6 +2,7 @@
 #include "platform/win32/background_fill.h"
 #include "platform/win32/desktop.h"
 #include "platform/win32/instance_channel.h"
+#include "platform/win32/win_screen.h"
 #include "platform/win32/win_sync.h"
 #include "platform/win32/win_system.h"
 
@@ -310,6 +311,8 @@ BOOL DestroyWindow(HWND hwnd)
         }
         window->style &= ~static_cast<DWORD>(WS_VISIBLE);
     }
+    // The window it was part of shows without it.
+    MarkScreenChanged(parent);
     if (notifyParent)
     {
         SendMessageA(parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, LOWORD(id)), reinterpret_cast<LPARAM>(hwnd));

@@ -1,6 +1,7 @@
 // Visibility, placement, z-order, focus and activation.
 #include "platform/win32/desktop.h"
 #include "platform/win32/instance_channel.h"
+#include "platform/win32/win_screen.h"
 #include "platform/win32/win_sync.h"
 #include "platform/win32/win_system.h"
 
@@ -566,6 +567,7 @@ BOOL BringWindowToTop(HWND hwnd)
                                                 }
                                                 MoveToFront(desktop, *window);
                                                 topLevel = window->parent == nullptr;
+                                                MarkScreenChanged(hwnd); // drawn over its siblings now
                                             }
                                             if (topLevel)
                                             {

@@ -1,6 +1,7 @@
 // Window data, the window tree, lookup and geometry.
 #include "platform/win32/desktop.h"
 #include "platform/win32/instance_channel.h"
+#include "platform/win32/win_screen.h"
 #include "platform/win32/win_system.h"
 
 #include <algorithm>
@@ -105,10 +106,18 @@ LONG_PTR SetLong(HWND hwnd, int index, LONG_PTR value, std::size_t extraSize)
     case GWL_STYLE:
         old = static_cast<LONG_PTR>(window->style);
         window->style = static_cast<DWORD>(value);
+        if (old != value)
+        {
+            MarkScreenChanged(hwnd);
+        }
         return old;
     case GWL_EXSTYLE:
         old = static_cast<LONG_PTR>(window->exStyle);
         window->exStyle = static_cast<DWORD>(value);
+        if (old != value)
+        {
+            MarkScreenChanged(hwnd);
+        }
         return old;
     case GWLP_USERDATA:
         old = window->userData;
@@ -384,6 +393,9 @@ HWND SetParent(HWND child, HWND newParent)
         window->parent = newParent;
         desktop.Find(newParent)->children.insert(desktop.Find(newParent)->children.begin(), child);
     }
+    // The window leaves one picture and joins another.
+    MarkScreenChanged(old);
+    MarkScreenChanged(child);
     return old;
 }
 
@@ -692,27 +704,45 @@ HWND ChildWindowFromPoint(HWND parent, POINT point)
 
 HWND WindowFromPoint(POINT point)
 {
-    Desktop& desktop = Desktop::Get();
-    std::lock_guard<std::mutex> lock(desktop.Lock());
-    const std::vector<HWND>* list = &desktop.topLevel;
-    HWND found = nullptr;
-    POINT local = point;
-    for (bool descended = true; descended;)
+    // The deepest visible window under the point, top-most first; a window that answers the hit test with
+    // HTTRANSPARENT (a group box) lets the point through to the windows below it. The hit test runs without the lock.
+    std::vector<HWND> candidates;
     {
-        descended = false;
-        for (HWND hwnd : *list)
+        Desktop& desktop = Desktop::Get();
+        std::lock_guard<std::mutex> lock(desktop.Lock());
+        for (HWND hwnd : desktop.topLevel)
         {
             Window* window = desktop.Find(hwnd);
-            if (!window->messageOnly && (window->style & WS_VISIBLE) != 0 && Contains(window->rect, local))
+            if (!window->messageOnly && (window->style & WS_VISIBLE) != 0 && Contains(window->rect, point))
             {
-                found = hwnd;
-                local.x -= window->rect.left;
-                local.y -= window->rect.top;
-                list = &window->children;
-                descended = true;
+                candidates.push_back(hwnd);
                 break;
             }
         }
+    }
+    HWND found = candidates.empty() ? nullptr : candidates.front();
+    for (HWND parent = found; parent != nullptr;)
+    {
+        HWND next = nullptr;
+        for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        {
+            RECT r{};
+            if (!IsWindowVisible(child) || !GetWindowRect(child, &r) || !Contains(r, point))
+            {
+                continue;
+            }
+            if (SendMessageA(child, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)) == HTTRANSPARENT)
+            {
+                continue;
+            }
+            next = child;
+            break;
+        }
+        if (next != nullptr)
+        {
+            found = next;
+        }
+        parent = next;
     }
     return found;
 }

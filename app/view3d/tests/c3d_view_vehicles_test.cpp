@@ -15,6 +15,7 @@
 #include "platform/kesmv/mv_rectangle.h"
 #include "platform/kesmv/mv_trailer.h"
 #include "platform/kesmv/mv_wheel.h"
+#include "platform/kesmv/trailer_units.h"
 
 #include "testing/case_table.h"
 #include "testing/temporary_folder.h"
@@ -346,6 +347,83 @@ TEST_F(C3dViewVehiclesTest, AFittedDrawbarTrailersLiveDrawbarTakesTheViewsDrawba
     mScene.DeleteAllObjects();
     // The view shows the scene's list: it goes before the list does.
     CloseDocument();
+}
+
+// A drawbar trailer without a wheelbase (one axle, the turning point at the drawbar's length as the vehicle dialog
+// sets it) keeps its one 3D model, and in a turn that model's body and front axle stand where the 2D draws the body
+// and the drawbar's axle: on the turntable, in the body's heading, not along the drawbar.
+TEST_F(C3dViewVehiclesTest, ADrawbarTrailerWithoutWheelbaseLiesWhereThe2DDrawsItsBody)
+{
+    struct Case
+    {
+        const char* what;
+        bool second;
+    };
+    const Case cases[] = {{"the first trailer", false}, {"a second trailer behind one with a wheelbase", true}};
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& row)
+        {
+            Open(
+                [&](CKesData& data)
+                {
+                    auto* vehicle = new CMvFzg();
+                    vehicle->SetObjId(1000);
+                    data.mListen[0]->Add(vehicle);
+                    data.UPa(0).mMovie = 1;
+                    CKfzDaten& kfz = data.KfzDat(0);
+                    kfz.mAnhaengerFlag = 1;
+                    CAnhaengerDaten& first = kfz.mAnhaenger[0];
+                    first.mAchse2 = row.second ? 1 : 0;
+                    first.mRadstand12 = row.second ? 3.0 : 0.0;
+                    first.mDrehpunktRueck = row.second ? 3.0 : first.mDeichsel;
+                    kfz.mZweiterAnhaenger = row.second ? 1 : 0;
+                    CAnhaengerDaten& second = kfz.mAnhaenger[1];
+                    second.mAchse2 = second.mAchse3 = 0;
+                    second.mRadstand12 = 0.0;
+                    second.mDrehpunktRueck = second.mDeichsel;
+                });
+            const CKfzDaten& kfz = Data().KfzDat(0);
+            const size_t which = row.second ? 1 : 0;
+            ASSERT_EQ(mView->GetVehicleCache(0).Trailers[which].Kind, 3) << "one model, as without a wheelbase";
+
+            // The 2D units: the drawbar at its coupling, turned 0.3 rad, and the body on the turntable at its end,
+            // turned -0.25 rad.
+            const std::vector<TrailerUnit> units = TrailerUnits(kfz, kfz.mLaenge * 100.0);
+            const size_t bar = row.second ? 2 : 0;
+            ASSERT_EQ(units.size(), bar + 2);
+            const double barHeading = 0.3;
+            const double bodyHeading = -0.25;
+            const MvPoint coupling{-400.0, -1200.0};
+            const MvPoint turntable{coupling.x - units[bar].axle * std::cos(barHeading),
+                                    coupling.y - units[bar].axle * std::sin(barHeading)};
+            const double rearBehind = units[bar + 1].length - units[bar + 1].front;
+            const MvPoint rear{turntable.x - rearBehind * std::cos(bodyHeading),
+                               turntable.y - rearBehind * std::sin(bodyHeading)};
+            VehicleTimePose pose;
+            pose.position = {0, -1200, 60};
+            std::array<std::array<double, 6>, 2>& groups = row.second ? pose.trailer2 : pose.trailer1;
+            groups[0] = {coupling.x, coupling.y, 60, 0, 0, barHeading};
+            groups[1] = {turntable.x, turntable.y, 60, 0, 0, bodyHeading};
+            UpdateVehicleAtTime(&Data(), 0, 0.0, pose);
+            mView->UpdateVehiclePositions();
+
+            const VehicleRecord& body = row.second ? mScene.Trailer2Records[0] : mScene.Trailer1PartRecords[0];
+            EXPECT_NEAR(body.Angles[2], bodyHeading / kRadiansPerDegree, 1e-9) << "in the body's heading";
+            // The model reaches from its coupling back over the drawbar and the body behind the turntable.
+            const CAnhaengerDaten& a = kfz.mAnhaenger[which];
+            const double model = (a.mLaenge - a.mUeberhangVorn + a.mDeichsel) * 100.0;
+            EXPECT_NEAR(body.Pos[0] - model * std::cos(bodyHeading), rear.x, 1e-6) << "the body's rear";
+            EXPECT_NEAR(body.Pos[1] - model * std::sin(bodyHeading), rear.y, 1e-6);
+            auto& wheels = row.second ? mScene.Trailer2WheelItems : mScene.Trailer1WheelItems;
+            const ItemData* left = wheels[0];
+            const ItemData* right = wheels[1];
+            ASSERT_NE(left, nullptr);
+            ASSERT_NE(right, nullptr);
+            EXPECT_NEAR((left->x + right->x) / 2.0, turntable.x, 1e-6) << "the axle under the turntable";
+            EXPECT_NEAR((left->y + right->y) / 2.0, turntable.y, 1e-6);
+            CloseDocument();
+        });
 }
 
 TEST_F(C3dViewVehiclesTest, HiddenAndDeletedItemsKeepTheirSlotsForTheNextCreation)

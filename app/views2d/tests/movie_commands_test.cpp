@@ -814,11 +814,22 @@ TEST_F(MovieCommands, SightLineAndSettingsDialogsRunModallyOnTheView)
 
     Command(ID_MV_EINSTELLUNGEN);
     bool sheetAsked = false;
+    std::string sheetTitle;
     for (const CAfxQuestions::Record& record : CAfxQuestions::Get().TakeRecords())
     {
-        sheetAsked = sheetAsked || record.text.rfind("property sheet Movie-Einstellungen - ", 0) == 0;
+        if (record.text.rfind("property sheet Movie-Einstellungen - ", 0) == 0)
+        {
+            sheetAsked = true;
+            sheetTitle = record.text.substr(std::string("property sheet ").size());
+        }
     }
     EXPECT_TRUE(sheetAsked);
+    // The title names the window the view is shown in, as the view's frame is titled.
+    CString frameTitle;
+    ASSERT_NE(mView->GetParentFrame(), nullptr);
+    mView->GetParentFrame()->GetWindowText(frameTitle);
+    EXPECT_FALSE(frameTitle.IsEmpty());
+    EXPECT_EQ(sheetTitle, "Movie-Einstellungen - " + std::string(frameTitle.GetString()));
 }
 
 TEST_F(MovieCommands, RunOutObjectsAreAllDropped)

@@ -139,6 +139,14 @@ protected:
     {
         mView->SendMessage(WM_COMMAND, ID_MV_VIEWANGLE);
         EXPECT_TRUE(CKoordSichtWiDlg::IsOpen());
+        // The dialog opens in the middle of the main window; the person moves it to the view's top left corner.
+        if (CKoordSichtWiDlg::IsOpen())
+        {
+            CRect view;
+            mView->GetWindowRect(&view);
+            CKoordSichtWiDlg::GetInstance()->SetWindowPos(nullptr, view.left, view.top, 0, 0,
+                                                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         const std::string file = File("bitmap");
         EXPECT_TRUE(mView->SaveRenderTargetAsPng(file.c_str()));
         Picture picture{cairo_image_surface_create_from_png(file.c_str())};

@@ -129,6 +129,61 @@ TEST_F(DiaConstruction, TakingOverRestoresTheSameSceneAndTheLightColumns)
     EXPECT_EQ(mView->GetAxes()->GetRuntimeClass(), RUNTIME_CLASS(CWZAxis)) << "the axes keep their class in files";
 }
 
+// The range the axes dialog (or a pan, a zoom, a curve moved by hand) left is the range of the diagram when it is
+// stored and opened again; a diagram that follows its curves still does.
+TEST_F(DiaConstruction, ARangeSetByHandStaysWhenTheDiagramOpensAgain)
+{
+    struct Case
+    {
+        const char* what;
+        bool automatic;
+    };
+    const Case cases[] = {{"a range set by hand", false}, {"a range that follows the curves", true}};
+    const CDRect byHand{-20.0, 0.0, 150.0, 12.0};
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        GiveTwoPhases(0);
+        Open(CWZDiaView::kWegZeit);
+        mView->SetAutoScale(row.automatic);
+        mView->GetAxes()->CalcBestSteps(byHand, 0);
+        const CDRect set = mView->GetAxes()->GetRange();
+        mView.reset();
+
+        CMemFile file;
+        {
+            CArchive out(&file, CArchive::store);
+            mLists[CWZDiaView::kWegZeit].Serialize(out);
+            out.Close();
+        }
+        file.SeekToBegin();
+        CMvList loaded(1);
+        {
+            CArchive in(&file, CArchive::load);
+            loaded.Serialize(in);
+        }
+        mLists[CWZDiaView::kWegZeit].RemoveAll();
+        mData.mListen[CWZDiaView::kWegZeit] = &loaded;
+        g_nNewDiaTyp = CWZDiaView::kWegZeit;
+        mView = std::make_unique<CWZDiaView>();
+        g_nNewDiaTyp = 0;
+        mView->SetKesData(&mData);
+        mView->InitialUpdate();
+        EXPECT_EQ(mView->GetAutoScale(), row.automatic);
+        if (row.automatic)
+        {
+            // The curve spans 0 to 40 m and 0 to 3 s.
+            EXPECT_LT(mView->GetAxes()->GetRange().right, 100.0) << "fitted to the curve again";
+        }
+        else
+        {
+            EXPECT_EQ(mView->GetAxes()->GetRange(), set);
+        }
+        mView.reset();
+        mData.mListen[CWZDiaView::kWegZeit] = &mLists[CWZDiaView::kWegZeit];
+    }
+}
+
 TEST_F(DiaConstruction, MissingReportLabelAndNumbersAreRebuilt)
 {
     Open(CWZDiaView::kWegZeit);

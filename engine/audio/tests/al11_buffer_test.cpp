@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace Vesk;
 using namespace Vesk::Audio;
 using namespace Vesk::Audio::Testing;
@@ -185,6 +188,80 @@ TEST(Al11Playable, KeepsItsStreamBuffersInFlight)
     world.Frame(0.1, playable);
     EXPECT_EQ(SourceValue(playable, AL_BUFFERS_QUEUED), 3) << "the played one came back and was queued again";
     EXPECT_EQ(SourceValue(playable, AL_SAMPLE_OFFSET), 100);
+}
+
+TEST(Al11Playable, APlayingSourceTakesANewNumberOfStreamBuffers)
+{
+    struct Case
+    {
+        const char* what;
+        UInt32 count;
+        ALint queuedNext;
+        ALint queuedLater;
+    };
+    // More buffers are queued at the next frame; a smaller number takes effect when the source gives its buffers back.
+    const Case cases[] = {{"five", 5, 5, 5}, {"three", 3, 3, 3}, {"two", 2, 3, 3}};
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 Al11World world;
+                                 Al11::Playable* playable = world.MakePlayable(
+                                     {world.MakeBuffer(Silence(2 * 44100), Format::MONO_16_BIT, 44100, Type::STREAM)});
+                                 world.Frame(0.0, playable);
+                                 ASSERT_EQ(SourceValue(playable, AL_BUFFERS_QUEUED), 3);
+                                 playable->SetNumberOfStreamBuffers(c.count);
+                                 world.device.Render(100);
+                                 world.Frame(0.01, playable);
+                                 EXPECT_EQ(SourceValue(playable, AL_BUFFERS_QUEUED), c.queuedNext);
+                                 world.device.Render(4096);
+                                 world.Frame(0.1, playable);
+                                 EXPECT_EQ(SourceValue(playable, AL_BUFFERS_QUEUED), c.queuedLater);
+                                 EXPECT_EQ(SourceValue(playable, AL_SOURCE_STATE), AL_PLAYING);
+                             });
+}
+
+TEST(Al11Playable, WrapsATimeAsFmodDoes)
+{
+    // Times whose quotient the division rounds (a third, a tenth), exact multiples, the last value below one,
+    // negative, huge and not finite times.
+    const Double durations[] = {1.0, 0.1, 1.0 / 3.0, 2.5, 44099.0 / 44100.0};
+    const Double times[] = {0.0,
+                            0.05,
+                            0.1,
+                            0.3,
+                            1.0 / 3.0,
+                            0.9999999999999999,
+                            1.0,
+                            2.0,
+                            2.5,
+                            7.5,
+                            10.0,
+                            1e6 + 0.3,
+                            123456.789,
+                            1e17,
+                            -0.25,
+                            -3.0,
+                            -1e-300,
+                            5e-324,
+                            std::numeric_limits<Double>::infinity(),
+                            std::nan("")};
+    for (const Double duration : durations)
+    {
+        for (const Double time : times)
+        {
+            const Double expected = std::fmod(time, duration);
+            const Double wrapped = Al11::Playable::WrapTime(time, duration);
+            if (std::isnan(expected))
+            {
+                EXPECT_TRUE(std::isnan(wrapped)) << time << " over " << duration;
+            }
+            else
+            {
+                EXPECT_EQ(wrapped, expected) << time << " over " << duration;
+                EXPECT_EQ(std::signbit(wrapped), std::signbit(expected)) << time << " over " << duration;
+            }
+        }
+    }
 }
 
 TEST(Al11Playable, StreamsAStaticBufferOfAnotherRate)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Vesk;
@@ -226,5 +227,73 @@ TEST(Al11Mix, ChangesAfterUnchangedFramesAreHeard)
             // The second half, after OpenAL's fade to the new gains.
             EXPECT_NEAR(ToneAmplitude(mix, 2, 0, 2205, 2205, 441, kRate), s.left, 0.005);
             EXPECT_NEAR(ToneAmplitude(mix, 2, 1, 2205, 2205, 441, kRate), s.right, 0.005);
+        });
+}
+
+TEST(Al11Mix, AStreamedSoundGoesOnAfterLongerGapsBetweenFrames)
+{
+    // Between two frames the device plays part of the queue (two of its three stream buffers: both come back at
+    // once) or all of it (the source ran dry and stopped); the next frame queues the samples after the last queued
+    // ones and the source plays them.
+    const auto bytes = PcmStream::Sine(kRate, kRate, 441, 0.7);
+    struct Case
+    {
+        const char* what;
+        size_t gap;
+        size_t resumesAt;
+    };
+    const Case cases[] = {{"two portions played", 2 * 4096 + 100, 2 * 4096 + 100},
+                          {"the whole queue played", 3 * 4096, 3 * 4096},
+                          {"the queue played and silence after it", 3 * 4096 + 5000, 3 * 4096}};
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& c)
+        {
+            Al11World world(false, ALC_MONO_SOFT);
+            Al11::Playable* playable = world.MakePlayable(
+                {world.MakeBuffer(bytes, IEnums::SampleFormat::MONO_16_BIT, kRate, IEnums::BufferType::STREAM)});
+            world.Frame(0.0, playable);
+            std::vector<float> mix = world.device.Render(static_cast<int>(c.gap));
+            const size_t queued = std::min<size_t>(c.gap, 3 * 4096);
+            EXPECT_EQ(ChannelEnergy(mix, 1, 0, static_cast<int>(queued), static_cast<int>(c.gap - queued)), 0.0)
+                << "silent after the queue";
+            mix.resize(queued);
+            EXPECT_EQ(CountDifferences(mix, *bytes, 0), 0);
+            size_t played = c.resumesAt;
+            for (int step = 0; step < 8; ++step, played += 1024)
+            {
+                world.Frame(static_cast<Double>(c.gap + step * 1024) / kRate, playable);
+                EXPECT_EQ(CountDifferences(world.device.Render(1024), *bytes, played), 0) << "frame " << step;
+            }
+            EXPECT_TRUE(playable->IsPlaying());
+        });
+}
+
+TEST(Al11Mix, AStreamedSoundPlaysWholeAtEveryFrameLength)
+{
+    // Frames shorter and longer than a stream buffer, up to the longest that three buffers cover whatever part of
+    // the first one has played: the source never runs dry and every sample arrives.
+    const auto bytes = PcmStream::Sine(2 * kRate, kRate, 441, 0.7);
+    struct Case
+    {
+        const char* what;
+        size_t length;
+    };
+    const Case cases[] = {{"256", 256},   {"1000", 1000}, {"2048", 2048}, {"4095", 4095},
+                          {"4097", 4097}, {"6000", 6000}, {"8000", 8000}};
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& c)
+        {
+            Al11World world(false, ALC_MONO_SOFT);
+            Al11::Playable* playable = world.MakePlayable(
+                {world.MakeBuffer(bytes, IEnums::SampleFormat::MONO_16_BIT, kRate, IEnums::BufferType::STREAM)});
+            int differences = 0;
+            for (size_t frame = 0; frame + c.length <= 3 * kRate / 2; frame += c.length)
+            {
+                world.Frame(static_cast<Double>(frame) / kRate, playable);
+                differences += CountDifferences(world.device.Render(static_cast<int>(c.length)), *bytes, frame);
+            }
+            EXPECT_EQ(differences, 0);
         });
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -67,6 +68,37 @@ TEST(Al11Renderer, PlaysOnlyWhatIsSubmittedUnderAListener)
     world.Frame(0.2, {});
     EXPECT_FALSE(heard->IsPlaying()) << "stopped in the render step of the first frame without it";
     EXPECT_EQ(heard->GetSource(), 0u);
+}
+
+TEST(Al11Renderer, EachFrameStopsThePlayablesItLeavesOut)
+{
+    // The set of submitted playables is refilled every frame: one of an earlier, larger frame must not count as
+    // submitted again.
+    Al11World world;
+    std::vector<Al11::Playable*> playables;
+    for (int i = 0; i < 4; ++i)
+    {
+        playables.push_back(world.MakePlayable({world.MakeTone(1.0, 441, 0.5)}));
+    }
+    const std::vector<std::vector<int>> frames = {{0, 1, 2, 3}, {0, 2}, {1}, {}, {3, 2, 1, 0}, {2, 3, 1, 0}, {3}};
+    Double time = 0.0;
+    for (const std::vector<int>& frame : frames)
+    {
+        std::vector<Al11World::Placed> placed;
+        for (int i : frame)
+        {
+            placed.push_back({playables[static_cast<size_t>(i)], Matrix()});
+        }
+        time += 0.05;
+        world.Frame(time, placed);
+        for (int i = 0; i < 4; ++i)
+        {
+            const Bool submitted = std::find(frame.begin(), frame.end(), i) != frame.end();
+            EXPECT_EQ(playables[static_cast<size_t>(i)]->IsPlaying(), submitted)
+                << "playable " << i << " at " << time << " s";
+            EXPECT_EQ(SourceState(playables[static_cast<size_t>(i)]) == AL_PLAYING, submitted);
+        }
+    }
 }
 
 TEST(Al11Renderer, SuspendAndALostContextStopEveryPlayable)

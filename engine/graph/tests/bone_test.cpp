@@ -142,10 +142,7 @@ TEST_F(BoneTest, UnitsAndVideoObjectFailures)
         mRenderer.mFailingInit = row.failingInit;
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Bone", {"id", "bone", "unit", row.unit})));
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), row.message),
-                  scene.mInitResults.end())
-            << testing::PrintToString(scene.mInitResults);
+        EXPECT_TRUE(scene.AttachFailsWith(row.message));
     }
     mRenderer.mRefused.clear();
     mRenderer.mFailingInit.clear();

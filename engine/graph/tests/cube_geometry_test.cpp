@@ -211,10 +211,7 @@ TEST_F(CubeGeometryTest, WhatTheCubeRefuses)
         attributes.insert(attributes.end(), row.attributes.begin(), row.attributes.end());
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("CubeGeometry", attributes)));
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), row.message),
-                  scene.mInitResults.end())
-            << testing::PrintToString(scene.mInitResults);
+        EXPECT_TRUE(scene.AttachFailsWith(row.message));
     }
 
     DescribedScene scene(mEnvironment);

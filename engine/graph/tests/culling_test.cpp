@@ -135,10 +135,7 @@ TEST_F(CullingTest, ACullerHoldsItsSubjectWhileInitialised)
     HalfSpaceCuller* lonely = scene.Add<HalfSpaceCuller>("scene", "lonely");
     ASSERT_TRUE(culler->GetSubjectNodeTarget()->SetNumberOfNodes(1));
     culler->GetSubjectNodeTarget()->SetNodeId(String("eye"), 0);
-    PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-    EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), "Failed to init subject target"),
-              scene.mInitResults.end())
-        << "the culler without a subject";
+    EXPECT_TRUE(scene.AttachFailsWith("Failed to init subject target")) << "the culler without a subject";
     EXPECT_TRUE(culler->IsInitialized());
     EXPECT_FALSE(lonely->IsInitialized());
     EXPECT_EQ(subject->GetReferenceCount(), 1);

@@ -93,17 +93,10 @@ private:
 };
 
 // A video resource whose streams the test chooses: PlayedStreams by default.
-class TestVideo : public Resource::IVideo
+class TestVideo : public OneStreamVideo
 {
 public:
-    const Resource::IObject* GetObjectInterface() const override { return nullptr; }
-    Resource::IObject* GetObjectInterface() override { return nullptr; }
-    UInt32 GetNumberOfStreams() const override { return 1; }
-    IVideoStream* CreateVideoStream(UInt32 stream, IEnums::PixelFormat, UInt32, UInt32, UInt32,
-                                    IEnums::MipMapGenerationMode mode) override
-    {
-        return CreateVideoStream(stream, mode);
-    }
+    using OneStreamVideo::CreateVideoStream;
     IVideoStream* CreateVideoStream(UInt32, IEnums::MipMapGenerationMode) override
     {
         ++mLog.mMade;

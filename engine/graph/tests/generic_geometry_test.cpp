@@ -183,10 +183,7 @@ TEST_F(GenericGeometryTest, AnUnknownListedAttributeFailsInit)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("GenericGeometry", {"id", "mesh", "attributes", "COORD;aBad:VECTOR"})));
-    PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-    EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), "Invalid vertex attribute 'aBad:VECTOR'"),
-              scene.mInitResults.end())
-        << testing::PrintToString(scene.mInitResults);
+    EXPECT_TRUE(scene.AttachFailsWith("Invalid vertex attribute 'aBad:VECTOR'"));
 }
 } // namespace
 } // namespace Vesk::Graph

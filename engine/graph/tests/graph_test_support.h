@@ -10,9 +10,11 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_tracker_result.h"
 #include "engine/resource/collection.h"
+#include "engine/resource/i_video.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,6 +103,22 @@ inline std::vector<std::string> ResultTexts(const Array<ITrackerResult*>& result
 
 // A collection whose graphs (the typed look-up) and objects of every kind (the untyped one) are maps the test
 // fills.
+// A video resource of one stream and no resource object; a stream of any format and size is made as the test's
+// class makes one in the video's own (CreateVideoStream(stream, mode)).
+class OneStreamVideo : public Resource::IVideo
+{
+public:
+    using Resource::IVideo::CreateVideoStream;
+    const Resource::IObject* GetObjectInterface() const override { return nullptr; }
+    Resource::IObject* GetObjectInterface() override { return nullptr; }
+    UInt32 GetNumberOfStreams() const override { return 1; }
+    IVideoStream* CreateVideoStream(UInt32 stream, IEnums::PixelFormat, UInt32, UInt32, UInt32,
+                                    IEnums::MipMapGenerationMode mode) override
+    {
+        return CreateVideoStream(stream, mode);
+    }
+};
+
 class GraphCollection : public Resource::Collection
 {
 public:
@@ -199,6 +217,23 @@ private:
     }
 };
 
+// A node that cannot be initialised: its class, its attributes after its id, and a result its Init reports.
+struct InitFailureCase
+{
+    const char* what;
+    const char* className;
+    std::vector<const Char*> attributes;
+    std::string message;
+};
+
+// The case's node described with the id and the case's attributes.
+inline std::unique_ptr<DescribedElement> DescribeCase(const InitFailureCase& c, const Char* id)
+{
+    std::vector<const Char*> attributes = {"id", id};
+    attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
+    return Describe(c.className, attributes);
+}
+
 // A graph from a description attached under the root with probes added where the test says, detached and
 // destroyed at the end.
 class DescribedScene
@@ -240,6 +275,23 @@ public:
         const Bool attached = mEnvironment.mRoot->InitGraph(mGraph, mEnvironment.mRoot->GetRootNode(), -1, false);
         mInitResults = ResultTexts(mEnvironment.mRoot->GetInitResults());
         return attached;
+    }
+    // Whether attaching fails (what it prints kept from the log) with message among the results of the init pass;
+    // the results are shown where it is not.
+    testing::AssertionResult AttachFailsWith(const std::string& message)
+    {
+        Bool attached = false;
+        PrintedToStderr([&] { attached = Attach(); });
+        if (attached)
+        {
+            return testing::AssertionFailure() << "the graph attached";
+        }
+        if (std::find(mInitResults.begin(), mInitResults.end(), message) == mInitResults.end())
+        {
+            return testing::AssertionFailure()
+                   << "no result \"" << message << "\" in " << testing::PrintToString(mInitResults);
+        }
+        return testing::AssertionSuccess();
     }
     INode* Find(const char* id) { return *id == 0 ? mGraph : FindIn(mGraph, String(id)); }
     template <class I> I* Get(const char* id) { return dynamic_cast<I*>(Find(id)); }

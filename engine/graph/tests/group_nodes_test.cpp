@@ -155,14 +155,7 @@ TEST_F(GroupNodesTest, SlotsAndMemberIds)
 
 TEST_F(GroupNodesTest, WhatAGroupNeedsAtInit)
 {
-    struct Case
-    {
-        const char* what;
-        const char* className;
-        std::vector<const Char*> attributes;
-        std::string message;
-    };
-    const Case cases[] = {
+    const InitFailureCase cases[] = {
         {"slot above the last",
          "MultiParameters",
          {"parametersIds", "/members/a", "slot", "256"},
@@ -179,16 +172,12 @@ TEST_F(GroupNodesTest, WhatAGroupNeedsAtInit)
     ASSERT_TRUE(members.Build(Describe("Namespace", {"id", "members"})));
     members.Add<FakeParameters>("members", "a");
     ASSERT_TRUE(members.Attach());
-    for (const Case& c : cases)
+    for (const InitFailureCase& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "group"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe(c.className, attributes))));
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), c.message), scene.mInitResults.end())
-            << testing::PrintToString(scene.mInitResults);
+        ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, DescribeCase(c, "group"))));
+        EXPECT_TRUE(scene.AttachFailsWith(c.message));
         EXPECT_FALSE(scene.Find("group")->IsInitialized());
     }
 }

@@ -350,13 +350,7 @@ TEST_F(MultiGroupsTest, SlotsAndUnitsOutOfRange)
     MultiTimeline timeline(mEnvironment.mFactory);
     EXPECT_FALSE(timeline.SetUnit(16));
 
-    const struct
-    {
-        const char* what;
-        const char* className;
-        std::vector<const Char*> attributes;
-        std::string message;
-    } cases[] = {
+    const InitFailureCase cases[] = {
         {"camera slot 8",
          "MultiCamera",
          {"cameraId", "/members/c0", "slot", "8"},
@@ -385,14 +379,9 @@ TEST_F(MultiGroupsTest, SlotsAndUnitsOutOfRange)
     for (const auto& row : cases)
     {
         SCOPED_TRACE(row.what);
-        std::vector<const Char*> attributes = {"id", "group"};
-        attributes.insert(attributes.end(), row.attributes.begin(), row.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe(row.className, attributes))));
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), row.message),
-                  scene.mInitResults.end())
-            << testing::PrintToString(scene.mInitResults);
+        ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, DescribeCase(row, "group"))));
+        EXPECT_TRUE(scene.AttachFailsWith(row.message));
         const std::string other = row.message.rfind("Slot", 0) == 0 ? "Unit" : "Slot";
         EXPECT_EQ(std::count_if(scene.mInitResults.begin(), scene.mInitResults.end(),
                                 [&](const std::string& text) { return text.rfind(other, 0) == 0; }),

@@ -59,10 +59,7 @@ TEST(NormalizationCubemapTextureTest, AFaceNeedsASize)
     GraphEnvironment environment(&video.renderer);
     DescribedScene scene(environment);
     ASSERT_TRUE(scene.Build(Describe("NormalizationCubemapTexture", {"id", "normals"})));
-    PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-    const std::vector<std::string>& results = scene.mInitResults;
-    EXPECT_NE(std::find(results.begin(), results.end(), "No face size given"), results.end())
-        << ::testing::PrintToString(results);
+    EXPECT_TRUE(scene.AttachFailsWith("No face size given"));
 }
 } // namespace
 } // namespace Vesk::Graph

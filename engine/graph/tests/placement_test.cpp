@@ -94,29 +94,18 @@ TEST_F(PlacementTest, AReferenceShowsItsTargetASecondTime)
 
 TEST_F(PlacementTest, ReferencesThatCannotWork)
 {
-    struct Case
-    {
-        const char* what;
-        const char* className;
-        std::vector<const Char*> attributes;
-        std::string message;
-    };
-    const Case cases[] = {
+    const InitFailureCase cases[] = {
         {"no target", "ReferenceScale", {}, "Failed to init node target"},
         {"its own parent", "Reference", {"targetId", "/scene"}, "Cannot reference itself or an ancestor"},
         {"itself", "ReferenceScaleTransform", {"targetId", "ref"}, "Cannot reference itself or an ancestor"},
     };
-    for (const Case& c : cases)
+    for (const InitFailureCase& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "ref"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe("Node", {"id", "other"}),
-                                         Describe(c.className, attributes))));
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), c.message), scene.mInitResults.end())
-            << testing::PrintToString(scene.mInitResults);
+        ASSERT_TRUE(scene.Build(
+            Describe("Namespace", {"id", "scene"}, Describe("Node", {"id", "other"}), DescribeCase(c, "ref"))));
+        EXPECT_TRUE(scene.AttachFailsWith(c.message));
     }
 
     // A reference takes no children, so a description that gives it one cannot be built.

@@ -124,6 +124,28 @@ protected:
             IEnums::Feature::FULL_NON_POWER_OF_TWO_TEXTURES, true);
     }
 
+    // Creates the package name.veskres from the files the resources hold; a failure carries the collection's errors.
+    testing::AssertionResult CreatePackage(const std::string& name)
+    {
+        Result result;
+        if (mResources.collection->CreatePackage(String(name.c_str()), nullptr, String((name + ".veskres").c_str()),
+                                                 IEnums::FileCategory::DEFAULT, result) == nullptr)
+        {
+            return testing::AssertionFailure() << result.GetErrorsString().Begin();
+        }
+        return testing::AssertionSuccess();
+    }
+
+    // A package of one graph resource, "graph", whose file is graph; created as CreatePackage does.
+    testing::AssertionResult AddGraphPackage(const std::string& name, const char* graph)
+    {
+        mResources.Add(name + ".veskres/package.xml", "<Package id=\"" + name + R"(">
+  <Resource id="graph" fileName="graph.xml" type="GRAPH"/>
+</Package>)");
+        mResources.Add(name + ".veskres/graph.xml", graph);
+        return CreatePackage(name);
+    }
+
     // The graph resource made live by an instance; what was printed while it was built and initialised, which is
     // shown when either fails.
     std::string Load(DescribedScene& scene, const Char* resourceId, const Char* instanceId = "instance")
@@ -185,10 +207,7 @@ TEST_F(SceneGraphsTest, TheDebugOverlayIsBuiltFromRealNodesAndDrawsItsText)
 
 TEST_F(SceneGraphsTest, ASmallSceneWrittenInXml)
 {
-    mResources.Add("scene.veskres/package.xml", R"(<Package id="scene">
-  <Resource id="graph" fileName="graph.xml" type="GRAPH"/>
-</Package>)");
-    mResources.Add("scene.veskres/graph.xml", R"(<Graph>
+    ASSERT_TRUE(AddGraphPackage("scene", R"(<Graph>
   <Namespace id="scene">
     <View id="view"/>
     <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" nearPlane="0.1" farPlane="100"/>
@@ -207,12 +226,7 @@ TEST_F(SceneGraphsTest, ASmallSceneWrittenInXml)
       </LightState>
     </CameraState>
   </Namespace>
-</Graph>)");
-    Result result;
-    ASSERT_NE(mResources.collection->CreatePackage(String("scene"), nullptr, String("scene.veskres"),
-                                                   IEnums::FileCategory::DEFAULT, result),
-              nullptr)
-        << result.GetErrorsString().Begin();
+</Graph>)"));
 
     DescribedScene scene(mEnvironment);
     const std::string printed = Load(scene, "scene:graph");
@@ -237,10 +251,7 @@ TEST_F(SceneGraphsTest, ASmallSceneWrittenInXml)
 }
 TEST_F(SceneGraphsTest, AGeometryShownThroughReferencesIsDrawnAtEachPlacement)
 {
-    mResources.Add("refs.veskres/package.xml", R"(<Package id="refs">
-  <Resource id="graph" fileName="graph.xml" type="GRAPH"/>
-</Package>)");
-    mResources.Add("refs.veskres/graph.xml", R"(<Graph>
+    ASSERT_TRUE(AddGraphPackage("refs", R"(<Graph>
   <Namespace id="scene">
     <View id="view"/>
     <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" nearPlane="0.1" farPlane="100"/>
@@ -256,12 +267,7 @@ TEST_F(SceneGraphsTest, AGeometryShownThroughReferencesIsDrawnAtEachPlacement)
       </MaterialState>
     </CameraState>
   </Namespace>
-</Graph>)");
-    Result result;
-    ASSERT_NE(mResources.collection->CreatePackage(String("refs"), nullptr, String("refs.veskres"),
-                                                   IEnums::FileCategory::DEFAULT, result),
-              nullptr)
-        << result.GetErrorsString().Begin();
+</Graph>)"));
     DescribedScene scene(mEnvironment);
     Load(scene, "refs:graph");
 
@@ -305,11 +311,7 @@ TEST_F(SceneGraphsTest, PlaneSequencesShowTheAtlasCellTheirIndexChooses)
     <NinePatchPlaneGeometry id="button" frameSize="2" capCoordSizeY1="1" enableCenterPatch="false"/>
   </Namespace>
 </Graph>)");
-    Result result;
-    ASSERT_NE(mResources.collection->CreatePackage(String("frames"), nullptr, String("frames.veskres"),
-                                                   IEnums::FileCategory::DEFAULT, result),
-              nullptr)
-        << result.GetErrorsString().Begin();
+    ASSERT_TRUE(CreatePackage("frames"));
     DescribedScene scene(mEnvironment);
     const std::string printed = Load(scene, "frames:graph");
     EXPECT_EQ(printed.find("Failed to deserialize node"), std::string::npos) << printed;
@@ -376,10 +378,7 @@ TEST_F(SceneGraphsTest, PlaneSequencesShowTheAtlasCellTheirIndexChooses)
 // The overlay's view is ordered after a scene's view, so that its texts are drawn over the scene.
 TEST_F(SceneGraphsTest, TheDebugOverlayIsDrawnInAViewOfItsOwnAfterTheScenes)
 {
-    mResources.Add("under.veskres/package.xml", R"(<Package id="under">
-  <Resource id="graph" fileName="graph.xml" type="GRAPH"/>
-</Package>)");
-    mResources.Add("under.veskres/graph.xml", R"(<Graph>
+    ASSERT_TRUE(AddGraphPackage("under", R"(<Graph>
   <Namespace id="under">
     <View id="view"/>
     <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" nearPlane="0.1" farPlane="100"/>
@@ -393,12 +392,7 @@ TEST_F(SceneGraphsTest, TheDebugOverlayIsDrawnInAViewOfItsOwnAfterTheScenes)
       </MaterialState>
     </CameraState>
   </Namespace>
-</Graph>)");
-    Result result;
-    ASSERT_NE(mResources.collection->CreatePackage(String("under"), nullptr, String("under.veskres"),
-                                                   IEnums::FileCategory::DEFAULT, result),
-              nullptr)
-        << result.GetErrorsString().Begin();
+</Graph>)"));
     DescribedScene scene(mEnvironment);
     Load(scene, "under:graph");
     DescribedScene overlay(mEnvironment);
@@ -427,10 +421,7 @@ TEST_F(SceneGraphsTest, TheDebugOverlayIsDrawnInAViewOfItsOwnAfterTheScenes)
 // its parent culler lets through, and a chain of parents that loops ends instead of asking for ever.
 TEST_F(SceneGraphsTest, SettingsNodesAreReadFromDescriptionsAndLetTheSceneDraw)
 {
-    mResources.Add("land.veskres/package.xml", R"(<Package id="land">
-  <Resource id="graph" fileName="graph.xml" type="GRAPH"/>
-</Package>)");
-    mResources.Add("land.veskres/graph.xml", R"(<Graph>
+    ASSERT_TRUE(AddGraphPackage("land", R"(<Graph>
   <Namespace id="land">
     <View id="view"/>
     <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" nearPlane="0.1" farPlane="100"/>
@@ -462,12 +453,7 @@ TEST_F(SceneGraphsTest, SettingsNodesAreReadFromDescriptionsAndLetTheSceneDraw)
       </MaterialState>
     </CameraState>
   </Namespace>
-</Graph>)");
-    Result result;
-    ASSERT_NE(mResources.collection->CreatePackage(String("land"), nullptr, String("land.veskres"),
-                                                   IEnums::FileCategory::DEFAULT, result),
-              nullptr)
-        << result.GetErrorsString().Begin();
+</Graph>)"));
     DescribedScene scene(mEnvironment);
     const std::string printed = Load(scene, "land:graph");
     EXPECT_EQ(printed.find("Unknown attribute"), std::string::npos) << printed;

@@ -146,10 +146,7 @@ TEST_F(ShaderParametersTest, AParameterWithoutANameOrAKnownUniformFails)
         ASSERT_TRUE(
             scene.Build(ShaderScene(Describe("ShaderParameter", {"id", "p", "name", c.name, "shaderId", "shader"}))));
         Give(scene.Get<Shader>("shader")->GetResourceTarget(), &resource);
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        const std::vector<std::string>& results = scene.mInitResults;
-        EXPECT_NE(std::find(results.begin(), results.end(), c.expected), results.end())
-            << ::testing::PrintToString(results);
+        EXPECT_TRUE(scene.AttachFailsWith(c.expected));
     }
 }
 

@@ -150,10 +150,7 @@ TEST(ShaderProgramTest, FailuresOfShadersAndProgramsAreReported)
             "Container", {"id", "scene"}, Describe("Shader", {"id", "vs", "type", c.vertexType, "source", "v"}),
             Describe("Shader", {"id", "fs", "type", "FRAGMENT", "source", "f"}),
             Describe("ShaderProgram", {"id", "program", "vertexShaderId", "vs", "fragmentShaderId", "fs"}))));
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        std::vector<std::string> results = scene.mInitResults;
-        EXPECT_NE(std::find(results.begin(), results.end(), c.expected), results.end())
-            << ::testing::PrintToString(results);
+        EXPECT_TRUE(scene.AttachFailsWith(c.expected));
     }
 }
 

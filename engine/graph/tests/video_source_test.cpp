@@ -10,17 +10,10 @@ namespace
 using namespace Testing;
 
 // A video that records the stream requests it receives and makes no stream.
-class StreamRequestVideo : public Resource::IVideo
+class StreamRequestVideo : public OneStreamVideo
 {
 public:
-    const Resource::IObject* GetObjectInterface() const override { return nullptr; }
-    Resource::IObject* GetObjectInterface() override { return nullptr; }
-    UInt32 GetNumberOfStreams() const override { return 1; }
-    IVideoStream* CreateVideoStream(UInt32 stream, IEnums::PixelFormat, UInt32, UInt32, UInt32,
-                                    IEnums::MipMapGenerationMode mode) override
-    {
-        return CreateVideoStream(stream, mode);
-    }
+    using OneStreamVideo::CreateVideoStream;
     IVideoStream* CreateVideoStream(UInt32 stream, IEnums::MipMapGenerationMode mode) override
     {
         mRequests.emplace_back(stream, mode);

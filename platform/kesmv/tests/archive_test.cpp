@@ -273,6 +273,29 @@ TEST(SceneArchive, AnObjectOfTheOlderRecordReadsDefault3DValues)
     EXPECT_STREQ(read.GetModelFile(), "");
 }
 
+// Axes keep whether their range follows the curves; axes stored before they kept it (record version 1, the same
+// fields without the switch) follow the curves.
+TEST(SceneArchive, AxesKeepWhetherTheirRangeFollowsTheCurves)
+{
+    CMvAxis byHand(nullptr, "Achsen");
+    byHand.SetAutoRange(false);
+    byHand.CalcBestSteps(CDRect{-20.0, 0.0, 150.0, 12.0}, 0);
+    std::vector<BYTE> bytes = Store(byHand);
+    CMvAxis loaded;
+    ASSERT_TRUE(Load(loaded, bytes));
+    EXPECT_FALSE(loaded.IsAutoRange());
+    EXPECT_EQ(loaded.GetRange(), byHand.GetRange());
+
+    bytes[0] = 1;
+    bytes[1] = 0;
+    bytes.pop_back();
+    CMvAxis old;
+    old.SetAutoRange(false);
+    ASSERT_TRUE(Load(old, bytes));
+    EXPECT_TRUE(old.IsAutoRange());
+    EXPECT_EQ(old.GetRange(), byHand.GetRange());
+}
+
 TEST(SceneArchive, VehicleKeepsItsDxfOutline)
 {
     CMvFzg fzg(nullptr, 4, "Fahrzeug  5");

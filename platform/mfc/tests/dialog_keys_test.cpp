@@ -2,6 +2,7 @@
 // mnemonics, and modal dialogs that end with what was typed.
 #include "platform/mfc/afx.h"
 #include "platform/mfc/dialog_keys.h"
+#include "platform/mfc/menu_track.h"
 #include "platform/mfc/modal_pump.h"
 #include "platform/mfc/mouse_input.h"
 #include "test_program.h"
@@ -28,6 +29,9 @@ enum : UINT
     IDC_BUS = 9408,
     IDC_ROAD = 9409,
     IDC_LOCKED = 9410,
+    IDD_BAR = 9420,
+    IDC_BAR_SPEED = 9421,
+    IDC_BAR_LOOP = 9422,
 };
 
 void RegisterVehicleDialog()
@@ -50,6 +54,15 @@ void RegisterVehicleDialog()
         {IDCANCEL, WC_BUTTON, WS_TABSTOP | BS_PUSHBUTTON, "Cancel", CRect(230, 180, 300, 205)},
     };
     AfxSetDialogTemplate(IDD_VEHICLE, t);
+    // A bar of controls inside the main frame.
+    AfxDlgTemplate bar;
+    bar.dwStyle = WS_CHILD;
+    bar.rect = CRect(0, 0, 300, 30);
+    bar.items = {
+        {IDC_BAR_SPEED, WC_EDIT, WS_TABSTOP, "1.0", CRect(5, 5, 80, 25)},
+        {IDC_BAR_LOOP, WC_BUTTON, WS_TABSTOP | BS_AUTOCHECKBOX, "&Loop", CRect(90, 5, 160, 25)},
+    };
+    AfxSetDialogTemplate(IDD_BAR, bar);
 }
 
 // The data of a vehicle, exchanged with the dialog's controls.
@@ -279,6 +292,78 @@ TEST_F(DialogKeys, TabAndArrowsFollowTheDialogsOrder)
     dlg.DestroyWindow();
 }
 
+// An edit field the dialog gives the focus (its start, Tab, Shift+Tab, a label's mnemonic, GotoDlgCtrl) has its whole
+// text selected, so that typing replaces it; a click puts the caret where the person clicked, nothing selected.
+TEST_F(DialogKeys, AFieldReachedByTheDialogHasItsTextSelectedAndAClickPutsTheCaret)
+{
+    CVehicleDialog dlg(mMain);
+    ASSERT_TRUE(dlg.Create(IDD_VEHICLE, mMain));
+    dlg.ShowWindow(SW_SHOW);
+    auto selection = [&](int id)
+    {
+        DWORD from = 0;
+        DWORD to = 0;
+        dlg.GetDlgItem(id)->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+        return std::make_pair(static_cast<int>(from), static_cast<int>(to));
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        int focus;
+        std::pair<int, int> selected;
+    };
+    CRect mass;
+    dlg.GetDlgItem(IDC_MASS)->GetClientRect(&mass);
+    const Case cases[] = {
+        {"the dialog's start", [] {}, IDC_VNAME, {0, 4}},
+        {"Tab", [] { AfxUserPressKey(VK_TAB); }, IDC_MASS, {0, 4}},
+        {"Shift+Tab", [] { AfxUserPressKey(VK_TAB, AFX_KEY_SHIFT); }, IDC_VNAME, {0, 4}},
+        {"a label's mnemonic", [] { AfxUserPressKey('M', AFX_KEY_ALT); }, IDC_MASS, {0, 4}},
+        {"GotoDlgCtrl", [&] { dlg.GotoDlgCtrl(dlg.GetDlgItem(IDC_VNAME)); }, IDC_VNAME, {0, 4}},
+        {"a click behind the text",
+         [&] { AfxUserClickAt(dlg.GetDlgItem(IDC_MASS), CPoint(mass.right - 2, 5)); },
+         IDC_MASS,
+         {4, 4}},
+        {"a click before it", [&] { AfxUserClickAt(dlg.GetDlgItem(IDC_MASS), CPoint(0, 5)); }, IDC_MASS, {0, 0}},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 c.act();
+                                 EXPECT_EQ(FocusId(), c.focus);
+                                 EXPECT_EQ(selection(c.focus), c.selected);
+                             });
+    AfxUserTypeText("5"); // at the caret the click left
+    CString text;
+    dlg.GetDlgItemText(IDC_MASS, text);
+    EXPECT_EQ(text, "51200");
+    dlg.DestroyWindow();
+}
+
+// A click on a field that a group box frames reaches the field: the group box, above it, lets the mouse through.
+TEST_F(DialogKeys, AClickThroughAGroupBoxReachesTheFieldInIt)
+{
+    AfxDlgTemplate t;
+    t.strCaption = "Framed";
+    t.rect = CRect(0, 0, 300, 200);
+    t.items = {
+        {IDC_LABEL_NAME, WC_BUTTON, BS_GROUPBOX, "Vehicle", CRect(5, 5, 290, 150)},
+        {IDC_VNAME, WC_EDIT, WS_TABSTOP, "Golf", CRect(20, 30, 200, 50)},
+        {IDC_MASS, WC_EDIT, WS_TABSTOP, "1200", CRect(20, 70, 200, 90)},
+    };
+    AfxSetDialogTemplate(IDD_VEHICLE + 50, t);
+    CDialog dlg(IDD_VEHICLE + 50, mMain);
+    ASSERT_TRUE(dlg.Create(IDD_VEHICLE + 50, mMain));
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_EQ(FocusId(), IDC_VNAME);
+    AfxUserClickAt(&dlg, CPoint(150, 80));
+    EXPECT_EQ(FocusId(), IDC_MASS);
+    AfxUserClickAt(&dlg, CPoint(250, 120)); // on the group box's inside, beside the fields: nothing takes it
+    EXPECT_EQ(FocusId(), IDC_MASS);
+    dlg.DestroyWindow();
+}
+
 TEST_F(DialogKeys, FocusStartsWhereTheDialogSaysAndReturnsAfterwards)
 {
     CTestDoc* doc = NewDocument();
@@ -364,4 +449,60 @@ TEST_F(DialogKeys, OnScreenModalDialogWaitsForThePerson)
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dlg.mName, "X");
     EXPECT_EQ(person.waits, 2);
+}
+
+TEST_F(DialogKeys, MnemonicsNoControlOfABarHasGoOnToTheFramesMenuBar)
+{
+    // The frame's menu bar: "&File" with "&Main".
+    CMenu menuBar;
+    ASSERT_TRUE(menuBar.CreateMenu());
+    CMenu file;
+    ASSERT_TRUE(file.CreatePopupMenu());
+    file.AppendMenu(MF_STRING, ID_TO_MAIN, "&Main");
+    menuBar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(file.Detach()), "&File");
+    mMain->SetMenu(&menuBar);
+    CDialog bar(IDD_BAR, mMain);
+    ASSERT_TRUE(bar.Create(IDD_BAR, mMain));
+    bar.ShowWindow(SW_SHOW);
+    bar.GetDlgItem(IDC_BAR_SPEED)->SetFocus();
+    const unsigned beeps = KesWin32::GetBeepCount();
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<UINT, WPARAM>> keys; // posted to the focus, then pumped
+        std::vector<std::string> trace;
+        UINT loop; // the check box's state afterwards
+    };
+    const Case cases[] = {
+        {"the bar's own mnemonic clicks its check box", {{WM_SYSKEYDOWN, 'L'}}, {}, BST_CHECKED},
+        {"a letter of the menu bar opens its menu; the item's letter chooses",
+         {{WM_SYSKEYDOWN, 'F'}, {WM_KEYDOWN, 'M'}},
+         {"main"},
+         BST_CHECKED},
+        {"a letter nobody has does nothing", {{WM_SYSKEYDOWN, 'Q'}}, {}, BST_CHECKED},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 Trace().clear();
+                                 for (const auto& [message, key] : c.keys)
+                                 {
+                                     ::PostMessageA(::GetFocus(), message, key, 1);
+                                 }
+                                 mApp->PumpMessages();
+                                 EXPECT_EQ(Trace(), c.trace);
+                                 EXPECT_EQ(bar.IsDlgButtonChecked(IDC_BAR_LOOP), c.loop);
+                                 EXPECT_EQ(::FindWindowA(AFX_MENU_WINDOW_CLASS, nullptr), nullptr);
+                             });
+    EXPECT_EQ(KesWin32::GetBeepCount(), beeps); // the bar beeps for no letter of the frame
+    // A dialog of its own has no menu to hand the letter to: it beeps.
+    CVehicleDialog dlg(mMain);
+    ASSERT_TRUE(dlg.Create(IDD_VEHICLE, mMain));
+    dlg.ShowWindow(SW_SHOW);
+    AfxUserPressKey('F', AFX_KEY_ALT);
+    EXPECT_EQ(KesWin32::GetBeepCount(), beeps + 1);
+    EXPECT_EQ(FocusId(), IDC_VNAME);
+    dlg.DestroyWindow();
+    bar.DestroyWindow();
+    mMain->SetMenu(nullptr);
 }

@@ -1,12 +1,15 @@
 #include "test_program.h"
 
+#include "platform/win32/win_screen.h"
 #include "platform/win32/win_system.h"
 #include "platform/win32/win_timer.h"
 #include "testing/desktop/png_pixels.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -397,6 +400,103 @@ TEST_F(DocViewProgram, ModelessDialogLivesBesideTheProgram)
     EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
+// Dialogs whose template gives no place open in the middle of their owner, as the desktop's dialogs do: over the main
+// window where it shows, over the work area while it is hidden, never beyond the work area's edge; a dialog that
+// places itself in OnInitDialog stays there.
+TEST_F(DocViewProgram, DialogsOpenInTheMiddleOfTheirOwner)
+{
+    class CPlacedDialog : public CTestDialog
+    {
+    public:
+        using CTestDialog::CTestDialog;
+        BOOL OnInitDialog() override
+        {
+            CTestDialog::OnInitDialog();
+            SetWindowPos(nullptr, 7, 9, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            return TRUE;
+        }
+    };
+    RECT work{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const CRect workArea(work);
+    enum Where
+    {
+        kOwnersMiddle,
+        kWorkAreasMiddle,
+        kTopRightOfWorkArea,
+        kWhereItPlacedItself,
+    };
+    struct Case
+    {
+        const char* what;
+        CRect owner; // the main window's place
+        bool shown;  // whether it shows
+        int kind;    // 0 a modal dialog, 1 a modeless one, 2 a property sheet, 3 a dialog that places itself
+        Where where;
+    };
+    const CRect middle(100, 50, 900, 650);
+    const Case cases[] = {
+        {"a modal dialog over the main window", middle, true, 0, kOwnersMiddle},
+        {"a modeless dialog", middle, true, 1, kOwnersMiddle},
+        {"a property sheet", middle, true, 2, kOwnersMiddle},
+        {"over the work area while the main window is hidden", middle, false, 0, kWorkAreasMiddle},
+        {"kept inside the work area", CRect(workArea.right - 120, workArea.top - 50, workArea.right + 80, 100), true, 0,
+         kTopRightOfWorkArea},
+        {"placed by its OnInitDialog", middle, true, 3, kWhereItPlacedItself},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& c)
+        {
+            mMain->MoveWindow(&c.owner);
+            mMain->ShowWindow(c.shown ? SW_SHOW : SW_HIDE);
+            CRect seen;
+            auto look = [&](CWnd& dlg) { dlg.GetWindowRect(&seen); };
+            if (c.kind == 0 || c.kind == 3)
+            {
+                CAfxQuestions::Get().PushDialogScript(IDD_TEST, look);
+                CPlacedDialog placed(mMain);
+                CTestDialog plain(mMain);
+                (c.kind == 3 ? static_cast<CDialog&>(placed) : plain).DoModal();
+            }
+            else if (c.kind == 1)
+            {
+                CTestDialog dlg(mMain);
+                ASSERT_TRUE(dlg.Create(IDD_TEST, mMain));
+                look(dlg);
+                dlg.DestroyWindow();
+            }
+            else
+            {
+                CTestPage page(IDD_PAGE1);
+                CPropertySheet sheet("Settings", mMain);
+                sheet.AddPage(&page);
+                CAfxQuestions::Get().PushDialogScript(0, [&](CDialog&) { look(sheet); });
+                sheet.DoModal();
+            }
+            ASSERT_FALSE(seen.IsRectEmpty());
+            switch (c.where)
+            {
+            case kOwnersMiddle:
+            case kWorkAreasMiddle:
+            {
+                const CPoint expected = c.where == kOwnersMiddle ? c.owner.CenterPoint() : workArea.CenterPoint();
+                EXPECT_LE(std::abs(seen.CenterPoint().x - expected.x), 1) << seen.left << "," << seen.top;
+                EXPECT_LE(std::abs(seen.CenterPoint().y - expected.y), 1) << seen.left << "," << seen.top;
+                break;
+            }
+            case kTopRightOfWorkArea:
+                EXPECT_EQ(seen.right, workArea.right);
+                EXPECT_EQ(seen.top, workArea.top);
+                break;
+            case kWhereItPlacedItself:
+                EXPECT_EQ(seen.TopLeft(), CPoint(7, 9));
+                break;
+            }
+        });
+    mMain->ShowWindow(SW_SHOW);
+}
+
 TEST_F(DocViewProgram, PropertySheetAppliesModifiedPages)
 {
     CTestPage first(IDD_PAGE1);
@@ -609,6 +709,99 @@ TEST_F(DocViewProgram, DialogBarControlsFollowCommandHandlers)
     mMain->ScreenToClient(&barRect);
     EXPECT_EQ(barRect.Height(), 30);
     EXPECT_LE(barRect.bottom, client.bottom);
+    dialogBar.DestroyWindow();
+}
+
+namespace
+{
+// A screen that shows nothing: installed, it makes the layer keep its marks of the windows that look different.
+class CMarksOnlyScreen : public KesWin32::IScreen
+{
+public:
+    void Poll(bool) override {}
+    int AskMessageBox(HWND, const char*, const char*, UINT) override { return IDCANCEL; }
+};
+
+bool Marked(const std::vector<HWND>& changes, HWND hwnd)
+{
+    return std::find(changes.begin(), changes.end(), hwnd) != changes.end();
+}
+} // namespace
+
+// The screen shows a window anew only when it looks different: the idle update of the bars' commands that changes no
+// state marks nothing, while a changed text, state, size or an invalidated window is marked.
+TEST_F(DocViewProgram, OnlyWindowsThatLookDifferentAreMarkedForTheScreen)
+{
+    AfxDlgTemplate bar;
+    bar.rect = CRect(0, 0, 400, 30);
+    bar.items = {{ID_TO_MAIN, WC_BUTTON, BS_PUSHBUTTON, "main", CRect(0, 0, 40, 20)},
+                 {ID_CHECKED, WC_BUTTON, BS_AUTOCHECKBOX, "checked", CRect(50, 0, 90, 20)},
+                 {IDC_NAME, WC_EDIT, 0, "", CRect(100, 0, 200, 20)}};
+    AfxSetDialogTemplate(594, bar);
+    CDialogBar dialogBar;
+    ASSERT_TRUE(dialogBar.Create(mMain, 594, CBRS_BOTTOM, 599));
+    ASSERT_NE(NewDocument(), nullptr);
+    mApp->PumpMessages();
+    CMarksOnlyScreen screen;
+    KesWin32::SetScreen(&screen);
+    mApp->OnIdle(0);
+    KesWin32::TakeScreenChanges();
+    mApp->OnIdle(0); // the same states again
+    const std::vector<HWND> idle = KesWin32::TakeScreenChanges();
+    EXPECT_TRUE(idle.empty()) << idle.size() << " windows marked";
+    CWnd* edit = dialogBar.GetDlgItem(IDC_NAME);
+    CWnd* view = mMain->MDIGetActive()->GetActiveView();
+    const HWND checkBox = dialogBar.GetDlgItem(ID_CHECKED)->m_hWnd;
+    CToolBar& toolBar = mMain->mToolBar;
+    CStatusBar& statusBar = mMain->mStatusBar;
+    const int checkedButton = toolBar.CommandToIndex(ID_CHECKED);
+    ASSERT_GE(checkedButton, 0);
+    ASSERT_EQ(dialogBar.IsDlgButtonChecked(ID_CHECKED), BST_CHECKED); // the document's command checks it
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        HWND window; // the window that must be marked (null: none may be)
+    };
+    const Case cases[] = {
+        {"a text set", [&] { edit->SetWindowText("typed"); }, edit->m_hWnd},
+        {"a window disabled", [&] { edit->EnableWindow(FALSE); }, edit->m_hWnd},
+        {"disabled again changes nothing", [&] { edit->EnableWindow(FALSE); }, nullptr},
+        {"a check box cleared", [&] { dialogBar.CheckDlgButton(ID_CHECKED, BST_UNCHECKED); }, checkBox},
+        {"the idle update checks it again", [&] { mApp->OnIdle(0); }, checkBox},
+        {"a window moved", [&] { edit->MoveWindow(110, 0, 100, 20); }, edit->m_hWnd},
+        {"the same place again", [&] { edit->MoveWindow(110, 0, 100, 20); }, nullptr},
+        {"a window hidden", [&] { edit->ShowWindow(SW_HIDE); }, edit->m_hWnd},
+        {"a view invalidated", [&] { view->Invalidate(); }, view->m_hWnd},
+        {"a text asked for",
+         [&]
+         {
+             CString text;
+             edit->GetWindowText(text);
+         },
+         nullptr},
+        {"the idle update", [&] { mApp->OnIdle(0); }, nullptr},
+        {"a tool bar button's state changed", [&] { toolBar.SetButtonStyle(checkedButton, 0); }, toolBar.m_hWnd},
+        {"the idle update sets it back", [&] { mApp->OnIdle(0); }, toolBar.m_hWnd},
+        {"a status pane's new text", [&] { statusBar.SetPaneText(1, "new"); }, statusBar.m_hWnd},
+        {"the idle update sets it back", [&] { mApp->OnIdle(0); }, statusBar.m_hWnd},
+        {"the same text again", [&] { statusBar.SetPaneText(1, "ready"); }, nullptr},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 c.act();
+                                 const std::vector<HWND> changes = KesWin32::TakeScreenChanges();
+                                 if (c.window)
+                                 {
+                                     EXPECT_TRUE(Marked(changes, c.window));
+                                 }
+                                 else
+                                 {
+                                     EXPECT_TRUE(changes.empty()) << changes.size() << " windows marked";
+                                 }
+                             });
+    KesWin32::SetScreen(nullptr);
     dialogBar.DestroyWindow();
 }
 

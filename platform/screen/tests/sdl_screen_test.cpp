@@ -269,6 +269,61 @@ TEST_F(SdlScreenTest, XInputArrivesAsTheLayersMessages)
 
 // A window that asked to hear when the mouse leaves it (a bar with a tool tip) hears it when the X pointer moves on
 // to another window of the program, and when it leaves the program's window altogether.
+// A field framed by a group box, which lies above it, takes the X mouse's click and then the keys: the group box lets
+// the pointer through, as the desktop's do.
+TEST_F(SdlScreenTest, AClickThroughAGroupBoxReachesTheFieldInIt)
+{
+    CButton group;
+    ASSERT_TRUE(group.Create("Group", WS_VISIBLE | BS_GROUPBOX, CRect(10, 110, 300, 200), &mWindow, 13));
+    CEdit field;
+    ASSERT_TRUE(field.Create(WS_VISIBLE | WS_BORDER, CRect(30, 140, 200, 164), &mWindow, 14));
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(kLeft + 60), std::to_string(kTop + 150), "click", "1"}), 0);
+    EXPECT_TRUE(PumpUntil([&] { return ::GetFocus() == field.m_hWnd; })) << "the field has the keyboard";
+    ASSERT_EQ(XDoTool({"type", "--delay", "50", "ok"}), 0);
+    CString text;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            field.GetWindowText(text);
+            return text == "ok";
+        }))
+        << text.GetString();
+    field.DestroyWindow();
+    group.DestroyWindow();
+}
+
+// A drop-down list inside a group box opens under the X mouse's click as a window of the screen; a click on an item
+// chooses it and closes the list.
+TEST_F(SdlScreenTest, AComboBoxListOpensOnScreenAndAClickChooses)
+{
+    CButton group;
+    ASSERT_TRUE(group.Create("Group", WS_VISIBLE | BS_GROUPBOX, CRect(10, 110, 300, 200), &mWindow, 13));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST | WS_TABSTOP, CRect(30, 130, 200, 250), &mWindow, 15));
+    for (const char* item : {"Pkw", "Lkw", "Bus"})
+    {
+        combo.AddString(item);
+    }
+    combo.SetCurSel(0);
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(kLeft + 100), std::to_string(kTop + 140), "click", "1"}), 0);
+    EXPECT_TRUE(PumpUntil([&] { return combo.SendMessage(CB_GETDROPPEDSTATE) != 0; })) << "the list open";
+    HWND list = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            list = ::FindWindowA("ComboLBox", nullptr);
+            return list != nullptr && mScreen.NativeWindowOf(list) != nullptr;
+        }))
+        << "the list a window of the screen";
+    // The third item: the list starts below the closed box.
+    const int y = kTop + 130 + kAfxClosedComboHeight + 2 * kAfxComboItemHeight + kAfxComboItemHeight / 2;
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(kLeft + 100), std::to_string(y), "click", "1"}), 0);
+    EXPECT_TRUE(PumpUntil([&] { return combo.GetCurSel() == 2 && combo.SendMessage(CB_GETDROPPEDSTATE) == 0; }))
+        << combo.GetCurSel();
+    combo.DestroyWindow();
+    group.DestroyWindow();
+}
+
 TEST_F(SdlScreenTest, AWindowHearsThePointerLeaveIt)
 {
     CLeaveWindow child;

@@ -357,9 +357,14 @@ TEST_F(ProgramOnScreenTest, AVehicleNameTypedIntoItsDialogIsStoredAndSavedOnClos
     ASSERT_EQ(XDoTool({"mousemove", std::to_string(mPlace.left + 290), std::to_string(mPlace.top + 10), "click", "1"}),
               0);
     ASSERT_EQ(XDoTool({"sleep", "0.5", "key", "Return"}), 0);
-    ASSERT_TRUE(WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", nullptr); }, 30))
+    RECT dialog{};
+    ASSERT_TRUE(WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", &dialog); }, 30))
         << "the vehicle dialog";
-    // The name field has the keyboard, its caret before the name.
+    // The dialog opens in the middle of the main window; without a window manager the keyboard goes to the window
+    // under the pointer. The name field has the keyboard, its caret before the name.
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string((dialog.left + dialog.right) / 2),
+                       std::to_string((dialog.top + dialog.bottom) / 2), "sleep", "0.5"}),
+              0);
     ASSERT_EQ(XDoTool({"type", "--delay", "100", "Jürgen "}), 0);
     ASSERT_EQ(XDoTool({"key", "Return"}), 0);
     ASSERT_TRUE(WaitFor([&] { return !TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", nullptr); }, 30))
@@ -375,4 +380,30 @@ TEST_F(ProgramOnScreenTest, AVehicleNameTypedIntoItsDialogIsStoredAndSavedOnClos
     EXPECT_TRUE(bytes.find("J\xC3\xBCrgen Meier") != std::string::npos ||
                 bytes.find("J\xFCrgen Meier") != std::string::npos)
         << "the name in the saved case";
+}
+
+// Alt+G, typed on the X keyboard over the sample case's movie view, opens "Grafik", the bar menu only the movie's
+// document has: the bar item and the menu's first item show highlighted.
+TEST_F(ProgramOnScreenTest, AltGOpensTheGraphicsMenuOfTheMovie)
+{
+    std::string error;
+    if (!mServer.Start(1920, 1080, &error))
+    {
+        GTEST_SKIP() << "needs Xvfb (package xvfb): " << error;
+    }
+    Start({mCase}, mServer.Name());
+    ASSERT_TRUE(WaitForMainWindow()) << Errors();
+    // The left edge of "Grafik" on the menu bar (third item), and a point of the first item of its menu.
+    const POINT barItem{mPlace.left + 131, mPlace.top + 3};
+    const POINT firstItem{mPlace.left + 300, mPlace.top + kMenuBar + 11};
+    const COLORREF highlight = RGB(0, 120, 215);
+    auto shown = [&](POINT p) { return TestSupport::XScreenPixel(mServer.Name(), p.x, p.y) == highlight; };
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(mPlace.left + 700), std::to_string(mPlace.top + 400)}), 0);
+    ASSERT_TRUE(WaitFor([&] { return !shown(barItem) && !shown(firstItem); }, 30));
+    ASSERT_EQ(XDoTool({"key", "alt+g"}), 0);
+    EXPECT_TRUE(WaitFor([&] { return shown(barItem) && shown(firstItem); }, 30)) << "the Grafik menu";
+    ASSERT_EQ(XDoTool({"key", "Escape", "Escape"}), 0);
+    EXPECT_TRUE(WaitFor([&] { return !shown(barItem); }, 30)) << "the menu closed";
+    ASSERT_TRUE(TestSupport::XRequestClose(mServer.Name(), "Kestrova"));
+    EXPECT_EQ(WaitForExit(60), 0) << Errors();
 }
