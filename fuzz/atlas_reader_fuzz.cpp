@@ -11,19 +11,12 @@ namespace
 {
 volatile float gSink;
 volatile long long gCount;
-} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+// Reads what the resource serves.
+void Read(const Vesk::Resource::IAtlas* atlas, const Vesk::Resource::IObject& object)
 {
     using namespace Vesk;
     using namespace Vesk::Resource;
-    const std::unique_ptr<IObject> object = Fuzzing::IdentifyAndCreateResource<NativeAtlas>(
-        ConstData(bytes, size), "a", "a.vatl", IEnums::ResourceType::ATLAS);
-    const IAtlas* atlas = dynamic_cast<const IAtlas*>(object.get());
-    if (atlas == nullptr)
-    {
-        return 0;
-    }
     gCount =
         static_cast<long long>(atlas->GetTextureSizeX()) + atlas->GetTextureSizeY() + atlas->GetRectangleIndex(nullptr);
     for (UInt32 i = 0; i <= atlas->GetNumberOfRectangles(); ++i)
@@ -46,7 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         gCount = static_cast<long long>(atlas->GetMaterialSlot(i)) + atlas->GetParametersSlot(i) +
                  atlas->GetTextureSlot(i) + atlas->GetRectangleTextureSizeX(i) + atlas->GetRectangleTextureSizeY(i);
     }
-    Data out;
-    object->CreateBinary(out);
-    return 0;
+    Fuzzing::WriteBack(object);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    return Vesk::Fuzzing::ReadResource<Vesk::Resource::NativeAtlas, Vesk::Resource::IAtlas>(
+        bytes, size, "a", "a.vatl", Vesk::IEnums::ResourceType::ATLAS, &Read);
 }

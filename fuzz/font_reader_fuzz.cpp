@@ -42,19 +42,12 @@ void Touch(const Vesk::Resource::IOutline* outline)
         gCount = outline->GetContourEnds()[i];
     }
 }
-} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+// Reads what the resource serves.
+void Read(const Vesk::Resource::IFont* font, const Vesk::Resource::IObject& object)
 {
     using namespace Vesk;
     using namespace Vesk::Resource;
-    const std::unique_ptr<IObject> object = Fuzzing::IdentifyAndCreateResource<NativeFont>(
-        ConstData(bytes, size), "f", "f.vfnt", IEnums::ResourceType::FONT);
-    const IFont* font = dynamic_cast<const IFont*>(object.get());
-    if (font == nullptr)
-    {
-        return 0;
-    }
     gSink = font->GetFontValue1() + font->GetFontValue2() + font->GetFontValue3() + font->GetFontValue4() +
             font->GetFontValue5() + font->GetFontValue6() + font->GetFontValue7() + font->GetFontValue8() +
             font->GetFontValue9() + font->GetFontValue10() + font->GetFontValue11();
@@ -76,7 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     }
     gSink = font->GetKerning(65, 86) + font->GetKerning(86, 65);
     gCount = font->HasGlyphs() + font->HasOutlines() + font->HasKerning();
-    Data out;
-    object->CreateBinary(out);
-    return 0;
+    Fuzzing::WriteBack(object);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    return Vesk::Fuzzing::ReadResource<Vesk::Resource::NativeFont, Vesk::Resource::IFont>(
+        bytes, size, "f", "f.vfnt", Vesk::IEnums::ResourceType::FONT, &Read);
 }

@@ -19,19 +19,12 @@ void Touch(const Vesk::UInt8* data, unsigned long long size)
         gSink = data[0] + data[size - 1];
     }
 }
-} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+// Reads what the resource serves.
+void Read(const Vesk::Resource::IMesh* mesh, const Vesk::Resource::IObject& object)
 {
     using namespace Vesk;
     using namespace Vesk::Resource;
-    const std::unique_ptr<IObject> object = Fuzzing::IdentifyAndCreateResource<NativeMesh>(
-        ConstData(bytes, size), "m", "m.mesh", IEnums::ResourceType::MESH);
-    const IMesh* mesh = dynamic_cast<const IMesh*>(object.get());
-    if (mesh == nullptr)
-    {
-        return 0;
-    }
     for (UInt32 vb = 0; vb < mesh->GetNumberOfVertexBuffers(); ++vb)
     {
         Touch(mesh->GetVertexData(vb), 1ull * mesh->GetNumberOfVertices(vb) * mesh->GetVertexStride(vb));
@@ -64,7 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     Touch(mesh->GetSecondaryLeafData(), sizeof(MeshCollision::Triangle) * mesh->GetNumberOfSecondaryLeaves());
     Touch(mesh->GetSecondaryVertexData(), mesh->GetSecondaryVertexByteSize());
     gSink = mesh->GetSurfaceValue(0) + mesh->GetNumberOfSurfaceValues();
-    Data out;
-    object->CreateBinary(out);
-    return 0;
+    Fuzzing::WriteBack(object);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    return Vesk::Fuzzing::ReadResource<Vesk::Resource::NativeMesh, Vesk::Resource::IMesh>(
+        bytes, size, "m", "m.mesh", Vesk::IEnums::ResourceType::MESH, &Read);
 }

@@ -10,23 +10,16 @@
 namespace
 {
 volatile long long gCount;
-} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+// Reads what the resource serves.
+void Read(const Vesk::Resource::IImage* image, const Vesk::Resource::IObject&)
 {
     using namespace Vesk;
     using namespace Vesk::Resource;
-    const std::unique_ptr<IObject> object = Fuzzing::IdentifyAndCreateResource<NativeImage>(
-        ConstData(bytes, size), "i", "i.vimg", IEnums::ResourceType::IMAGE);
-    const IImage* image = dynamic_cast<const IImage*>(object.get());
-    if (image == nullptr)
-    {
-        return 0;
-    }
     // Small pictures only: the sizes come from the file, and the point is the reading, not the scaling.
     if (static_cast<UInt64>(image->GetPixelSizeX(0)) * image->GetPixelSizeY(0) > 4096)
     {
-        return 0;
+        return;
     }
     for (UInt32 stream = 0; stream < image->GetNumberOfStreams() && stream < 8; ++stream)
     {
@@ -40,5 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
             video->DestroyDecodedData();
         }
     }
-    return 0;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    return Vesk::Fuzzing::ReadResource<Vesk::Resource::NativeImage, Vesk::Resource::IImage>(
+        bytes, size, "i", "i.vimg", Vesk::IEnums::ResourceType::IMAGE, &Read);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/resource/i_object.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace Vesk::Fuzzing
@@ -28,5 +30,27 @@ std::unique_ptr<Resource::IObject> IdentifyAndCreateResource(const ConstData& da
 {
     Reader::GetObjectInfo(data, IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr, nullptr, nullptr);
     return CreateResource<Reader>(data, id, fileName, type);
+}
+
+// Writes the resource's native form, as a package writer would, and drops it.
+inline void WriteBack(const Resource::IObject& object)
+{
+    Data out;
+    object.CreateBinary(out);
+}
+
+// The whole of a fuzz target over one native reader: the bytes identified and created as Reader's resource of the
+// type and, where the reader takes them, handed to read(const Interface*, const IObject&) as the kind it reads.
+template <class Reader, class Interface, class Read>
+int ReadResource(const uint8_t* bytes, size_t size, const char* id, const char* fileName, IEnums::ResourceType type,
+                 Read read)
+{
+    const std::unique_ptr<Resource::IObject> object =
+        IdentifyAndCreateResource<Reader>(ConstData(bytes, size), id, fileName, type);
+    if (const Interface* resource = dynamic_cast<const Interface*>(object.get()))
+    {
+        read(resource, *object);
+    }
+    return 0;
 }
 } // namespace Vesk::Fuzzing

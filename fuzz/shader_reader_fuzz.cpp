@@ -51,14 +51,7 @@ void ReadAll(const Vesk::Resource::IShader& shader)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
-    using namespace Vesk;
-    using namespace Vesk::Resource;
-    const std::unique_ptr<IObject> object = Fuzzing::IdentifyAndCreateResource<NativeShader>(
-        ConstData(bytes, size), "s", "s.shdr", IEnums::ResourceType::SHADER);
-    const IShader* shader = dynamic_cast<const IShader*>(object.get());
-    if (shader != nullptr)
-    {
-        ReadAll(*shader);
-    }
-    return 0;
+    return Vesk::Fuzzing::ReadResource<Vesk::Resource::NativeShader, Vesk::Resource::IShader>(
+        bytes, size, "s", "s.shdr", Vesk::IEnums::ResourceType::SHADER,
+        [](const Vesk::Resource::IShader* shader, const Vesk::Resource::IObject&) { ReadAll(*shader); });
 }

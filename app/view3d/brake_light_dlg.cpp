@@ -45,17 +45,6 @@ void CBrakeLightDlg::OnUpdateDialog()
     UpdateDialog();
 }
 
-void CBrakeLightDlg::OnValueChanged(UINT)
-{
-    OnUpdateDialog();
-}
-
-void CBrakeLightDlg::IncValue(int)
-{
-    CWaitCursor wait;
-    OnUpdateDialog();
-}
-
 BOOL CBrakeLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam))
@@ -68,16 +57,10 @@ BOOL CBrakeLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             kfz->BrakeLightGeometry.On = mValues.On;
         }
         break;
-    case kOk:
-        C3DSceneDialog::OnOK();
-        return TRUE;
-    case IDCANCEL:
-        OnCancelButton();
-        return TRUE;
     default:
         break;
     }
-    return C3DSceneDialog::OnCommand(wParam, lParam);
+    return EndCommand(wParam, lParam);
 }
 
 void CBrakeLightDlg::OnCancelButton()

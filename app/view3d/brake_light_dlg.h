@@ -6,6 +6,7 @@
 
 #include "app/view3d/scene_dialog.h"
 #include "platform/basilo/kfz_daten.h"
+#include "platform/mfc/cmd_target.h"
 
 class CBrakeLightDlg : public C3DSceneDialog
 {
@@ -29,11 +30,16 @@ public:
     void BuildObjects() override;
     void SetupWindow() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void IncValue(int id) override;
+    // A step of a value and a typed value both take the dialog's values over.
+    void IncValue(int) override
+    {
+        CWaitCursor wait;
+        OnUpdateDialog();
+    }
 
     void OnUpdateDialog() override;
-    void OnValueChanged(UINT id) override;
-    void OnCancelButton();
+    void OnValueChanged(UINT) override { OnUpdateDialog(); }
+    void OnCancelButton() override;
 
     // The values as the dialog holds them (Depth is not edited).
     const LampGeometry& GetValues() const { return mValues; }

@@ -214,20 +214,11 @@ void C3D_Object::ApplyToItem()
         p = Turned(Pos, Parent->Roll, Parent->Pitch, Parent->Yaw, Parent->Pos);
         offsets = {Parent->Roll, Parent->Pitch, Parent->Yaw};
     }
-    Item->x = p[0];
-    Item->y = p[1];
     if (Parent == nullptr && Doc != nullptr && Kind != 19 && Kind != kVehicleBodyKind && Kind != 51)
     {
         TerrainZ = TerrainHeight(Doc, p[0], p[1]);
     }
-    Item->z = p[2] + TerrainZ;
-    Item->yaw = offsets[2] + Yaw;
-    Item->pitch = offsets[1] + Pitch;
-    Item->roll = offsets[0] + Roll;
-    Item->scaleX = Scale[0];
-    Item->scaleY = Scale[1];
-    Item->scaleZ = Scale[2];
-    Item->brightness = 2.0 * Brightness - 100.0;
+    PlaceItem(p[0], p[1], p[2] + TerrainZ, offsets[0] + Roll, offsets[1] + Pitch, offsets[2] + Yaw);
     Item->flags = 0;
     SavedFlags = 0;
     if (Visible == 0)
@@ -526,6 +517,20 @@ CMvView* C3D_Object::Get2DView() const
     default:
         return nullptr;
     }
+}
+
+void C3D_Object::PlaceItem(double x, double y, double z, double roll, double pitch, double yaw)
+{
+    Item->x = x;
+    Item->y = y;
+    Item->z = z;
+    Item->yaw = yaw;
+    Item->pitch = pitch;
+    Item->roll = roll;
+    Item->scaleX = Scale[0];
+    Item->scaleY = Scale[1];
+    Item->scaleZ = Scale[2];
+    Item->brightness = 2.0 * Brightness - 100.0;
 }
 
 void C3D_Object::ApplyColourToItem()

@@ -270,6 +270,9 @@ private:
     void TransferRowToItems(const std::vector<C3D_Object*>& pieces, std::size_t shown);
     // Colour (0x00BBGGRR) into the item's tint, colour and second colour; no emission.
     void ApplyColourToItem();
+    // The item at the point with the angles (degrees), the object's scale, and its brightness (0 to 100) as the
+    // item's -100 to 100.
+    void PlaceItem(double x, double y, double z, double roll, double pitch, double yaw);
     // Set while the object walks its children, so that a loop in the links ends there.
     bool mWalking = false;
 };

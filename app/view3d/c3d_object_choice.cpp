@@ -345,16 +345,7 @@ int C3D_Object::PlaceArea(int visible, int colour)
     Brightness = static_cast<int>(Obj2D->GetBrightness());
     Ambient = static_cast<int>(Obj2D->GetAmbient());
     Pos = {0.0, 0.0, Obj2D->GetElevation() * 100.0};
-    Item->x = 0.0;
-    Item->y = 0.0;
-    Item->z = Pos[2];
-    Item->yaw = Yaw;
-    Item->pitch = Pitch;
-    Item->roll = Roll;
-    Item->scaleX = Scale[0];
-    Item->scaleY = Scale[1];
-    Item->scaleZ = Scale[2];
-    Item->brightness = 2.0 * Brightness - 100.0;
+    PlaceItem(0.0, 0.0, Pos[2], Roll, Pitch, Yaw);
     Item->flags = 0;
     SavedFlags = 0;
     Visible = visible;

@@ -208,16 +208,7 @@ void C3D_Object::ApplyTrafficLight(int lampSet)
     }
     if (Item != nullptr)
     {
-        Item->x = Pos[0];
-        Item->y = Pos[1];
-        Item->z = Pos[2];
-        Item->yaw = Yaw;
-        Item->pitch = Pitch;
-        Item->roll = Roll;
-        Item->scaleX = Scale[0];
-        Item->scaleY = Scale[1];
-        Item->scaleZ = Scale[2];
-        Item->brightness = 2.0 * Brightness - 100.0;
+        PlaceItem(Pos[0], Pos[1], Pos[2], Roll, Pitch, Yaw);
         Item->flags = Engine->DrawShadows == 1 ? kShadowFlags : 0;
         ApplyColourToItem();
         Item->ambient = Ambient;

@@ -252,17 +252,10 @@ BOOL CCameraDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             CheckDlgButton(static_cast<int>(kLookAt), 1);
         }
         break;
-    case kOk:
-        // What was applied stays.
-        C3DSceneDialog::OnOK();
-        return TRUE;
-    case IDCANCEL:
-        OnCancelButton();
-        return TRUE;
     default:
         break;
     }
-    return C3DSceneDialog::OnCommand(wParam, lParam);
+    return EndCommand(wParam, lParam);
 }
 
 void CCameraDlg::OnCancelButton()

@@ -40,7 +40,7 @@ public:
 
     void OnUpdateDialog() override;
     void OnValueChanged(UINT id) override;
-    void OnCancelButton();
+    void OnCancelButton() override;
 
 private:
     // The working camera into the document: the camera of the vehicle it rides with, whose sight line in the

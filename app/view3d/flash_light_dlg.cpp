@@ -69,17 +69,6 @@ void CFlashLightDlg::OnUpdateDialog()
     UpdateDialog();
 }
 
-void CFlashLightDlg::OnValueChanged(UINT)
-{
-    OnUpdateDialog();
-}
-
-void CFlashLightDlg::IncValue(int)
-{
-    CWaitCursor wait;
-    OnUpdateDialog();
-}
-
 BOOL CFlashLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam))
@@ -92,16 +81,10 @@ BOOL CFlashLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         OnUpdateDialog();
         break;
-    case kOk:
-        C3DSceneDialog::OnOK();
-        return TRUE;
-    case IDCANCEL:
-        OnCancelButton();
-        return TRUE;
     default:
         break;
     }
-    return C3DSceneDialog::OnCommand(wParam, lParam);
+    return EndCommand(wParam, lParam);
 }
 
 void CFlashLightDlg::OnCancelButton()

@@ -6,6 +6,7 @@
 
 #include "app/view3d/scene_dialog.h"
 #include "platform/basilo/kfz_daten.h"
+#include "platform/mfc/cmd_target.h"
 
 class CFlashLightDlg : public C3DSceneDialog
 {
@@ -35,11 +36,16 @@ public:
     void BuildObjects() override;
     void SetupWindow() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void IncValue(int id) override;
+    // A step of a value and a typed value both take the dialog's values over.
+    void IncValue(int) override
+    {
+        CWaitCursor wait;
+        OnUpdateDialog();
+    }
 
     void OnUpdateDialog() override;
-    void OnValueChanged(UINT id) override;
-    void OnCancelButton();
+    void OnValueChanged(UINT) override { OnUpdateDialog(); }
+    void OnCancelButton() override;
 
     const LampGeometry& GetFrontValues() const { return mFront; }
     const LampGeometry& GetRearValues() const { return mRear; }

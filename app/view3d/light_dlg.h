@@ -111,7 +111,7 @@ public:
     void OnValueChanged(UINT id) override;
     void OnUpdateDialog() override;
     void OnOkButton();
-    void OnCancelButton();
+    void OnCancelButton() override;
     void ComputeRiseSetTimes();
 
     LightSettings& Settings() { return mSettings; }

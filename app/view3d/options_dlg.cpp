@@ -150,17 +150,10 @@ BOOL COptionsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         SetShadows(checked);
         OnUpdateDialog();
         break;
-    case kOk:
-        // What was applied stays: OK only ends the run.
-        C3DSceneDialog::OnCancel();
-        return TRUE;
-    case IDCANCEL:
-        OnCancelButton();
-        return TRUE;
     default:
         break;
     }
-    return C3DSceneDialog::OnCommand(wParam, lParam);
+    return EndCommand(wParam, lParam, true);
 }
 
 void COptionsDlg::OnCancelButton()

@@ -35,7 +35,7 @@ public:
 
     void OnUpdateDialog() override;
     void OnValueChanged(UINT id) override;
-    void OnCancelButton();
+    void OnCancelButton() override;
     void OnVScroll(UINT code, UINT position);
     int GetScrollPosition() const { return mScroller.GetPos().y; }
 

@@ -17,6 +17,28 @@ C3DSceneDialog::C3DSceneDialog(UINT nIDTemplate, CWnd* pParent) : CMDIDialog(nID
     }
 }
 
+BOOL C3DSceneDialog::EndCommand(WPARAM wParam, LPARAM lParam, bool okEndsByCancel)
+{
+    switch (LOWORD(wParam))
+    {
+    case kOkId:
+        if (okEndsByCancel)
+        {
+            CMDIDialog::OnCancel();
+        }
+        else
+        {
+            CMDIDialog::OnOK();
+        }
+        return TRUE;
+    case IDCANCEL:
+        OnCancelButton();
+        return TRUE;
+    default:
+        return CMDIDialog::OnCommand(wParam, lParam);
+    }
+}
+
 BOOL C3DSceneDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (message == WM_DESTROY)

@@ -22,6 +22,15 @@ public:
 
     virtual void OnUpdateDialog() = 0;
     virtual void OnValueChanged(UINT id) = 0;
+    // Cancel of a dialog that has one: puts back the values found at set-up and ends the dialog.
+    virtual void OnCancelButton() {}
+
+protected:
+    // The end of OnCommand in the dialogs with OK (control kOkId) and Cancel: OK ends the dialog and what was applied
+    // stays (through OnOK, or through OnCancel where okEndsByCancel: OK only ends the run), Cancel calls
+    // OnCancelButton; either answers TRUE. Any other command goes to the base.
+    static constexpr UINT kOkId = 100;
+    BOOL EndCommand(WPARAM wParam, LPARAM lParam, bool okEndsByCancel = false);
 
 private:
     // The bytes that a save would write for the dialog's case now; empty without document data.

@@ -6,23 +6,8 @@
 #include "engine/audio/i_renderer.h"
 #include "engine/core/back_end_choice.h"
 #include "engine/core/back_end_factory.h"
-#include "engine/core/destroy_as.h"
 
 namespace Vesk::Audio
 {
-using IFactoryRegistry = Core::IClassFactoryRegistry<IRenderer>;
-using IFactory = Core::IRendererFactory<IRenderer>;
-using Factory = Core::RendererFactory<IRenderer, Core::AudioRendererChoice>;
-
-// A new registry over the configuration, with no classes registered; null when it cannot be allocated.
-inline IFactory* CreateFactory(const IAppConfiguration* appConfiguration)
-{
-    return Core::NewClassFactory<Factory, IFactory>(appConfiguration);
-}
-
-// False, changing nothing, for anything but a registry that CreateFactory made.
-inline Bool DestroyFactory(IFactory*& factory)
-{
-    return Core::DestroyAs<Factory>(factory);
-}
+VESK_CORE_BACK_END_REGISTRY(IRenderer, Renderer, AudioRendererChoice)
 } // namespace Vesk::Audio

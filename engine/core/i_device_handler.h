@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/types.h"
+#include "engine/core/i_platform_devices.h"
 
 namespace Vesk
 {
@@ -13,20 +14,6 @@ class IAudioInterface;
 class IFileInterface;
 class IScreenshotControl;
 class IVideoInterface;
-class IAccelerometer;
-class IGyroscope;
-class IHeading;
-class ILocation;
-class IGameController;
-class IKeyboard;
-class IMotion;
-class IMouse;
-class IOrientation;
-class IRawButton;
-class IRawKeyboard;
-class IRawMouse;
-class ITouchScreen;
-class IVirtualMouse;
 
 namespace Output
 {

@@ -5,24 +5,9 @@
 
 #include "engine/core/back_end_choice.h"
 #include "engine/core/back_end_factory.h"
-#include "engine/core/destroy_as.h"
 #include "engine/physics/i_simulator.h"
 
 namespace Vesk::Physics
 {
-using IFactoryRegistry = Core::IClassFactoryRegistry<ISimulator>;
-using IFactory = Core::ISimulatorFactory<ISimulator>;
-using Factory = Core::SimulatorFactory<ISimulator, Core::PhysicsSimulatorChoice>;
-
-// A new registry over the configuration, with no classes registered; null when it cannot be allocated.
-inline IFactory* CreateFactory(const IAppConfiguration* appConfiguration)
-{
-    return Core::NewClassFactory<Factory, IFactory>(appConfiguration);
-}
-
-// False, changing nothing, for anything but a registry that CreateFactory made.
-inline Bool DestroyFactory(IFactory*& factory)
-{
-    return Core::DestroyAs<Factory>(factory);
-}
+VESK_CORE_BACK_END_REGISTRY(ISimulator, Simulator, PhysicsSimulatorChoice)
 } // namespace Vesk::Physics

@@ -5,24 +5,9 @@
 
 #include "engine/core/back_end_choice.h"
 #include "engine/core/back_end_factory.h"
-#include "engine/core/destroy_as.h"
 #include "engine/video/i_renderer.h"
 
 namespace Vesk::Video
 {
-using IFactoryRegistry = Core::IClassFactoryRegistry<IRenderer>;
-using IFactory = Core::IRendererFactory<IRenderer>;
-using Factory = Core::RendererFactory<IRenderer, Core::VideoRendererChoice>;
-
-// A new registry over the configuration, with no classes registered; null when it cannot be allocated.
-inline IFactory* CreateFactory(const IAppConfiguration* appConfiguration)
-{
-    return Core::NewClassFactory<Factory, IFactory>(appConfiguration);
-}
-
-// False, changing nothing, for anything but a registry that CreateFactory made.
-inline Bool DestroyFactory(IFactory*& factory)
-{
-    return Core::DestroyAs<Factory>(factory);
-}
+VESK_CORE_BACK_END_REGISTRY(IRenderer, Renderer, VideoRendererChoice)
 } // namespace Vesk::Video

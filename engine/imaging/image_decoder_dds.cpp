@@ -2,6 +2,7 @@
 
 #include "engine/base/enum_sizes.h"
 #include "engine/base/error_output.h"
+#include "engine/imaging/dds_layout.h"
 #include "engine/imaging/image_decoder_support.h"
 #include "engine/imaging/image_sizes.h"
 #include "engine/imaging/video_surface.h"
@@ -15,38 +16,7 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-// File layout: offsets from the start of the file.
-constexpr UInt32 kFileHeaderSize = 128;
-constexpr UInt32 kDx10FileHeaderSize = 148;
-constexpr UInt32 kHeaderSizeOffset = 4;
-constexpr UInt32 kFlagsOffset = 8;
-constexpr UInt32 kHeightOffset = 12;
-constexpr UInt32 kWidthOffset = 16;
-constexpr UInt32 kMipCountOffset = 28;
-constexpr UInt32 kPixelFormatSizeOffset = 76;
-constexpr UInt32 kPixelFormatFlagsOffset = 80;
-constexpr UInt32 kFourCcOffset = 84;
-constexpr UInt32 kBitCountOffset = 88;
-constexpr UInt32 kRedMaskOffset = 92;
-constexpr UInt32 kCapsOffset = 108;
-constexpr UInt32 kCaps2Offset = 112;
-constexpr UInt32 kDxgiFormatOffset = 128;
-constexpr UInt32 kArraySizeOffset = 140;
-
-constexpr UInt32 kRequiredFlags = 0x1007;
-constexpr UInt32 kFlagMipCount = 0x20000;
-constexpr UInt32 kFlagDepth = 0x800000;
-constexpr UInt32 kPixelAlpha = 0x1;
-constexpr UInt32 kPixelAlphaOnly = 0x2;
-constexpr UInt32 kPixelFourCc = 0x4;
-constexpr UInt32 kPixelRgb = 0x40;
-constexpr UInt32 kPixelYuv = 0x200;
-constexpr UInt32 kPixelLuminance = 0x20000;
-constexpr UInt32 kCapsMipmap = 0x400000;
-constexpr UInt32 kCaps2Cubemap = 0x200;
-constexpr UInt32 kCaps2AllFaces = 0xFE00;
-constexpr UInt32 kCaps2Volume = 0x200000;
-constexpr UInt32 kFourCcDx10 = 0x30315844; // "DX10"
+using namespace DdsLayout;
 
 struct FormatRow
 {
@@ -131,9 +101,9 @@ PF GetPlainDdsPixelFormat(const ConstData& data, ImageInfo& info)
         return PF::UNDEFINED;
     }
     info.redShift = LowestBit(Field(data, kRedMaskOffset));
-    info.greenShift = LowestBit(Field(data, kRedMaskOffset + 4));
-    info.blueShift = LowestBit(Field(data, kRedMaskOffset + 8));
-    info.alphaShift = LowestBit(Field(data, kRedMaskOffset + 12));
+    info.greenShift = LowestBit(Field(data, kGreenMaskOffset));
+    info.blueShift = LowestBit(Field(data, kBlueMaskOffset));
+    info.alphaShift = LowestBit(Field(data, kAlphaMaskOffset));
     info.bitsPerPixel = bitCount;
     return (flags & kPixelAlpha) != 0 ? PF::R8_G8_B8_A8 : PF::R8_G8_B8;
 }
@@ -217,7 +187,7 @@ Bool ImageDecoderDds::GetImageInfo(const ConstData& data, ImageInfo& info) const
     {
         return false;
     }
-    if (Field(data, kHeaderSizeOffset) != 124)
+    if (Field(data, kHeaderSizeOffset) != kHeaderStructureSize)
     {
         VESK_PRINT_ERROR("Header size mismatch");
         return false;
@@ -274,7 +244,7 @@ Bool ImageDecoderDds::GetImageInfo(const ConstData& data, ImageInfo& info) const
     {
         return false;
     }
-    if (Field(data, kPixelFormatSizeOffset) != 32)
+    if (Field(data, kPixelFormatSizeOffset) != kPixelFormatSize)
     {
         VESK_PRINT_ERROR("Pixel format size mismatch");
         return false;

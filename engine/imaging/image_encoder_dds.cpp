@@ -1,5 +1,6 @@
 #include "engine/imaging/image_encoder_dds.h"
 
+#include "engine/imaging/dds_layout.h"
 #include "engine/imaging/image_encoder_support.h"
 
 #include <cstring>
@@ -10,20 +11,7 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-constexpr UInt32 kHeaderSize = 128;
-constexpr UInt32 kDx10HeaderSize = 148;
-constexpr UInt32 kFlagsCapsHeightWidthPitchFormat = 0x100F;
-constexpr UInt32 kPixelFormatRgb = 0x40;
-constexpr UInt32 kPixelFormatRgba = 0x41;
-constexpr UInt32 kPixelFormatFourCc = 0x4;
-constexpr UInt32 kCapsTexture = 0x1000;
-constexpr UInt32 kResourceDimensionTexture2D = 3;
-
-constexpr UInt32 FourCc(char a, char b, char c, char d)
-{
-    return static_cast<UInt32>(static_cast<UInt8>(a)) | static_cast<UInt32>(static_cast<UInt8>(b)) << 8 |
-           static_cast<UInt32>(static_cast<UInt8>(c)) << 16 | static_cast<UInt32>(static_cast<UInt8>(d)) << 24;
-}
+using namespace DdsLayout;
 
 // The DXGI number of a float format written under the DX10 header; 0 for formats written with bit masks or not at all.
 UInt32 DxgiFormat(PF format)
@@ -75,41 +63,41 @@ Bool ImageEncoderDds::Encode(Data& out, const IVideoSurface* surface, IEnums::Co
     {
         return false;
     }
-    UInt8 header[kDx10HeaderSize] = {};
-    Put(header, 0, FourCc('D', 'D', 'S', ' '));
-    Put(header, 4, 124);
-    Put(header, 8, kFlagsCapsHeightWidthPitchFormat);
-    Put(header, 12, rows.sizeY);
-    Put(header, 16, rows.sizeX);
-    Put(header, 20, rows.bytesPerRow);
-    Put(header, 76, 32);
+    UInt8 header[kDx10FileHeaderSize] = {};
+    Put(header, 0, kMagic);
+    Put(header, kHeaderSizeOffset, kHeaderStructureSize);
+    Put(header, kFlagsOffset, kRequiredFlags | kFlagPitch);
+    Put(header, kHeightOffset, rows.sizeY);
+    Put(header, kWidthOffset, rows.sizeX);
+    Put(header, kPitchOffset, rows.bytesPerRow);
+    Put(header, kPixelFormatSizeOffset, kPixelFormatSize);
     if (dxgi != 0)
     {
-        Put(header, 80, kPixelFormatFourCc);
-        Put(header, 84, FourCc('D', 'X', '1', '0'));
-        Put(header, 128, dxgi);
-        Put(header, 132, kResourceDimensionTexture2D);
-        Put(header, 140, 1);
+        Put(header, kPixelFormatFlagsOffset, kPixelFourCc);
+        Put(header, kFourCcOffset, kFourCcDx10);
+        Put(header, kDxgiFormatOffset, dxgi);
+        Put(header, kResourceDimensionOffset, kResourceDimensionTexture2D);
+        Put(header, kArraySizeOffset, 1);
     }
     else
     {
-        Put(header, 80, rgba ? kPixelFormatRgba : kPixelFormatRgb);
-        Put(header, 88, rgba ? 32 : 24);
-        Put(header, 92, 0x00FF0000);
-        Put(header, 96, 0x0000FF00);
-        Put(header, 100, 0x000000FF);
-        Put(header, 104, rgba ? 0xFF000000 : 0);
+        Put(header, kPixelFormatFlagsOffset, rgba ? kPixelRgb | kPixelAlpha : kPixelRgb);
+        Put(header, kBitCountOffset, rgba ? 32 : 24);
+        Put(header, kRedMaskOffset, 0x00FF0000);
+        Put(header, kGreenMaskOffset, 0x0000FF00);
+        Put(header, kBlueMaskOffset, 0x000000FF);
+        Put(header, kAlphaMaskOffset, rgba ? 0xFF000000 : 0);
     }
-    Put(header, 108, kCapsTexture);
+    Put(header, kCapsOffset, kCapsTexture);
     const UInt64 start = out.GetByteSize();
     const UInt64 pixelBytes = static_cast<UInt64>(rows.bytesPerRow) * rows.sizeY;
-    out.Append(header, dxgi != 0 ? kDx10HeaderSize : kHeaderSize);
+    out.Append(header, dxgi != 0 ? kDx10FileHeaderSize : kFileHeaderSize);
     out.Append(rows.pixels, pixelBytes);
     if (dxgi == 0)
     {
         // The masks put red in the high byte of each pixel, so the appended copy stores blue first.
         const UInt32 pixelSize = rgba ? 4 : 3;
-        UInt8* appended = out.GetData() + start + kHeaderSize;
+        UInt8* appended = out.GetData() + start + kFileHeaderSize;
         for (UInt32 y = 0; y < rows.sizeY; ++y)
         {
             UInt8* pixel = appended + static_cast<UInt64>(y) * rows.bytesPerRow;

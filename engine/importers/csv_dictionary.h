@@ -14,16 +14,8 @@ class CsvDictionary : public Dictionary
 public:
     CsvDictionary(const IObjectFactory* factory, const String& id, const ConstData& data, IEnums::FileType fileType,
                   IEnums::FileCategory category, const String& fileName);
-    static const ObjectClassInfo& GetStaticClassInfo();
-    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
-                           const IAttributes* attributes, const String& id, const String& fileName,
-                           IEnums::FileCategory category, const ConstData& data, Bool& releaseData, Result& result);
-    // Looks at the file name only: its extension must be "csv" in any case.
-    static Bool Identify(const ConstData& data, IEnums::ResourceType type, const String& fileName,
-                         IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,
-                         Bool* isSupported);
-
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    // Identify looks at the file name only: its extension must be "csv" in any case.
+    VESK_RESOURCE_READ_KIND(Identify)
     void ResetToDefaults() override;
     Bool CreateBinary(Data& out) const override { return WriteNative(out); }
     Bool GetParameters(IAttributes* attributes) const override;

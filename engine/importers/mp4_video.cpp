@@ -6,12 +6,7 @@
 
 namespace Vesk::Resource
 {
-const ObjectClassInfo& Mp4Video::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::Mp4Video", &Mp4Video::Create, &Video::GetStaticClassInfo(),
-                                      nullptr, nullptr, &Mp4Video::Identify);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(Mp4Video, Video, Identify)
 
 Bool Mp4Video::CheckFileTypeBox(const ConstData& data)
 {

@@ -287,12 +287,7 @@ OggAudio::OggAudio(const IObjectFactory* factory, const String& id, IEnums::File
     mCheckDecoderOnCreate = true;
 }
 
-const ObjectClassInfo& OggAudio::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::OggAudio", &OggAudio::Create, &Audio::GetStaticClassInfo(),
-                                      nullptr, nullptr, &OggAudio::Identify);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(OggAudio, Audio, Identify)
 
 IObject* OggAudio::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type, const IAttributes*,
                           const String& id, const String& fileName, IEnums::FileCategory category,

@@ -13,15 +13,7 @@ class OggAudio : public Audio
 {
 public:
     OggAudio(const IObjectFactory* factory, const String& id, IEnums::FileCategory category, const String& fileName);
-    static const ObjectClassInfo& GetStaticClassInfo();
-    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
-                           const IAttributes* attributes, const String& id, const String& fileName,
-                           IEnums::FileCategory category, const ConstData& data, Bool& releaseData, Result& result);
-    static Bool Identify(const ConstData& data, IEnums::ResourceType type, const String& fileName,
-                         IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,
-                         Bool* isSupported);
-
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_RESOURCE_READ_KIND(Identify)
     Bool CreateBinary(Data& out) const override { return WriteSoundBinary(out); }
 
 private:

@@ -150,12 +150,7 @@ void ReportFormatError(FormatError error, const UInt8* format, const String& id,
 }
 } // namespace
 
-const ObjectClassInfo& WavAudio::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::WavAudio", &WavAudio::Create, &Audio::GetStaticClassInfo(),
-                                      nullptr, nullptr, &WavAudio::Identify);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(WavAudio, Audio, Identify)
 
 IObject* WavAudio::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type, const IAttributes*,
                           const String& id, const String& fileName, IEnums::FileCategory category,

@@ -17,16 +17,8 @@ class WavAudio : public Audio
 {
 public:
     using Audio::Audio;
-    static const ObjectClassInfo& GetStaticClassInfo();
-    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
-                           const IAttributes* attributes, const String& id, const String& fileName,
-                           IEnums::FileCategory category, const ConstData& data, Bool& releaseData, Result& result);
-    // Looks at the RIFF container only: a broken format or data chunk is left to Create.
-    static Bool Identify(const ConstData& data, IEnums::ResourceType type, const String& fileName,
-                         IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,
-                         Bool* isSupported);
-
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    // Identify looks at the RIFF container only: a broken format or data chunk is left to Create.
+    VESK_RESOURCE_READ_KIND(Identify)
     Bool CreateBinary(Data& out) const override { return WriteSoundBinary(out); }
 };
 } // namespace Vesk::Resource

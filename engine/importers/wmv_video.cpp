@@ -11,12 +11,7 @@ const UInt8 kAsfHeaderGuid[16] = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11
                                   0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
 } // namespace
 
-const ObjectClassInfo& WmvVideo::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::WmvVideo", &WmvVideo::Create, &Video::GetStaticClassInfo(),
-                                      nullptr, nullptr, &WmvVideo::Identify);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(WmvVideo, Video, Identify)
 
 Bool WmvVideo::CheckHeaderGuid(const ConstData& data)
 {

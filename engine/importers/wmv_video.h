@@ -10,15 +10,7 @@ class WmvVideo : public FileVideo
 {
 public:
     using FileVideo::FileVideo;
-    static const ObjectClassInfo& GetStaticClassInfo();
-    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
-                           const IAttributes* attributes, const String& id, const String& fileName,
-                           IEnums::FileCategory category, const ConstData& data, Bool& releaseData, Result& result);
-    static Bool Identify(const ConstData& data, IEnums::ResourceType type, const String& fileName,
-                         IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,
-                         Bool* isSupported);
+    VESK_RESOURCE_READ_KIND(Identify)
     static Bool CheckHeaderGuid(const ConstData& data);
-
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 };
 } // namespace Vesk::Resource

@@ -433,12 +433,7 @@ XmlAnimation::~XmlAnimation()
     }
 }
 
-const ObjectClassInfo& XmlAnimation::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::XmlAnimation", &XmlAnimation::Create,
-                                      &Animation::GetStaticClassInfo(), nullptr, nullptr, &XmlAnimation::Identify);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(XmlAnimation, Animation, Identify)
 
 IObject* XmlAnimation::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                               const IAttributes*, const String& id, const String& fileName,

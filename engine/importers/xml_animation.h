@@ -69,15 +69,7 @@ public:
 
     using Animation::Animation;
     ~XmlAnimation() override;
-    static const ObjectClassInfo& GetStaticClassInfo();
-    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
-                           const IAttributes* attributes, const String& id, const String& fileName,
-                           IEnums::FileCategory category, const ConstData& data, Bool& releaseData, Result& result);
-    static Bool Identify(const ConstData& data, IEnums::ResourceType type, const String& fileName,
-                         IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,
-                         Bool* isSupported);
-
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_RESOURCE_READ_KIND(Identify)
     Bool CreateBinary(Data& out) const override;
 
 private:

@@ -163,12 +163,7 @@ Bool XmlAtlas::Parser::ParseRectangle(const Util::Attributes& attributes)
     return true;
 }
 
-const ObjectClassInfo& XmlAtlas::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::XmlAtlas", &XmlAtlas::Create, &Atlas::GetStaticClassInfo(),
-                                      nullptr, nullptr, &XmlAtlas::Identify);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(XmlAtlas, Atlas, Identify)
 
 IObject* XmlAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type, const IAttributes*,
                           const String& id, const String& fileName, IEnums::FileCategory category,

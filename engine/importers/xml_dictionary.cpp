@@ -59,12 +59,7 @@ Bool XmlDictionary::Parser::OnElement(const String& name, Util::Attributes* attr
     return true;
 }
 
-const ObjectClassInfo& XmlDictionary::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::XmlDictionary", &XmlDictionary::Create,
-                                      &Dictionary::GetStaticClassInfo(), nullptr, nullptr, &XmlDictionary::Identify);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(XmlDictionary, Dictionary, Identify)
 
 IObject* XmlDictionary::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                                const IAttributes* attributes, const String& id, const String& fileName,

@@ -75,12 +75,7 @@ Bool XmlGraph::Parser::OnElement(const String& name, Util::Attributes* attribute
     return true;
 }
 
-const ObjectClassInfo& XmlGraph::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::XmlGraph", &XmlGraph::Create, &Graph::GetStaticClassInfo(),
-                                      nullptr, nullptr, &XmlGraph::Identify);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(XmlGraph, Graph, Identify)
 
 IObject* XmlGraph::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type, const IAttributes*,
                           const String& id, const String& fileName, IEnums::FileCategory category,

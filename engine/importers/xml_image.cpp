@@ -239,12 +239,7 @@ XmlImage::XmlImage(const IObjectFactory* factory, const String& id, IEnums::File
 {
 }
 
-const ObjectClassInfo& XmlImage::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::XmlImage", &XmlImage::Create, &Image::GetStaticClassInfo(),
-                                      nullptr, nullptr, &XmlImage::Identify);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(XmlImage, Image, Identify)
 
 Bool XmlImage::PrepareSources(MipLevel& level, UInt32 rootSizeX, UInt32 rootSizeY, UInt32& sizeX, UInt32& sizeY,
                               Result& result)

@@ -88,13 +88,7 @@ public:
 
     XmlImage(const IObjectFactory* factory, const String& id, IEnums::FileCategory category, const String& fileName);
 
-    static const ObjectClassInfo& GetStaticClassInfo();
-    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
-                           const IAttributes* attributes, const String& id, const String& fileName,
-                           IEnums::FileCategory category, const ConstData& data, Bool& releaseData, Result& result);
-    static Bool Identify(const ConstData& data, IEnums::ResourceType type, const String& fileName,
-                         IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,
-                         Bool* isSupported);
+    VESK_RESOURCE_READ_KIND(Identify)
 
     // A new R8_G8_B8_A8 surface of the size, black with alpha 0, whose component d is byte
     // components[d]->sourceComponent of the pixels of the source components[d]->sourceId. Every named source must
@@ -105,8 +99,6 @@ public:
     // another size to it. sizeX and sizeY are the starting size and receive the level's.
     static Bool PrepareSources(MipLevel& level, UInt32 rootSizeX, UInt32 rootSizeY, UInt32& sizeX, UInt32& sizeY,
                                Result& result);
-
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 
     UInt32 GetPixelSizeX(UInt32) const override { return mPixelSizeX; }
     UInt32 GetPixelSizeY(UInt32) const override { return mPixelSizeY; }

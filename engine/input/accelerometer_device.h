@@ -2,18 +2,17 @@
 // also kept as the platform gave it.
 #pragma once
 
-#include "engine/input/device_base.h"
 #include "engine/input/i_sensor_devices.h"
+#include "engine/input/turned_sensor_device.h"
 
 namespace Vesk::Input
 {
-class AccelerometerDevice final : public DeviceBase<IAccelerometerDevice>, public IAccelerometer
+class AccelerometerDevice final : public TurnedSensorDevice<IAccelerometerDevice>, public IAccelerometer
 {
 public:
     AccelerometerDevice(const String& name, SInt32 id, const IAppConfiguration* appConfiguration);
 
     void Update() override;
-    void ConfigChanged(const IAppConfiguration* appConfiguration) override;
 
     Float GetAccelerationX() const override { return static_cast<Float>(mAcceleration.x); }
     Float GetAccelerationY() const override { return static_cast<Float>(mAcceleration.y); }
@@ -24,9 +23,7 @@ public:
     void SetAcceleration(Float x, Float y, Float z) override;
 
 private:
-    SInt32 mOrientation = 0;
     Math::Vector<Double> mAcceleration{0.0, 0.0, 0.0, 0.0};
     Math::Vector<Double> mRaw{0.0, 0.0, 0.0, 0.0};
-    Math::Vector<Double> mPending{0.0, 0.0, 0.0, 0.0};
 };
 } // namespace Vesk::Input

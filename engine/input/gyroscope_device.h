@@ -2,18 +2,17 @@
 // step before.
 #pragma once
 
-#include "engine/input/device_base.h"
 #include "engine/input/i_sensor_devices.h"
+#include "engine/input/turned_sensor_device.h"
 
 namespace Vesk::Input
 {
-class GyroscopeDevice final : public DeviceBase<IGyroscopeDevice>, public IGyroscope
+class GyroscopeDevice final : public TurnedSensorDevice<IGyroscopeDevice>, public IGyroscope
 {
 public:
     GyroscopeDevice(const String& name, SInt32 id, const IAppConfiguration* appConfiguration);
 
     void Update() override;
-    void ConfigChanged(const IAppConfiguration* appConfiguration) override;
 
     Float GetRotationRateX() const override { return static_cast<Float>(mRate.x); }
     Float GetRotationRateY() const override { return static_cast<Float>(mRate.y); }
@@ -24,9 +23,7 @@ public:
     void SetRotationRate(Float x, Float y, Float z) override;
 
 private:
-    SInt32 mOrientation = 0;
     Math::Vector<Double> mRate{0.0, 0.0, 0.0, 0.0};
     Math::Vector<Double> mPrevious{0.0, 0.0, 0.0, 0.0};
-    Math::Vector<Double> mPending{0.0, 0.0, 0.0, 0.0};
 };
 } // namespace Vesk::Input

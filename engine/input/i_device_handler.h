@@ -9,25 +9,12 @@
 #pragma once
 
 #include "engine/base/types.h"
+#include "engine/core/i_platform_devices.h"
 
 namespace Vesk
 {
 class IAppConfiguration;
 class String;
-class IAccelerometer;
-class IGyroscope;
-class IHeading;
-class ILocation;
-class IGameController;
-class IKeyboard;
-class IMotion;
-class IMouse;
-class IOrientation;
-class IRawButton;
-class IRawKeyboard;
-class IRawMouse;
-class ITouchScreen;
-class IVirtualMouse;
 } // namespace Vesk
 
 namespace Vesk::Input

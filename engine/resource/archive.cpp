@@ -188,12 +188,7 @@ FileArchive::~FileArchive()
     }
 }
 
-const ObjectClassInfo& FileArchive::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::FileArchive", &FileArchive::Create,
-                                      &Archive::GetStaticClassInfo(), nullptr, nullptr, &FileArchive::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(FileArchive, Archive, GetObjectInfo)
 
 IObject* FileArchive::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes* attributes, const String& id, const String& fileName,
@@ -284,12 +279,7 @@ NativeArchive::~NativeArchive()
     }
 }
 
-const ObjectClassInfo& NativeArchive::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeArchive", &NativeArchive::Create,
-                                      &Archive::GetStaticClassInfo(), nullptr, nullptr, &NativeArchive::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeArchive, Archive, GetObjectInfo)
 
 IObject* NativeArchive::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                                const IAttributes*, const String& id, const String& fileName,

@@ -148,12 +148,7 @@ void Atlas::SetRectangleName(UInt32 index, const String& name)
     }
 }
 
-const ObjectClassInfo& NativeAtlas::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeAtlas", &NativeAtlas::Create, &Atlas::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeAtlas::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeAtlas, Atlas, GetObjectInfo)
 
 IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes*, const String& id, const String& fileName,
@@ -260,17 +255,7 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return atlas;
 }
 
-Bool NativeAtlas::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                Bool* versionSupported)
-{
-    if (!Atlas::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("ATLS"), IEnums::ResourceType::ATLAS, resourceType, fileType, headerFound,
-                           versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeAtlas, Atlas, "ATLS", ATLAS)
 
 Bool NativeAtlas::CreateBinary(Data& out) const
 {

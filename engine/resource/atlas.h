@@ -101,15 +101,7 @@ class NativeAtlas : public Atlas
 {
 public:
     using Atlas::Atlas;
-    static const ObjectClassInfo& GetStaticClassInfo();
-    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
-                           const IAttributes* attributes, const String& id, const String& fileName,
-                           IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result);
-    static Bool GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String& fileName,
-                              IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                              Bool* versionSupported);
-
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_RESOURCE_READ_KIND(GetObjectInfo)
     Bool CreateBinary(Data& out) const override;
 
 private:

@@ -93,12 +93,7 @@ Bool Audio::WriteSoundBinary(Data& out) const
     return writer.Create(out);
 }
 
-const ObjectClassInfo& NativeAudio::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeAudio", &NativeAudio::Create, &Audio::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeAudio::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeAudio, Audio, GetObjectInfo)
 
 IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes*, const String& id, const String& fileName,
@@ -162,15 +157,5 @@ IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return audio;
 }
 
-Bool NativeAudio::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                Bool* versionSupported)
-{
-    if (!IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("SNDS"), IEnums::ResourceType::AUDIO, resourceType, fileType, headerFound,
-                           versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeAudio, Audio, "SNDS", AUDIO)
 } // namespace Vesk::Resource

@@ -2,12 +2,7 @@
 
 namespace Vesk::Resource
 {
-const ObjectClassInfo& Binary::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::Binary", &Binary::Create, &Object::GetStaticClassInfo(), nullptr,
-                                      nullptr, &Binary::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(Binary, Object, GetObjectInfo)
 
 IObject* Binary::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type, const IAttributes*,
                         const String& id, const String& fileName, IEnums::FileCategory category, const ConstData& data,

@@ -10,15 +10,7 @@ class Binary : public Object, public IBinary
 {
 public:
     using Object::Object;
-    static const ObjectClassInfo& GetStaticClassInfo();
-    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
-                           const IAttributes* attributes, const String& id, const String& fileName,
-                           IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result);
-    static Bool GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String& fileName,
-                              IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                              Bool* versionSupported);
-
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_RESOURCE_READ_KIND(GetObjectInfo)
     const IObject* GetObjectInterface() const override { return this; }
     IObject* GetObjectInterface() override { return this; }
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::BINARY; }

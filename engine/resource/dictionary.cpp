@@ -135,13 +135,7 @@ Bool Dictionary::WriteNative(Data& out) const
     return writer.Create(out);
 }
 
-const ObjectClassInfo& NativeDictionary::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeDictionary", &NativeDictionary::Create,
-                                      &Dictionary::GetStaticClassInfo(), nullptr, nullptr,
-                                      &NativeDictionary::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeDictionary, Dictionary, GetObjectInfo)
 
 namespace
 {
@@ -247,17 +241,7 @@ IObject* NativeDictionary::Create(const IObjectFactory* factory, IFileInterface*
     return dictionary;
 }
 
-Bool NativeDictionary::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                     IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                     Bool* versionSupported)
-{
-    if (!Dictionary::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("DICT"), IEnums::ResourceType::DICTIONARY, resourceType, fileType,
-                           headerFound, versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeDictionary, Dictionary, "DICT", DICTIONARY)
 
 Bool NativeDictionary::CreateBinary(Data& out) const
 {

@@ -50,15 +50,7 @@ class NativeDictionary : public Dictionary
 {
 public:
     using Dictionary::Dictionary;
-    static const ObjectClassInfo& GetStaticClassInfo();
-    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
-                           const IAttributes* attributes, const String& id, const String& fileName,
-                           IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result);
-    static Bool GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String& fileName,
-                              IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                              Bool* versionSupported);
-
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_RESOURCE_READ_KIND(GetObjectInfo)
     Bool CreateBinary(Data& out) const override;
 };
 } // namespace Vesk::Resource

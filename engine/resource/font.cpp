@@ -105,12 +105,7 @@ NativeFont::~NativeFont()
     }
 }
 
-const ObjectClassInfo& NativeFont::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeFont", &NativeFont::Create, &Font::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeFont::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeFont, Font, GetObjectInfo)
 
 Float NativeFont::GetFontValue(UInt32 position) const
 {
@@ -259,17 +254,7 @@ IObject* NativeFont::Create(const IObjectFactory* factory, IFileInterface*, IEnu
     return font;
 }
 
-Bool NativeFont::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                               IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                               Bool* versionSupported)
-{
-    if (!Font::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("FONT"), IEnums::ResourceType::FONT, resourceType, fileType, headerFound,
-                           versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeFont, Font, "FONT", FONT)
 
 Bool NativeFont::CreateBinary(Data& out) const
 {

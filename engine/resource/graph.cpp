@@ -177,12 +177,7 @@ NativeGraph::~NativeGraph()
     delete[] mNodes;
 }
 
-const ObjectClassInfo& NativeGraph::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeGraph", &NativeGraph::Create, &Graph::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeGraph::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeGraph, Graph, GetObjectInfo)
 
 IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes*, const String& id, const String& fileName,
@@ -271,17 +266,7 @@ IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return graph;
 }
 
-Bool NativeGraph::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                Bool* versionSupported)
-{
-    if (!Graph::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("GRPH"), IEnums::ResourceType::GRAPH, resourceType, fileType, headerFound,
-                           versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeGraph, Graph, "GRPH", GRAPH)
 
 Bool NativeGraph::CreateBinary(Data& out) const
 {

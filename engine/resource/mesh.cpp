@@ -412,12 +412,7 @@ Bool Mesh::IsTypeCompatible(IEnums::ResourceType requested)
     return Object::IsTypeCompatible(requested, IEnums::ResourceType::MESH);
 }
 
-const ObjectClassInfo& NativeMesh::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeMesh", &NativeMesh::Create, &Mesh::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeMesh::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeMesh, Mesh, GetObjectInfo)
 
 IObject* NativeMesh::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                             const IAttributes*, const String& id, const String& fileName, IEnums::FileCategory category,

@@ -78,13 +78,7 @@ NativeAnimation::~NativeAnimation()
     }
 }
 
-const ObjectClassInfo& NativeAnimation::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeAnimation", &NativeAnimation::Create,
-                                      &Animation::GetStaticClassInfo(), nullptr, nullptr,
-                                      &NativeAnimation::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeAnimation, Animation, GetObjectInfo)
 
 IObject* NativeAnimation::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                                  const IAttributes*, const String& id, const String& fileName,
@@ -151,17 +145,7 @@ IObject* NativeAnimation::Create(const IObjectFactory* factory, IFileInterface*,
     return animation;
 }
 
-Bool NativeAnimation::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                    IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                    Bool* versionSupported)
-{
-    if (!Animation::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("ANIM"), IEnums::ResourceType::ANIMATION, resourceType, fileType,
-                           headerFound, versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeAnimation, Animation, "ANIM", ANIMATION)
 
 Bool NativeAnimation::CreateBinary(Data& out) const
 {

@@ -26,4 +26,15 @@ void ReportNativeHeader(NativeHeader header, Result& result, const Char* version
 // reports the kind and file type VESK when the type matches, and sets the flags it can.
 Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType kind, IEnums::ResourceType* resourceType,
                      IEnums::FileType* fileType, Bool* headerFound, Bool* versionSupported);
+
+// Defines Class::GetObjectInfo of a native kind whose probe is ProbeNativeFile alone, for the requested types Base
+// takes: the chunk file type Tag (four letters) holding a resource of the type Kind.
+#define VESK_RESOURCE_NATIVE_PROBE(Class, Base, Tag, Kind)                                                             \
+    Bool Class::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,                         \
+                              IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,       \
+                              Bool* versionSupported)                                                                  \
+    {                                                                                                                  \
+        return Base::IsTypeCompatible(type) && ProbeNativeFile(data, Util::IffTag(Tag), IEnums::ResourceType::Kind,    \
+                                                               resourceType, fileType, headerFound, versionSupported); \
+    }
 } // namespace Vesk::Resource

@@ -31,20 +31,9 @@ NativeImage::NativeImage(const IObjectFactory* factory, const String& id, const 
     mNumberOfMipLevels = 0;
 }
 
-const ObjectClassInfo& NativeImage::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeImage", &NativeImage::Create, &Image::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeImage::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeImage, Image, GetObjectInfo)
 
-Bool NativeImage::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                Bool* versionSupported)
-{
-    return Image::IsTypeCompatible(type) && ProbeNativeFile(data, Util::IffTag("IMGS"), IEnums::ResourceType::IMAGE,
-                                                            resourceType, fileType, headerFound, versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeImage, Image, "IMGS", IMAGE)
 
 IObject* NativeImage::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes* attributes, const String& id, const String& fileName,

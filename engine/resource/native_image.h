@@ -20,17 +20,9 @@ public:
     NativeImage(const IObjectFactory* factory, const String& id, const ConstData& data, IEnums::FileCategory category,
                 const String& fileName);
 
-    static const ObjectClassInfo& GetStaticClassInfo();
-    // Declines data that are not an "IMGS" chunk file without a message; a damaged file fails with the reason and
-    // "Failed to parse data stream for native image '<file name>'.".
-    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
-                           const IAttributes* attributes, const String& id, const String& fileName,
-                           IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result);
-    static Bool GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String& fileName,
-                              IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                              Bool* versionSupported);
-
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    // Create declines data that are not an "IMGS" chunk file without a message; a damaged file fails with the reason
+    // and "Failed to parse data stream for native image '<file name>'.".
+    VESK_RESOURCE_READ_KIND(GetObjectInfo)
     // An unset output stream format and pixel format become the file's own, so a plain load is not recoded.
     Bool PostProcessParameters() override;
 

@@ -67,4 +67,29 @@ protected:
                                           nullptr, nullptr);                                                           \
         return info;                                                                                                   \
     }
+
+// A kind that is read from files names its record, the creator and probe the record points at (with the creator and
+// probe conventions of i_object.h) and answers its record for GetClassInfo.
+#define VESK_RESOURCE_READ_KIND(Probe)                                                                                 \
+    static const ObjectClassInfo& GetStaticClassInfo();                                                                \
+    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,    \
+                           const IAttributes* attributes, const String& id, const String& fileName,                    \
+                           IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable,                 \
+                           Result& result);                                                                            \
+    static Bool Probe(const ConstData& data, IEnums::ResourceType type, const String& fileName,                        \
+                      IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,               \
+                      Bool* versionSupported);                                                                         \
+    const ObjectClassInfo& GetClassInfo() const override                                                               \
+    {                                                                                                                  \
+        return GetStaticClassInfo();                                                                                   \
+    }
+
+// The record of such a kind, defined in its source: named in the namespace, based on Base's record, no tables.
+#define VESK_RESOURCE_READ_KIND_RECORD(Class, Base, Probe)                                                             \
+    const ObjectClassInfo& Class::GetStaticClassInfo()                                                                 \
+    {                                                                                                                  \
+        static const ObjectClassInfo info("Vesk::Resource::" #Class, &Class::Create, &Base::GetStaticClassInfo(),      \
+                                          nullptr, nullptr, &Class::Probe);                                            \
+        return info;                                                                                                   \
+    }
 } // namespace Vesk::Resource

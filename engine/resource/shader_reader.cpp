@@ -378,12 +378,7 @@ private:
     Version mVersion = Version::V102;
 };
 
-const ObjectClassInfo& NativeShader::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeShader", &NativeShader::Create,
-                                      &Shader::GetStaticClassInfo(), nullptr, nullptr, &NativeShader::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeShader, Shader, GetObjectInfo)
 
 IObject* NativeShader::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                               const IAttributes*, const String& id, const String& fileName,

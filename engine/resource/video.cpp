@@ -109,12 +109,7 @@ Output::IDeviceHandler* Video::GetOutputDeviceHandler() const
     return resources == nullptr ? nullptr : resources->GetOutputDeviceHandler();
 }
 
-const ObjectClassInfo& NativeVideo::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::NativeVideo", &NativeVideo::Create, &Video::GetStaticClassInfo(),
-                                      nullptr, nullptr, &NativeVideo::GetObjectInfo);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(NativeVideo, Video, GetObjectInfo)
 
 IObject* NativeVideo::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes*, const String& id, const String& fileName,
@@ -180,17 +175,7 @@ IObject* NativeVideo::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return video;
 }
 
-Bool NativeVideo::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                Bool* versionSupported)
-{
-    if (!Video::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    return ProbeNativeFile(data, Util::IffTag("VDEO"), IEnums::ResourceType::VIDEO, resourceType, fileType, headerFound,
-                           versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeVideo, Video, "VDEO", VIDEO)
 
 Bool NativeVideo::CreateBinary(Data& out) const
 {

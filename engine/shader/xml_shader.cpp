@@ -103,12 +103,7 @@ XmlShader::XmlShader(const IObjectFactory* factory, const String& id, IEnums::Fi
 {
 }
 
-const ObjectClassInfo& XmlShader::GetStaticClassInfo()
-{
-    static const ObjectClassInfo info("Vesk::Resource::XmlShader", &XmlShader::Create, &Shader::GetStaticClassInfo(),
-                                      nullptr, nullptr, &XmlShader::ProbeData);
-    return info;
-}
+VESK_RESOURCE_READ_KIND_RECORD(XmlShader, Shader, ProbeData)
 
 Bool XmlShader::ProbeData(const ConstData& data, IEnums::ResourceType type, const String&,
                           IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,

@@ -60,15 +60,7 @@ public:
     };
 
     XmlShader(const IObjectFactory* factory, const String& id, IEnums::FileCategory category, const String& fileName);
-    static const ObjectClassInfo& GetStaticClassInfo();
-    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
-                           const IAttributes* attributes, const String& id, const String& fileName,
-                           IEnums::FileCategory category, const ConstData& data, Bool& releaseData, Result& result);
-    static Bool ProbeData(const ConstData& data, IEnums::ResourceType type, const String& fileName,
-                          IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,
-                          Bool* isSupported);
-
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_RESOURCE_READ_KIND(ProbeData)
     Bool CreateBinary(Data& out) const override;
     // "constant.<name>" with the value each constant was described with.
     Bool GetParameters(IAttributes* attributes) const override;

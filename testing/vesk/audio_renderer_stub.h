@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/audio/i_renderer.h"
+#include "testing/vesk/renderer_stub_parts.h"
 
 namespace Vesk::Testing
 {
@@ -13,13 +14,7 @@ class AudioRendererStub : public Audio::IRenderer
 public:
     IEnums::AudioApi GetAudioApi() const override { return IEnums::AudioApi::DUMMY; }
     Bool Init(IEngine*, IAppConfiguration*, IFeatureSet*, IAudioInterface*) override { return true; }
-    Bool DeInit() override { return true; }
-    Bool Start() override { return true; }
-    Bool Stop() override { return true; }
-    Bool Pause() override { return true; }
-    Bool Continue() override { return true; }
-    Bool Suspend() override { return true; }
-    Bool Resume() override { return true; }
+    VESK_TESTING_LIFE_CYCLE_STUB
     IFeatureSet* GetFeatureSet() const override { return nullptr; }
     Audio::IObject* CreateObject(const String&) override { return nullptr; }
     Bool DestroyObject(Audio::IObject*&) override { return false; }
@@ -27,12 +22,7 @@ public:
     Bool EndSubmission() override { return true; }
     Bool BeginRendering(Bool) override { return true; }
     Bool EndRendering() override { return true; }
-    Bool RegisterRenderThread(UInt64) override { return true; }
-    Bool RegisterLogicThread(UInt64) override { return true; }
-    Bool RegisterLoaderThread(UInt64) override { return true; }
-    Bool UnregisterRenderThread(UInt64) override { return true; }
-    Bool UnregisterLogicThread(UInt64) override { return true; }
-    Bool UnregisterLoaderThread(UInt64) override { return true; }
+    VESK_TESTING_THREAD_REGISTRATION_STUB
     Bool RegisterAutomaticSwappingObject(Audio::IObject*) override { return true; }
     Bool UnregisterAutomaticSwappingObject(Audio::IObject*) override { return true; }
     Bool RegisterManualSwappingObject(Audio::IObject*) override { return true; }

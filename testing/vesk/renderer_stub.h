@@ -5,6 +5,7 @@
 
 #include "engine/base/string.h"
 #include "engine/video/i_renderer.h"
+#include "testing/vesk/renderer_stub_parts.h"
 
 namespace Vesk::Testing
 {
@@ -23,13 +24,7 @@ public:
     UInt32 GetNumberOfShaderLanguages() const override { return 0; }
     IEnums::ShaderLanguage GetShaderLanguage(UInt32) const override { return IEnums::ShaderLanguage::UNDEFINED; }
     Bool Init(IEngine*, IAppConfiguration*, IFeatureSet*, IVideoInterface*, UInt32, UInt32) override { return true; }
-    Bool DeInit() override { return true; }
-    Bool Start() override { return true; }
-    Bool Stop() override { return true; }
-    Bool Pause() override { return true; }
-    Bool Continue() override { return true; }
-    Bool Suspend() override { return true; }
-    Bool Resume() override { return true; }
+    VESK_TESTING_LIFE_CYCLE_STUB
     IFeatureSet* GetFeatureSet() const override { return nullptr; }
 
     Video::IObject* CreateObject(const String&) override { return nullptr; }
@@ -50,12 +45,7 @@ public:
     Bool BeginBatch(Video::IBatch*) override { return true; }
     Bool EndBatch(Video::IBatch*) override { return true; }
 
-    Bool RegisterRenderThread(UInt64) override { return true; }
-    Bool RegisterLogicThread(UInt64) override { return true; }
-    Bool RegisterLoaderThread(UInt64) override { return true; }
-    Bool UnregisterRenderThread(UInt64) override { return true; }
-    Bool UnregisterLogicThread(UInt64) override { return true; }
-    Bool UnregisterLoaderThread(UInt64) override { return true; }
+    VESK_TESTING_THREAD_REGISTRATION_STUB
     Bool IsRenderThread() const override { return true; }
     Bool IsLogicThread() const override { return false; }
     Bool IsLoaderThread() const override { return false; }

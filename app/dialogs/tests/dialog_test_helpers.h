@@ -1,12 +1,20 @@
 // What the dialog tests do as a user would: type into a control and leave it, read what a control shows, release a
-// key over a dialog; and a window that records the broadcasts of the document data.
+// key over a dialog; a window that records the broadcasts of the document data; and the ground the vehicle data
+// dialogs' tests share.
 #pragma once
 
+#include "app/dialogs/vehicle_dialog_templates.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/mfc/controls.h"
+#include "platform/mfc/questions.h"
 #include "platform/mfc/wnd.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace DialogTesting
@@ -66,5 +74,29 @@ public:
     }
     std::vector<int> mGeoDat;
     std::vector<Message> mMessages;
+};
+
+// The vehicle dialog templates registered, document data whose broadcasts a listener keeps, and the decimal comma.
+class VehicleDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterVehicleDialogTemplates();
+        mData.RegisterBroadcastWnd(&mListener);
+        KesCfg.mDezimalTrennzeichen = ',';
+    }
+    // Runs `dialog` modally on the working copy `kfz`; `script` acts while it is open and ends it.
+    template <class Dialog> INT_PTR Run(Dialog& dialog, const CKfzDaten& kfz, std::function<void(Dialog&)> script)
+    {
+        dialog.SetArbeitskopie(kfz);
+        CAfxQuestions::Get().PushDialogScript(dialog.GetDialogId(),
+                                              [&](CDialog& d) { script(static_cast<Dialog&>(d)); });
+        return dialog.DoModal();
+    }
+    static void Click(CWnd* dialog, UINT id) { AfxUserClick(dialog->GetDlgItem(static_cast<int>(id))); }
+
+    CKesData mData;
+    Listener mListener;
 };
 } // namespace DialogTesting

@@ -20,15 +20,13 @@ using namespace DialogTesting;
 
 namespace
 {
-class SimulationData : public ::testing::Test
+class SimulationData : public VehicleDialogTest
 {
 protected:
     void SetUp() override
     {
-        RegisterVehicleDialogTemplates();
+        VehicleDialogTest::SetUp();
         KesWin32::ResetKeyboard();
-        mData.RegisterBroadcastWnd(&mListener);
-        KesCfg.mDezimalTrennzeichen = ',';
         KesCfg.mUebertragenBeiAenderung = false;
         KesCfg.mKleineSimulationsmaske = false;
     }
@@ -48,11 +46,8 @@ protected:
         ProcessEvents();
         return dialog;
     }
-    static void Click(CWnd* dialog, UINT id) { AfxUserClick(dialog->GetDlgItem(static_cast<int>(id))); }
     static void Focus(CWnd* dialog, UINT id) { dialog->GetDlgItem(static_cast<int>(id))->SetFocus(); }
 
-    CKesData mData;
-    Listener mListener;
     const std::string mFolder = KES_BINARY_DIR;
 };
 

@@ -27,15 +27,9 @@ using namespace DialogTesting;
 
 namespace
 {
-class TrailerDialogs : public ::testing::Test
+class TrailerDialogs : public VehicleDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterVehicleDialogTemplates();
-        mData.RegisterBroadcastWnd(&mListener);
-        KesCfg.mDezimalTrennzeichen = ',';
-    }
     void TearDown() override
     {
         if (CFzgGeometrie* open = CFzgGeometrie::GetInstance())
@@ -47,15 +41,9 @@ protected:
     // Runs `dialog` modally on vehicle `n`'s data; `script` acts while it is open and ends it.
     template <class Dialog> INT_PTR Run(Dialog& dialog, int n, std::function<void(Dialog&)> script)
     {
-        dialog.SetArbeitskopie(mData.KfzDat(n));
-        CAfxQuestions::Get().PushDialogScript(dialog.GetDialogId(),
-                                              [&](CDialog& d) { script(static_cast<Dialog&>(d)); });
-        return dialog.DoModal();
+        return VehicleDialogTest::Run(dialog, mData.KfzDat(n), script);
     }
-    static void Click(CWnd* dialog, UINT id) { AfxUserClick(dialog->GetDlgItem(static_cast<int>(id))); }
 
-    CKesData mData;
-    Listener mListener;
     const std::string mFolder = KES_BINARY_DIR;
 };
 } // namespace

@@ -24,15 +24,13 @@ using namespace DialogTesting;
 
 namespace
 {
-class ModalVehicleDialogs : public ::testing::Test
+class ModalVehicleDialogs : public VehicleDialogTest
 {
 protected:
     void SetUp() override
     {
-        RegisterVehicleDialogTemplates();
+        VehicleDialogTest::SetUp();
         KesWin32::ResetKeyboard();
-        mData.RegisterBroadcastWnd(&mListener);
-        KesCfg.mDezimalTrennzeichen = ',';
     }
     void TearDown() override
     {
@@ -47,18 +45,7 @@ protected:
         KesWin32::ResetKeyboard();
         TestSupport::ResetQuestions();
     }
-    // Runs `dialog` modally on the working copy `kfz`; `script` acts while it is open and ends it.
-    template <class Dialog> INT_PTR Run(Dialog& dialog, const CKfzDaten& kfz, std::function<void(Dialog&)> script)
-    {
-        dialog.SetArbeitskopie(kfz);
-        CAfxQuestions::Get().PushDialogScript(dialog.GetDialogId(),
-                                              [&](CDialog& d) { script(static_cast<Dialog&>(d)); });
-        return dialog.DoModal();
-    }
-    static void Click(CWnd* dialog, UINT id) { AfxUserClick(dialog->GetDlgItem(static_cast<int>(id))); }
 
-    CKesData mData;
-    Listener mListener;
     const std::string mFolder = KES_BINARY_DIR;
 };
 } // namespace

@@ -13,6 +13,8 @@
 #include "app/view3d/vesk_logic_records.h"
 #include "engine/core/graph_root.h"
 #include "engine/host/engine.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/kesmv/mv_list.h"
 
 #include <gtest/gtest.h>
 
@@ -112,5 +114,38 @@ protected:
     HostTest::RecordingView mView;
     HWND mParent = nullptr;
     std::unique_ptr<C3D_Vesk> mHost;
+};
+
+// The running engine on the standard scene with a document whose first object list the test fills.
+class RunningLogicWithList : public RunningLogic
+{
+protected:
+    void SetUp() override
+    {
+        RunningLogic::SetUp();
+        if (IsSkipped())
+        {
+            return;
+        }
+        mData.mListen[0] = &mList;
+        CopyStandardScene();
+    }
+
+    void TearDown() override
+    {
+        RunningLogic::TearDown();
+        mData.mListen[0] = nullptr;
+    }
+
+    // A new object of the list, announced to the 3D view.
+    template <class T> T* AddObject(T* object)
+    {
+        mList.Add(object);
+        mData.mMvObjekteNeu.insert(object);
+        return object;
+    }
+
+    CKesData mData;
+    CMvList mList{1};
 };
 } // namespace RunningLogicTest

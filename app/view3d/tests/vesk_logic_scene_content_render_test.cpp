@@ -22,7 +22,7 @@
 
 namespace
 {
-using RunningLogicTest::RunningLogic;
+using RunningLogicTest::RunningLogicWithList;
 
 class RoadRectangle : public CMvRectangle
 {
@@ -51,36 +51,7 @@ void WriteHalvesPng(const std::string& path, bool greenTop = false)
         Vesk::Util::WritePngImageToFile(Vesk::String(path.c_str()), &picture, Vesk::IEnums::CompressionType::DEFAULT));
 }
 
-class SceneContentRenderTest : public RunningLogic
-{
-protected:
-    void SetUp() override
-    {
-        RunningLogic::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
-        mData.mListen[0] = &mList;
-        CopyStandardScene();
-    }
-
-    void TearDown() override
-    {
-        RunningLogic::TearDown();
-        mData.mListen[0] = nullptr;
-    }
-
-    template <class T> T* AddObject(T* object)
-    {
-        mList.Add(object);
-        mData.mMvObjekteNeu.insert(object);
-        return object;
-    }
-
-    CKesData mData;
-    CMvList mList{1};
-};
+using SceneContentRenderTest = RunningLogicWithList;
 
 TEST_F(SceneContentRenderTest, PicturesAreasOutlinesAndRoadsLieOnTheGround)
 {

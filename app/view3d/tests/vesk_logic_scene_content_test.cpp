@@ -32,7 +32,7 @@
 
 namespace
 {
-using RunningLogicTest::RunningLogic;
+using RunningLogicTest::RunningLogicWithList;
 using Vector = Vesk::Math::Vector<float>;
 
 // A rectangle that lies on the terrain as a road surface does.
@@ -95,26 +95,9 @@ void WriteHalves(const std::string& path, int width, int height)
     cairo_surface_destroy(picture);
 }
 
-class SceneContentTest : public RunningLogic
+class SceneContentTest : public RunningLogicWithList
 {
 protected:
-    void SetUp() override
-    {
-        RunningLogic::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
-        mData.mListen[0] = &mList;
-        CopyStandardScene();
-    }
-
-    void TearDown() override
-    {
-        RunningLogic::TearDown();
-        mData.mListen[0] = nullptr;
-    }
-
     bool OpenWithDocument(Vesk::UInt32 width = 64, Vesk::UInt32 height = 48)
     {
         if (!Open(width, height))
@@ -123,14 +106,6 @@ protected:
         }
         Logic()->SetDocumentData(nullptr, &mData);
         return true;
-    }
-
-    // A new object of the list, announced to the 3D view.
-    template <class T> T* AddObject(T* object)
-    {
-        mList.Add(object);
-        mData.mMvObjekteNeu.insert(object);
-        return object;
     }
 
     VeskLogic::MvObjectItem* RecordOf(CMvObject* object)
@@ -158,9 +133,6 @@ protected:
         eye.SetTranslationComponent(0.0f, height, 0.0f);
         Logic()->cameraMatrix = eye;
     }
-
-    CKesData mData;
-    CMvList mList{1};
 };
 
 TEST_F(SceneContentTest, ANewObjectGetsItsSkeletonAndIsBuiltInTheSameTick)

@@ -163,21 +163,7 @@ protected:
     void SetUp() override
     {
         MovieProgram::SetUp();
-        Open(
-            [](CKesData& data)
-            {
-                GiveStraightRun(data, 0, 36.0, 3.0);
-                GiveStraightRun(data, 1, 18.0, 3.0);
-                data.mDokName = "Fall";
-            });
-        CPath first;
-        first.MoveTo(-3000, 0);
-        first.LineTo(0, 0);
-        mView->GetFahrlinie(0)->SetPath(first);
-        CPath second;
-        second.MoveTo(0, -2500);
-        second.LineTo(0, -1000);
-        mView->GetFahrlinie(1)->SetPath(second);
+        OpenCrossingRuns([](CKesData& data) { data.mDokName = "Fall"; }, true);
         mView->SetViewScale(0.1);
         mView->SetViewCentre(MvPoint{-1500, -1000});
         KesCfg.mPfadAvi = "";

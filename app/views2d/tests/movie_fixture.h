@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace MovieTest
@@ -70,6 +71,10 @@ protected:
         OpenDocument();
     }
     void OpenDocument();
+    // Opens a document whose vehicle 1 runs along x at 36 km/h for 3 s (30 m, ending at the origin) and vehicle 2
+    // along y at 18 km/h for 3 s (15 m, ending 10 m south of the origin), with what `more` adds; with layLines their
+    // driving lines are laid along those runs.
+    void OpenCrossingRuns(const std::function<void(CKesData&)>& more, bool layLines);
     CKesData& Data() { return mDoc->mData; }
 
     TestSupport::ScopedDesktopClock mClock{1000};

@@ -83,14 +83,13 @@ protected:
     void SetUp() override
     {
         MovieProgram::SetUp();
-        Open(
+        OpenCrossingRuns(
             [](CKesData& data)
             {
-                GiveStraightRun(data, 0, 36.0, 3.0);
-                GiveStraightRun(data, 1, 18.0, 3.0);
                 data.KfzDat(0).mName = "Pkw";
                 data.KfzDat(1).mName = "Lkw";
-            });
+            },
+            false);
         mView->GetFzg(0)->GetPaintAttr().SetFgRGBColor(RGB(200, 0, 0));
         mView->GetFzg(1)->GetPaintAttr().SetFgRGBColor(RGB(0, 0, 200));
         mOptions.SetDruckFeldGutachten("Gutachten 42");

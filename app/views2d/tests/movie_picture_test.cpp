@@ -24,20 +24,7 @@ protected:
     void SetUp() override
     {
         MovieProgram::SetUp();
-        Open(
-            [](CKesData& data)
-            {
-                GiveStraightRun(data, 0, 36.0, 3.0);
-                GiveStraightRun(data, 1, 18.0, 3.0);
-            });
-        CPath first;
-        first.MoveTo(-3000, 0);
-        first.LineTo(0, 0);
-        mView->GetFahrlinie(0)->SetPath(first);
-        CPath second;
-        second.MoveTo(0, -2500);
-        second.LineTo(0, -1000);
-        mView->GetFahrlinie(1)->SetPath(second);
+        OpenCrossingRuns([](CKesData&) {}, true);
         for (int n = 0; n < 2; ++n)
         {
             mView->GetFzg(n)->SetWorkMode(CMvObject::WorkModeFilled);

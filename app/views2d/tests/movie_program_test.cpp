@@ -99,6 +99,29 @@ void MovieProgram::OpenDocument()
     mDoc = static_cast<CMovieDoc*>(mView->GetDocument());
 }
 
+void MovieProgram::OpenCrossingRuns(const std::function<void(CKesData&)>& more, bool layLines)
+{
+    Open(
+        [more](CKesData& data)
+        {
+            GiveStraightRun(data, 0, 36.0, 3.0);
+            GiveStraightRun(data, 1, 18.0, 3.0);
+            more(data);
+        });
+    if (!layLines || mView == nullptr)
+    {
+        return;
+    }
+    CPath first;
+    first.MoveTo(-3000, 0);
+    first.LineTo(0, 0);
+    mView->GetFahrlinie(0)->SetPath(first);
+    CPath second;
+    second.MoveTo(0, -2500);
+    second.LineTo(0, -1000);
+    mView->GetFahrlinie(1)->SetPath(second);
+}
+
 void MovieProgram::TearDown()
 {
     TestSupport::CloseProgram(mApp.get(), mDoc);

@@ -329,15 +329,5 @@ TEST(Atlas, RequestAndProbe)
 
 TEST(Atlas, ClassRecords)
 {
-    const ObjectClassInfo& native = NativeAtlas::GetStaticClassInfo();
-    EXPECT_STREQ(native.GetClassName().Begin(), "Vesk::Resource::NativeAtlas");
-    EXPECT_EQ(native.GetCreateFunction(), &NativeAtlas::Create);
-    EXPECT_EQ(native.GetProbeFunction(), &NativeAtlas::GetObjectInfo);
-    EXPECT_EQ(native.GetBaseClassInfo(), &Atlas::GetStaticClassInfo());
-    const ObjectClassInfo& abstract = Atlas::GetStaticClassInfo();
-    EXPECT_STREQ(abstract.GetClassName().Begin(), "Vesk::Resource::Atlas");
-    EXPECT_EQ(abstract.GetCreateFunction(), nullptr);
-    EXPECT_EQ(abstract.GetProbeFunction(), nullptr);
-    EXPECT_EQ(abstract.GetAttributeInfoTable(), nullptr);
-    EXPECT_EQ(abstract.GetBaseClassInfo(), &Object::GetStaticClassInfo());
+    ExpectNativeKindRecords<NativeAtlas, Atlas>("Vesk::Resource::NativeAtlas", "Vesk::Resource::Atlas");
 }

@@ -357,15 +357,5 @@ TEST(Font, CountsAndOffsetsOutsideTheirChunkAreRefused)
 
 TEST(Font, ClassRecords)
 {
-    const ObjectClassInfo& native = NativeFont::GetStaticClassInfo();
-    EXPECT_STREQ(native.GetClassName().Begin(), "Vesk::Resource::NativeFont");
-    EXPECT_EQ(native.GetCreateFunction(), &NativeFont::Create);
-    EXPECT_EQ(native.GetProbeFunction(), &NativeFont::GetObjectInfo);
-    EXPECT_EQ(native.GetBaseClassInfo(), &Font::GetStaticClassInfo());
-    const ObjectClassInfo& abstract = Font::GetStaticClassInfo();
-    EXPECT_STREQ(abstract.GetClassName().Begin(), "Vesk::Resource::Font");
-    EXPECT_EQ(abstract.GetCreateFunction(), nullptr);
-    EXPECT_EQ(abstract.GetProbeFunction(), nullptr);
-    EXPECT_EQ(abstract.GetAttributeInfoTable(), nullptr);
-    EXPECT_EQ(abstract.GetBaseClassInfo(), &Object::GetStaticClassInfo());
+    ExpectNativeKindRecords<NativeFont, Font>("Vesk::Resource::NativeFont", "Vesk::Resource::Font");
 }

@@ -8,6 +8,7 @@
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_package.h"
+#include "engine/resource/tests/kind_reader.h"
 #include "engine/resource/tests/test_configuration.h"
 
 #include <gtest/gtest.h>
@@ -582,16 +583,7 @@ TEST(NativeGraph, ProbeReportsKindHeaderAndVersion)
 
 TEST(NativeGraph, RecordsAndTheNativeFactoryCreateGraphs)
 {
-    const ObjectClassInfo& graph = Graph::GetStaticClassInfo();
-    EXPECT_EQ(graph.GetClassName(), "Vesk::Resource::Graph");
-    EXPECT_EQ(graph.GetBaseClassInfo(), &Object::GetStaticClassInfo());
-    EXPECT_EQ(graph.GetCreateFunction(), nullptr);
-    EXPECT_EQ(graph.GetAttributeInfoTable(), nullptr);
-    const ObjectClassInfo& native = NativeGraph::GetStaticClassInfo();
-    EXPECT_EQ(native.GetClassName(), "Vesk::Resource::NativeGraph");
-    EXPECT_EQ(native.GetBaseClassInfo(), &graph);
-    EXPECT_EQ(native.GetCreateFunction(), &NativeGraph::Create);
-    EXPECT_EQ(native.GetProbeFunction(), &NativeGraph::GetObjectInfo);
+    ExpectNativeKindRecords<NativeGraph, Graph>("Vesk::Resource::NativeGraph", "Vesk::Resource::Graph");
 
     IFactory* factory = Factory::Create(nullptr, nullptr);
     ASSERT_TRUE(factory->Init());

@@ -5,7 +5,10 @@
 #include "engine/resource/factory.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
+#include "engine/resource/object.h"
 #include "engine/resource/tests/test_configuration.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
@@ -109,5 +112,50 @@ inline std::vector<std::string> ErrorTexts(const Result& result)
 inline std::vector<UInt8> Bytes(const ConstData& data)
 {
     return std::vector<UInt8>(data.GetData(), data.GetData() + data.GetByteSize());
+}
+
+// A row of a native probe's table: the bytes, the type asked for, and whether the probe accepts them and finds a
+// head chunk; the version counts as supported exactly where the probe accepts.
+struct ProbeCase
+{
+    const char* what;
+    Data file;
+    IEnums::ResourceType type;
+    Bool accepted;
+    Bool headerFound;
+};
+
+template <class Native, size_t Count> void ExpectProbes(const ProbeCase (&cases)[Count])
+{
+    for (const ProbeCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        IEnums::ResourceType kind = IEnums::ResourceType::DEFAULT;
+        IEnums::FileType fileType = IEnums::FileType::UNKNOWN;
+        Bool headerFound = false;
+        Bool versionSupported = false;
+        EXPECT_EQ(Native::GetObjectInfo(c.file, c.type, String(), &kind, &fileType, &headerFound, &versionSupported),
+                  c.accepted);
+        EXPECT_EQ(headerFound, c.headerFound);
+        EXPECT_EQ(versionSupported, c.accepted);
+    }
+}
+
+// The records of a native kind and of the abstract kind it reads: the native record creates and probes with the
+// class's own functions and is based on the abstract one, which does neither, has no attribute table and is based
+// on Object's record.
+template <class Native, class Kind> void ExpectNativeKindRecords(const char* nativeName, const char* kindName)
+{
+    const ObjectClassInfo& native = Native::GetStaticClassInfo();
+    EXPECT_STREQ(native.GetClassName().Begin(), nativeName);
+    EXPECT_EQ(native.GetCreateFunction(), &Native::Create);
+    EXPECT_EQ(native.GetProbeFunction(), &Native::GetObjectInfo);
+    EXPECT_EQ(native.GetBaseClassInfo(), &Kind::GetStaticClassInfo());
+    const ObjectClassInfo& abstract = Kind::GetStaticClassInfo();
+    EXPECT_STREQ(abstract.GetClassName().Begin(), kindName);
+    EXPECT_EQ(abstract.GetCreateFunction(), nullptr);
+    EXPECT_EQ(abstract.GetProbeFunction(), nullptr);
+    EXPECT_EQ(abstract.GetAttributeInfoTable(), nullptr);
+    EXPECT_EQ(abstract.GetBaseClassInfo(), &Object::GetStaticClassInfo());
 }
 } // namespace Vesk::Resource

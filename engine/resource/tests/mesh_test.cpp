@@ -305,39 +305,14 @@ TEST_F(MeshTest, DamagedFilesAreRefused)
 
 TEST(NativeMesh, ProbeAndClassRecords)
 {
-    struct Case
-    {
-        const char* what;
-        Data file;
-        IEnums::ResourceType type;
-        Bool accepted;
-        Bool headerFound;
-    };
-    const Case cases[] = {
+    const ProbeCase cases[] = {
         {"a mesh as MESH", WordFile("MESH", {kHead}), IEnums::ResourceType::MESH, true, true},
         {"a mesh as DEFAULT", WordFile("MESH", {kHead}), IEnums::ResourceType::DEFAULT, true, true},
         {"a mesh as IMAGE", WordFile("MESH", {kHead}), IEnums::ResourceType::IMAGE, false, false},
         {"version 1.00", WordFile("MESH", {{"HEAD", MeshHead("1.00")}}), IEnums::ResourceType::MESH, false, true},
         {"no header", WordFile("MESH", {kVertices}), IEnums::ResourceType::MESH, false, false},
     };
-    TestSupport::ForEachCase(cases,
-                             [](const Case& c)
-                             {
-                                 IEnums::ResourceType kind = IEnums::ResourceType::DEFAULT;
-                                 IEnums::FileType fileType = IEnums::FileType::UNKNOWN;
-                                 Bool headerFound = false;
-                                 Bool versionSupported = false;
-                                 EXPECT_EQ(NativeMesh::GetObjectInfo(c.file, c.type, String(), &kind, &fileType,
-                                                                     &headerFound, &versionSupported),
-                                           c.accepted);
-                                 EXPECT_EQ(headerFound, c.headerFound);
-                                 EXPECT_EQ(versionSupported, c.accepted);
-                             });
-    const ObjectClassInfo& native = NativeMesh::GetStaticClassInfo();
-    EXPECT_STREQ(native.GetClassName().Begin(), "Vesk::Resource::NativeMesh");
-    EXPECT_EQ(native.GetCreateFunction(), &NativeMesh::Create);
-    EXPECT_EQ(native.GetProbeFunction(), &NativeMesh::GetObjectInfo);
-    EXPECT_EQ(native.GetBaseClassInfo(), &Mesh::GetStaticClassInfo());
-    EXPECT_STREQ(Mesh::GetStaticClassInfo().GetClassName().Begin(), "Vesk::Resource::Mesh");
+    ExpectProbes<NativeMesh>(cases);
+    ExpectNativeKindRecords<NativeMesh, Mesh>("Vesk::Resource::NativeMesh", "Vesk::Resource::Mesh");
 }
 } // namespace

@@ -313,33 +313,14 @@ TEST_F(ShaderTest, DamagedFilesAreRefused)
 
 TEST(NativeShader, Probe)
 {
-    struct Case
-    {
-        const char* what;
-        Data file;
-        IEnums::ResourceType type;
-        Bool accepted;
-        Bool headerFound;
-    };
-    const Case cases[] = {
+    const ProbeCase cases[] = {
         {"1.02 as SHADER", ShaderFile(kHead102, {}), IEnums::ResourceType::SHADER, true, true},
         {"1.00 as DEFAULT", ShaderFile({"HEAD", Head("1.00", {})}, {}), IEnums::ResourceType::DEFAULT, true, true},
         {"1.01 as MESH", ShaderFile({"HEAD", Head("1.01", {})}, {}), IEnums::ResourceType::MESH, false, false},
         {"1.03", ShaderFile({"HEAD", Head("1.03", {})}, {}), IEnums::ResourceType::SHADER, false, true},
         {"no header", ShaderFile(kLists[0], {}), IEnums::ResourceType::SHADER, false, false},
     };
-    TestSupport::ForEachCase(cases,
-                             [](const Case& c)
-                             {
-                                 IEnums::ResourceType kind = IEnums::ResourceType::DEFAULT;
-                                 Bool headerFound = false;
-                                 Bool versionSupported = false;
-                                 EXPECT_EQ(NativeShader::GetObjectInfo(c.file, c.type, String(), &kind, nullptr,
-                                                                       &headerFound, &versionSupported),
-                                           c.accepted);
-                                 EXPECT_EQ(headerFound, c.headerFound);
-                                 EXPECT_EQ(versionSupported, c.accepted);
-                             });
+    ExpectProbes<NativeShader>(cases);
     EXPECT_STREQ(NativeShader::GetStaticClassInfo().GetClassName().Begin(), "Vesk::Resource::NativeShader");
     EXPECT_EQ(NativeShader::GetStaticClassInfo().GetBaseClassInfo(), &Shader::GetStaticClassInfo());
 }

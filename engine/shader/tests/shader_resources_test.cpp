@@ -9,6 +9,7 @@
 #include "engine/shader/glsl_shader.h"
 #include "engine/shader/shader_builder.h"
 #include "engine/shader/shader_classes.h"
+#include "engine/shader/tests/shader_package.h"
 #include "engine/shader/tests/shader_validation.h"
 #include "engine/shader/xml_shader.h"
 #include "testing/case_table.h"
@@ -171,41 +172,6 @@ void main() { mFragColor = textureLod(uTexture1, vUv, 2.0); }
     ASSERT_TRUE(builder.BuildSource(T::FRAGMENT, L::GLSL_ES_300, es300, false)) << Std(description.result.GetString());
     EXPECT_EQ(ShaderTest::ValidateGlsl(Std(es300), Stage::Fragment), "");
 }
-
-struct ShaderPackage
-{
-    ShaderPackage()
-    {
-        BindImporterClasses();
-        BindShaderClasses();
-        factory = Factory::Create(configuration.Get(), &files);
-        factory->Init();
-        collection = factory->CreateCollection();
-        collection->Init();
-    }
-    ~ShaderPackage()
-    {
-        collection->DeInit();
-        factory->DestroyCollection(collection);
-        factory->DeInit();
-        Factory::Destroy(factory);
-    }
-    ShaderPackage(const ShaderPackage&) = delete;
-    ShaderPackage& operator=(const ShaderPackage&) = delete;
-
-    void Write(const std::string& name, const std::string& text)
-    {
-        const std::filesystem::path path(folder.Path("p.veskres/" + name));
-        std::filesystem::create_directories(path.parent_path());
-        TestSupport::WriteWholeFile(path.string(), text);
-    }
-
-    Testing::TemporaryFolder folder;
-    TestConfiguration configuration;
-    Util::ToolsFileInterface files;
-    IFactory* factory = nullptr;
-    ICollection* collection = nullptr;
-};
 
 // The hand-written GLSL of the description's fragment shader, optimised as a GLSL shader resource, has the textures,
 // varyings and custom uniform of the description's sub-shader (which also declares the model buffer it lists).

@@ -6,16 +6,7 @@ namespace Vesk::Video
 {
 Bone::Bone(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& Bone::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Bone", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& Bone::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(Bone)
 
 void Bone::ResetToDefaults() {}
 

@@ -12,12 +12,7 @@ class Bone : public Object, public IBone
 public:
     explicit Bone(IRenderer* renderer);
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
     // The bone becomes the State's current bone of the slot (0 .. 63), and the slot's bone before it the previous
     // one; true, also for a slot out of range, which changes nothing. Disable leaves the State alone.
     Bool Enable(UInt32 slot) override;

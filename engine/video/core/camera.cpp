@@ -7,16 +7,7 @@ namespace Vesk::Video
 {
 Camera::Camera(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& Camera::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Camera", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& Camera::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(Camera)
 
 void Camera::ResetToDefaults() {}
 

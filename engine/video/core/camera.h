@@ -14,12 +14,7 @@ class Camera : public Object, public ICamera
 public:
     explicit Camera(IRenderer* renderer);
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
 
     Bool SetClearColorBuffer(Bool clear) override;
     Bool GetClearColorBuffer() const override { return mClearColorBuffer; }

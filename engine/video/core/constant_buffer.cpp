@@ -9,17 +9,7 @@ namespace Vesk::Video
 {
 ConstantBuffer::ConstantBuffer(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& ConstantBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::ConstantBuffer", nullptr, &Object::GetStaticClassInfo(), nullptr,
-                                  nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& ConstantBuffer::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(ConstantBuffer)
 
 void ConstantBuffer::ResetToDefaults() {}
 

@@ -17,12 +17,7 @@ class ConstantBuffer : public Object, public IConstantBuffer
 public:
     explicit ConstantBuffer(IRenderer* renderer);
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
     Bool Init() override;
     Bool DeInit() override;
     Bool Update(Float time) override;

@@ -8,16 +8,7 @@ namespace Vesk::Video
 {
 Constants::Constants(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& Constants::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Constants", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& Constants::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(Constants)
 
 void Constants::ResetToDefaults() {}
 

@@ -31,16 +31,7 @@ FrameBuffer::~FrameBuffer()
     }
 }
 
-const IObject::ClassInfo& FrameBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::FrameBuffer", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& FrameBuffer::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(FrameBuffer)
 
 void FrameBuffer::ResetToDefaults() {}
 

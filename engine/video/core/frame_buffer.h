@@ -18,12 +18,7 @@ public:
     // Reports every texture that a pass still has attached: the back end detaches them before.
     ~FrameBuffer() override;
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
     Bool FinishPass(UInt32 pass) override;
     Bool EndFrame(UInt32 frameNumber) override;
     Bool SetDepthBufferFormat(IEnums::DepthBufferFormat format) override;

@@ -8,16 +8,7 @@ namespace Vesk::Video
 {
 IndexBuffer::IndexBuffer(IRenderer* renderer) : Object(renderer), mNoClientSideArrays(!HasClientSideArrays(renderer)) {}
 
-const IObject::ClassInfo& IndexBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::IndexBuffer", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& IndexBuffer::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(IndexBuffer)
 
 void IndexBuffer::ResetToDefaults() {}
 

@@ -20,12 +20,7 @@ class IndexBuffer : public Object, public IIndexBuffer
 public:
     explicit IndexBuffer(IRenderer* renderer);
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
     Bool Init() override;
     Bool DeInit() override;
 

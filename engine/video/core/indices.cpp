@@ -7,16 +7,7 @@ namespace Vesk::Video
 {
 Indices::Indices(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& Indices::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Indices", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& Indices::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(Indices)
 
 void Indices::ResetToDefaults() {}
 

@@ -50,16 +50,7 @@ const Math::Matrix<Float> kIdentityMatrix;
 
 Light::Light(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& Light::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Light", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& Light::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(Light)
 
 void Light::ResetToDefaults() {}
 

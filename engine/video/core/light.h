@@ -19,12 +19,7 @@ public:
 
     explicit Light(IRenderer* renderer);
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
     // The light becomes the State's current light of the unit (0 .. 3), and the unit's light before it the previous
     // one; true, also for a unit out of range, which changes nothing. Disable leaves the State alone.
     Bool Enable(UInt32 lightUnit) override;

@@ -6,16 +6,7 @@ namespace Vesk::Video
 {
 Material::Material(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& Material::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Material", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& Material::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(Material)
 
 void Material::ResetToDefaults() {}
 

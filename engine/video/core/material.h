@@ -16,12 +16,7 @@ public:
 
     explicit Material(IRenderer* renderer);
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
     // The State has no current material, and the one before becomes the previous.
     Bool Disable() override;
     Bool SetVisibleFaces(IEnums::PolygonFaces faces) override;

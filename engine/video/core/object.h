@@ -24,6 +24,49 @@ template <class T> IObject* NewObject(IRenderer* renderer)
     return new T(renderer);
 }
 
+// A video class's record (a back end defines its classes' records with VESK_VIDEO_BACK_END_RECORD), which
+// GetClassInfo answers.
+#define VESK_VIDEO_CLASS_RECORD                                                                                        \
+    static const ClassInfo& GetStaticClassInfo();                                                                      \
+    const ClassInfo& GetClassInfo() const override                                                                     \
+    {                                                                                                                  \
+        return GetStaticClassInfo();                                                                                   \
+    }
+
+// The members every kind base declares alike: its record (defined with VESK_VIDEO_KIND_BASE_RECORD), ResetToDefaults,
+// and the object itself as the object interface that both Object and the kind interface ask for.
+#define VESK_VIDEO_KIND_BASE                                                                                           \
+    VESK_VIDEO_CLASS_RECORD                                                                                            \
+    void ResetToDefaults() override;                                                                                   \
+    IObject* GetObjectInterface() override                                                                             \
+    {                                                                                                                  \
+        return this;                                                                                                   \
+    }                                                                                                                  \
+    const IObject* GetObjectInterface() const override                                                                 \
+    {                                                                                                                  \
+        return this;                                                                                                   \
+    }
+
+// A kind base's record, defined in its source: "Vesk::Video::<Class>", no create function (a back end makes the
+// objects), based on Object's record, no tables.
+#define VESK_VIDEO_KIND_BASE_RECORD(Class)                                                                             \
+    const IObject::ClassInfo& Class::GetStaticClassInfo()                                                              \
+    {                                                                                                                  \
+        static const ClassInfo record("Vesk::Video::" #Class, nullptr, &Object::GetStaticClassInfo(), nullptr,         \
+                                      nullptr);                                                                        \
+        return record;                                                                                                 \
+    }
+
+// A back end's record of one of its classes, defined in the back end's namespace: "Vesk::Video::<BackEnd>::<Class>",
+// made by NewObject<Class>, based on the record of Base (the kind base or another class of the back end), no tables.
+#define VESK_VIDEO_BACK_END_RECORD(BackEnd, Class, Base)                                                               \
+    const IObject::ClassInfo& Class::GetStaticClassInfo()                                                              \
+    {                                                                                                                  \
+        static const ClassInfo record("Vesk::Video::" #BackEnd "::" #Class, &NewObject<Class>,                         \
+                                      &Base::GetStaticClassInfo(), nullptr, nullptr);                                  \
+        return record;                                                                                                 \
+    }
+
 class Object : public IObject
 {
 public:

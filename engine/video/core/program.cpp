@@ -6,16 +6,7 @@ namespace Vesk::Video
 {
 Program::Program(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& Program::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Program", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& Program::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(Program)
 
 void Program::ResetToDefaults() {}
 

@@ -14,12 +14,7 @@ class Program : public Object, public IProgram
 public:
     explicit Program(IRenderer* renderer);
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
 
     Bool HasConstantBuffer(UInt32 nameId, IEnums::ShaderType stage) const override;
     Bool HasPredefinedConstantBuffer(IEnums::ConstantBufferItem item, IEnums::ShaderType stage) const override;

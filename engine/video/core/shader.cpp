@@ -67,16 +67,7 @@ UInt32 Shader::Descriptions::GetNumberOfAliases(UInt32 index) const
 
 Shader::Shader(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& Shader::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Shader", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& Shader::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(Shader)
 
 void Shader::ResetToDefaults() {}
 

@@ -17,12 +17,7 @@ public:
 
     explicit Shader(IRenderer* renderer);
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
 
     SInt32 AddConstantBuffer(const String& name, SInt32 shaderRegister, IEnums::ConstantBufferItem item) override;
     SInt32 AddConstantBufferName(UInt32 index, const String& name) override;

@@ -18,16 +18,7 @@ Texture::Attachments::Attachments()
 
 Texture::Texture(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& Texture::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Texture", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& Texture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(Texture)
 
 void Texture::ResetToDefaults() {}
 

@@ -19,12 +19,7 @@ public:
 
     explicit Texture(IRenderer* renderer);
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
     Bool SetType(IEnums::TextureType type) override;
     IEnums::TextureType GetType() const override { return mType; }
     Bool SetRenderTarget(Bool renderTarget) override;

@@ -15,17 +15,7 @@ VertexBuffer::VertexBuffer(IRenderer* renderer) : Object(renderer), mNoClientSid
 {
 }
 
-const IObject::ClassInfo& VertexBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::VertexBuffer", nullptr, &Object::GetStaticClassInfo(), nullptr,
-                                  nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& VertexBuffer::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(VertexBuffer)
 
 void VertexBuffer::ResetToDefaults() {}
 

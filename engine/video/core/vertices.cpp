@@ -22,16 +22,7 @@ UInt32 Vertices::GetNumberOfHeldDrawnVertices() const
 
 Vertices::Vertices(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& Vertices::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Vertices", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& Vertices::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(Vertices)
 
 void Vertices::ResetToDefaults() {}
 

@@ -15,12 +15,7 @@ class Vertices : public Object, public IVertices
 public:
     explicit Vertices(IRenderer* renderer);
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
     Bool Init() override;
     Bool DeInit() override;
     // The vertices become the State's current ones (Disable: none), and the current ones before them the previous.

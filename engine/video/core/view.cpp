@@ -4,16 +4,7 @@ namespace Vesk::Video
 {
 View::View(IRenderer* renderer) : Object(renderer) {}
 
-const IObject::ClassInfo& View::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::View", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
-
-const IObject::ClassInfo& View::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_VIDEO_KIND_BASE_RECORD(View)
 
 void View::ResetToDefaults() {}
 

@@ -13,12 +13,7 @@ class View : public Object, public IView
 public:
     explicit View(IRenderer* renderer);
 
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override;
-    void ResetToDefaults() override;
-
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_VIDEO_KIND_BASE
     Bool SetDepthOrder(SInt32 order) override;
     SInt32 GetDepthOrder() const override { return mDepthOrder; }
     Bool SetScreenRect(SInt32 left, SInt32 right, SInt32 bottom, SInt32 top) override;

@@ -101,12 +101,7 @@ Camera::~Camera()
     mBuffer.Destroy(GetRenderer());
 }
 
-const Camera::ClassInfo& Camera::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::Camera", &NewObject<Camera>,
-                                  &Video::Camera::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, Camera, Video::Camera)
 
 Bool Camera::Init()
 {
@@ -234,12 +229,7 @@ Light::~Light()
     mBuffer.Destroy(GetRenderer());
 }
 
-const Light::ClassInfo& Light::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::Light", &NewObject<Light>, &Video::Light::GetStaticClassInfo(),
-                                  nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, Light, Video::Light)
 
 Bool Light::Init()
 {
@@ -319,21 +309,11 @@ Bool Light::ApplyToProgram(IProgram* program, UInt32 lightUnit)
 
 // ---- Bone
 
-const Bone::ClassInfo& Bone::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::Bone", &NewObject<Bone>, &Video::Bone::GetStaticClassInfo(),
-                                  nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, Bone, Video::Bone)
 
 // ---- View
 
-const View::ClassInfo& View::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::View", &NewObject<View>, &Video::View::GetStaticClassInfo(),
-                                  nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, View, Video::View)
 
 Bool View::Enable()
 {

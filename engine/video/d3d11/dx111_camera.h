@@ -46,8 +46,7 @@ public:
     ~Camera() override;
 
     // Record "Vesk::Video::Dx111::Camera", base "Vesk::Video::Camera".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Makes the camera buffer ("cbCamera": world, view, projection, view-projection, position, direction).
     Bool Init() override;
@@ -79,8 +78,7 @@ public:
     ~Light() override;
 
     // Record "Vesk::Video::Dx111::Light", base "Vesk::Video::Light".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Makes the light buffer (matrices, position, direction, attenuation, spot, three colours).
     Bool Init() override;
@@ -102,8 +100,7 @@ public:
     explicit Bone(IRenderer* renderer) : Video::Bone(renderer) {}
 
     // Record "Vesk::Video::Dx111::Bone", base "Vesk::Video::Bone".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // The program uploads the bones of the State through the renderer's bone buffer.
     Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
@@ -115,8 +112,7 @@ public:
     explicit View(IRenderer* renderer) : Video::View(renderer), mContext(renderer) {}
 
     // Record "Vesk::Video::Dx111::View", base "Vesk::Video::View".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // The view's rectangle becomes the State's view rectangle and the scissor rectangle; the scissor test goes on.
     Bool Enable() override;

@@ -18,19 +18,9 @@ ConstantBuffer::~ConstantBuffer()
     RemoveAllItems();
 }
 
-const ConstantBuffer::ClassInfo& ConstantBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::ConstantBuffer", &NewObject<ConstantBuffer>,
-                                  &Video::ConstantBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, ConstantBuffer, Video::ConstantBuffer)
 
-const Constants::ClassInfo& Constants::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::Constants", &NewObject<Constants>,
-                                  &Video::Constants::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, Constants, Video::Constants)
 
 Bool ConstantBuffer::Init()
 {

@@ -24,8 +24,7 @@ public:
     ~ConstantBuffer() override;
 
     // Record "Vesk::Video::Dx111::ConstantBuffer", base "Vesk::Video::ConstantBuffer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Makes the GPU buffer on the render thread; no layout signature is acquired.
     Bool Init() override;
@@ -53,7 +52,6 @@ class Constants final : public Video::Constants
 public:
     explicit Constants(IRenderer* renderer) : Video::Constants(renderer) {}
     // Record "Vesk::Video::Dx111::Constants", base "Vesk::Video::Constants".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 };
 } // namespace Vesk::Video::Dx111

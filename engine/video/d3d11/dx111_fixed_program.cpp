@@ -39,12 +39,7 @@ Bool IsWhite(const Float color[4])
 }
 } // namespace
 
-const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::FixedProgram", &NewObject<FixedProgram>,
-                                  &Program::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, FixedProgram, Program)
 
 UInt32 FixedProgram::GetBranchKey(IConstants* constants) const
 {

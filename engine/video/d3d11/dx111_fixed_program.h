@@ -18,8 +18,7 @@ public:
     explicit FixedProgram(IRenderer* renderer) : FixedTechniqueProgram(renderer) {}
 
     // Record "Vesk::Video::Dx111::FixedProgram", base "Vesk::Video::Dx111::Program".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // ---- IProgram
     Bool Enable() override { return false; }

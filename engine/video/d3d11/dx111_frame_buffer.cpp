@@ -44,12 +44,7 @@ FrameBuffer::~FrameBuffer()
     DestroyNativeObject();
 }
 
-const FrameBuffer::ClassInfo& FrameBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::FrameBuffer", &NewObject<FrameBuffer>,
-                                  &Video::FrameBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, FrameBuffer, Video::FrameBuffer)
 
 Bool FrameBuffer::Init()
 {

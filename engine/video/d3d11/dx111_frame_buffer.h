@@ -24,8 +24,7 @@ public:
     ~FrameBuffer() override;
 
     // Record "Vesk::Video::Dx111::FrameBuffer", base "Vesk::Video::FrameBuffer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Checks that the attachments agree in type and size and makes the depth-stencil buffer; a frame buffer without
     // any texture initialises but is never drawn into.

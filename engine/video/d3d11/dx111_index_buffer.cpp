@@ -22,19 +22,9 @@ IndexBuffer::~IndexBuffer()
     DestroyIndexBuffer();
 }
 
-const IndexBuffer::ClassInfo& IndexBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::IndexBuffer", &NewObject<IndexBuffer>,
-                                  &Video::IndexBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, IndexBuffer, Video::IndexBuffer)
 
-const Indices::ClassInfo& Indices::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::Indices", &NewObject<Indices>,
-                                  &Video::Indices::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, Indices, Video::Indices)
 
 Bool IndexBuffer::ReleaseNativeBuffer()
 {

@@ -22,8 +22,7 @@ public:
     ~IndexBuffer() override;
 
     // Record "Vesk::Video::Dx111::IndexBuffer", base "Vesk::Video::IndexBuffer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Render thread: makes or rewrites the Direct3D buffer from the data or the chosen draw ranges.
     Bool Update(Float time) override;
@@ -52,7 +51,6 @@ class Indices final : public Video::Indices
 public:
     explicit Indices(IRenderer* renderer) : Video::Indices(renderer) {}
     // Record "Vesk::Video::Dx111::Indices", base "Vesk::Video::Indices".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 };
 } // namespace Vesk::Video::Dx111

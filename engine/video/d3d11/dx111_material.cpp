@@ -98,12 +98,7 @@ Material::~Material()
     ReleaseStates();
 }
 
-const Material::ClassInfo& Material::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::Material", &NewObject<Material>,
-                                  &Video::Material::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, Material, Video::Material)
 
 Bool Material::Init()
 {

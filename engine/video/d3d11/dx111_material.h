@@ -21,8 +21,7 @@ public:
     ~Material() override;
 
     // Record "Vesk::Video::Dx111::Material", base "Vesk::Video::Material".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Builds the state objects on the render thread.
     Bool Init() override;

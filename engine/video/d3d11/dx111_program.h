@@ -37,8 +37,7 @@ public:
     ~Program() override;
 
     // Record "Vesk::Video::Dx111::Program", base "Vesk::Video::Program", no create function.
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // The base Init, then the name ids of "cbViewport", "cbModel" and "cbBones".
     Bool Init() override;

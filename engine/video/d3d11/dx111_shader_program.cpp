@@ -15,24 +15,14 @@ namespace
 constexpr UInt32 kBoneBufferUnits = 24;
 } // namespace
 
-const Shader::ClassInfo& Shader::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::Shader", &NewObject<Shader>,
-                                  &Video::Shader::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, Shader, Video::Shader)
 
 ShaderProgram::~ShaderProgram()
 {
     DestroyNativeProgram();
 }
 
-const ShaderProgram::ClassInfo& ShaderProgram::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::ShaderProgram", &NewObject<ShaderProgram>,
-                                  &Program::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, ShaderProgram, Program)
 
 SInt32 ShaderProgram::GetTextureIndex(UInt32 unit) const
 {

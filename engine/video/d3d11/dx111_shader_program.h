@@ -21,8 +21,7 @@ public:
     explicit Shader(IRenderer* renderer) : BinaryShader(renderer) {}
 
     // Record "Vesk::Video::Dx111::Shader", base "Vesk::Video::Shader".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 };
 
 class ShaderProgram final : public ShaderListProgram<Program>
@@ -32,8 +31,7 @@ public:
     ~ShaderProgram() override;
 
     // Record "Vesk::Video::Dx111::ShaderProgram", base "Vesk::Video::Dx111::Program".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // ---- IShaderTechnique (before Init)
     // False once initialised.

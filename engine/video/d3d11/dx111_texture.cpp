@@ -161,12 +161,7 @@ Texture::~Texture()
     DestroyDxTexture();
 }
 
-const Texture::ClassInfo& Texture::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::Texture", &NewObject<Texture>,
-                                  &Video::Texture::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, Texture, Video::Texture)
 
 Bool Texture::InitDxTexture()
 {

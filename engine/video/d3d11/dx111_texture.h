@@ -41,8 +41,7 @@ public:
     ~Texture() override;
 
     // Record "Vesk::Video::Dx111::Texture", base "Vesk::Video::Texture".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Creates the texture when it still waits for layers, then uploads the layers marked dirty.
     Bool Update(Float time) override;

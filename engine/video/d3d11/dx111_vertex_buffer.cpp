@@ -20,12 +20,7 @@ VertexBuffer::~VertexBuffer()
     ReleaseBuffer();
 }
 
-const VertexBuffer::ClassInfo& VertexBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::VertexBuffer", &NewObject<VertexBuffer>,
-                                  &Video::VertexBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, VertexBuffer, Video::VertexBuffer)
 
 Bool VertexBuffer::ReleaseNativeBuffer()
 {
@@ -116,12 +111,7 @@ Bool VertexBuffer::Enable(UInt32 slot)
 
 // ---- Vertices
 
-const Vertices::ClassInfo& Vertices::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx111::Vertices", &NewObject<Vertices>,
-                                  &Video::Vertices::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx111, Vertices, Video::Vertices)
 
 Bool Vertices::Draw()
 {

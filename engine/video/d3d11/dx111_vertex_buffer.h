@@ -24,8 +24,7 @@ public:
     ~VertexBuffer() override;
 
     // Record "Vesk::Video::Dx111::VertexBuffer", base "Vesk::Video::VertexBuffer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Render thread: makes or rewrites the Direct3D buffer when the data or layout changed.
     Bool Update(Float time) override;
@@ -49,8 +48,7 @@ public:
     explicit Vertices(IRenderer* renderer) : Video::Vertices(renderer), mContext(renderer) {}
 
     // Record "Vesk::Video::Dx111::Vertices", base "Vesk::Video::Vertices".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Draw of the first buffer's vertices; true without buffers or vertices; false for a primitive type that
     // Direct3D 11 cannot draw.

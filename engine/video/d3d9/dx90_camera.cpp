@@ -77,12 +77,7 @@ Math::Matrix<Float> GetDepthRangeAdjustment(Bool flipY)
 
 Camera::Camera(IRenderer* renderer) : Video::Camera(renderer), mContext(renderer) {}
 
-const Camera::ClassInfo& Camera::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::Camera", &NewObject<Camera>, &Video::Camera::GetStaticClassInfo(),
-                                  nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, Camera, Video::Camera)
 
 Bool Camera::Enable()
 {
@@ -177,12 +172,7 @@ Bool Camera::ApplyToProgram(IProgram* program)
 
 Light::Light(IRenderer* renderer) : Video::Light(renderer), mContext(renderer) {}
 
-const Light::ClassInfo& Light::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::Light", &NewObject<Light>, &Video::Light::GetStaticClassInfo(),
-                                  nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, Light, Video::Light)
 
 void Light::UpdateMatrices()
 {
@@ -275,12 +265,7 @@ Bool Light::ApplyToProgram(IProgram* program, UInt32 n)
 
 Bone::Bone(IRenderer* renderer) : Video::Bone(renderer), mContext(renderer) {}
 
-const Bone::ClassInfo& Bone::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::Bone", &NewObject<Bone>, &Video::Bone::GetStaticClassInfo(),
-                                  nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, Bone, Video::Bone)
 
 Bool Bone::ApplyToProgram(IProgram* program, UInt32 slot)
 {

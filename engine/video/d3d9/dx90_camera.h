@@ -29,8 +29,7 @@ public:
     explicit Camera(IRenderer* renderer);
 
     // Record "Vesk::Video::Dx90::Camera", base "Vesk::Video::Camera".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     Bool Enable() override;
     Bool Disable() override { return true; }
@@ -47,8 +46,7 @@ public:
     explicit Light(IRenderer* renderer);
 
     // Record "Vesk::Video::Dx90::Light", base "Vesk::Video::Light".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Device light n (fixed-function program) or the uniforms of light n; clears the changed mark.
     Bool ApplyToProgram(IProgram* program, UInt32 lightUnit) override;
@@ -74,8 +72,7 @@ public:
     explicit Bone(IRenderer* renderer);
 
     // Record "Vesk::Video::Dx90::Bone", base "Vesk::Video::Bone".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // The bone matrix as uniform uBoneMatrix[slot].
     Bool ApplyToProgram(IProgram* program, UInt32 slot) override;

@@ -25,19 +25,9 @@ ConstantBuffer::~ConstantBuffer()
     RemoveAllItems();
 }
 
-const ConstantBuffer::ClassInfo& ConstantBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::ConstantBuffer", &NewObject<ConstantBuffer>,
-                                  &Video::ConstantBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, ConstantBuffer, Video::ConstantBuffer)
 
-const Constants::ClassInfo& Constants::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::Constants", &NewObject<Constants>,
-                                  &Video::Constants::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, Constants, Video::Constants)
 
 SInt32 ConstantBuffer::AddCustomItem(UInt32 nameId, IEnums::UniformType type, UInt32& byteOffset)
 {

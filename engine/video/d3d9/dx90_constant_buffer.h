@@ -19,8 +19,7 @@ public:
     ~ConstantBuffer() override;
 
     // Record "Vesk::Video::Dx90::ConstantBuffer", base "Vesk::Video::ConstantBuffer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Fixed-function program: SetMaterial from the material items (zero where one is missing). Shader program:
     // every item through the program's setter, in item order.
@@ -56,7 +55,6 @@ class Constants final : public Video::Constants
 public:
     explicit Constants(IRenderer* renderer) : Video::Constants(renderer) {}
     // Record "Vesk::Video::Dx90::Constants", base "Vesk::Video::Constants".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 };
 } // namespace Vesk::Video::Dx90

@@ -36,12 +36,7 @@ const Program::ClassInfo& Program::GetStaticClassInfo()
     return record;
 }
 
-const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::FixedProgram", &NewObject<FixedProgram>,
-                                  &Program::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, FixedProgram, Program)
 
 Bool FixedProgram::SetTransformMatrix(IEnums::UniformItem item, const Math::Matrix<Float>& matrix)
 {

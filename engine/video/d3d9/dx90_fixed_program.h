@@ -24,8 +24,7 @@ public:
     explicit FixedProgram(IRenderer* renderer) : FixedTechniqueProgram(renderer) {}
 
     // Record "Vesk::Video::Dx90::FixedProgram", base "Vesk::Video::Dx90::Program".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     Bool Enable() override;
     // Leaves the State's current program when it is this one; false otherwise.

@@ -28,12 +28,7 @@ FrameBuffer::~FrameBuffer()
     Release(mDepthSurface);
 }
 
-const FrameBuffer::ClassInfo& FrameBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::FrameBuffer", &NewObject<FrameBuffer>,
-                                  &Video::FrameBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, FrameBuffer, Video::FrameBuffer)
 
 Bool FrameBuffer::Init()
 {

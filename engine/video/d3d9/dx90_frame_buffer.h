@@ -18,8 +18,7 @@ public:
     ~FrameBuffer() override;
 
     // Record "Vesk::Video::Dx90::FrameBuffer", base "Vesk::Video::FrameBuffer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Checks that the attachments agree in type and size, makes the depth surface and marks the frame buffer valid;
     // a frame buffer without any texture initialises but is never drawn into.

@@ -22,19 +22,9 @@ constexpr UInt32 kAllChanges = BufferChanges::kNotCreated | BufferChanges::kRecr
 
 IndexBuffer::IndexBuffer(IRenderer* renderer) : RenderThreadBuffer(renderer), mContext(renderer) {}
 
-const IndexBuffer::ClassInfo& IndexBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::IndexBuffer", &NewObject<IndexBuffer>,
-                                  &Video::IndexBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, IndexBuffer, Video::IndexBuffer)
 
-const Indices::ClassInfo& Indices::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::Indices", &NewObject<Indices>,
-                                  &Video::Indices::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, Indices, Video::Indices)
 
 Bool IndexBuffer::ReleaseNativeBuffer()
 {

@@ -21,8 +21,7 @@ public:
     explicit IndexBuffer(IRenderer* renderer);
 
     // Record "Vesk::Video::Dx90::IndexBuffer", base "Vesk::Video::IndexBuffer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Render thread: uploads the whole data, or the packed draw ranges when they changed. "Unsupported index buffer
     // format" for 8-bit indices; the change marks then stay for the next try.
@@ -49,7 +48,6 @@ class Indices final : public Video::Indices
 public:
     explicit Indices(IRenderer* renderer) : Video::Indices(renderer) {}
     // Record "Vesk::Video::Dx90::Indices", base "Vesk::Video::Indices".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 };
 } // namespace Vesk::Video::Dx90

@@ -101,12 +101,7 @@ DWORD ToDxBlendOperation(IEnums::BlendEquation equation)
 
 Material::Material(IRenderer* renderer) : Video::Material(renderer), mContext(renderer) {}
 
-const Material::ClassInfo& Material::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::Material", &NewObject<Material>,
-                                  &Video::Material::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, Material, Video::Material)
 
 Bool Material::Enable()
 {

@@ -23,8 +23,7 @@ public:
     explicit Material(IRenderer* renderer);
 
     // Record "Vesk::Video::Dx90::Material", base "Vesk::Video::Material".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Sends what differs from the State's cache, switches the scissor rectangle for the light mask, clears what the
     // material clears and becomes the State's current material; nothing when it is current already.

@@ -14,8 +14,7 @@ public:
     explicit Program(IRenderer* renderer) : Video::Program(renderer), mContext(renderer) {}
 
     // Record "Vesk::Video::Dx90::Program", base "Vesk::Video::Program", no create function.
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     IProgram* GetProgramInterface(IConstants*) override { return this; }
 

@@ -79,12 +79,7 @@ UInt32 ComponentsOf(IEnums::UniformType type)
 
 // ---- Shader
 
-const Shader::ClassInfo& Shader::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::Shader", &NewObject<Shader>, &Video::Shader::GetStaticClassInfo(),
-                                  nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, Shader, Video::Shader)
 
 // ---- ShaderProgram
 
@@ -95,12 +90,7 @@ ShaderProgram::~ShaderProgram()
     DestroyNativeProgram();
 }
 
-const ShaderProgram::ClassInfo& ShaderProgram::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::ShaderProgram", &NewObject<ShaderProgram>,
-                                  &Program::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, ShaderProgram, Program)
 
 Bool ShaderProgram::AddUniformNameTable(const Char* const* names, UInt32 count)
 {

@@ -37,8 +37,7 @@ public:
     explicit Shader(IRenderer* renderer) : BinaryShader(renderer) {}
 
     // Record "Vesk::Video::Dx90::Shader", base "Vesk::Video::Shader".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 };
 
 class ShaderProgram final : public ShaderListProgram<Program>
@@ -50,8 +49,7 @@ public:
     ~ShaderProgram() override;
 
     // Record "Vesk::Video::Dx90::ShaderProgram", base "Vesk::Video::Dx90::Program".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // ---- IShaderTechnique (before Init)
     // False for a null shader and once initialised.

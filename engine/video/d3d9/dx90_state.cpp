@@ -55,12 +55,7 @@ RECT State::ToDeviceRect(const Rect& rect) const
 
 View::View(IRenderer* renderer) : Video::View(renderer), mContext(renderer) {}
 
-const View::ClassInfo& View::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::View", &NewObject<View>, &Video::View::GetStaticClassInfo(),
-                                  nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, View, Video::View)
 
 Bool View::Enable()
 {

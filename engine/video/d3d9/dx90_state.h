@@ -47,8 +47,7 @@ public:
     explicit View(IRenderer* renderer);
 
     // Record "Vesk::Video::Dx90::View", base "Vesk::Video::View".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // The view's rectangle becomes the State's view rectangle and the device scissor rectangle; the scissor test
     // goes on. A view of no width or height marks the State's view empty.

@@ -118,12 +118,7 @@ Texture::~Texture()
     ReleaseDxTexture();
 }
 
-const Texture::ClassInfo& Texture::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::Texture", &NewObject<Texture>,
-                                  &Video::Texture::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, Texture, Video::Texture)
 
 Bool Texture::CreateSelf()
 {

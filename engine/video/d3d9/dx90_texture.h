@@ -31,8 +31,7 @@ public:
     ~Texture() override;
 
     // Record "Vesk::Video::Dx90::Texture", base "Vesk::Video::Texture".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Creates the texture when it still waits for targets, then uploads the targets marked pending.
     Bool Update(Float time) override;

@@ -117,12 +117,7 @@ VertexBuffer::~VertexBuffer()
     }
 }
 
-const VertexBuffer::ClassInfo& VertexBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::VertexBuffer", &NewObject<VertexBuffer>,
-                                  &Video::VertexBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, VertexBuffer, Video::VertexBuffer)
 
 Bool VertexBuffer::ReleaseNativeBuffer()
 {
@@ -280,12 +275,7 @@ Vertices::Vertices(IRenderer* renderer) : Video::Vertices(renderer), mContext(re
 
 Vertices::~Vertices() = default;
 
-const Vertices::ClassInfo& Vertices::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::Vertices", &NewObject<Vertices>,
-                                  &Video::Vertices::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(Dx90, Vertices, Video::Vertices)
 
 Bool Vertices::Init()
 {

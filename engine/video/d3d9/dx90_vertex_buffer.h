@@ -29,8 +29,7 @@ public:
     ~VertexBuffer() override;
 
     // Record "Vesk::Video::Dx90::VertexBuffer", base "Vesk::Video::VertexBuffer".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Render thread: creates the native buffer when missing (capacity x stride bytes) and copies the data in use
     // (at most the capacity's vertices).
@@ -91,8 +90,7 @@ public:
     ~Vertices() override;
 
     // Record "Vesk::Video::Dx90::Vertices", base "Vesk::Video::Vertices".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Builds the declaration from the buffers' attributes (stream = buffer index); false for an attribute type or
     // item that Direct3D 9 cannot declare.

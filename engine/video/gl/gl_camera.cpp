@@ -53,12 +53,7 @@ void ScissorTo(Video::State& state, Video::State::Rect& rect)
 
 View::View(IRenderer* renderer) : Video::View(renderer) {}
 
-const IObject::ClassInfo& View::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::View", &NewObject<View>, &Video::View::GetStaticClassInfo(),
-                                  nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, View, Video::View)
 
 Bool View::Enable()
 {
@@ -75,12 +70,7 @@ Bool View::Enable()
 
 Camera::Camera(IRenderer* renderer) : Video::Camera(renderer) {}
 
-const IObject::ClassInfo& Camera::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::Camera", &NewObject<Camera>,
-                                  &Video::Camera::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, Camera, Video::Camera)
 
 Bool Camera::Enable()
 {
@@ -151,12 +141,7 @@ Light::Light(IRenderer* renderer) : Video::Light(renderer)
     RefreshSpotVector();
 }
 
-const IObject::ClassInfo& Light::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::Light", &NewObject<Light>, &Video::Light::GetStaticClassInfo(),
-                                  nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, Light, Video::Light)
 
 void Light::UpdateMatrices()
 {
@@ -211,12 +196,7 @@ Bool Light::ApplyToProgram(IProgram* program, UInt32 n)
 
 Bone::Bone(IRenderer* renderer) : Video::Bone(renderer) {}
 
-const IObject::ClassInfo& Bone::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::Bone", &NewObject<Bone>, &Video::Bone::GetStaticClassInfo(),
-                                  nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, Bone, Video::Bone)
 
 Bool Bone::ApplyToProgram(IProgram* program, UInt32 unit)
 {

@@ -19,8 +19,7 @@ public:
     explicit View(IRenderer* renderer);
 
     // Record "Vesk::Video::GlEs20::View", base "Vesk::Video::View".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // The view rectangle becomes the state's view rectangle and the scissor; the renderer sets the viewport.
     Bool Enable() override;
@@ -34,8 +33,7 @@ public:
     explicit Camera(IRenderer* renderer);
 
     // Record "Vesk::Video::GlEs20::Camera", base "Vesk::Video::Camera".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // Current camera, front face, scissor on its rectangle clamped to the view's, and its clears over the whole
     // frame buffer (after which the next material is applied in full).
@@ -51,8 +49,7 @@ public:
     explicit Light(IRenderer* renderer);
 
     // Record "Vesk::Video::GlEs20::Light", base "Vesk::Video::Light".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // The light's uniforms of the unit; clears the changed mark.
     Bool ApplyToProgram(IProgram* program, UInt32 lightUnit) override;
@@ -75,8 +72,7 @@ public:
     explicit Bone(IRenderer* renderer);
 
     // Record "Vesk::Video::GlEs20::Bone", base "Vesk::Video::Bone".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     // The bone matrix as BONE_MATRIX_0 + unit.
     Bool ApplyToProgram(IProgram* program, UInt32 unit) override;

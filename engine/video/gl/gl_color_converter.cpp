@@ -40,27 +40,14 @@ constexpr const Char* kFragmentSources100[ColorConverter::kNumberOfPrograms] = {
 
 Bool ColorConverter::Init()
 {
-    // A renderer started again after its Stop keeps the programs of its first start.
-    if (mVertexShader != 0 && mPrograms[kNumberOfPrograms - 1].mProgram != 0)
-    {
-        return true;
-    }
-    if (!CreateVertexShader(GetVertexSource(), mVertexShader))
-    {
-        return false;
-    }
-    for (UInt32 index = 0; index < kNumberOfPrograms; ++index)
-    {
-        ProgramRecord& record = mPrograms[index];
-        if (!CreateIndexedProgram(mVertexShader, GetFragmentSource(index), index, record))
+    return CreatePrograms(
+        GetVertexSource(), mVertexShader, mPrograms, [this](UInt32 index) { return GetFragmentSource(index); },
+        [this](ProgramRecord& record)
         {
-            return false;
-        }
-        GetGlUniformLocation("uTexture0", record.mProgram, record.mTextureLocations[0]);
-        GetGlUniformLocation("uTexture1", record.mProgram, record.mTextureLocations[1]);
-        GetGlUniformLocation("uTexture2", record.mProgram, record.mTextureLocations[2]);
-    }
-    return true;
+            GetGlUniformLocation("uTexture0", record.mProgram, record.mTextureLocations[0]);
+            GetGlUniformLocation("uTexture1", record.mProgram, record.mTextureLocations[1]);
+            GetGlUniformLocation("uTexture2", record.mProgram, record.mTextureLocations[2]);
+        });
 }
 
 Bool ColorConverter::DeInit()

@@ -19,12 +19,7 @@ ConstantBuffer::~ConstantBuffer()
     RemoveAllItems();
 }
 
-const IObject::ClassInfo& ConstantBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::ConstantBuffer", &NewObject<ConstantBuffer>,
-                                  &Video::ConstantBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, ConstantBuffer, Video::ConstantBuffer)
 
 const IObject::ClassInfo& ConstantBuffer::GetClassInfo() const
 {
@@ -54,12 +49,7 @@ Bool ConstantBuffer::ApplyToProgram(IProgram* program, UInt32, const ConstantBuf
     return ApplyItems(program);
 }
 
-const IObject::ClassInfo& Constants::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::Constants", &NewObject<Constants>,
-                                  &Video::Constants::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, Constants, Video::Constants)
 } // namespace Vesk::Video::GlEs20
 
 namespace Vesk::Video::GlEs30
@@ -68,12 +58,7 @@ using namespace GlPlatform;
 
 ConstantBuffer::~ConstantBuffer() = default;
 
-const IObject::ClassInfo& ConstantBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs30::ConstantBuffer", &NewObject<ConstantBuffer>,
-                                  &GlEs20::ConstantBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs30, ConstantBuffer, GlEs20::ConstantBuffer)
 
 const IObject::ClassInfo& ConstantBuffer::GetClassInfo() const
 {

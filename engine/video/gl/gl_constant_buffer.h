@@ -36,8 +36,7 @@ class Constants : public Video::Constants
 public:
     explicit Constants(IRenderer* renderer) : Video::Constants(renderer) {}
     // Record "Vesk::Video::GlEs20::Constants", base "Vesk::Video::Constants".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 };
 } // namespace Vesk::Video::GlEs20
 

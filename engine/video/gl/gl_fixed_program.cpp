@@ -225,12 +225,7 @@ Bool ReadDiffuseColor(IConstantBuffer* buffer, Float color[4])
 }
 } // namespace
 
-const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::FixedProgram", &NewObject<FixedProgram>,
-                                  &Program::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, FixedProgram, Program)
 
 const FixedProgram::ClassInfo& FixedProgram::GetClassInfo() const
 {
@@ -474,12 +469,7 @@ void FixedProgramBranch::DeleteShaders()
 
 namespace Vesk::Video::GlEs30
 {
-const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs30::FixedProgram", &NewObject<FixedProgram>,
-                                  &GlEs20::FixedProgram::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs30, FixedProgram, GlEs20::FixedProgram)
 
 const FixedProgram::ClassInfo& FixedProgram::GetClassInfo() const
 {

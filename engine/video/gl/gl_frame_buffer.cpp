@@ -65,12 +65,7 @@ GLuint GetFramebufferBinding()
 
 FrameBuffer::FrameBuffer(IRenderer* renderer) : Video::FrameBuffer(renderer) {}
 
-const FrameBuffer::ClassInfo& FrameBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::FrameBuffer", &NewObject<FrameBuffer>,
-                                  &Video::FrameBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, FrameBuffer, Video::FrameBuffer)
 
 const FrameBuffer::ClassInfo& FrameBuffer::GetClassInfo() const
 {
@@ -809,12 +804,7 @@ Bool FrameBuffer::DestroyGlFrameBuffer()
 
 namespace Vesk::Video::GlEs30
 {
-const FrameBuffer::ClassInfo& FrameBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs30::FrameBuffer", &NewObject<FrameBuffer>,
-                                  &GlEs20::FrameBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs30, FrameBuffer, GlEs20::FrameBuffer)
 
 const FrameBuffer::ClassInfo& FrameBuffer::GetClassInfo() const
 {

@@ -39,6 +39,31 @@ protected:
     // Program number index: its fragment shader, linked with the vertex shader, and the locations of aPosition and
     // aTexCoord0; a failure prints which step failed for which index.
     Bool CreateIndexedProgram(GLuint vertexShader, const Char* fragmentSource, UInt32 index, ProgramNames& names);
+    // All of the owner's programs, made once: the vertex shader, then each program with the fragment source
+    // fragmentSource(index), whose record goes to readLocations. A renderer started again after its Stop keeps the
+    // programs of its first start. The first failure answers false.
+    template <class Record, UInt32 Count, class FragmentSource, class ReadLocations>
+    Bool CreatePrograms(const Char* vertexSource, GLuint& vertexShader, Record (&programs)[Count],
+                        FragmentSource fragmentSource, ReadLocations readLocations)
+    {
+        if (vertexShader != 0 && programs[Count - 1].mProgram != 0)
+        {
+            return true;
+        }
+        if (!CreateVertexShader(vertexSource, vertexShader))
+        {
+            return false;
+        }
+        for (UInt32 index = 0; index < Count; ++index)
+        {
+            if (!CreateIndexedProgram(vertexShader, fragmentSource(index), index, programs[index]))
+            {
+                return false;
+            }
+            readLocations(programs[index]);
+        }
+        return true;
+    }
     // The desktop form of a version-less GLSL ES 1.00 source; the ES 3.0 objects override it with
     // PrepareSource300.
     virtual String PrepareSource(const String& source, GLenum type) const;

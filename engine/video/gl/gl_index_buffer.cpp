@@ -37,12 +37,7 @@ IndexBuffer::IndexBuffer(IRenderer* renderer) : Video::IndexBuffer(renderer) {}
 
 IndexBuffer::~IndexBuffer() = default;
 
-const IObject::ClassInfo& IndexBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::IndexBuffer", &NewObject<IndexBuffer>,
-                                  &Video::IndexBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, IndexBuffer, Video::IndexBuffer)
 
 const IObject::ClassInfo& IndexBuffer::GetClassInfo() const
 {
@@ -269,22 +264,12 @@ Bool IndexBuffer::DestroySelf()
     return true;
 }
 
-const IObject::ClassInfo& Indices::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::Indices", &NewObject<Indices>,
-                                  &Video::Indices::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, Indices, Video::Indices)
 } // namespace Vesk::Video::GlEs20
 
 namespace Vesk::Video::GlEs30
 {
-const IObject::ClassInfo& IndexBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs30::IndexBuffer", &NewObject<IndexBuffer>,
-                                  &GlEs20::IndexBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs30, IndexBuffer, GlEs20::IndexBuffer)
 
 const IObject::ClassInfo& IndexBuffer::GetClassInfo() const
 {

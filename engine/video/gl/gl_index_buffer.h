@@ -66,8 +66,7 @@ class Indices : public Video::Indices
 public:
     explicit Indices(IRenderer* renderer) : Video::Indices(renderer) {}
     // Record "Vesk::Video::GlEs20::Indices", base "Vesk::Video::Indices".
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 };
 } // namespace Vesk::Video::GlEs20
 

@@ -152,12 +152,7 @@ Material::Material(IRenderer* renderer) : Video::Material(renderer)
     ComputeGlValues();
 }
 
-const IObject::ClassInfo& Material::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::Material", &NewObject<Material>,
-                                  &Video::Material::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, Material, Video::Material)
 
 const IObject::ClassInfo& Material::GetClassInfo() const
 {

@@ -40,12 +40,7 @@ Shader::Shader(IRenderer* renderer) : Video::Shader(renderer) {}
 
 Shader::~Shader() = default;
 
-const IObject::ClassInfo& Shader::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::Shader", &NewObject<Shader>,
-                                  &Video::Shader::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, Shader, Video::Shader)
 
 const IObject::ClassInfo& Shader::GetClassInfo() const
 {

@@ -141,12 +141,7 @@ ShaderProgram::ShaderProgram(IRenderer* renderer) : Program(renderer) {}
 
 ShaderProgram::~ShaderProgram() = default;
 
-const IObject::ClassInfo& ShaderProgram::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::ShaderProgram", &NewObject<ShaderProgram>,
-                                  &Program::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, ShaderProgram, Program)
 
 const IObject::ClassInfo& ShaderProgram::GetClassInfo() const
 {

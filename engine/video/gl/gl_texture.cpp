@@ -101,12 +101,7 @@ Texture::Texture(IRenderer* renderer) : Video::Texture(renderer) {}
 
 Texture::~Texture() = default;
 
-const Texture::ClassInfo& Texture::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::Texture", &NewObject<Texture>,
-                                  &Video::Texture::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, Texture, Video::Texture)
 
 const Texture::ClassInfo& Texture::GetClassInfo() const
 {
@@ -1434,12 +1429,7 @@ Bool Texture::UpdateMultiPlanarTexture(GLenum target, UInt32, UInt32, IVideoStre
 
 namespace Vesk::Video::GlEs30
 {
-const Texture::ClassInfo& Texture::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs30::Texture", &NewObject<Texture>,
-                                  &GlEs20::Texture::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs30, Texture, GlEs20::Texture)
 
 const Texture::ClassInfo& Texture::GetClassInfo() const
 {

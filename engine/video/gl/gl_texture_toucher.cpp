@@ -30,26 +30,13 @@ constexpr GLsizei kStride = 5 * sizeof(Float);
 
 Bool TextureToucher::Init()
 {
-    // A renderer started again after its Stop keeps the programs of its first start.
-    if (mVertexShader != 0 && mPrograms[kNumberOfPrograms - 1].mProgram != 0)
-    {
-        return true;
-    }
-    if (!CreateVertexShader(GetVertexSource(), mVertexShader))
-    {
-        return false;
-    }
-    for (UInt32 index = 0; index < kNumberOfPrograms; ++index)
-    {
-        ProgramRecord& record = mPrograms[index];
-        if (!CreateIndexedProgram(mVertexShader, GetFragmentSource(index), index, record))
+    return CreatePrograms(
+        GetVertexSource(), mVertexShader, mPrograms, [this](UInt32 index) { return GetFragmentSource(index); },
+        [this](ProgramRecord& record)
         {
-            return false;
-        }
-        GetGlUniformLocation("uTexture0", record.mProgram, record.mTextureLocation);
-        GetGlUniformLocation("uFactor", record.mProgram, record.mFactorLocation);
-    }
-    return true;
+            GetGlUniformLocation("uTexture0", record.mProgram, record.mTextureLocation);
+            GetGlUniformLocation("uFactor", record.mProgram, record.mFactorLocation);
+        });
 }
 
 Bool TextureToucher::DeInit()

@@ -51,12 +51,7 @@ VertexBuffer::VertexBuffer(IRenderer* renderer) : NamedVertexBuffer(renderer) {}
 
 VertexBuffer::~VertexBuffer() = default;
 
-const IObject::ClassInfo& VertexBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::VertexBuffer", &NewObject<VertexBuffer>,
-                                  &Video::VertexBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, VertexBuffer, Video::VertexBuffer)
 
 const IObject::ClassInfo& VertexBuffer::GetClassInfo() const
 {
@@ -269,12 +264,7 @@ Bool VertexBuffer::Enable(UInt32)
 
 Vertices::Vertices(IRenderer* renderer) : Video::Vertices(renderer) {}
 
-const IObject::ClassInfo& Vertices::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs20::Vertices", &NewObject<Vertices>,
-                                  &Video::Vertices::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs20, Vertices, Video::Vertices)
 
 const IObject::ClassInfo& Vertices::GetClassInfo() const
 {
@@ -401,24 +391,14 @@ Bool Vertices::Draw()
 
 namespace Vesk::Video::GlEs30
 {
-const IObject::ClassInfo& Vertices::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs30::Vertices", &NewObject<Vertices>,
-                                  &GlEs20::Vertices::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs30, Vertices, GlEs20::Vertices)
 
 const IObject::ClassInfo& Vertices::GetClassInfo() const
 {
     return GetStaticClassInfo();
 }
 
-const IObject::ClassInfo& VertexBuffer::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::GlEs30::VertexBuffer", &NewObject<VertexBuffer>,
-                                  &GlEs20::VertexBuffer::GetStaticClassInfo(), nullptr, nullptr);
-    return record;
-}
+VESK_VIDEO_BACK_END_RECORD(GlEs30, VertexBuffer, GlEs20::VertexBuffer)
 
 const IObject::ClassInfo& VertexBuffer::GetClassInfo() const
 {

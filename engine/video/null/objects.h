@@ -23,8 +23,7 @@ class Camera final : public Video::Camera
 {
 public:
     explicit Camera(IRenderer* renderer) : Video::Camera(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
     Bool Enable() override { return true; }
     Bool Disable() override { return true; }
     Bool ApplyToProgram(IProgram*) override { return true; }
@@ -34,8 +33,7 @@ class View final : public Video::View
 {
 public:
     explicit View(IRenderer* renderer) : Video::View(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
     Bool Enable() override { return true; }
     Bool Disable() override { return true; }
     Bool ApplyToProgram(IProgram*) override { return true; }
@@ -45,8 +43,7 @@ class Light final : public Video::Light
 {
 public:
     explicit Light(IRenderer* renderer) : Video::Light(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
     Bool Enable(UInt32) override { return true; }
     Bool Disable(UInt32) override { return true; }
     Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
@@ -56,8 +53,7 @@ class Material final : public Video::Material
 {
 public:
     explicit Material(IRenderer* renderer) : Video::Material(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
     Bool Enable() override { return true; }
     Bool Disable() override { return true; }
     Bool ApplyToProgram(IProgram*) override { return true; }
@@ -68,8 +64,7 @@ class FixedProgram final : public Program, public IFixedTechnique
 {
 public:
     explicit FixedProgram(IRenderer* renderer) : Program(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     IObject* GetObjectInterface() override { return this; }
     const IObject* GetObjectInterface() const override { return this; }
@@ -112,8 +107,7 @@ class VertexBuffer final : public Video::VertexBuffer
 {
 public:
     explicit VertexBuffer(IRenderer* renderer) : Video::VertexBuffer(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     Bool Init() override { return true; }
     Bool DeInit() override { return true; }
@@ -157,8 +151,7 @@ class Vertices final : public Video::Vertices
 {
 public:
     explicit Vertices(IRenderer* renderer) : Video::Vertices(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
     Bool Draw() override { return true; }
     Bool Enable() override { return true; }
     Bool Disable() override { return true; }
@@ -172,8 +165,7 @@ class IndexBuffer final : public Video::IndexBuffer
 {
 public:
     explicit IndexBuffer(IRenderer* renderer) : Video::IndexBuffer(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
     Bool Init() override { return true; }
     Bool DeInit() override { return true; }
     Bool Update(Float) override { return true; }
@@ -184,8 +176,7 @@ class Indices final : public Video::Indices
 {
 public:
     explicit Indices(IRenderer* renderer) : Video::Indices(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 };
 // A texture that never becomes initialised (no upload, never suspendable): binding, sampler settings, pixel sources
 // and attachments all succeed and change nothing, and the queries about its pixels find none.
@@ -193,8 +184,7 @@ class Texture final : public Video::Texture
 {
 public:
     explicit Texture(IRenderer* renderer) : Video::Texture(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     Bool Init() override { return true; }
     Bool DeInit() override { return true; }
@@ -233,8 +223,7 @@ class FrameBuffer final : public Video::FrameBuffer
 {
 public:
     explicit FrameBuffer(IRenderer* renderer) : Video::FrameBuffer(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     Bool Init() override { return true; }
     Bool DeInit() override { return true; }
@@ -249,8 +238,7 @@ class ConstantBuffer final : public Video::ConstantBuffer
 {
 public:
     explicit ConstantBuffer(IRenderer* renderer) : Video::ConstantBuffer(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 
     Bool ApplyToProgram(IProgram*, UInt32, const ConstantBufferEntry*) override { return true; }
     SInt32 AddCustomItem(const String&, IEnums::UniformType, UInt32&) override { return -1; }
@@ -285,7 +273,6 @@ class Constants final : public Video::Constants
 {
 public:
     explicit Constants(IRenderer* renderer) : Video::Constants(renderer) {}
-    static const ClassInfo& GetStaticClassInfo();
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    VESK_VIDEO_CLASS_RECORD
 };
 } // namespace Vesk::Video::Dummy

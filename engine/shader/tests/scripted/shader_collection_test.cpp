@@ -5,6 +5,7 @@
 #include "engine/resource/i_package.h"
 #include "engine/resource/tests/test_configuration.h"
 #include "engine/shader/shader_classes.h"
+#include "engine/shader/tests/shader_package.h"
 #include "testing/vesk/temporary_folder.h"
 #include "testing/whole_file.h"
 
@@ -17,46 +18,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-struct ShaderPackage
-{
-    ShaderPackage()
-    {
-        BindImporterClasses();
-        BindShaderClasses();
-        factory = Factory::Create(configuration.Get(), &files);
-        factory->Init();
-        collection = factory->CreateCollection();
-        collection->Init();
-    }
-    ~ShaderPackage()
-    {
-        collection->DeInit();
-        factory->DestroyCollection(collection);
-        factory->DeInit();
-        Factory::Destroy(factory);
-    }
-    ShaderPackage(const ShaderPackage&) = delete;
-    ShaderPackage& operator=(const ShaderPackage&) = delete;
-
-    void Write(const std::string& name, const std::string& text)
-    {
-        const std::filesystem::path path(folder.Path("p.veskres/" + name));
-        std::filesystem::create_directories(path.parent_path());
-        TestSupport::WriteWholeFile(path.string(), text);
-    }
-    IPackage* Load(Result& result)
-    {
-        return collection->CreatePackage(String("p"), nullptr, folder.Get("p.veskres"), IEnums::FileCategory::DEFAULT,
-                                         result);
-    }
-
-    Testing::TemporaryFolder folder;
-    TestConfiguration configuration;
-    Util::ToolsFileInterface files;
-    IFactory* factory = nullptr;
-    ICollection* collection = nullptr;
-};
-
 TEST(ShaderCollection, AGlslFileOfAPackageBecomesAShaderWithItsIncludes)
 {
     ShaderPackage engine;
