@@ -280,10 +280,9 @@ void MeshCollisionTree::Walk(SInt32 node, const Vector& centre, Float radius, Ar
         const SInt32 second = walk.children[1];
         if (touched1)
         {
-            if (second >= 0)
-            {
-                __builtin_prefetch(&nodes[second]);
-            }
+            // The second child waits until the first one's subtree is walked; a triangle is read by the collider
+            // (its order key first): ask for its memory now.
+            __builtin_prefetch(second >= 0 ? static_cast<const void*>(&nodes[second]) : &mTriangles[~second]);
             pending[count++] = second;
         }
         const SInt32 next = walk.children[0];
@@ -294,6 +293,7 @@ void MeshCollisionTree::Walk(SInt32 node, const Vector& centre, Float radius, Ar
                 node = next;
                 continue;
             }
+            __builtin_prefetch(&mTriangles[~next]);
             candidates.Add(&mTriangles[~next]);
         }
         for (;;)
