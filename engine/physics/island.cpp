@@ -504,6 +504,7 @@ void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count
     const JacobianBlock** blocks =
         reinterpret_cast<const JacobianBlock**>(memory.Allocate(mostJoints * sizeof(JacobianBlock*), false));
     UInt32* offsets = reinterpret_cast<UInt32*>(memory.Allocate(mostJoints * sizeof(UInt32), false));
+    const UInt32 stride = A.GetStride();
     for (UInt32 k = 0; k < count; ++k)
     {
         const Body* body = bodies[k];
@@ -511,6 +512,7 @@ void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count
         // The body's joints of this system come in the island's order; each couples with those before it and
         // with itself, through its block of this body's side.
         UInt32 listed = 0;
+        Bool allOfThree = true;
         for (SInt32 q = 0; q < joints; ++q)
         {
             const Joint* joint = body->GetJoint(q);
@@ -520,7 +522,22 @@ void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count
             }
             const JacobianBlock& block = joint->GetBlock(joint->GetBody(1) == body ? 1 : 0);
             const UInt32 offset = static_cast<UInt32>(joint->GetRowOffset());
-            for (UInt32 p = 0; p < listed; ++p)
+            // Blocks of three rows (the contacts) before this one take the row-by-row form.
+            Bool ofThree = block.HasThreeRows() && allOfThree;
+            for (UInt32 p = 0; p < listed && ofThree; ++p)
+            {
+                ofThree = offsets[p] <= offset && offsets[p] + 4 <= stride;
+            }
+            allOfThree = allOfThree && block.HasThreeRows();
+            blocks[listed] = &block;
+            offsets[listed] = offset;
+            // With room for a group of four, the block's coupling with itself comes in the same pass.
+            const Bool selfInPass = ofThree && offset + 4 <= stride;
+            if (ofThree)
+            {
+                block.AddCouplingsOfThree(A, offset, blocks, offsets, selfInPass ? listed + 1 : listed);
+            }
+            for (UInt32 p = 0; p < listed && !ofThree; ++p)
             {
                 // Rows below columns: the lower triangle, which is all the solver reads.
                 if (offsets[p] <= offset)
@@ -532,9 +549,10 @@ void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count
                     blocks[p]->AddCoupling(A, offsets[p], block, offset);
                 }
             }
-            block.AddCoupling(A, offset, block, offset);
-            blocks[listed] = &block;
-            offsets[listed] = offset;
+            if (!selfInPass)
+            {
+                block.AddCoupling(A, offset, block, offset);
+            }
             ++listed;
         }
     }
