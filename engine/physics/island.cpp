@@ -504,7 +504,6 @@ void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count
     const JacobianBlock** blocks =
         reinterpret_cast<const JacobianBlock**>(memory.Allocate(mostJoints * sizeof(JacobianBlock*), false));
     UInt32* offsets = reinterpret_cast<UInt32*>(memory.Allocate(mostJoints * sizeof(UInt32), false));
-    const UInt32 stride = A.GetStride();
     for (UInt32 k = 0; k < count; ++k)
     {
         const Body* body = bodies[k];
@@ -522,22 +521,23 @@ void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count
             }
             const JacobianBlock& block = joint->GetBlock(joint->GetBody(1) == body ? 1 : 0);
             const UInt32 offset = static_cast<UInt32>(joint->GetRowOffset());
-            // Blocks of three rows (the contacts) before this one take the row-by-row form.
+            // Blocks of three rows (contacts, ball joints), all before this one, take the row-by-row form, the
+            // block's coupling with itself in the same pass.
             Bool ofThree = block.HasThreeRows() && allOfThree;
             for (UInt32 p = 0; p < listed && ofThree; ++p)
             {
-                ofThree = offsets[p] <= offset && offsets[p] + 4 <= stride;
+                ofThree = offsets[p] <= offset;
             }
             allOfThree = allOfThree && block.HasThreeRows();
             blocks[listed] = &block;
             offsets[listed] = offset;
-            // With room for a group of four, the block's coupling with itself comes in the same pass.
-            const Bool selfInPass = ofThree && offset + 4 <= stride;
             if (ofThree)
             {
-                block.AddCouplingsOfThree(A, offset, blocks, offsets, selfInPass ? listed + 1 : listed);
+                block.AddCouplingsOfThree(A, offset, blocks, offsets, listed + 1);
+                ++listed;
+                continue;
             }
-            for (UInt32 p = 0; p < listed && !ofThree; ++p)
+            for (UInt32 p = 0; p < listed; ++p)
             {
                 // Rows below columns: the lower triangle, which is all the solver reads.
                 if (offsets[p] <= offset)
@@ -549,10 +549,7 @@ void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count
                     blocks[p]->AddCoupling(A, offsets[p], block, offset);
                 }
             }
-            if (!selfInPass)
-            {
-                block.AddCoupling(A, offset, block, offset);
-            }
+            block.AddCoupling(A, offset, block, offset);
             ++listed;
         }
     }

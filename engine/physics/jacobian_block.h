@@ -49,7 +49,7 @@ public:
     // Reads MJ and other's J by columns: both blocks have had UpdateInverseMass since J last changed.
     void AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBlock& other, UInt32 q) const;
     // AddCoupling with each of count blocks of three rows (this block may be one of them), others[p] from column
-    // offsets[p] <= a, each leaving room for a group of four in the row; this block has three rows. The same sums, row
+    // offsets[p] <= a; this block has three rows. The same sums, row
     // by row: each weighted entry is broadcast once for all the blocks.
     void AddCouplingsOfThree(WorkMatrix& A, UInt32 a, const JacobianBlock* const* others, const UInt32* offsets,
                              UInt32 count) const;
@@ -175,8 +175,7 @@ inline void JacobianBlock::AddCouplingsOfThree(WorkMatrix& A, UInt32 a, const Ja
         Float* row = A.GetAddress(a + i, 0);
         for (UInt32 p = 0; p < count; ++p)
         {
-            // As in AddCoupling: the fourth lane of every column is zero and adds a zero to the entry after the
-            // block.
+            // The fourth lane of every column is zero; only the first three are added.
             const Float* columns = others[p]->mJByColumns;
             const Float4 sum = Load4(columns) * m0 + Load4(columns + 4) * m1 + Load4(columns + 8) * m2 +
                                Load4(columns + 12) * m3 + Load4(columns + 16) * m4 + Load4(columns + 20) * m5;
