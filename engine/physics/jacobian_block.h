@@ -78,6 +78,7 @@ public:
 private:
     // Four floats as one value of the compiler's vector extension.
     using Float4 = Float __attribute__((vector_size(16)));
+    using Float2 = Float __attribute__((vector_size(8)));
     static Float4 Load4(const Float* p)
     {
         Float4 v;
@@ -182,8 +183,10 @@ inline void JacobianBlock::AddCouplingsOfThree(WorkMatrix& A, UInt32 a, const Ja
             // Three entries, not a group of four: blocks side by side would load what the store before has only
             // partly written, which the processor cannot forward.
             Float* target = row + offsets[p];
-            target[0] += sum[0];
-            target[1] += sum[1];
+            Float2 pair;
+            std::memcpy(&pair, target, sizeof(pair));
+            pair += Float2{sum[0], sum[1]};
+            std::memcpy(target, &pair, sizeof(pair));
             target[2] += sum[2];
         }
     }
