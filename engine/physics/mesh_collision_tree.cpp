@@ -95,10 +95,35 @@ Bool MeshCollisionTree::Bind(const Resource::IMesh* mesh, const Char** reason)
 
 void MeshCollisionTree::MakeWalkNodes()
 {
+    // The nodes below the root (those Check has seen) in depth-first order, each node's first child right after
+    // it: the walk goes on to the next cache line, which the processor fetches ahead.
     mWalkNodes.assign(mNodeCount, WalkNode());
+    mWalkIndex.assign(mNodeCount, -1);
+    std::vector<SInt32> stack;
+    stack.push_back(0);
+    SInt32 next = 0;
+    while (!stack.empty())
+    {
+        const SInt32 node = stack.back();
+        stack.pop_back();
+        mWalkIndex[static_cast<UInt32>(node)] = next++;
+        for (SInt32 k = 1; k >= 0; --k)
+        {
+            const SInt32 child = mNodes[node].children[k];
+            if (child >= 0)
+            {
+                stack.push_back(child);
+            }
+        }
+    }
+    mWalkNodes.resize(static_cast<size_t>(next));
     for (UInt32 i = 0; i < mNodeCount; ++i)
     {
-        WalkNode& walk = mWalkNodes[i];
+        if (mWalkIndex[i] < 0)
+        {
+            continue;
+        }
+        WalkNode& walk = mWalkNodes[static_cast<UInt32>(mWalkIndex[i])];
         for (UInt32 k = 0; k < 2; ++k)
         {
             const SInt32 child = mNodes[i].children[k];
@@ -107,7 +132,7 @@ void MeshCollisionTree::MakeWalkNodes()
             walk.y[k] = centre[1];
             walk.z[k] = centre[2];
             walk.radius[k] = child >= 0 ? mNodes[child].radius : mTriangles[~child].radius;
-            walk.children[k] = child;
+            walk.children[k] = child >= 0 ? mWalkIndex[static_cast<UInt32>(child)] : child;
         }
     }
 }
@@ -253,7 +278,11 @@ void MeshCollisionTree::CollectCandidates(SInt32 child, const Vector& centre, Fl
         candidates.Add(&mTriangles[~child]);
         return;
     }
-    Walk(child, centre, radius, candidates);
+    // A node that the root does not reach has no place in the walk (nor were its children checked).
+    if (mWalkIndex[static_cast<UInt32>(child)] >= 0)
+    {
+        Walk(mWalkIndex[static_cast<UInt32>(child)], centre, radius, candidates);
+    }
 }
 
 void MeshCollisionTree::Walk(SInt32 node, const Vector& centre, Float radius, Array<const Triangle*>& candidates) const

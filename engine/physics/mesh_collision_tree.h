@@ -60,8 +60,8 @@ public:
 
 private:
     // A node as the walk reads it: the bounding spheres of both children beside their indices, in one cache line,
-    // so that a child the query misses is never read. Same index as the node; a child below zero names a triangle
-    // (~child) as in the mesh's records.
+    // so that a child the query misses is never read. A child of zero or above is its place in mWalkNodes, one
+    // below zero names a triangle (~child) as in the mesh's records.
     struct alignas(64) WalkNode
     {
         Float x[2];
@@ -88,5 +88,7 @@ private:
     UInt32 mTriangleCount = 0;
     UInt32 mVertexCount = 0;
     std::vector<WalkNode> mWalkNodes;
+    // Each node's place in mWalkNodes, or -1 for a node that the root does not reach.
+    std::vector<SInt32> mWalkIndex;
 };
 } // namespace Vesk::Physics::Builtin
