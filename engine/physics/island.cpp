@@ -511,6 +511,7 @@ void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count
         // The body's joints of this system come in the island's order; each couples with those before it and
         // with itself, through its block of this body's side.
         UInt32 listed = 0;
+        Bool allOfThree = true;
         for (SInt32 q = 0; q < joints; ++q)
         {
             const Joint* joint = body->GetJoint(q);
@@ -520,6 +521,22 @@ void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count
             }
             const JacobianBlock& block = joint->GetBlock(joint->GetBody(1) == body ? 1 : 0);
             const UInt32 offset = static_cast<UInt32>(joint->GetRowOffset());
+            // Blocks of three rows (contacts, ball joints), all before this one, take the row-by-row form, the
+            // block's coupling with itself in the same pass.
+            Bool ofThree = block.HasThreeRows() && allOfThree;
+            for (UInt32 p = 0; p < listed && ofThree; ++p)
+            {
+                ofThree = offsets[p] <= offset;
+            }
+            allOfThree = allOfThree && block.HasThreeRows();
+            blocks[listed] = &block;
+            offsets[listed] = offset;
+            if (ofThree)
+            {
+                block.AddCouplingsOfThree(A, offset, blocks, offsets, listed + 1);
+                ++listed;
+                continue;
+            }
             for (UInt32 p = 0; p < listed; ++p)
             {
                 // Rows below columns: the lower triangle, which is all the solver reads.
@@ -533,8 +550,6 @@ void Island::AddCouplings(WorkMatrix& A, const Body* const* bodies, UInt32 count
                 }
             }
             block.AddCoupling(A, offset, block, offset);
-            blocks[listed] = &block;
-            offsets[listed] = offset;
             ++listed;
         }
     }

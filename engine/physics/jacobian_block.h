@@ -48,6 +48,13 @@ public:
     // A[a + i][q + j] += sum_k other.J[j][k] * MJ[i][k]: the coupling of these rows (from a) with other's (from q).
     // Reads MJ and other's J by columns: both blocks have had UpdateInverseMass since J last changed.
     void AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBlock& other, UInt32 q) const;
+    // AddCoupling with each of count blocks of three rows (this block may be one of them), others[p] from column
+    // offsets[p] <= a; this block has three rows. The same sums, row
+    // by row: each weighted entry is broadcast once for all the blocks.
+    void AddCouplingsOfThree(WorkMatrix& A, UInt32 a, const JacobianBlock* const* others, const UInt32* offsets,
+                             UInt32 count) const;
+    // Whether AddCouplingsOfThree takes this block as one of the others.
+    Bool HasThreeRows() const { return mRows == 3; }
     // b[a + i] += J[i] . u[6 * solverIndex ...]. A block of up to four rows reads J by columns: it has had
     // UpdateInverseMass since J last changed.
     void AddJTimesU(WorkVector<Float>& b, UInt32 a, const WorkVector<Float>& u, UInt32 solverIndex) const;
@@ -71,6 +78,7 @@ public:
 private:
     // Four floats as one value of the compiler's vector extension.
     using Float4 = Float __attribute__((vector_size(16)));
+    using Float2 = Float __attribute__((vector_size(8)));
     static Float4 Load4(const Float* p)
     {
         Float4 v;
@@ -148,6 +156,38 @@ inline void JacobianBlock::AddCoupling(WorkMatrix& A, UInt32 a, const JacobianBl
         {
             const Float* oj = otherJ + j * 6;
             target[j] += oj[0] * m0 + oj[1] * m1 + oj[2] * m2 + oj[3] * m3 + oj[4] * m4 + oj[5] * m5;
+        }
+    }
+}
+
+inline void JacobianBlock::AddCouplingsOfThree(WorkMatrix& A, UInt32 a, const JacobianBlock* const* others,
+                                               const UInt32* offsets, UInt32 count) const
+{
+    const Float* weighted = mMJ;
+    for (UInt32 i = 0; i < 3; ++i)
+    {
+        const Float* mj = weighted + i * 6;
+        const Float4 m0 = {mj[0], mj[0], mj[0], mj[0]};
+        const Float4 m1 = {mj[1], mj[1], mj[1], mj[1]};
+        const Float4 m2 = {mj[2], mj[2], mj[2], mj[2]};
+        const Float4 m3 = {mj[3], mj[3], mj[3], mj[3]};
+        const Float4 m4 = {mj[4], mj[4], mj[4], mj[4]};
+        const Float4 m5 = {mj[5], mj[5], mj[5], mj[5]};
+        Float* row = A.GetAddress(a + i, 0);
+        for (UInt32 p = 0; p < count; ++p)
+        {
+            // The fourth lane of every column is zero; only the first three are added.
+            const Float* columns = others[p]->mJByColumns;
+            const Float4 sum = Load4(columns) * m0 + Load4(columns + 4) * m1 + Load4(columns + 8) * m2 +
+                               Load4(columns + 12) * m3 + Load4(columns + 16) * m4 + Load4(columns + 20) * m5;
+            // Three entries, not a group of four: blocks side by side would load what the store before has only
+            // partly written, which the processor cannot forward.
+            Float* target = row + offsets[p];
+            Float2 pair;
+            std::memcpy(&pair, target, sizeof(pair));
+            pair += Float2{sum[0], sum[1]};
+            std::memcpy(target, &pair, sizeof(pair));
+            target[2] += sum[2];
         }
     }
 }

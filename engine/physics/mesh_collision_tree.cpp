@@ -89,7 +89,52 @@ Bool MeshCollisionTree::Bind(const Resource::IMesh* mesh, const Char** reason)
         mNodeCount = mTriangleCount = mVertexCount = 0;
         return false;
     }
+    MakeWalkNodes();
     return true;
+}
+
+void MeshCollisionTree::MakeWalkNodes()
+{
+    // The nodes below the root (those Check has seen) in depth-first order, each node's first child right after
+    // it: the walk goes on to the next cache line, which the processor fetches ahead.
+    mWalkNodes.assign(mNodeCount, WalkNode());
+    mWalkIndex.assign(mNodeCount, -1);
+    std::vector<SInt32> stack;
+    stack.push_back(0);
+    SInt32 next = 0;
+    while (!stack.empty())
+    {
+        const SInt32 node = stack.back();
+        stack.pop_back();
+        mWalkIndex[static_cast<UInt32>(node)] = next++;
+        for (SInt32 k = 1; k >= 0; --k)
+        {
+            const SInt32 child = mNodes[node].children[k];
+            if (child >= 0)
+            {
+                stack.push_back(child);
+            }
+        }
+    }
+    mWalkNodes.resize(static_cast<size_t>(next));
+    for (UInt32 i = 0; i < mNodeCount; ++i)
+    {
+        if (mWalkIndex[i] < 0)
+        {
+            continue;
+        }
+        WalkNode& walk = mWalkNodes[static_cast<UInt32>(mWalkIndex[i])];
+        for (UInt32 k = 0; k < 2; ++k)
+        {
+            const SInt32 child = mNodes[i].children[k];
+            const Float* centre = child >= 0 ? mNodes[child].centre : mTriangles[~child].centre;
+            walk.x[k] = centre[0];
+            walk.y[k] = centre[1];
+            walk.z[k] = centre[2];
+            walk.radius[k] = child >= 0 ? mNodes[child].radius : mTriangles[~child].radius;
+            walk.children[k] = child >= 0 ? mWalkIndex[static_cast<UInt32>(child)] : child;
+        }
+    }
 }
 
 const Char* MeshCollisionTree::Check()
@@ -216,56 +261,84 @@ void MeshCollisionTree::CollectCandidatesFromRoot(const Vector& centre, Float ra
     {
         return;
     }
-    CollectCandidates(root.children[0], centre, radius, candidates);
-    CollectCandidates(root.children[1], centre, radius, candidates);
+    Walk(0, centre, radius, candidates);
 }
 
 void MeshCollisionTree::CollectCandidates(SInt32 child, const Vector& centre, Float radius,
                                           Array<const Triangle*>& candidates) const
 {
-    // Depth first, child 0 before child 1, with the pending second children on a stack of its own: Bind allows no
-    // tree deeper than kMaxDepth, so the stack cannot overflow.
+    const Float* first = child >= 0 ? mNodes[child].centre : mTriangles[~child].centre;
+    const Float firstReach = radius + (child >= 0 ? mNodes[child].radius : mTriangles[~child].radius);
+    if (DistanceSquared(centre, first) - firstReach * firstReach > 0)
+    {
+        return;
+    }
+    if (child < 0)
+    {
+        candidates.Add(&mTriangles[~child]);
+        return;
+    }
+    // A node that the root does not reach has no place in the walk (nor were its children checked).
+    if (mWalkIndex[static_cast<UInt32>(child)] >= 0)
+    {
+        Walk(mWalkIndex[static_cast<UInt32>(child)], centre, radius, candidates);
+    }
+}
+
+void MeshCollisionTree::Walk(SInt32 node, const Vector& centre, Float radius, Array<const Triangle*>& candidates) const
+{
+    // Depth first, child 0 before child 1. A node tests both children from its own cache line; a second child that
+    // is touched waits on a stack (a node to walk, or a triangle to add, below zero) until the first one's subtree is
+    // walked. Bind allows no tree deeper than kMaxDepth, so the stack cannot overflow.
+    const WalkNode* nodes = mWalkNodes.data();
     SInt32 pending[kMaxDepth + 1];
     SInt32 count = 0;
     for (;;)
     {
-        Bool missed = false;
-        while (child >= 0)
+        const WalkNode& walk = nodes[node];
+        const Float dx0 = centre.x - walk.x[0];
+        const Float dy0 = centre.y - walk.y[0];
+        const Float dz0 = centre.z - walk.z[0];
+        const Float dx1 = centre.x - walk.x[1];
+        const Float dy1 = centre.y - walk.y[1];
+        const Float dz1 = centre.z - walk.z[1];
+        const Float reach0 = radius + walk.radius[0];
+        const Float reach1 = radius + walk.radius[1];
+        const Bool touched0 = !(dx0 * dx0 + dy0 * dy0 + dz0 * dz0 - reach0 * reach0 > 0);
+        const Bool touched1 = !(dx1 * dx1 + dy1 * dy1 + dz1 * dz1 - reach1 * reach1 > 0);
+        const SInt32 second = walk.children[1];
+        if (touched1)
         {
-            const Node& node = mNodes[child];
-            const Float reach = radius + node.radius;
-            if (DistanceSquared(centre, node.centre) - reach * reach > 0)
+            // The second child waits until the first one's subtree is walked; a triangle is read by the collider
+            // (its order key first): ask for its memory now.
+            __builtin_prefetch(second >= 0 ? static_cast<const void*>(&nodes[second]) : &mTriangles[~second]);
+            pending[count++] = second;
+        }
+        const SInt32 next = walk.children[0];
+        if (touched0)
+        {
+            if (next >= 0)
             {
-                missed = true;
+                node = next;
+                continue;
+            }
+            __builtin_prefetch(&mTriangles[~next]);
+            candidates.Add(&mTriangles[~next]);
+        }
+        for (;;)
+        {
+            if (count == 0)
+            {
+                return;
+            }
+            const SInt32 entry = pending[--count];
+            if (entry >= 0)
+            {
+                node = entry;
                 break;
             }
-            // The second child waits until the first one's subtree is walked: ask for its memory now.
-            const SInt32 second = node.children[1];
-            if (second >= 0)
-            {
-                __builtin_prefetch(&mNodes[second]);
-            }
-            else
-            {
-                __builtin_prefetch(mTriangles[~second].centre);
-            }
-            pending[count++] = second;
-            child = node.children[0];
+            candidates.Add(&mTriangles[~entry]);
         }
-        if (!missed)
-        {
-            const Triangle& triangle = mTriangles[~child];
-            const Float reach = radius + triangle.radius;
-            if (DistanceSquared(centre, triangle.centre) - reach * reach <= 0)
-            {
-                candidates.Add(&triangle);
-            }
-        }
-        if (count == 0)
-        {
-            return;
-        }
-        child = pending[--count];
     }
 }
 

@@ -9,6 +9,8 @@
 #include "engine/physics/i_object.h"
 #include "engine/resource/mesh_collision_layout.h"
 
+#include <vector>
+
 namespace Vesk::Resource
 {
 class IMesh;
@@ -57,8 +59,24 @@ public:
     static void SortByOrderKey(Array<const Triangle*>& candidates);
 
 private:
+    // A node as the walk reads it: the bounding spheres of both children beside their indices, in one cache line,
+    // so that a child the query misses is never read. A child of zero or above is its place in mWalkNodes, one
+    // below zero names a triangle (~child) as in the mesh's records.
+    struct alignas(64) WalkNode
+    {
+        Float x[2];
+        Float y[2];
+        Float z[2];
+        Float radius[2];
+        SInt32 children[2];
+    };
+
     // Sets the record views and counts, then checks them; the reason of the first fault, or null.
     const Char* Check();
+    // Fills mWalkNodes from the checked records.
+    void MakeWalkNodes();
+    // Appends the triangles below a node whose own sphere touches the query's, as CollectCandidates does.
+    void Walk(SInt32 node, const Vector& centre, Float radius, Array<const Triangle*>& candidates) const;
 
     const Resource::IMesh* mMesh = nullptr;
     const UInt8* mBytes[3] = {nullptr, nullptr, nullptr};
@@ -69,5 +87,8 @@ private:
     UInt32 mNodeCount = 0;
     UInt32 mTriangleCount = 0;
     UInt32 mVertexCount = 0;
+    std::vector<WalkNode> mWalkNodes;
+    // Each node's place in mWalkNodes, or -1 for a node that the root does not reach.
+    std::vector<SInt32> mWalkIndex;
 };
 } // namespace Vesk::Physics::Builtin

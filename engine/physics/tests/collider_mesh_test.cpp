@@ -5,6 +5,7 @@
 #include "engine/physics/tests/collision_fixture.h"
 #include "engine/physics/tests/test_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vesk::Physics::Builtin
@@ -213,6 +214,80 @@ TEST_F(MeshCollidersTest, CandidatesAreNotCappedByTheBufferSize)
     for (SInt32 i = 1; i < candidates.GetCount(); ++i)
     {
         EXPECT_LE(candidates[i - 1]->orderKey, candidates[i]->orderKey);
+    }
+}
+
+TEST_F(MeshCollidersTest, TreeWalkFindsExactlyTheTrianglesWhoseSpheresTouchTheQuery)
+{
+    // A 12 x 12 grid; each query's candidates against every triangle's own sphere tested one by one.
+    std::vector<Vector> vertices;
+    std::vector<std::array<SInt32, 3>> triangles;
+    const SInt32 cells = 12;
+    for (SInt32 i = 0; i <= cells; ++i)
+    {
+        for (SInt32 j = 0; j <= cells; ++j)
+        {
+            vertices.push_back(Vector(static_cast<Float>(i), 0, static_cast<Float>(j), 1));
+        }
+    }
+    for (SInt32 i = 0; i < cells; ++i)
+    {
+        for (SInt32 j = 0; j < cells; ++j)
+        {
+            const SInt32 v = i * (cells + 1) + j;
+            triangles.push_back({v, v + 1, v + cells + 2});
+            triangles.push_back({v, v + cells + 2, v + cells + 1});
+        }
+    }
+    TestMesh grid(vertices, triangles);
+    PlaceMesh(grid);
+    const MeshCollisionTree& tree = mMesh.GetCollisionTree();
+    const struct
+    {
+        const Char* what;
+        Vector centre;
+        Float radius;
+    } rows[] = {
+        {"a small sphere inside a cell", Vector(3.3f, 0.2f, 7.6f, 1), 0.1f},
+        {"a box's sphere above a cell", Vector(5.3f, 0.49f, 2.3f, 1), 0.866f},
+        {"over a corner of the grid", Vector(-0.4f, 0, -0.4f, 1), 0.3f},
+        {"beside the grid", Vector(-5, 0, 6, 1), 1},
+        {"high above it", Vector(6, 20, 6, 1), 2},
+        {"the whole grid", Vector(6, 0, 6, 1), 20},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::vector<const MeshCollisionTree::Triangle*> expected;
+        for (UInt32 t = 0; t < tree.GetNumberOfTriangles(); ++t)
+        {
+            const MeshCollisionTree::Triangle& triangle = tree.GetTriangles()[t];
+            const Float dx = row.centre.x - triangle.centre[0];
+            const Float dy = row.centre.y - triangle.centre[1];
+            const Float dz = row.centre.z - triangle.centre[2];
+            const Float reach = row.radius + triangle.radius;
+            if (dx * dx + dy * dy + dz * dz <= reach * reach)
+            {
+                expected.push_back(&triangle);
+            }
+        }
+        std::sort(expected.begin(), expected.end());
+        for (Bool fromRoot : {true, false})
+        {
+            Array<const MeshCollisionTree::Triangle*> candidates;
+            if (fromRoot)
+            {
+                tree.CollectCandidatesFromRoot(row.centre, row.radius, candidates);
+            }
+            else
+            {
+                tree.CollectCandidates(0, row.centre, row.radius, candidates);
+            }
+            std::vector<const MeshCollisionTree::Triangle*> found(candidates.GetItems(),
+                                                                  candidates.GetItems() + candidates.GetCount());
+            std::sort(found.begin(), found.end());
+            EXPECT_EQ(found, expected);
+        }
     }
 }
 

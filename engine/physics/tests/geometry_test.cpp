@@ -181,6 +181,22 @@ TEST_F(GeometryTest, MeshDataFromOutsideIsCheckedBeforeUse)
     Place(mesh, Matrix());
     EXPECT_FALSE(mesh.GetCollisionTree().IsEmpty());
     EXPECT_EQ(mesh.GetCollisionTree().GetNumberOfTriangles(), 2u);
+    // A node that the root does not reach passes unchecked: nothing may read its children, the walks neither.
+    Testing::TestMesh loose = Testing::MakeFloor(1);
+    loose.mNodes.push_back(loose.mNodes[0]);
+    loose.mNodes.back().children[0] = 99;
+    loose.mNodes.back().children[1] = ~99;
+    loose.Update();
+    MeshGeometry looseMesh(&mSimulator);
+    looseMesh.SetMesh(&loose);
+    Place(looseMesh, Matrix());
+    const MeshCollisionTree& tree = looseMesh.GetCollisionTree();
+    ASSERT_FALSE(tree.IsEmpty());
+    Array<const MeshCollisionTree::Triangle*> candidates;
+    tree.CollectCandidatesFromRoot(Vector(0, 0, 0, 1), 10, candidates);
+    EXPECT_EQ(candidates.GetCount(), 2);
+    tree.CollectCandidates(static_cast<SInt32>(loose.mNodes.size() - 1), Vector(0, 0, 0, 1), 10, candidates);
+    EXPECT_EQ(candidates.GetCount(), 2);
 }
 } // namespace
 } // namespace Vesk::Physics::Builtin
