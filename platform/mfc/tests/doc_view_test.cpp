@@ -3,6 +3,7 @@
 #include "platform/win32/win_screen.h"
 #include "platform/win32/win_system.h"
 #include "platform/win32/win_timer.h"
+#include "testing/case_table.h"
 #include "testing/desktop/png_pixels.h"
 
 #include <algorithm>
