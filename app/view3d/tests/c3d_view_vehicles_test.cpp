@@ -32,6 +32,15 @@ using ViewTest::ViewProgram;
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
+// Vehicle n's object in the movie's first list (id 1000 + n), shown in the movie.
+void ShowInMovie(CKesData& data, int n)
+{
+    auto* vehicle = new CMvFzg();
+    vehicle->SetObjId(1000 + n);
+    data.mListen[0]->Add(vehicle);
+    data.UPa(n).mMovie = 1;
+}
+
 class C3dViewVehiclesTest : public ViewProgram
 {
 protected:
@@ -41,10 +50,7 @@ protected:
         Open(
             [](CKesData& data)
             {
-                auto* car = new CMvFzg();
-                car->SetObjId(1000);
-                data.mListen[0]->Add(car);
-                data.UPa(0).mMovie = 1;
+                ShowInMovie(data, 0);
                 data.UPa(1).mMovie = 1;
             });
     }
@@ -56,10 +62,7 @@ protected:
         Open(
             [&](CKesData& data)
             {
-                auto* vehicle = new CMvFzg();
-                vehicle->SetObjId(1000);
-                data.mListen[0]->Add(vehicle);
-                data.UPa(0).mMovie = 1;
+                ShowInMovie(data, 0);
                 CKfzDaten& kfz = data.KfzDat(0);
                 kfz.SwitchKfzArt(kind, data, 0, true);
                 setup(kfz);
@@ -367,10 +370,7 @@ TEST_F(C3dViewVehiclesTest, ADrawbarTrailerWithoutWheelbaseLiesWhereThe2DDrawsIt
             Open(
                 [&](CKesData& data)
                 {
-                    auto* vehicle = new CMvFzg();
-                    vehicle->SetObjId(1000);
-                    data.mListen[0]->Add(vehicle);
-                    data.UPa(0).mMovie = 1;
+                    ShowInMovie(data, 0);
                     CKfzDaten& kfz = data.KfzDat(0);
                     kfz.mAnhaengerFlag = 1;
                     CAnhaengerDaten& first = kfz.mAnhaenger[0];
@@ -484,10 +484,7 @@ TEST_F(C3dViewVehiclesTest, LampMarkersAreMadeFromTheLampGroupsOfTheVehicleData)
     Open(
         [](CKesData& data)
         {
-            auto* car = new CMvFzg();
-            car->SetObjId(1000);
-            data.mListen[0]->Add(car);
-            data.UPa(0).mMovie = 1;
+            ShowInMovie(data, 0);
             data.UPa(0).mBremslicht = 1;
             data.UPa(0).mBlinkerLinks = 1;
             data.KfzDat(0).RearSignalGeometryB.Depth = 4;
@@ -551,10 +548,7 @@ TEST_F(C3dViewVehiclesTest, AMotorcycleBringsItsLampPlacesAndEveryBodyItsMateria
         {
             for (int n = 0; n < 2; ++n)
             {
-                auto* vehicle = new CMvFzg();
-                vehicle->SetObjId(1000 + n);
-                data.mListen[0]->Add(vehicle);
-                data.UPa(n).mMovie = 1;
+                ShowInMovie(data, n);
                 data.KfzDat(n).BrakeLightGeometry.ShiftX = 7;
             }
             data.KfzDat(1).mFzgArt = CKfzDaten::Motorrad;
@@ -586,10 +580,7 @@ TEST_F(C3dViewVehiclesTest, TheStartFitsATwoWheelerByItsModelsWheels)
     Open(
         [](CKesData& data)
         {
-            auto* bike = new CMvFzg();
-            bike->SetObjId(1000);
-            data.mListen[0]->Add(bike);
-            data.UPa(0).mMovie = 1;
+            ShowInMovie(data, 0);
             data.KfzDat(0).SwitchKfzArt(CKfzDaten::Motorrad, data, 0, true);
             data.KfzDat(0).mRadstand = 1.9;
         });
@@ -655,10 +646,7 @@ TEST_F(C3dViewVehiclesTest, ASecondTrailerTakenOffGoesWithTheNextGeometryChange)
         Open(
             [&row](CKesData& data)
             {
-                auto* vehicle = new CMvFzg();
-                vehicle->SetObjId(1000);
-                data.mListen[0]->Add(vehicle);
-                data.UPa(0).mMovie = 1;
+                ShowInMovie(data, 0);
                 row.couple(data.KfzDat(0));
             });
         ASSERT_NE(mScene.Trailer1Items[0], nullptr);
@@ -731,10 +719,7 @@ TEST_F(C3dViewVehiclesTest, ATrailerTheDataNoLongerHasLeavesTheSceneWhenTheDataI
         Open(
             [](CKesData& data)
             {
-                auto* vehicle = new CMvFzg();
-                vehicle->SetObjId(1000);
-                data.mListen[0]->Add(vehicle);
-                data.UPa(0).mMovie = 1;
+                ShowInMovie(data, 0);
                 CKfzDaten& kfz = data.KfzDat(0);
                 kfz.mAnhaengerFlag = kfz.mZweiterAnhaenger = 1;
                 kfz.mAnhaenger[0].mAchse2 = kfz.mAnhaenger[1].mAchse2 = 1;

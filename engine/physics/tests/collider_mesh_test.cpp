@@ -33,6 +33,30 @@ protected:
     PlaneGeometry mPlane;
 };
 
+// A flat grid of cells x cells unit squares in the y = 0 plane, two triangles a square.
+TestMesh GridMesh(SInt32 cells)
+{
+    std::vector<Vector> vertices;
+    std::vector<std::array<SInt32, 3>> triangles;
+    for (SInt32 i = 0; i <= cells; ++i)
+    {
+        for (SInt32 j = 0; j <= cells; ++j)
+        {
+            vertices.push_back(Vector(static_cast<Float>(i), 0, static_cast<Float>(j), 1));
+        }
+    }
+    for (SInt32 i = 0; i < cells; ++i)
+    {
+        for (SInt32 j = 0; j < cells; ++j)
+        {
+            const SInt32 v = i * (cells + 1) + j;
+            triangles.push_back({v, v + 1, v + cells + 2});
+            triangles.push_back({v, v + cells + 2, v + cells + 1});
+        }
+    }
+    return TestMesh(vertices, triangles);
+}
+
 TEST_F(MeshCollidersTest, SphereOnTheFloor)
 {
     TestMesh floor = Testing::MakeFloor(10);
@@ -185,26 +209,8 @@ TEST_F(MeshCollidersTest, DegenerateTrianglesAreIgnored)
 TEST_F(MeshCollidersTest, CandidatesAreNotCappedByTheBufferSize)
 {
     // A grid of 3200 triangles, all within a query sphere that covers it.
-    std::vector<Vector> vertices;
-    std::vector<std::array<SInt32, 3>> triangles;
     const SInt32 cells = 40;
-    for (SInt32 i = 0; i <= cells; ++i)
-    {
-        for (SInt32 j = 0; j <= cells; ++j)
-        {
-            vertices.push_back(Vector(static_cast<Float>(i), 0, static_cast<Float>(j), 1));
-        }
-    }
-    for (SInt32 i = 0; i < cells; ++i)
-    {
-        for (SInt32 j = 0; j < cells; ++j)
-        {
-            const SInt32 v = i * (cells + 1) + j;
-            triangles.push_back({v, v + 1, v + cells + 2});
-            triangles.push_back({v, v + cells + 2, v + cells + 1});
-        }
-    }
-    TestMesh grid(vertices, triangles);
+    TestMesh grid = GridMesh(cells);
     PlaceMesh(grid);
     const MeshCollisionTree& tree = mMesh.GetCollisionTree();
     Array<const MeshCollisionTree::Triangle*> candidates;
@@ -220,26 +226,8 @@ TEST_F(MeshCollidersTest, CandidatesAreNotCappedByTheBufferSize)
 TEST_F(MeshCollidersTest, TreeWalkFindsExactlyTheTrianglesWhoseSpheresTouchTheQuery)
 {
     // A 12 x 12 grid; each query's candidates against every triangle's own sphere tested one by one.
-    std::vector<Vector> vertices;
-    std::vector<std::array<SInt32, 3>> triangles;
     const SInt32 cells = 12;
-    for (SInt32 i = 0; i <= cells; ++i)
-    {
-        for (SInt32 j = 0; j <= cells; ++j)
-        {
-            vertices.push_back(Vector(static_cast<Float>(i), 0, static_cast<Float>(j), 1));
-        }
-    }
-    for (SInt32 i = 0; i < cells; ++i)
-    {
-        for (SInt32 j = 0; j < cells; ++j)
-        {
-            const SInt32 v = i * (cells + 1) + j;
-            triangles.push_back({v, v + 1, v + cells + 2});
-            triangles.push_back({v, v + cells + 2, v + cells + 1});
-        }
-    }
-    TestMesh grid(vertices, triangles);
+    TestMesh grid = GridMesh(cells);
     PlaceMesh(grid);
     const MeshCollisionTree& tree = mMesh.GetCollisionTree();
     const struct

@@ -47,6 +47,25 @@ constexpr UInt32 LANG(UInt32 flags, UInt32 value)
 {
     return Condition::MakeTag(flags, Condition::LANGUAGES, value);
 }
+
+// The file of a native package "pkg" that holds one text, "res"; empty when the package could not be written.
+Data OneTextPackageFile(Engine& engine)
+{
+    NativePackage source(engine.factory->GetNativePackageFactory(), engine.factory->GetNativeObjectFactory(),
+                         IEnums::FileCategory::ROOT, String(), ConstData());
+    Data file;
+    if (source.Init())
+    {
+        source.SetId(String("pkg"));
+        source.AddText(String("res"), nullptr, String("value"));
+        if (!source.CreateBinary(file, false, false, false))
+        {
+            file = Data();
+        }
+        source.DeInit();
+    }
+    return file;
+}
 } // namespace
 
 TEST(Condition, IncludeExcludeAndCombinationCases)
@@ -403,14 +422,8 @@ TEST(NativePackage, RoundTripFieldByFieldAndChecksum)
 TEST(Collection, IdentifiersReferencesAndDestruction)
 {
     Engine engine;
-    NativePackage source(engine.factory->GetNativePackageFactory(), engine.factory->GetNativeObjectFactory(),
-                         IEnums::FileCategory::ROOT, String(), ConstData());
-    ASSERT_TRUE(source.Init());
-    source.SetId(String("pkg"));
-    source.AddText(String("res"), nullptr, String("value"));
-    Data file;
-    ASSERT_TRUE(source.CreateBinary(file, false, false, false));
-    source.DeInit();
+    Data file = OneTextPackageFile(engine);
+    ASSERT_GT(file.GetByteSize(), 0u);
 
     Result result;
     Bool releasable = true;
@@ -463,14 +476,8 @@ TEST(Collection, IdentifiersReferencesAndDestruction)
 TEST(Collection, TheTotalDataSizeIsReadWhilePackagesComeAndGoOnAnotherThread)
 {
     Engine engine;
-    NativePackage source(engine.factory->GetNativePackageFactory(), engine.factory->GetNativeObjectFactory(),
-                         IEnums::FileCategory::ROOT, String(), ConstData());
-    ASSERT_TRUE(source.Init());
-    source.SetId(String("pkg"));
-    source.AddText(String("res"), nullptr, String("value"));
-    Data file;
-    ASSERT_TRUE(source.CreateBinary(file, false, false, false));
-    source.DeInit();
+    Data file = OneTextPackageFile(engine);
+    ASSERT_GT(file.GetByteSize(), 0u);
     const auto create = [&engine, &file]
     {
         Result result;
