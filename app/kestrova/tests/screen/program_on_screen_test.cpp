@@ -225,10 +225,11 @@ TEST_F(ProgramOnScreenTest, ControlSSavesTheCase)
     ASSERT_EQ(::utime(mCase.c_str(), &old), 0);
     Start({mCase}, mServer.Name());
     ASSERT_TRUE(WaitForMainWindow()) << Errors();
-    // Without a window manager the keyboard goes to the window under the pointer.
+    // Without a window manager the keyboard goes to the window under the pointer; the program is given a moment to
+    // take the keyboard back from the message box it has just closed.
     const int x = (mPlace.left + mPlace.right) / 2;
     const int y = (mPlace.top + mPlace.bottom) / 2;
-    ASSERT_EQ(XDoTool({"mousemove", std::to_string(x), std::to_string(y)}), 0);
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(x), std::to_string(y), "sleep", "0.5"}), 0);
     ASSERT_EQ(XDoTool({"key", "ctrl+s"}), 0);
     struct stat info
     {
