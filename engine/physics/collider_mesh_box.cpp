@@ -246,11 +246,36 @@ void ColliderMeshBox::Collide()
 void ColliderMeshBox::CollideTriangles(const MeshCollisionTree& tree, Query& query, const Matrix& meshToBox)
 {
     MeshCollisionTree::SortByOrderKey(tCandidates);
+    // Neighbouring triangles share their vertices: each vertex is brought into the box's frame once per query,
+    // kept in a small table by its index.
+    constexpr UInt32 slotCount = 64;
+    struct Slot
+    {
+        SInt32 index;
+        Float x;
+        Float y;
+        Float z;
+        Float w;
+    };
+    Slot slots[slotCount];
+    for (Slot& slot : slots)
+    {
+        slot.index = -1;
+    }
+    const auto toBox = [&](SInt32 index)
+    {
+        Slot& slot = slots[static_cast<UInt32>(index) % slotCount];
+        if (slot.index != index)
+        {
+            const Vector p = meshToBox * tree.GetVertex(index);
+            slot = {index, p.x, p.y, p.z, p.w};
+        }
+        return Vector(slot.x, slot.y, slot.z, slot.w);
+    };
     for (const Triangle* triangle : tCandidates)
     {
         const SInt32* index = triangle->vertices;
-        const Vector v[3] = {meshToBox * tree.GetVertex(index[0]), meshToBox * tree.GetVertex(index[1]),
-                             meshToBox * tree.GetVertex(index[2])};
+        const Vector v[3] = {toBox(index[0]), toBox(index[1]), toBox(index[2])};
         // Most candidates lie beside the box: the box's face axes (the cheapest of the test, and part of it)
         // separate them before the triangle's normal is formed.
         if (SeparatedOnFaceAxes(v, query.h))

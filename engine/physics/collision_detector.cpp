@@ -1,28 +1,28 @@
 #include "engine/physics/collision_detector.h"
 
-#include "engine/base/c_runtime.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_table.h"
 #include "engine/physics/collision_math.h"
 #include "engine/physics/geometry.h"
 
+#include <algorithm>
+
 namespace Vesk::Physics::Builtin
 {
 namespace
 {
 // Ascending keys; a NaN key (from a NaN bounding sphere) sorts after every number, so the order stays total.
-int CompareEventKeys(const void* a, const void* b)
+// Events of equal keys keep the order in which they were added.
+bool EventKeyLess(const CollisionDetector::SweepEvent& a, const CollisionDetector::SweepEvent& b)
 {
-    const Float ka = static_cast<const CollisionDetector::SweepEvent*>(a)->key;
-    const Float kb = static_cast<const CollisionDetector::SweepEvent*>(b)->key;
-    const Bool nanA = ka != ka;
-    const Bool nanB = kb != kb;
+    const Bool nanA = a.key != a.key;
+    const Bool nanB = b.key != b.key;
     if (nanA || nanB)
     {
-        return nanA == nanB ? 0 : (nanA ? 1 : -1);
+        return !nanA && nanB;
     }
-    return ka < kb ? -1 : (kb < ka ? 1 : 0);
+    return a.key < b.key;
 }
 } // namespace
 
@@ -86,8 +86,7 @@ void CollisionDetector::Collide()
     mBodies.Clear();
     if (mEvents.GetCount() > 1)
     {
-        System::Sort(mEvents.GetItems(), static_cast<UInt32>(mEvents.GetCount()), sizeof(SweepEvent),
-                     &CompareEventKeys);
+        std::stable_sort(mEvents.GetItems(), mEvents.GetItems() + mEvents.GetCount(), &EventKeyLess);
     }
     Sweep();
     mEvents.Clear();
