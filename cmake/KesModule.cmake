@@ -48,6 +48,8 @@ set(KES_UNITY_BATCH 8 CACHE STRING "Test files per translation unit when KES_UNI
 # The root CMakeLists calls kes_link_sanitizer_defaults once, after every folder has added its targets.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*address")
   add_library(kes_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+  target_compile_definitions(kes_sanitizer_defaults PRIVATE
+    KES_ASAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/asan-suppressions.txt")
   kes_apply_flags(kes_sanitizer_defaults)
 endif()
 function(kes_link_sanitizer_defaults folder)

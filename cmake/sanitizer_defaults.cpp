@@ -6,9 +6,11 @@
 // and crash its leak check at exit ("Tracer caught signal 11" in ScanRangeForPointers), so it does not track
 // __tls_get_addr: the leak check then treats dynamic TLS like other unscanned memory, which can only add reports,
 // never hide one.
+// The reports inside system libraries that are left out are listed, with their reasons, in KES_ASAN_SUPPRESSIONS
+// (cmake/asan-suppressions.txt).
 extern "C" const char* __asan_default_options()
 {
-    return "intercept_tls_get_addr=0";
+    return "intercept_tls_get_addr=0:suppressions=\"" KES_ASAN_SUPPRESSIONS "\"";
 }
 
 // Memory that system libraries keep for the life of the process and never free; LeakSanitizer leaves allocations

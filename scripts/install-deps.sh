@@ -70,10 +70,10 @@ packages=(
   # reader's tests compare with tinyobjloader
   libcgal-dev libmeshoptimizer-dev libtinyobjloader-dev
   # the program on a real screen: SDL2 shows the desktop layer's windows on X11 or Wayland; the screen's tests run an
-  # X server of their own (Xvfb), type and click through xdotool, read the screen back with Xlib (libx11-dev) and the
+  # X server of their own (Xvfb) with a German keyboard (setxkbmap, x11-xkb-utils), type and click through xdotool, read the screen back with Xlib (libx11-dev) and the
   # project's screenshot script finds the window with xwininfo (x11-utils) and takes the screen with xwd (x11-apps);
   # they read the pointer's cursor through XFixes (libxfixes-dev)
-  libsdl2-dev libx11-dev libxfixes-dev xvfb xdotool x11-apps x11-utils
+  libsdl2-dev libx11-dev libxfixes-dev xvfb x11-xkb-utils xdotool x11-apps x11-utils
 )
 
 missing=()

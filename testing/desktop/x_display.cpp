@@ -1,5 +1,7 @@
 #include "testing/desktop/x_display.h"
 
+#include "testing/run_program.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -154,6 +156,13 @@ bool XvfbServer::Start(int width, int height, std::string* error)
     }
     number.pop_back();
     mName = ":" + number;
+    // The program's users type on a German keyboard. With its layout an umlaut or a ß is a key of its own, so that
+    // xdotool types it as one key press; on the server's default layout xdotool lends it a spare key for a moment,
+    // and a program under load can read that key press before the lent mapping and lose the character.
+    if (RunProgram({"setxkbmap", "-display", mName, "de"}) != 0)
+    {
+        return fail("setxkbmap (package x11-xkb-utils) could not give the display a German keyboard");
+    }
     return true;
 }
 

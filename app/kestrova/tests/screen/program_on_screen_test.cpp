@@ -366,11 +366,7 @@ TEST_F(ProgramOnScreenTest, AVehicleNameTypedIntoItsDialogIsStoredAndSavedOnClos
     ASSERT_EQ(XDoTool({"mousemove", std::to_string((dialog.left + dialog.right) / 2),
                        std::to_string((dialog.top + dialog.bottom) / 2), "sleep", "0.5"}),
               0);
-    // The X keyboard has no ü: xdotool lends it a spare key and gives the key back after the delay, which is long
-    // enough for a program slowed by a loaded machine to read the key while it still means ü.
-    ASSERT_EQ(XDoTool({"type", "--delay", "100", "J"}), 0);
-    ASSERT_EQ(XDoTool({"type", "--delay", "1500", "ü"}), 0);
-    ASSERT_EQ(XDoTool({"type", "--delay", "100", "rgen "}), 0);
+    ASSERT_EQ(XDoTool({"type", "--delay", "100", "Jürgen "}), 0);
     ASSERT_EQ(XDoTool({"key", "Return"}), 0);
     ASSERT_TRUE(WaitFor([&] { return !TestSupport::XFindWindow(mServer.Name(), "Unfallbeteiligter", nullptr); }, 30))
         << "OK closed the dialog";
