@@ -8,16 +8,6 @@
 #include "platform/mfc/wnd.h"
 
 #define WC_LISTBOX "ListBox"
-#define LB_ERR (-1)
-#define LB_ADDSTRING 0x0180
-#define LB_RESETCONTENT 0x0184
-#define LB_SETCURSEL 0x0186
-#define LB_GETTEXT 0x0189
-#define LB_GETTEXTLEN 0x018A
-#define LB_GETCOUNT 0x018B
-#define LB_SETTOPINDEX 0x0197
-#define LBN_SELCHANGE 1
-#define LBN_DBLCLK 2
 #define LBS_NOTIFY 0x0001L
 
 // The height of one item of a list box, in pixels.

@@ -6,6 +6,7 @@
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/cstring.h"
 #include "platform/mfc/rect.h"
+#include "platform/win32/win_controls.h"
 #include "platform/win32/win_message_queue.h"
 #include "platform/win32/win_timer.h"
 #include "platform/win32/win_window.h"
@@ -58,7 +59,7 @@ using LPSCROLLINFO = SCROLLINFO*;
 // Private messages of the framework.
 #define WM_REFLECT_BASE 0xBC00
 #define WM_INITIALUPDATE 0x0364
-#define WM_IDLEUPDATECMDUI 0x0363
+// WM_IDLEUPDATECMDUI stands in platform/win32/win_controls.h, where the window layer recognises it.
 #define WM_SETMESSAGESTRING 0x0362
 #define WM_KICKIDLE 0x036A
 

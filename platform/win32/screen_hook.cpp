@@ -1,5 +1,6 @@
 #include "platform/win32/win_screen.h"
 
+#include "platform/win32/win_controls.h"
 #include "platform/win32/win_messages.h"
 #include "platform/win32/win_sync.h"
 #include "platform/win32/win_window.h"
@@ -66,31 +67,31 @@ bool MessageMayChangeLook(UINT msg, WPARAM /*wParam*/, LPARAM lParam)
     // What a standard control is asked: an edit field's selection, modification, limit; a scroll bar's position and
     // range; a button's check, state and image; a combo or list box's items, selection and top item. And a button's
     // check set, which the button marks itself when it changes (the idle update sets it again and again).
-    case 0x00B0: // EM_GETSEL
-    case 0x00B8: // EM_GETMODIFY
-    case 0x00D5: // EM_GETLIMITTEXT
-    case 0x00E1: // SBM_GETPOS
-    case 0x00E3: // SBM_GETRANGE
-    case 0x00EA: // SBM_GETSCROLLINFO
-    case 0x00F0: // BM_GETCHECK
-    case 0x00F1: // BM_SETCHECK: the button marks itself when its check changes
-    case 0x00F2: // BM_GETSTATE
-    case 0x00F6: // BM_GETIMAGE
-    case 0x0146: // CB_GETCOUNT
-    case 0x0147: // CB_GETCURSEL
-    case 0x0148: // CB_GETLBTEXT
-    case 0x0149: // CB_GETLBTEXTLEN
-    case 0x014C: // CB_FINDSTRING
-    case 0x0150: // CB_GETITEMDATA
-    case 0x0157: // CB_GETDROPPEDSTATE
-    case 0x0158: // CB_FINDSTRINGEXACT
-    case 0x0188: // LB_GETCURSEL
-    case 0x0189: // LB_GETTEXT
-    case 0x018A: // LB_GETTEXTLEN
-    case 0x018B: // LB_GETCOUNT
-    case 0x018E: // LB_GETTOPINDEX
+    case EM_GETSEL:
+    case EM_GETMODIFY:
+    case EM_GETLIMITTEXT:
+    case SBM_GETPOS:
+    case SBM_GETRANGE:
+    case SBM_GETSCROLLINFO:
+    case BM_GETCHECK:
+    case BM_SETCHECK: // the button marks itself when its check changes
+    case BM_GETSTATE:
+    case BM_GETIMAGE:
+    case CB_GETCOUNT:
+    case CB_GETCURSEL:
+    case CB_GETLBTEXT:
+    case CB_GETLBTEXTLEN:
+    case CB_FINDSTRING:
+    case CB_GETITEMDATA:
+    case CB_GETDROPPEDSTATE:
+    case CB_FINDSTRINGEXACT:
+    case LB_GETCURSEL:
+    case LB_GETTEXT:
+    case LB_GETTEXTLEN:
+    case LB_GETCOUNT:
+    case LB_GETTOPINDEX:
     // The framework's idle update of its bars' commands (WM_IDLEUPDATECMDUI): a state it changes marks itself.
-    case 0x0363:
+    case WM_IDLEUPDATECMDUI:
         return false;
     case WM_WINDOWPOSCHANGED:
     {
