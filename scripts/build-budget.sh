@@ -6,6 +6,9 @@
 #   scripts/build-budget.sh [cores] [build-folder]      (defaults: 2, build/budget; the folder is removed first)
 #   KES_BUDGET_CPUS=4-5 scripts/build-budget.sh 2       (pick the CPUs; default: the last <cores> ones)
 #   KES_BUDGET_CONFIGURE="-DKES_PCH=OFF" scripts/build-budget.sh 2    (extra configure options: measure a measure)
+#   KES_BUDGET_CI=1 scripts/build-budget.sh 2           (the whole of .ci/run: then also ./run's release build and
+#                                                        its job, the release tests and the GCC step, each into its
+#                                                        usual folder, which is removed first: use a fresh clone)
 #
 # "wall" is elapsed time; "cpu" is user plus system time of everything the step ran. Build steps are split by
 # what they produce (from ninja's log): compile (objects, precompiled headers), link (programs), other (archives,
@@ -42,6 +45,19 @@ step test scripts/offline.sh env KES_JOBS="$cores" KES_REQUIRE_REAL_PARTS=1 scri
   { tail -n 80 "$report.ctest"; exit 1; }
 tail -n 1 "$report.ctest"
 step fuzz scripts/run-fuzz.sh "$build"
+# The whole-tree checks of ./test, the naming check with an empty cache of its own.
+tidy_cache="$(mktemp -d)"
+step checks env KES_JOBS="$cores" KES_TIDY_CACHE="$tidy_cache" bash -c \
+  "python3 scripts/check-layers.py && scripts/check-format.sh && python3 scripts/check-tidy.py '$build'" >/dev/null
+rm -rf "$tidy_cache"
+if [ -n "${KES_BUDGET_CI:-}" ]; then
+  rm -rf build/release build/plain-gcc-release
+  step run env -u DISPLAY -u WAYLAND_DISPLAY KES_JOBS="$cores" ./run >/dev/null
+  step release-test scripts/offline.sh env KES_JOBS="$cores" KES_REQUIRE_REAL_PARTS=1 scripts/run-tests.sh \
+    build/release >"$report.ctest" || { tail -n 80 "$report.ctest"; exit 1; }
+  tail -n 1 "$report.ctest"
+  step gcc env KES_JOBS="$cores" scripts/plain-build.sh gcc Release >/dev/null
+fi
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 minutes() { echo "scale=1; $1 / 60" | bc | sed 's/^\./0./'; }
