@@ -9,6 +9,7 @@
 #include "engine/physics/simulator.h"
 
 #include <cmath>
+#include <emmintrin.h>
 
 namespace Vesk::Physics::Builtin
 {
@@ -99,34 +100,61 @@ Bool TestFaceAxis(Float p0, Float p1, Float p2, Float r, const Vector& e, SInt32
     return true;
 }
 
-// An edge axis: it has to beat the best so far by a factor of 1.5; a degenerate axis is skipped.
-Bool TestEdgeAxis(Float pA, Float pB, Float r, const Vector& axis, SInt32 code, Best& best)
+// The nine edge axes, box axis a crossed with triangle edge k (code 4 + 3a + k), in three groups of four lanes:
+// lane k of group a. An axis separates where the triangle's interval [pA, pB] lies beyond the box's reach r; an
+// axis shorter than epsilon is skipped. An axis that does not separate has to beat the best so far by a factor of
+// 1.5. Each lane does the scalar arithmetic of one axis, so the outcome does not depend on the grouping.
+struct EdgeGroup
 {
-    const Float squared = Dot3(axis, axis);
-    if (squared <= kEpsilon)
-    {
-        return true;
-    }
-    const Float low = pA < pB ? pA : pB;
-    const Float high = pA > pB ? pA : pB;
-    const Float dmin = r - low;
-    const Float dmax = high + r;
-    if (dmin < 0 || dmax < 0)
+    __m128 p; // the axis's components on the group's two other box axes i < j
+    __m128 q;
+    __m128 tested; // all bits set where the axis is long enough to count
+    __m128 depth;  // the depth along the unit axis
+    __m128 score;  // the depth times 1.5
+    __m128 factor; // turns the axis into the unit normal from the box towards the triangle
+};
+
+inline __m128 Absolute(__m128 x)
+{
+    return _mm_andnot_ps(_mm_set1_ps(-0.0f), x);
+}
+
+inline __m128 Negated(__m128 x)
+{
+    return _mm_xor_ps(_mm_set1_ps(-0.0f), x);
+}
+
+inline __m128 Select(__m128 mask, __m128 whereSet, __m128 whereClear)
+{
+    return _mm_or_ps(_mm_and_ps(mask, whereSet), _mm_andnot_ps(mask, whereClear));
+}
+
+// Fills one group for the axes (p, q) on box axes i < j: vi, vj are the first vertex's and hi, hj the half-extents'
+// components there, third the triangle normal's component on the group's own box axis. False when one of its axes
+// separates.
+Bool FillEdgeGroup(EdgeGroup& group, Float vi, Float vj, Float hi, Float hj, Float third)
+{
+    const __m128 p = group.p;
+    const __m128 q = group.q;
+    const __m128 squared = _mm_add_ps(_mm_mul_ps(p, p), _mm_mul_ps(q, q));
+    const __m128 pA = _mm_add_ps(_mm_mul_ps(p, _mm_set1_ps(vi)), _mm_mul_ps(q, _mm_set1_ps(vj)));
+    // The second vertex along edge 0 lies at pA + third, the third vertex along edges 1 and 2 at pA - third.
+    const __m128 pB = _mm_add_ps(pA, _mm_mul_ps(_mm_set1_ps(third), _mm_setr_ps(1, -1, -1, 0)));
+    const __m128 r = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(hi), Absolute(p)), _mm_mul_ps(_mm_set1_ps(hj), Absolute(q)));
+    const __m128 dmin = _mm_sub_ps(r, _mm_min_ps(pA, pB));
+    const __m128 dmax = _mm_add_ps(_mm_max_ps(pA, pB), r);
+    const __m128 zero = _mm_setzero_ps();
+    group.tested = _mm_cmpnle_ps(squared, _mm_set1_ps(kEpsilon));
+    const __m128 separated = _mm_and_ps(group.tested, _mm_or_ps(_mm_cmplt_ps(dmin, zero), _mm_cmplt_ps(dmax, zero)));
+    if (_mm_movemask_ps(separated) != 0)
     {
         return false;
     }
-    const Float inv = 1 / std::sqrt(squared);
-    if (dmax < dmin)
-    {
-        if (dmax * inv * 1.5f < best.depth)
-        {
-            best = {code, dmax * inv, axis * -inv};
-        }
-    }
-    else if (dmin * inv * 1.5f < best.depth)
-    {
-        best = {code, dmin * inv, axis * inv};
-    }
+    const __m128 inv = _mm_div_ps(_mm_set1_ps(1), _mm_sqrt_ps(squared));
+    const __m128 useMax = _mm_cmplt_ps(dmax, dmin);
+    group.depth = _mm_mul_ps(Select(useMax, dmax, dmin), inv);
+    group.score = _mm_mul_ps(group.depth, _mm_set1_ps(1.5f));
+    group.factor = Select(useMax, Negated(inv), inv);
     return true;
 }
 
@@ -180,29 +208,54 @@ Bool TestTriangleBox(const Vector* v, const Vector& normal, const Vector& h, Bes
         }
     }
     const Vector edges[3] = {v[1] - v[0], v[2] - v[0], v[2] - v[1]};
+    const __m128 ex = _mm_setr_ps(edges[0].x, edges[1].x, edges[2].x, 0);
+    const __m128 ey = _mm_setr_ps(edges[0].y, edges[1].y, edges[2].y, 0);
+    const __m128 ez = _mm_setr_ps(edges[0].z, edges[1].z, edges[2].z, 0);
+    // x cross edge = (0, -ez, ey), y cross edge = (ez, 0, -ex), z cross edge = (-ey, ex, 0).
+    EdgeGroup groups[3];
+    groups[0].p = Negated(ez);
+    groups[0].q = ey;
+    groups[1].p = ez;
+    groups[1].q = Negated(ex);
+    groups[2].p = Negated(ey);
+    groups[2].q = ex;
+    if (!FillEdgeGroup(groups[0], v[0].y, v[0].z, h.y, h.z, normal.x) ||
+        !FillEdgeGroup(groups[1], v[0].x, v[0].z, h.x, h.z, normal.y) ||
+        !FillEdgeGroup(groups[2], v[0].x, v[0].y, h.x, h.y, normal.z))
+    {
+        return false;
+    }
+    UInt32 tested[3];
+    alignas(16) Float edgeDepth[3][4];
+    alignas(16) Float score[3][4];
+    alignas(16) Float factor[3][4];
     for (UInt32 a = 0; a < 3; ++a)
     {
-        const Vector e = Axis(a);
-        const Float third = Component(normal, a);
+        tested[a] = static_cast<UInt32>(_mm_movemask_ps(groups[a].tested));
+        _mm_store_ps(edgeDepth[a], groups[a].depth);
+        _mm_store_ps(score[a], groups[a].score);
+        _mm_store_ps(factor[a], groups[a].factor);
+    }
+    SInt32 winner = -1;
+    for (UInt32 a = 0; a < 3; ++a)
+    {
         for (UInt32 k = 0; k < 3; ++k)
         {
-            Vector axis = e.Cross(edges[k]);
-            axis.w = 0;
-            const Float pA = Dot3(axis, v[0]);
-            const Float pB = k == 0 ? pA + third : pA - third;
-            Float r = 0;
-            for (UInt32 b = 0; b < 3; ++b)
+            if ((tested[a] >> k & 1) != 0 && score[a][k] < best.depth)
             {
-                if (b != a)
-                {
-                    r += Component(h, b) * std::fabs(Component(axis, b));
-                }
-            }
-            if (!TestEdgeAxis(pA, pB, r, axis, static_cast<SInt32>(4 + 3 * a + k), best))
-            {
-                return false;
+                winner = static_cast<SInt32>(3 * a + k);
+                best.depth = edgeDepth[a][k];
             }
         }
+    }
+    if (winner >= 0)
+    {
+        const UInt32 a = static_cast<UInt32>(winner) / 3;
+        const UInt32 k = static_cast<UInt32>(winner) % 3;
+        Vector axis = Axis(a).Cross(edges[k]);
+        axis.w = 0;
+        best.code = 4 + winner;
+        best.normal = axis * factor[a][k];
     }
     return true;
 }
