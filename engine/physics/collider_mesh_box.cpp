@@ -264,6 +264,7 @@ Bool TestTriangleBox(const Vector* v, const Vector& normal, const Vector& h, Bes
 void ColliderMeshBox::Collide()
 {
     mPending.Clear();
+    mPendingPositions.Clear();
     const Bool meshFirst = GetGeometryType(0) == Geometry::kTypeMesh;
     Query query;
     query.mesh = GetShape(meshFirst ? 0 : 1);
@@ -459,23 +460,55 @@ void ColliderMeshBox::AddPendingContact(const Query& query, const Vector& point,
     Vector local = point;
     local.w = 1;
     const Vector position = query.box->worldTransform * local;
+    // Every contact of this run at the same place (squared distance below epsilon) and with the same normal takes
+    // the shallower depth; the distances are taken four contacts at a time, the normals only where they are near.
+    const __m128 x = _mm_set1_ps(position.x);
+    const __m128 y = _mm_set1_ps(position.y);
+    const __m128 z = _mm_set1_ps(position.z);
+    const __m128 limit = _mm_set1_ps(kEpsilon);
+    const SInt32 count = mPending.GetCount();
     Bool absorbed = false;
-    for (Pending& pending : mPending)
+    for (SInt32 first = 0; first < count; first += 4)
     {
-        if (CollisionMath::LengthSquared3(position - pending.position) < kEpsilon &&
-            1 - Dot3(pending.normal, normal) < kEpsilon)
+        const PendingPositions& block = mPendingPositions[first / 4];
+        const __m128 dx = _mm_sub_ps(x, _mm_loadu_ps(block.x));
+        const __m128 dy = _mm_sub_ps(y, _mm_loadu_ps(block.y));
+        const __m128 dz = _mm_sub_ps(z, _mm_loadu_ps(block.z));
+        const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+        UInt32 near = static_cast<UInt32>(_mm_movemask_ps(_mm_cmplt_ps(squared, limit)));
+        while (near != 0)
         {
-            // Two triangles (or one clipped through a corner) report the same point: the shallower depth stays.
-            if (-penetration > pending.depth)
+            const SInt32 index = first + __builtin_ctz(near);
+            near &= near - 1;
+            if (index >= count)
             {
-                pending.depth = -penetration;
+                break;
             }
-            absorbed = true;
+            Pending& pending = mPending[index];
+            if (1 - Dot3(pending.normal, normal) < kEpsilon)
+            {
+                // Two triangles (or one clipped through a corner) report the same point: the shallower depth stays.
+                if (-penetration > pending.depth)
+                {
+                    pending.depth = -penetration;
+                }
+                absorbed = true;
+            }
         }
     }
-    if (!absorbed)
+    if (absorbed)
     {
-        mPending.Add({position, normal, -penetration, query.triangle->surfaceIndex});
+        return;
     }
+    const UInt32 lane = static_cast<UInt32>(count) % 4;
+    if (lane == 0)
+    {
+        mPendingPositions.Add({});
+    }
+    PendingPositions& block = mPendingPositions[count / 4];
+    block.x[lane] = position.x;
+    block.y[lane] = position.y;
+    block.z[lane] = position.z;
+    mPending.Add({position, normal, -penetration, query.triangle->surfaceIndex});
 }
 } // namespace Vesk::Physics::Builtin

@@ -44,5 +44,14 @@ private:
         UInt32 surfaceIndex;
     };
     Array<Pending> mPending;
+    // The pending contacts' positions, four to a block in the order of mPending, for the merge's scan; the lanes
+    // past the last contact are zero.
+    struct PendingPositions
+    {
+        Float x[4] = {};
+        Float y[4] = {};
+        Float z[4] = {};
+    };
+    Array<PendingPositions> mPendingPositions;
 };
 } // namespace Vesk::Physics::Builtin
