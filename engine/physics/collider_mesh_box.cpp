@@ -46,26 +46,71 @@ Vector Unit(const Vector& v)
     return Vector(v.x / length, v.y / length, v.z / length, 0);
 }
 
-// Keeps the part of the polygon where m . p + d >= 0; returns the new number of points.
-UInt32 ClipPolygon(const Vector* in, UInt32 count, const Vector& m, Float d, Vector* out)
+// The planes of a triangle's prism: its unit normal and the unit inward normals of its sides (the normal crossed
+// with the edges v0 v1, v1 v2 and v2 v0), four lanes at a time with Unit's arithmetic in each.
+void PrismPlanes(const Vector* v, const Vector& normal, Vector* units)
 {
+    const Vector e0 = v[1] - v[0];
+    const Vector e1 = v[2] - v[1];
+    const Vector e2 = v[0] - v[2];
+    const __m128 ex = _mm_setr_ps(0, e0.x, e1.x, e2.x);
+    const __m128 ey = _mm_setr_ps(0, e0.y, e1.y, e2.y);
+    const __m128 ez = _mm_setr_ps(0, e0.z, e1.z, e2.z);
+    const __m128 nx = _mm_set1_ps(normal.x);
+    const __m128 ny = _mm_set1_ps(normal.y);
+    const __m128 nz = _mm_set1_ps(normal.z);
+    // Lane 0 is the normal itself, lanes 1 to 3 the crosses.
+    __m128 x = _mm_move_ss(_mm_sub_ps(_mm_mul_ps(ny, ez), _mm_mul_ps(nz, ey)), nx);
+    __m128 y = _mm_move_ss(_mm_sub_ps(_mm_mul_ps(nz, ex), _mm_mul_ps(nx, ez)), ny);
+    __m128 z = _mm_move_ss(_mm_sub_ps(_mm_mul_ps(nx, ey), _mm_mul_ps(ny, ex)), nz);
+    const __m128 length = _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z)));
+    alignas(16) Float xs[4];
+    alignas(16) Float ys[4];
+    alignas(16) Float zs[4];
+    _mm_store_ps(xs, _mm_div_ps(x, length));
+    _mm_store_ps(ys, _mm_div_ps(y, length));
+    _mm_store_ps(zs, _mm_div_ps(z, length));
+    for (UInt32 i = 0; i < 4; ++i)
+    {
+        units[i] = Vector(xs[i], ys[i], zs[i], 0);
+    }
+}
+
+// Keeps the part of the polygon (points, count) where m . p + d >= 0, writing it to the buffer that does not hold
+// the points; a polygon wholly on the kept side stays where it is. Each point's distance is taken once.
+void ClipPolygon(const Vector*& points, UInt32& count, const Vector& m, Float d, Polygon* buffers)
+{
+    Float distances[kMaxPolygon];
+    Bool allKept = count < kMaxPolygon;
+    for (UInt32 i = 0; i < count; ++i)
+    {
+        distances[i] = Dot3(m, points[i]) + d;
+        allKept = allKept && distances[i] >= 0;
+    }
+    if (allKept)
+    {
+        return;
+    }
+    const Vector* in = points;
+    Vector* out = buffers[in == buffers[0].points ? 1 : 0].points;
     UInt32 n = 0;
     for (UInt32 i = 0; i < count && n + 2 <= kMaxPolygon; ++i)
     {
+        const UInt32 next = i + 1 < count ? i + 1 : 0;
         const Vector& p0 = in[i];
-        const Vector& p1 = in[i + 1 < count ? i + 1 : 0];
-        const Float s0 = Dot3(m, p0) + d;
-        const Float s1 = Dot3(m, p1) + d;
+        const Float s0 = distances[i];
+        const Float s1 = distances[next];
         if (s0 >= 0)
         {
             out[n++] = p0;
         }
         if ((s0 > 0 && s1 < 0) || (s0 < 0 && s1 > 0))
         {
-            out[n++] = p0 - (p0 - p1) * (s0 / (s0 - s1));
+            out[n++] = p0 - (p0 - in[next]) * (s0 / (s0 - s1));
         }
     }
-    return n;
+    points = out;
+    count = n;
 }
 
 struct Best
@@ -374,8 +419,7 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
         UInt32 count = 3;
         for (UInt32 i = 0; i < 5 && count > 0; ++i)
         {
-            count = ClipPolygon(points, count, planes[i].m, planes[i].d, buffers[i % 2].points);
-            points = buffers[i % 2].points;
+            ClipPolygon(points, count, planes[i].m, planes[i].d, buffers);
         }
         for (UInt32 i = 0; i < count; ++i)
         {
@@ -408,10 +452,13 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
         const Vector s1 = Axis(b1) * Component(h, b1);
         const Vector s2 = Axis(b2) * Component(h, b2);
         const Vector corners[4] = {f + s1 - s2, f - s1 - s2, f - s1 + s2, f + s1 + s2};
-        const Vector across = Unit(normal);
-        const Vector side0 = Unit(normal.Cross(v[1] - v[0]));
-        const Vector side1 = Unit(normal.Cross(v[2] - v[1]));
-        const Vector side2 = Unit(normal.Cross(v[0] - v[2]));
+        Vector units[4] = {Vector(Vector::kUninitialised), Vector(Vector::kUninitialised),
+                           Vector(Vector::kUninitialised), Vector(Vector::kUninitialised)};
+        PrismPlanes(v, normal, units);
+        const Vector& across = units[0];
+        const Vector& side0 = units[1];
+        const Vector& side1 = units[2];
+        const Vector& side2 = units[3];
         const struct
         {
             Vector m;
@@ -421,8 +468,7 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
         UInt32 count = 4;
         for (UInt32 i = 0; i < 4 && count > 0; ++i)
         {
-            count = ClipPolygon(points, count, planes[i].m, planes[i].d, buffers[i % 2].points);
-            points = buffers[i % 2].points;
+            ClipPolygon(points, count, planes[i].m, planes[i].d, buffers);
         }
         for (UInt32 i = 0; i < count; ++i)
         {
