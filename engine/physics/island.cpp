@@ -282,6 +282,18 @@ ContactJoint* Island::CreateContactJoint()
     {
         joint = mContactJointPool[pooled - 1];
         mContactJointPool.Truncate(pooled - 1);
+        // A collision step fills thousands of pooled joints that the last step left to go cold: ask for the memory
+        // of one a few creations ahead, so that filling it does not wait on it.
+        constexpr SInt32 ahead = 4;
+        if (pooled > ahead)
+        {
+            const Char* next = reinterpret_cast<const Char*>(mContactJointPool[pooled - 1 - ahead]);
+            for (UInt32 offset = 0; offset < sizeof(ContactJoint); offset += 64)
+            {
+                __builtin_prefetch(next + offset, 1);
+            }
+            __builtin_prefetch(next + sizeof(ContactJoint) - 1, 1);
+        }
     }
     else
     {
