@@ -473,9 +473,7 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
         for (UInt32 i = 0; i < count; ++i)
         {
             const Float behind = -Dot3(n, points[i]);
-            Vector point = points[i] + v[0];
-            point.w = 1;
-            AddPendingContact(query, point, worldNormal, behind < 0 ? -behind : 0);
+            AddPendingContact(query, points[i] + v[0], worldNormal, behind < 0 ? -behind : 0);
         }
         return;
     }
@@ -495,17 +493,13 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
     Vector qa(Vector::kOrigin);
     Vector qb(Vector::kOrigin);
     CollisionMath::ClosestPointsOfLines(pa, ua, pb, ub, qa, qb);
-    Vector point = (qa + qb) * 0.5f;
-    point.w = 1;
-    AddPendingContact(query, point, worldNormal, depth);
+    AddPendingContact(query, (qa + qb) * 0.5f, worldNormal, depth);
 }
 
-void ColliderMeshBox::AddPendingContact(const Query& query, const Vector& point, const Vector& normal,
-                                        Float penetration)
+void ColliderMeshBox::AddPendingContact(const Query& query, Vector point, const Vector& normal, Float penetration)
 {
-    Vector local = point;
-    local.w = 1;
-    const Vector position = query.box->worldTransform * local;
+    point.w = 1;
+    const Vector position = query.box->worldTransform * point;
     // Every contact of this run at the same place (squared distance below epsilon) and with the same normal takes
     // the shallower depth; the distances are taken four contacts at a time, the normals only where they are near.
     const __m128 x = _mm_set1_ps(position.x);

@@ -31,8 +31,9 @@ private:
     void CollideTriangles(const MeshCollisionTree& tree, Query& query, const Matrix& meshToBox);
     void GenerateContacts(const Query& query, SInt32 code, const Vector& n, Float depth, const Vector* v,
                           const Vector& normal);
-    // point in the box's frame, normal already in world space.
-    void AddPendingContact(const Query& query, const Vector& point, const Vector& normal, Float penetration);
+    // point in the box's frame, normal already in world space. The point comes by value: the callers have just
+    // written its w alone, and a load of the whole vector from memory would wait for that store.
+    void AddPendingContact(const Query& query, Vector point, const Vector& normal, Float penetration);
 
     // A contact of this run, world space; the contact joints are made once all triangles have been seen, in this
     // order, so that merging compares a few plain values instead of joints spread over the heap.
