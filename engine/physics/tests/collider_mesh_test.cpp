@@ -199,6 +199,31 @@ TEST_F(MeshCollidersTest, BoxEdgeAcrossATriangleEdge)
     }
 }
 
+TEST_F(MeshCollidersTest, AnEdgeAxisAloneCanSeparateABoxFromATriangle)
+{
+    // Beside the unit box at the origin neither the box's faces nor the triangle's plane separate the two; the box's
+    // y axis crossed with the edges v0 v1 (by 0.15) and v1 v2 (by 0.07) does. With the box moved 0.125 towards the
+    // triangle on each axis, the two overlap.
+    // (The second triangle, far away, is there because a tree needs two.)
+    TestMesh sliver({Vector(-0.75f, 0.25f, -0.5f, 1), Vector(0.25f, 0.5f, -1.25f, 1), Vector(-1.5f, 1, -0.75f, 1),
+                     Vector(10, 0, 0, 1), Vector(10, 0, 1, 1), Vector(11, 0, 0, 1)},
+                    {{0, 1, 2}, {3, 4, 5}});
+    BodyShape& mesh = PlaceMesh(sliver);
+    const struct
+    {
+        const Char* what;
+        Vector box;
+        Bool touching;
+    } rows[] = {{"apart", Vector(0, 0, 0, 1), false}, {"moved towards it", Vector(-0.125f, 0.125f, -0.125f, 1), true}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        BodyShape& box = Place(mBox, At(row.box.x, row.box.y, row.box.z));
+        EXPECT_EQ(!Collide(box, mesh).empty(), row.touching);
+        EXPECT_EQ(!Collide(mesh, box).empty(), row.touching);
+    }
+}
+
 TEST_F(MeshCollidersTest, DegenerateTrianglesAreIgnored)
 {
     TestMesh line({Vector(-1, 0, 0, 1), Vector(0, 0, 0, 1), Vector(1, 0, 0, 1), Vector(2, 0, 0, 1)},
