@@ -77,7 +77,8 @@ void PrismPlanes(const Vector* v, const Vector& normal, Vector* units)
 }
 
 // Keeps the part of the polygon (points, count) where m . p + d >= 0, writing it to the buffer that does not hold
-// the points; a polygon wholly on the kept side stays where it is. Each point's distance is taken once.
+// the points; a polygon wholly on the kept side stays where it is (unless it is full: the loop keeps no more than
+// kMaxPolygon - 1 points). Each point's distance is taken once.
 void ClipPolygon(const Vector*& points, UInt32& count, const Vector& m, Float d, Polygon* buffers)
 {
     Float distances[kMaxPolygon];
