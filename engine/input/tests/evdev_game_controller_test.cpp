@@ -50,7 +50,7 @@ Array<EvdevGameController::AxisRange> PadRanges()
     return ranges;
 }
 
-UInt32 B(Button button)
+UInt32 ButtonCode(Button button)
 {
     return static_cast<UInt32>(button);
 }
@@ -69,9 +69,9 @@ TEST(EvdevGameControllerTest, StandardMappingsDeclareThePad)
     for (Button button : {Button::A, Button::B, Button::X, Button::Y, Button::L1, Button::R2, Button::SELECT,
                           Button::START, Button::HOME, Button::RIGHT_STICK, Button::DPAD_LEFT})
     {
-        EXPECT_TRUE(device.IsButtonAvailable(B(button))) << B(button);
+        EXPECT_TRUE(device.IsButtonAvailable(ButtonCode(button))) << ButtonCode(button);
     }
-    EXPECT_FALSE(device.IsButtonAvailable(B(Button::AUXILIARY_0)));
+    EXPECT_FALSE(device.IsButtonAvailable(ButtonCode(Button::AUXILIARY_0)));
     // A device that is no evdev node is refused.
     Array<EvdevGameController::AxisRange> ranges;
     int pipeEnds[2];
@@ -183,11 +183,11 @@ TEST(EvdevGameControllerTest, RecordedStreamStepByStep)
                                  EXPECT_FLOAT_EQ(x, s.x);
                                  EXPECT_FLOAT_EQ(y, s.y);
                                  EXPECT_FLOAT_EQ(l2, s.l2);
-                                 EXPECT_EQ(device.IsButtonDown(B(Button::A)), s.a);
-                                 EXPECT_EQ(device.IsButtonDown(B(Button::DPAD_UP)), s.up);
-                                 EXPECT_EQ(device.IsButtonDown(B(Button::DPAD_RIGHT)), s.right);
-                                 EXPECT_EQ(device.IsButtonDown(B(Button::DPAD_DOWN)), s.down);
-                                 EXPECT_EQ(device.IsButtonDown(B(Button::DPAD_LEFT)), s.left);
+                                 EXPECT_EQ(device.IsButtonDown(ButtonCode(Button::A)), s.a);
+                                 EXPECT_EQ(device.IsButtonDown(ButtonCode(Button::DPAD_UP)), s.up);
+                                 EXPECT_EQ(device.IsButtonDown(ButtonCode(Button::DPAD_RIGHT)), s.right);
+                                 EXPECT_EQ(device.IsButtonDown(ButtonCode(Button::DPAD_DOWN)), s.down);
+                                 EXPECT_EQ(device.IsButtonDown(ButtonCode(Button::DPAD_LEFT)), s.left);
                              });
 }
 
@@ -208,7 +208,7 @@ TEST(EvdevGameControllerTest, StreamsFromAFileAndFromAPipeInPieces)
         EXPECT_TRUE(reader.ReadEvents(descriptor));
         close(descriptor);
         device.Update();
-        EXPECT_TRUE(device.WasButtonPressed(B(Button::B)));
+        EXPECT_TRUE(device.WasButtonPressed(ButtonCode(Button::B)));
     }
 
     // A pipe that delivers the stream cut inside a record: the rest of the record completes it.
@@ -221,11 +221,11 @@ TEST(EvdevGameControllerTest, StreamsFromAFileAndFromAPipeInPieces)
     ASSERT_EQ(write(ends[1], bytes.data(), cut), static_cast<ssize_t>(cut));
     EXPECT_TRUE(reader.ReadEvents(ends[0]));
     device.Update();
-    EXPECT_FALSE(device.IsButtonDown(B(Button::B)));
+    EXPECT_FALSE(device.IsButtonDown(ButtonCode(Button::B)));
     ASSERT_EQ(write(ends[1], bytes.data() + cut, bytes.size() - cut), static_cast<ssize_t>(bytes.size() - cut));
     EXPECT_TRUE(reader.ReadEvents(ends[0]));
     device.Update();
-    EXPECT_TRUE(device.WasButtonPressed(B(Button::B)));
+    EXPECT_TRUE(device.WasButtonPressed(ButtonCode(Button::B)));
     close(ends[0]);
     close(ends[1]);
 }
@@ -249,13 +249,13 @@ TEST(EvdevGameControllerTest, AnOverrunDropsItsEventsAndReleasesWhatCannotBeRead
     feed({Event(EV_ABS, ABS_X, 128), Event(EV_SYN, SYN_REPORT, 0)});
     feed({Event(EV_ABS, ABS_X, 255), Event(EV_KEY, BTN_SOUTH, 1), Event(EV_ABS, ABS_HAT0Y, -1),
           Event(EV_SYN, SYN_REPORT, 0)});
-    ASSERT_TRUE(device.IsButtonDown(B(Button::A)));
-    ASSERT_TRUE(device.IsButtonDown(B(Button::DPAD_UP)));
+    ASSERT_TRUE(device.IsButtonDown(ButtonCode(Button::A)));
+    ASSERT_TRUE(device.IsButtonDown(ButtonCode(Button::DPAD_UP)));
     feed({Event(EV_SYN, SYN_DROPPED, 0), Event(EV_ABS, ABS_X, 0), Event(EV_KEY, BTN_EAST, 1),
           Event(EV_SYN, SYN_REPORT, 0)});
-    EXPECT_FALSE(device.IsButtonDown(B(Button::A)));
-    EXPECT_FALSE(device.IsButtonDown(B(Button::B)));
-    EXPECT_FALSE(device.IsButtonDown(B(Button::DPAD_UP)));
+    EXPECT_FALSE(device.IsButtonDown(ButtonCode(Button::A)));
+    EXPECT_FALSE(device.IsButtonDown(ButtonCode(Button::B)));
+    EXPECT_FALSE(device.IsButtonDown(ButtonCode(Button::DPAD_UP)));
     Float x = 9.0f;
     Float y = 9.0f;
     ASSERT_TRUE(device.GetStickValues(x, y, static_cast<UInt32>(Control::LEFT_STICK)));
@@ -263,7 +263,7 @@ TEST(EvdevGameControllerTest, AnOverrunDropsItsEventsAndReleasesWhatCannotBeRead
 
     // Events after the report that ended the overrun count again.
     feed({Event(EV_KEY, BTN_EAST, 1), Event(EV_SYN, SYN_REPORT, 0)});
-    EXPECT_TRUE(device.IsButtonDown(B(Button::B)));
+    EXPECT_TRUE(device.IsButtonDown(ButtonCode(Button::B)));
     close(ends[0]);
     close(ends[1]);
 }

@@ -17,7 +17,7 @@ namespace Vesk::Input
 {
 namespace
 {
-const String kName("BuiltIn");
+const String kPointerName("BuiltIn");
 
 // An app configuration whose combined orientation (the rotation turned back by the screen orientation) is the
 // given quarter-turn value.
@@ -58,7 +58,7 @@ TEST(MouseDeviceTest, PositionMappingTable)
                              [](const Case& c)
                              {
                                  Configuration configuration(c.orientation, c.unclamped);
-                                 MouseDevice mouse(kName, 1, &configuration.app);
+                                 MouseDevice mouse(kPointerName, 1, &configuration.app);
                                  mouse.SetMouseEvent(IMouse::kButtonDown, 0, c.x, c.y);
                                  mouse.Update();
                                  EXPECT_FLOAT_EQ(mouse.GetPositionX(), c.readX);
@@ -70,7 +70,7 @@ TEST(MouseDeviceTest, PositionMappingTable)
 
 TEST(MouseDeviceTest, ButtonsAndMoves)
 {
-    MouseDevice mouse(kName, 1, nullptr);
+    MouseDevice mouse(kPointerName, 1, nullptr);
     EXPECT_EQ(mouse.GetNumberOfButtons(), 5u);
 
     // A button index out of range still moves the pointer and marks a change.
@@ -109,7 +109,7 @@ TEST(MouseDeviceTest, ButtonsAndMoves)
 TEST(MouseDeviceTest, ConfigurationChangeTurnsFromTheNextStep)
 {
     Configuration configuration(IEnums::Orientation::DEFAULT);
-    MouseDevice mouse(kName, 1, &configuration.app);
+    MouseDevice mouse(kPointerName, 1, &configuration.app);
     mouse.SetMouseEvent(IMouse::kButtonDown, 0, 0.5f, 0.25f);
     mouse.Update();
     configuration.app.SetOrientationRotation(IEnums::Orientation::ROTATE_180);
@@ -123,7 +123,7 @@ TEST(MouseDeviceTest, ConfigurationChangeTurnsFromTheNextStep)
 
 TEST(TouchScreenDeviceTest, TouchPressMoveReleaseAndCancel)
 {
-    TouchScreenDevice screen(kName, 1, nullptr);
+    TouchScreenDevice screen(kPointerName, 1, nullptr);
     EXPECT_EQ(screen.GetNumberOfButtons(), 1u);
     screen.SetTouchEvent(ITouchScreen::kTouchDown, 2.0f, 0.5f);
     screen.Update();
@@ -155,7 +155,7 @@ TEST(TouchScreenDeviceTest, TouchPressMoveReleaseAndCancel)
 TEST(RawMouseDeviceTest, DeltasSumPerStep)
 {
     Configuration configuration(IEnums::Orientation::ROTATE_90_CW);
-    RawMouseDevice mouse(kName, 1, &configuration.app);
+    RawMouseDevice mouse(kPointerName, 1, &configuration.app);
     for (int i = 0; i < 3; ++i)
     {
         mouse.SetRawMouseEvent(IRawMouse::kWheel, 0, 1);
@@ -180,7 +180,7 @@ TEST(RawMouseDeviceTest, SumsStopWhereATurnCanStillNegateThem)
     // of it on both sides.
     constexpr SInt32 kLargest = 0x7FFFFFFF;
     Configuration configuration(IEnums::Orientation::ROTATE_180);
-    RawMouseDevice mouse(kName, 1, &configuration.app);
+    RawMouseDevice mouse(kPointerName, 1, &configuration.app);
     mouse.SetRawMouseEvent(IRawMouse::kMotion, -kLargest - 1, -kLargest);
     mouse.SetRawMouseEvent(IRawMouse::kMotion, 0, -5);
     mouse.SetRawMouseEvent(IRawMouse::kWheel, kLargest, 3);
@@ -194,7 +194,7 @@ TEST(RawMouseDeviceTest, SumsStopWhereATurnCanStillNegateThem)
 
 TEST(RawKeyboardDeviceTest, RepeatsCodesAndReleaseAll)
 {
-    RawKeyboardDevice keyboard(kName, 1);
+    RawKeyboardDevice keyboard(kPointerName, 1);
     // Two downs in one step are one press; a down while down is a repeat.
     keyboard.SetRawKeyEvent(IRawKeyboard::kKeyDown, 29);
     keyboard.SetRawKeyEvent(IRawKeyboard::kKeyDown, 29);
@@ -222,7 +222,7 @@ TEST(RawKeyboardDeviceTest, RepeatsCodesAndReleaseAll)
 
 TEST(RawButtonDeviceTest, ClearAllPutsButtonsUpWithoutRelease)
 {
-    RawButtonDevice buttons(kName, 1);
+    RawButtonDevice buttons(kPointerName, 1);
     buttons.SetRawButtonEvent(IRawButton::kButtonDown, 10);
     buttons.SetRawButtonEvent(IRawButton::kButtonDown, 11);
     buttons.Update();
@@ -236,7 +236,7 @@ TEST(RawButtonDeviceTest, ClearAllPutsButtonsUpWithoutRelease)
 
 TEST(KeyboardDeviceTest, EachStepShowsTheKeysSinceTheStepBefore)
 {
-    KeyboardDevice keyboard(kName, 1);
+    KeyboardDevice keyboard(kPointerName, 1);
     keyboard.AddKey(String("a"));
     keyboard.AddKey(String("\xc3\xa4"));
     keyboard.Update();
@@ -253,7 +253,7 @@ TEST(VirtualMouseTest, MappingAndScalesBecomeCurrentAtUpdate)
 {
     VirtualMouse mouse;
     EXPECT_EQ(mouse.GetId(), 0);
-    EXPECT_EQ(mouse.GetName(), kName);
+    EXPECT_EQ(mouse.GetName(), kPointerName);
     EXPECT_EQ(mouse.GetButtonMapping(2), 1);
     EXPECT_EQ(mouse.GetButtonMapping(3), 0);
     EXPECT_EQ(mouse.GetButtonMapping(4), 2);

@@ -20,7 +20,7 @@ namespace Vesk::Input
 {
 namespace
 {
-const String kName("sensor");
+const String kSensorName("sensor");
 
 struct Oriented
 {
@@ -47,7 +47,7 @@ TEST(SensorDevicesTest, AccelerationTurnedByOrientation)
                              [](const Case& c)
                              {
                                  Oriented configuration(c.orientation);
-                                 AccelerometerDevice device(kName, 1, &configuration.app);
+                                 AccelerometerDevice device(kSensorName, 1, &configuration.app);
                                  device.SetAcceleration(1.0f, 2.0f, 3.0f);
                                  device.Update();
                                  Math::Vector<Double> turned(0.0, 0.0, 0.0, 0.0);
@@ -66,7 +66,7 @@ TEST(SensorDevicesTest, AccelerationTurnedByOrientation)
 TEST(SensorDevicesTest, GyroscopeKeepsTheRateOfTheStepBefore)
 {
     Oriented configuration(IEnums::Orientation::ROTATE_180);
-    GyroscopeDevice device(kName, 1, &configuration.app);
+    GyroscopeDevice device(kSensorName, 1, &configuration.app);
     device.SetRotationRate(1.0f, 2.0f, 3.0f);
     device.Update();
     device.SetRotationRate(4.0f, 5.0f, 6.0f);
@@ -98,7 +98,7 @@ TEST(SensorDevicesTest, HeadingAnglesTurnByQuarters)
                              [](const Case& c)
                              {
                                  Oriented configuration(c.orientation);
-                                 HeadingDevice device(kName, 1, &configuration.app);
+                                 HeadingDevice device(kSensorName, 1, &configuration.app);
                                  device.SetHeading(1.0, 0.0, 0.5, c.angle, c.angle);
                                  device.Update();
                                  EXPECT_DOUBLE_EQ(device.GetHeadingAngle(), c.read);
@@ -110,7 +110,7 @@ TEST(SensorDevicesTest, HeadingAnglesTurnByQuarters)
 
 TEST(SensorDevicesTest, MotionEndsInOneStep)
 {
-    MotionDevice device(kName, 1);
+    MotionDevice device(kSensorName, 1);
     device.SetMotionEvent(IMotion::kBegan);
     device.Update();
     EXPECT_TRUE(device.IsActive());
@@ -125,7 +125,7 @@ TEST(SensorDevicesTest, MotionEndsInOneStep)
 
 TEST(SensorDevicesTest, OrientationNumbersFromSevenAreDropped)
 {
-    OrientationDevice device(kName, 1);
+    OrientationDevice device(kSensorName, 1);
     device.SetOrientationValue(4);
     device.Update();
     device.SetOrientationValue(7);
@@ -136,7 +136,7 @@ TEST(SensorDevicesTest, OrientationNumbersFromSevenAreDropped)
 
 TEST(SensorDevicesTest, LocationAndExtras)
 {
-    LocationDevice device(kName, 1);
+    LocationDevice device(kSensorName, 1);
     GeoLocation location;
     device.GetGeoLocation(location);
     EXPECT_EQ(location.GetRadius(), 6371000.0);

@@ -2,6 +2,7 @@
 #include "engine/base/enum.h"
 #include "engine/base/enum_namespace.h"
 #include "engine/reflection/property_index.h"
+#include "engine/reflection/tests/property_enum_rows.h"
 #include "engine/reflection/type_name.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,11 @@ namespace
 {
 TEST(EnumGetter, ReturnsTheRegistrysOwnObjectEveryTime)
 {
-#define VESK_TEST_ENUM(Name)                                                                                           \
-    EXPECT_EQ(&IEnums::GetEnum<IEnums::Name>(), &IEnums::GetEnum<IEnums::Name>()) << #Name;                            \
-    EXPECT_EQ(IEnums::GetNamespace()->FindEnum(String("Vesk::IEnums::" #Name)), &IEnums::GetEnum<IEnums::Name>())      \
-        << #Name;
-    VESK_PROPERTY_ENUM_TYPES(VESK_TEST_ENUM)
-#undef VESK_TEST_ENUM
+    for (const PropertyEnumRow& row : kPropertyEnumRows)
+    {
+        EXPECT_EQ(&row.registered(), &row.registered()) << row.name;
+        EXPECT_EQ(IEnums::GetNamespace()->FindEnum(String("Vesk::IEnums::") + row.name), &row.registered()) << row.name;
+    }
 }
 
 // The default of an enum need not be 0 nor have a name: AlignmentX's is 4.

@@ -72,7 +72,7 @@ ClassId BaseOf(ClassId id)
     {ClassId::Class,                                                                                                   \
      {VESK_PROPERTIES_##Class(VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME,          \
                               VESK_TEST_NAME)}},
-const std::map<ClassId, std::vector<std::string>> kPropertyNames = {
+const std::map<ClassId, std::vector<const char*>> kPropertyNames = {
     VESK_PROPERTY_CLASSES_STRUCTURAL(VESK_TEST_CLASS_NAMES) VESK_PROPERTY_CLASSES_STATE(VESK_TEST_CLASS_NAMES)
         VESK_PROPERTY_CLASSES_GEOMETRY(VESK_TEST_CLASS_NAMES) VESK_PROPERTY_CLASSES_TEXTURE(VESK_TEST_CLASS_NAMES)
             VESK_PROPERTY_CLASSES_MATERIAL(VESK_TEST_CLASS_NAMES) VESK_PROPERTY_CLASSES_CAMERA(VESK_TEST_CLASS_NAMES)
@@ -335,7 +335,7 @@ TEST(PropertyTables, PropertyNamesAreUniqueAlongEachBaseChain)
             {
                 continue;
             }
-            for (const std::string& name : names->second)
+            for (const char* name : names->second)
             {
                 const auto [it, added] = seen.emplace(name, c);
                 if (!added || it->second != c)

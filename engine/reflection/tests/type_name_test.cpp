@@ -1,5 +1,6 @@
 #include "engine/base/enum.h"
 #include "engine/base/enum_namespace.h"
+#include "engine/reflection/tests/property_enum_rows.h"
 #include "engine/reflection/type_name.h"
 
 #include <gtest/gtest.h>
@@ -49,15 +50,13 @@ TEST(TypeName, TargetNamesJoinPrefixInterfaceAndBracketWithoutBlanks)
 TEST(TypeName, EveryEnumTypeNameNamesItsRegisteredEnum)
 {
     std::set<std::string> names;
-#define VESK_TEST_ENUM(Name)                                                                                           \
-    {                                                                                                                  \
-        const String& name = GetTypeName<IEnums::Name>();                                                              \
-        EXPECT_EQ(GetRootEnumNamespace()->FindEnum(name), &IEnums::GetEnum<IEnums::Name>()) << #Name;                  \
-        EXPECT_EQ(name.Mid(14), IEnums::GetEnum<IEnums::Name>().GetTypeName());                                        \
-        names.insert(name.Begin());                                                                                    \
+    for (const PropertyEnumRow& row : kPropertyEnumRows)
+    {
+        const String& name = row.typeName();
+        EXPECT_EQ(GetRootEnumNamespace()->FindEnum(name), &row.registered()) << row.name;
+        EXPECT_EQ(name.Mid(14), row.registered().GetTypeName()) << row.name;
+        names.insert(name.Begin());
     }
-    VESK_PROPERTY_ENUM_TYPES(VESK_TEST_ENUM)
-#undef VESK_TEST_ENUM
     EXPECT_EQ(names.size(), 115u);
 }
 

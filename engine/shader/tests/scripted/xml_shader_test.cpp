@@ -24,7 +24,7 @@ namespace
 using L = IEnums::ShaderLanguage;
 using T = IEnums::ShaderType;
 
-std::string Text(const String& text)
+std::string StdText(const String& text)
 {
     return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
 }
@@ -141,18 +141,18 @@ TEST(XmlShader, TheDescriptionBuildsTheSameShaderAsItsHandWrittenSource)
     TestSupport::FrontEnd() = {};
     Result result;
     auto shader = Create(kDescription, result);
-    ASSERT_NE(shader, nullptr) << Text(result.GetString());
+    ASSERT_NE(shader, nullptr) << StdText(result.GetString());
     EXPECT_TRUE(TestSupport::FrontEnd().calls.empty()) << "optimisation is off in both sources";
     ASSERT_EQ(shader->GetNumberOfSubShaders(), 2u);
     const IShader* vertex = shader->GetSubShader(shader->GetSubShaderIndex(T::VERTEX, L::GLSL_ES_120));
     const IShader* fragment = shader->GetSubShader(shader->GetSubShaderIndex(T::FRAGMENT, L::GLSL_ES_120));
     ASSERT_NE(vertex, nullptr);
     ASSERT_NE(fragment, nullptr);
-    EXPECT_EQ(Text(vertex->GetSecondSourceText()), kHandWrittenVertex);
-    EXPECT_EQ(Text(fragment->GetSecondSourceText()), kHandWrittenFragment);
-    EXPECT_EQ(Text(vertex->GetSourceText()), kHandWrittenVertex) << "built in its own language, plain is final";
-    EXPECT_EQ(Validate(Text(vertex->GetSecondSourceText()), "vert"), 0);
-    EXPECT_EQ(Validate(Text(fragment->GetSecondSourceText()), "frag"), 0);
+    EXPECT_EQ(StdText(vertex->GetSecondSourceText()), kHandWrittenVertex);
+    EXPECT_EQ(StdText(fragment->GetSecondSourceText()), kHandWrittenFragment);
+    EXPECT_EQ(StdText(vertex->GetSourceText()), kHandWrittenVertex) << "built in its own language, plain is final";
+    EXPECT_EQ(Validate(StdText(vertex->GetSecondSourceText()), "vert"), 0);
+    EXPECT_EQ(Validate(StdText(fragment->GetSecondSourceText()), "frag"), 0);
 
     // The sub-shaders found the declarations, and the described items and semantics reached them.
     EXPECT_EQ(vertex->GetShaderType(), T::VERTEX);
@@ -164,35 +164,35 @@ TEST(XmlShader, TheDescriptionBuildsTheSameShaderAsItsHandWrittenSource)
 
     // The XML shader's own tables are the description's.
     ASSERT_EQ(shader->GetNumberOfConstantBuffers(), 2u);
-    EXPECT_EQ(Text(shader->GetConstantBufferName(1)), "cbTint");
+    EXPECT_EQ(StdText(shader->GetConstantBufferName(1)), "cbTint");
     ASSERT_EQ(shader->GetNumberOfUniforms(), 2u);
     EXPECT_EQ(shader->GetUniformItem(0), IEnums::UniformItem::MODEL_MATRIX);
-    EXPECT_EQ(Text(shader->GetUniformValue(1)), "1.0, 1.0, 1.0, 1.0");
+    EXPECT_EQ(StdText(shader->GetUniformValue(1)), "1.0, 1.0, 1.0, 1.0");
     EXPECT_EQ(shader->GetUniformConstantBufferIndex(1), 1);
     EXPECT_EQ(shader->GetNumberOfAttributes(), 2u);
     EXPECT_EQ(shader->GetNumberOfVaryings(), 1u);
-    EXPECT_EQ(Text(shader->GetTextureName(0)), "uTexture0");
+    EXPECT_EQ(StdText(shader->GetTextureName(0)), "uTexture0");
 }
 
 TEST(XmlShader, TheNativeFormHoldsEverySubShader)
 {
     Result result;
     auto shader = Create(kDescription, result);
-    ASSERT_NE(shader, nullptr) << Text(result.GetString());
+    ASSERT_NE(shader, nullptr) << StdText(result.GetString());
     Data binary;
     ASSERT_TRUE(shader->CreateBinary(binary));
     Bool release = false;
     std::unique_ptr<IObject> read(NativeShader::Create(nullptr, nullptr, IEnums::ResourceType::SHADER, nullptr,
                                                        String("id"), String("s.vshd"), IEnums::FileCategory::DEFAULT,
                                                        binary, release, result));
-    ASSERT_NE(read, nullptr) << Text(result.GetString());
+    ASSERT_NE(read, nullptr) << StdText(result.GetString());
     const auto& native = dynamic_cast<const IShader&>(*read);
     ASSERT_EQ(native.GetNumberOfSubShaders(), 2u);
     const IShader* vertex = native.GetSubShader(native.GetSubShaderIndex(T::VERTEX, L::GLSL_ES_120));
     ASSERT_NE(vertex, nullptr);
     EXPECT_EQ(native.GetNumberOfUniforms(), 2u);
     EXPECT_EQ(native.GetNumberOfConstantBuffers(), 2u);
-    EXPECT_EQ(Text(native.GetTextureName(0)), "uTexture0");
+    EXPECT_EQ(StdText(native.GetTextureName(0)), "uTexture0");
 }
 
 TEST(XmlShader, SourcesAndTheirLanguages)
@@ -208,7 +208,7 @@ TEST(XmlShader, SourcesAndTheirLanguages)
                     std::to_string(static_cast<int>(s->outputLanguage)) + "=";
             for (const String& piece : s->pieces)
             {
-                text += "[" + Text(piece) + "]";
+                text += "[" + StdText(piece) + "]";
             }
             text += " ";
         }
@@ -248,7 +248,7 @@ TEST(XmlShader, SourcesAndTheirLanguages)
                                  Result log;
                                  XmlShader::Parser parser(&description, log, false);
                                  ASSERT_TRUE(parser.Parse(ConstData(c.xml, std::strlen(c.xml))))
-                                     << Text(parser.GetErrorMessage());
+                                     << StdText(parser.GetErrorMessage());
                                  EXPECT_EQ(sources(parser, description), c.sources);
                                  const auto list = [](const Array<L>& languages)
                                  {
@@ -322,11 +322,11 @@ TEST(XmlShader, DescriptionErrorsEndTheCreation)
                                  EXPECT_EQ(shader, nullptr);
                                  if (*c.error == '\0')
                                  {
-                                     EXPECT_FALSE(result.HasErrors()) << Text(result.GetString());
+                                     EXPECT_FALSE(result.HasErrors()) << StdText(result.GetString());
                                      return;
                                  }
-                                 EXPECT_NE(Text(result.GetString()).find(c.error), std::string::npos)
-                                     << Text(result.GetString());
+                                 EXPECT_NE(StdText(result.GetString()).find(c.error), std::string::npos)
+                                     << StdText(result.GetString());
                              });
 }
 
@@ -341,9 +341,9 @@ TEST(XmlShader, ResourceAttributesChooseCombinationsAndConstants)
 </Shader>)";
     Result result;
     auto shader = Create(xml, result, {{"shaderTypes", "VERTEX, FRAGMENT"}, {"constant.kGain", "2.5"}});
-    ASSERT_NE(shader, nullptr) << Text(result.GetString());
+    ASSERT_NE(shader, nullptr) << StdText(result.GetString());
     ASSERT_EQ(shader->GetNumberOfSubShaders(), 2u);
-    EXPECT_NE(Text(shader->GetSubShader(1u)->GetSecondSourceText()).find("const mediump float kGain = float(2.5);"),
+    EXPECT_NE(StdText(shader->GetSubShader(1u)->GetSecondSourceText()).find("const mediump float kGain = float(2.5);"),
               std::string::npos);
     Util::Attributes parameters;
     ASSERT_TRUE(shader->GetParameters(&parameters));
@@ -352,17 +352,17 @@ TEST(XmlShader, ResourceAttributesChooseCombinationsAndConstants)
     const SInt32 index = parameters.GetAttributeIndex("constant.kGain");
     ASSERT_GE(index, 0);
     ASSERT_TRUE(parameters.GetValueByIndex(static_cast<UInt32>(index), nullptr, reported, ignored));
-    EXPECT_EQ(Text(reported), "1.0") << "the description's value is reported";
+    EXPECT_EQ(StdText(reported), "1.0") << "the description's value is reported";
 
     Result refused;
     EXPECT_EQ(Create(xml, refused, {{"constant.kGain", "1.0); discard; float(0"}}), nullptr);
-    EXPECT_NE(Text(refused.GetString()).find("Invalid value '1.0); discard; float(0' for constant 'kGain'."),
+    EXPECT_NE(StdText(refused.GetString()).find("Invalid value '1.0); discard; float(0' for constant 'kGain'."),
               std::string::npos)
-        << Text(refused.GetString());
+        << StdText(refused.GetString());
 
     Result vertexOnly;
     auto one = Create(xml, vertexOnly, {{"shaderType", "VERTEX"}});
-    ASSERT_NE(one, nullptr) << Text(vertexOnly.GetString());
+    ASSERT_NE(one, nullptr) << StdText(vertexOnly.GetString());
     EXPECT_EQ(one->GetNumberOfSubShaders(), 1u);
 }
 
@@ -373,7 +373,7 @@ TEST(XmlShader, IgnoreErrorsKeepsWhatCouldBeMade)
     Result result;
     std::unique_ptr<XmlShader> shader;
     TestSupport::PrintedToStderr([&] { shader = Create(xml, result, {{"ignoreErrors", "true"}}); });
-    ASSERT_NE(shader, nullptr) << Text(result.GetString());
+    ASSERT_NE(shader, nullptr) << StdText(result.GetString());
     EXPECT_EQ(shader->GetNumberOfSubShaders(), 1u) << "the fragment combination has no source";
     EXPECT_FALSE(result.HasErrors());
     EXPECT_TRUE(result.HasInfos());
