@@ -1,7 +1,12 @@
 #include "engine/core/graph_traversal_stacks.h"
 
 #include <cstdint>
+#include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Vesk::Core
 {
@@ -22,6 +27,26 @@ UInt32 HashPointer(const void* pointer, UInt32 previous)
 BuildProduct(Math::Matrix<Float>* slot, const Math::Matrix<Float>& parent, const Math::Matrix<Float>& local)
 {
     ::new (slot) Math::Matrix<Float>(parent * local);
+}
+
+// Whether two matrices are the same bit for bit, flags included (a NaN equals itself, 0 and -0 differ): a product
+// of the same bits gives the same bits.
+[[gnu::always_inline]] inline Bool SameBits(const Math::Matrix<Float>& a, const Math::Matrix<Float>& b)
+{
+    static_assert(sizeof(Math::Matrix<Float>) == 16 * sizeof(Float) + sizeof(SInt32));
+#if defined(__SSE2__)
+    const auto* x = reinterpret_cast<const __m128i*>(a.GetValues());
+    const auto* y = reinterpret_cast<const __m128i*>(b.GetValues());
+    const __m128i equal01 =
+        _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x), _mm_loadu_si128(y)),
+                      _mm_cmpeq_epi32(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1)));
+    const __m128i equal23 =
+        _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x + 2), _mm_loadu_si128(y + 2)),
+                      _mm_cmpeq_epi32(_mm_loadu_si128(x + 3), _mm_loadu_si128(y + 3)));
+    return _mm_movemask_epi8(_mm_and_si128(equal01, equal23)) == 0xFFFF && a.GetFlags() == b.GetFlags();
+#else
+    return std::memcmp(a.GetValues(), b.GetValues(), 16 * sizeof(Float)) == 0 && a.GetFlags() == b.GetFlags();
+#endif
 }
 
 const Math::Vector<Float> kDefaultScale(1.0f, 1.0f, 1.0f, 0.0f);
@@ -68,8 +93,8 @@ UInt32 GraphReferenceStack::GetTopHash() const
 
 GraphTransformStack::GraphTransformStack() : mEntries(64)
 {
-    mIdentity.SetIdentity();
-    mIdentity.SetFlags(0);
+    mIdentity.mMatrix.SetIdentity();
+    mIdentity.mMatrix.SetFlags(0);
     mEntriesEnd = mEntries.data() + mEntries.size();
     Reset();
 }
@@ -81,13 +106,19 @@ void GraphTransformStack::Reset()
     mNextMatrix = nullptr;
     mBlockEnd = nullptr;
     mTop = mEntries.data();
-    *mTop = {&mIdentity, &mIdentity};
+    *mTop = {&mIdentity.mMatrix, &mIdentity};
 }
 
 void GraphTransformStack::PushWorld(const Math::Matrix<Float>& world)
 {
-    Math::Matrix<Float>* copy = TakeMatrix();
-    *copy = world;
+    World* copy = TakeMatrix();
+    if (!SameBits(copy->mMatrix, world))
+    {
+        copy->mMatrix = world;
+        ++copy->mVersion;
+    }
+    // No longer a product: the next traversal that builds one here builds it anew.
+    copy->mParent = nullptr;
     if (mTop + 1 == mEntriesEnd)
     {
         GrowEntries();
@@ -101,7 +132,7 @@ void GraphTransformStack::PushIdentity()
     {
         GrowEntries();
     }
-    *++mTop = {&mIdentity, &mIdentity};
+    *++mTop = {&mIdentity.mMatrix, &mIdentity};
 }
 
 void GraphTransformStack::GrowAndPushLocal(const Math::Matrix<Float>& local)
@@ -127,27 +158,41 @@ void GraphTransformStack::NextBlock()
     }
     if (mCurrentBlock == mBlocks.size())
     {
-        mBlocks.push_back(std::make_unique<Math::Matrix<Float>[]>(kBlockSize));
+        mBlocks.push_back(std::make_unique<World[]>(kBlockSize));
     }
     mNextMatrix = mBlocks[mCurrentBlock].get();
     mBlockEnd = mNextMatrix + kBlockSize;
 }
 
+[[gnu::always_inline]] inline void GraphTransformStack::UpdateProduct(World* world, const World* parent,
+                                                                      const Math::Matrix<Float>& local)
+{
+    if (world->mParent == parent && world->mParentVersion == parent->mVersion && SameBits(world->mLocal, local))
+    {
+        return;
+    }
+    world->mParent = parent;
+    world->mParentVersion = parent->mVersion;
+    world->mLocal = local;
+    ++world->mVersion;
+    BuildProduct(&world->mMatrix, parent->mMatrix, local);
+}
+
 const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform(Entry* top)
 {
     // The top entry is not the bottom one (that has its world matrix), so there is an entry below it. Usually its
-    // world matrix is known, since each transform asks for its own before its children push theirs: one product,
-    // with no search and no loop. The step to the next block of matrices is left to the general case too, so that
+    // world matrix is known, since each transform asks for its own before its children push theirs: one product
+    // (or none, where the last traversal's still holds), with no search and no loop. The step to the next block of matrices is left to the general case too, so that
     // this one calls nothing and needs no frame.
-    const Math::Matrix<Float>* parent = top[-1].mWorld;
+    const World* parent = top[-1].mWorld;
     if (parent == nullptr || mNextMatrix == mBlockEnd) [[unlikely]]
     {
         return ComputeWorldTransforms();
     }
-    Math::Matrix<Float>* world = mNextMatrix++;
+    World* world = mNextMatrix++;
     top->mWorld = world;
-    BuildProduct(world, *parent, *top->mLocal);
-    return *world;
+    UpdateProduct(world, parent, *top->mLocal);
+    return world->mMatrix;
 }
 
 const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransforms()
@@ -159,11 +204,11 @@ const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransforms()
     }
     for (Entry* entry = known + 1; entry <= mTop; ++entry)
     {
-        Math::Matrix<Float>* world = TakeMatrix();
+        World* world = TakeMatrix();
         entry->mWorld = world;
-        BuildProduct(world, *entry[-1].mWorld, *entry->mLocal);
+        UpdateProduct(world, entry[-1].mWorld, *entry->mLocal);
     }
-    return *mTop->mWorld;
+    return mTop->mWorld->mMatrix;
 }
 
 GraphScaleFactorStack::Item* GraphScaleFactorStack::TakeItem()

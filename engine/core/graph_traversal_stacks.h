@@ -35,6 +35,11 @@ private:
 // The world transform: local matrices are kept by reference and multiplied onto their parent's world matrix only
 // when someone asks, at most once per entry and traversal. The bottom entry is the world identity and stays: a pop
 // too many leaves it in place.
+//
+// A traversal that walks the same transforms as the one before asks for its world matrices in the same order, so
+// the n-th matrix it takes is the one the n-th product of the last traversal left: each matrix keeps what it was
+// built from (its parent's matrix and that one's version, a copy of the local matrix), and where both are the same
+// bit for bit the product is not built again. A scene that does not move thus costs a comparison per transform.
 class GraphTransformStack
 {
 public:
@@ -71,7 +76,7 @@ public:
     const Math::Matrix<Float>& GetWorldTransform()
     {
         Entry* top = mTop;
-        return top->mWorld != nullptr ? *top->mWorld : ComputeWorldTransform(top);
+        return top->mWorld != nullptr ? top->mWorld->mMatrix : ComputeWorldTransform(top);
     }
 
 private:
@@ -79,14 +84,26 @@ private:
     // they are until the next Reset while they lie close together in memory.
     static constexpr size_t kBlockSize = 256;
 
+    // A world matrix and what it was last built from.
+    struct World
+    {
+        Math::Matrix<Float> mMatrix;
+        // Counts the changes of mMatrix, so that a product built on it can tell whether it still holds.
+        UInt64 mVersion = 0;
+        // The parent's matrix and its version when mMatrix was built as the product onto mLocal; null when
+        // mMatrix is not such a product (never built, or a copied world matrix).
+        const World* mParent = nullptr;
+        UInt64 mParentVersion = 0;
+        Math::Matrix<Float> mLocal;
+    };
     struct Entry
     {
         const Math::Matrix<Float>* mLocal;
         // Null until asked for; the bottom entry's is always set.
-        Math::Matrix<Float>* mWorld;
+        World* mWorld;
     };
     // A bump of the free position in the current block; the step to the next block is the rare case.
-    Math::Matrix<Float>* TakeMatrix()
+    World* TakeMatrix()
     {
         if (mNextMatrix == mBlockEnd)
         {
@@ -103,18 +120,21 @@ private:
     const Math::Matrix<Float>& ComputeWorldTransform(Entry* top);
     // Multiplies from the highest entry below the top whose world matrix is known up to the top.
     const Math::Matrix<Float>& ComputeWorldTransforms();
+    // Makes world the product of parent's matrix and local, building it only where it was built from other bits.
+    void UpdateProduct(World* world, const World* parent, const Math::Matrix<Float>& local);
 
-    Math::Matrix<Float> mIdentity;
+    // The bottom entry's world matrix (version 0, never changed).
+    World mIdentity;
     std::vector<Entry> mEntries;
     // The top entry and the end of the entries' storage.
     Entry* mTop = nullptr;
     Entry* mEntriesEnd = nullptr;
-    std::vector<std::unique_ptr<Math::Matrix<Float>[]>> mBlocks;
+    std::vector<std::unique_ptr<World[]>> mBlocks;
     // The blocks before mCurrentBlock are full; matrices are taken from mNextMatrix up to mBlockEnd (both null
     // before the first block).
     size_t mCurrentBlock = 0;
-    Math::Matrix<Float>* mNextMatrix = nullptr;
-    Math::Matrix<Float>* mBlockEnd = nullptr;
+    World* mNextMatrix = nullptr;
+    World* mBlockEnd = nullptr;
 };
 
 // The scale factor, accumulated the same lazy way; factors multiply component-wise in x, y and z, w stays 0.
