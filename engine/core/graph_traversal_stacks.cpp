@@ -37,12 +37,10 @@ BuildProduct(Math::Matrix<Float>* slot, const Math::Matrix<Float>& parent, const
 #if defined(__SSE2__)
     const auto* x = reinterpret_cast<const __m128i*>(a.GetValues());
     const auto* y = reinterpret_cast<const __m128i*>(b.GetValues());
-    const __m128i equal01 =
-        _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x), _mm_loadu_si128(y)),
-                      _mm_cmpeq_epi32(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1)));
-    const __m128i equal23 =
-        _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x + 2), _mm_loadu_si128(y + 2)),
-                      _mm_cmpeq_epi32(_mm_loadu_si128(x + 3), _mm_loadu_si128(y + 3)));
+    const __m128i equal01 = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x), _mm_loadu_si128(y)),
+                                          _mm_cmpeq_epi32(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1)));
+    const __m128i equal23 = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x + 2), _mm_loadu_si128(y + 2)),
+                                          _mm_cmpeq_epi32(_mm_loadu_si128(x + 3), _mm_loadu_si128(y + 3)));
     return _mm_movemask_epi8(_mm_and_si128(equal01, equal23)) == 0xFFFF && a.GetFlags() == b.GetFlags();
 #else
     return std::memcmp(a.GetValues(), b.GetValues(), 16 * sizeof(Float)) == 0 && a.GetFlags() == b.GetFlags();
@@ -182,8 +180,8 @@ const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform(Entry* top
 {
     // The top entry is not the bottom one (that has its world matrix), so there is an entry below it. Usually its
     // world matrix is known, since each transform asks for its own before its children push theirs: one product
-    // (or none, where the last traversal's still holds), with no search and no loop. The step to the next block of matrices is left to the general case too, so that
-    // this one calls nothing and needs no frame.
+    // (or none, where the last traversal's still holds), with no search and no loop. The step to the next block of
+    // matrices is left to the general case too, so that this one calls nothing and needs no frame.
     const World* parent = top[-1].mWorld;
     if (parent == nullptr || mNextMatrix == mBlockEnd) [[unlikely]]
     {

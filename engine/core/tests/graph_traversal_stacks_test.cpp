@@ -100,11 +100,18 @@ TEST(GraphTransformStackTest, WorldMatricesStayInPlaceUntilTheNextReset)
 
 // A traversal of a small tree as a script: per node whether it is walked, what it pushes (a local matrix, a world
 // matrix or the identity), which of a few matrices, and whether it asks for its world matrix.
+enum class Push
+{
+    kLocal,
+    kWorld,
+    kIdentity
+};
+
 struct ScriptedNode
 {
     int parent;
     Bool walked;
-    int push; // 0 local, 1 world, 2 identity
+    Push push;
     int matrix;
     Bool asks;
 };
@@ -130,7 +137,18 @@ std::vector<Math::Matrix<Float>> RunScript(GraphTransformStack& stack, const std
             return;
         }
         const Math::Matrix<Float>& matrix = matrices[static_cast<size_t>(node.matrix)];
-        node.push == 0 ? stack.PushLocal(matrix) : node.push == 1 ? stack.PushWorld(matrix) : stack.PushIdentity();
+        switch (node.push)
+        {
+        case Push::kLocal:
+            stack.PushLocal(matrix);
+            break;
+        case Push::kWorld:
+            stack.PushWorld(matrix);
+            break;
+        case Push::kIdentity:
+            stack.PushIdentity();
+            break;
+        }
         if (node.asks)
         {
             handedOut.push_back(&stack.GetWorldTransform());
@@ -168,7 +186,8 @@ TEST(GraphTransformStackTest, ATraversalAfterAnotherGivesTheWorldMatricesOfAFres
     std::vector<ScriptedNode> nodes;
     for (int i = 0; i < 24; ++i)
     {
-        nodes.push_back({i == 0 ? -1 : static_cast<int>(random() % static_cast<unsigned>(i)), true, 0, i % 3, true});
+        nodes.push_back(
+            {i == 0 ? -1 : static_cast<int>(random() % static_cast<unsigned>(i)), true, Push::kLocal, i % 3, true});
     }
     GraphTransformStack stack;
     for (int traversal = 0; traversal < 300; ++traversal)
@@ -182,7 +201,7 @@ TEST(GraphTransformStackTest, ATraversalAfterAnotherGivesTheWorldMatricesOfAFres
                 node.walked = !node.walked || &node == &nodes[0];
                 break;
             case 1:
-                node.push = static_cast<int>(random() % 8 == 0 ? 1 + random() % 2 : 0);
+                node.push = random() % 8 != 0 ? Push::kLocal : random() % 2 == 0 ? Push::kWorld : Push::kIdentity;
                 break;
             case 2:
                 node.matrix = static_cast<int>(random() % 3);
