@@ -1,12 +1,7 @@
 #include "engine/core/graph_traversal_stacks.h"
 
 #include <cstdint>
-#include <cstring>
 #include <new>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace Vesk::Core
 {
@@ -27,24 +22,6 @@ UInt32 HashPointer(const void* pointer, UInt32 previous)
 BuildProduct(Math::Matrix<Float>* slot, const Math::Matrix<Float>& parent, const Math::Matrix<Float>& local)
 {
     ::new (slot) Math::Matrix<Float>(parent * local);
-}
-
-// Whether two matrices are the same bit for bit, flags included (a NaN equals itself, 0 and -0 differ): a product
-// of the same bits gives the same bits.
-[[gnu::always_inline]] inline Bool SameBits(const Math::Matrix<Float>& a, const Math::Matrix<Float>& b)
-{
-    static_assert(sizeof(Math::Matrix<Float>) == 16 * sizeof(Float) + sizeof(SInt32));
-#if defined(__SSE2__)
-    const auto* x = reinterpret_cast<const __m128i*>(a.GetValues());
-    const auto* y = reinterpret_cast<const __m128i*>(b.GetValues());
-    const __m128i equal01 = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x), _mm_loadu_si128(y)),
-                                          _mm_cmpeq_epi32(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1)));
-    const __m128i equal23 = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x + 2), _mm_loadu_si128(y + 2)),
-                                          _mm_cmpeq_epi32(_mm_loadu_si128(x + 3), _mm_loadu_si128(y + 3)));
-    return _mm_movemask_epi8(_mm_and_si128(equal01, equal23)) == 0xFFFF && a.GetFlags() == b.GetFlags();
-#else
-    return std::memcmp(a.GetValues(), b.GetValues(), 16 * sizeof(Float)) == 0 && a.GetFlags() == b.GetFlags();
-#endif
 }
 
 const Math::Vector<Float> kDefaultScale(1.0f, 1.0f, 1.0f, 0.0f);
@@ -162,13 +139,9 @@ void GraphTransformStack::NextBlock()
     mBlockEnd = mNextMatrix + kBlockSize;
 }
 
-[[gnu::always_inline]] inline void GraphTransformStack::UpdateProduct(World* world, const World* parent,
-                                                                      const Math::Matrix<Float>& local)
+[[gnu::always_inline]] inline void GraphTransformStack::BuildWorld(World* world, const World* parent,
+                                                                   const Math::Matrix<Float>& local)
 {
-    if (world->mParent == parent && world->mParentVersion == parent->mVersion && SameBits(world->mLocal, local))
-    {
-        return;
-    }
     world->mParent = parent;
     world->mParentVersion = parent->mVersion;
     world->mLocal = local;
@@ -176,12 +149,22 @@ void GraphTransformStack::NextBlock()
     BuildProduct(&world->mMatrix, parent->mMatrix, local);
 }
 
+[[gnu::always_inline]] inline void GraphTransformStack::UpdateProduct(World* world, const World* parent,
+                                                                      const Math::Matrix<Float>& local)
+{
+    if (world->mParent != parent || world->mParentVersion != parent->mVersion || !SameBits(world->mLocal, local))
+    {
+        BuildWorld(world, parent, local);
+    }
+}
+
 const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform(Entry* top)
 {
     // The top entry is not the bottom one (that has its world matrix), so there is an entry below it. Usually its
-    // world matrix is known, since each transform asks for its own before its children push theirs: one product
-    // (or none, where the last traversal's still holds), with no search and no loop. The step to the next block of
-    // matrices is left to the general case too, so that this one calls nothing and needs no frame.
+    // world matrix is known, since each transform asks for its own before its children push theirs, and
+    // GetWorldTransform found that the next matrix was built from other matrices: one product, with no search and
+    // no loop. The step to the next block of matrices is left to the general case too, so that this one calls
+    // nothing and needs no frame.
     const World* parent = top[-1].mWorld;
     if (parent == nullptr || mNextMatrix == mBlockEnd) [[unlikely]]
     {
@@ -189,7 +172,7 @@ const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform(Entry* top
     }
     World* world = mNextMatrix++;
     top->mWorld = world;
-    UpdateProduct(world, parent, *top->mLocal);
+    BuildWorld(world, parent, *top->mLocal);
     return world->mMatrix;
 }
 

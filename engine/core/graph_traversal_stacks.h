@@ -8,9 +8,14 @@
 #include "engine/base/matrix.h"
 #include "engine/base/vector.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Vesk::Core
 {
@@ -76,7 +81,23 @@ public:
     const Math::Matrix<Float>& GetWorldTransform()
     {
         Entry* top = mTop;
-        return top->mWorld != nullptr ? top->mWorld->mMatrix : ComputeWorldTransform(top);
+        if (top->mWorld != nullptr)
+        {
+            return top->mWorld->mMatrix;
+        }
+        // The next matrix as the last traversal left it, where it was built from the same matrices: the common case
+        // of a scene that did not move, taken here without a call. The top entry is not the bottom one (that has its
+        // world matrix), so there is an entry below it.
+        const World* parent = top[-1].mWorld;
+        World* world = mNextMatrix;
+        if (world != mBlockEnd && parent != nullptr && world->mParent == parent &&
+            world->mParentVersion == parent->mVersion && SameBits(world->mLocal, *top->mLocal))
+        {
+            mNextMatrix = world + 1;
+            top->mWorld = world;
+            return world->mMatrix;
+        }
+        return ComputeWorldTransform(top);
     }
 
 private:
@@ -122,6 +143,25 @@ private:
     const Math::Matrix<Float>& ComputeWorldTransforms();
     // Makes world the product of parent's matrix and local, building it only where it was built from other bits.
     void UpdateProduct(World* world, const World* parent, const Math::Matrix<Float>& local);
+    // Builds world as that product and records what it was built from.
+    void BuildWorld(World* world, const World* parent, const Math::Matrix<Float>& local);
+    // Whether two matrices are the same bit for bit, flags included (a NaN equals itself, 0 and -0 differ): a
+    // product of the same bits gives the same bits.
+    static Bool SameBits(const Math::Matrix<Float>& a, const Math::Matrix<Float>& b)
+    {
+        static_assert(sizeof(Math::Matrix<Float>) == 16 * sizeof(Float) + sizeof(SInt32));
+#if defined(__SSE2__)
+        const auto* x = reinterpret_cast<const __m128i*>(a.GetValues());
+        const auto* y = reinterpret_cast<const __m128i*>(b.GetValues());
+        const __m128i equal01 = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x), _mm_loadu_si128(y)),
+                                              _mm_cmpeq_epi32(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1)));
+        const __m128i equal23 = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x + 2), _mm_loadu_si128(y + 2)),
+                                              _mm_cmpeq_epi32(_mm_loadu_si128(x + 3), _mm_loadu_si128(y + 3)));
+        return _mm_movemask_epi8(_mm_and_si128(equal01, equal23)) == 0xFFFF && a.GetFlags() == b.GetFlags();
+#else
+        return std::memcmp(a.GetValues(), b.GetValues(), 16 * sizeof(Float)) == 0 && a.GetFlags() == b.GetFlags();
+#endif
+    }
 
     // The bottom entry's world matrix (version 0, never changed).
     World mIdentity;
