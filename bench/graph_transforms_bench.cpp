@@ -5,6 +5,10 @@
 // wall-clock time per transform (the goal is one of wall clock, so both time by it); the goal is
 // GraphTransforms' per_node over PlainTransforms'. The measured work of each is one function of its own
 // (RunOutputPass, UpdateWorlds), so that an instruction count can take exactly it (see README.md).
+//
+// The hierarchy does not move, so the graph finds every product of the pass before still holding and builds none;
+// GraphTransformsMoving turns the top transform between two angles at every iteration, so that every product is
+// built again (no goal: it shows what the pass costs when the whole scene moves).
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tests/graph_environment.h"
 #include "engine/graph/transform.h"
@@ -61,7 +65,8 @@ void Traverse(Graph::Testing::GraphEnvironment& environment)
     Traverse(environment);
 }
 
-void GraphTransforms(benchmark::State& state)
+// moving: the top transform takes another angle at every iteration, so that every world matrix changes.
+void RunGraphTransforms(benchmark::State& state, Bool moving)
 {
     Graph::Testing::GraphEnvironment environment;
     // Built depth-first, as the factory builds a graph from its description: a node, then each child's subtree, which
@@ -87,8 +92,16 @@ void GraphTransforms(benchmark::State& state)
     }
     // The first traversal after Init also clears the flags that Init left pending.
     Traverse(environment);
+    const Matrix still = LocalMatrix(0);
+    const Matrix turned = LocalMatrix(1);
+    Bool turn = false;
     for (auto _ : state)
     {
+        if (moving)
+        {
+            turn = !turn;
+            nodes[0]->SetTransform(turn ? turned : still);
+        }
         RunOutputPass(environment);
     }
     benchmark::DoNotOptimize(nodes.back()->mSeen);
@@ -97,7 +110,17 @@ void GraphTransforms(benchmark::State& state)
     root.DeInitGraph(nodes[0], false);
     root.DestroyGraph(nodes[0]);
 }
+void GraphTransforms(benchmark::State& state)
+{
+    RunGraphTransforms(state, false);
+}
 BENCHMARK(GraphTransforms)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void GraphTransformsMoving(benchmark::State& state)
+{
+    RunGraphTransforms(state, true);
+}
+BENCHMARK(GraphTransformsMoving)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The floor: the world matrices of the same hierarchy computed in index order, each from its parent's. The graph's
 // transform stack builds each product with the matrix product inlined, so the floor inlines it too (flatten): left

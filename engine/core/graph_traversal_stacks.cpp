@@ -68,8 +68,8 @@ UInt32 GraphReferenceStack::GetTopHash() const
 
 GraphTransformStack::GraphTransformStack() : mEntries(64)
 {
-    mIdentity.SetIdentity();
-    mIdentity.SetFlags(0);
+    mIdentity.mMatrix.SetIdentity();
+    mIdentity.mMatrix.SetFlags(0);
     mEntriesEnd = mEntries.data() + mEntries.size();
     Reset();
 }
@@ -81,13 +81,19 @@ void GraphTransformStack::Reset()
     mNextMatrix = nullptr;
     mBlockEnd = nullptr;
     mTop = mEntries.data();
-    *mTop = {&mIdentity, &mIdentity};
+    *mTop = {&mIdentity.mMatrix, &mIdentity};
 }
 
 void GraphTransformStack::PushWorld(const Math::Matrix<Float>& world)
 {
-    Math::Matrix<Float>* copy = TakeMatrix();
-    *copy = world;
+    World* copy = TakeMatrix();
+    if (!SameBits(copy->mMatrix, world))
+    {
+        copy->mMatrix = world;
+        ++copy->mVersion;
+    }
+    // No longer a product: the next traversal that builds one here builds it anew.
+    copy->mParent = nullptr;
     if (mTop + 1 == mEntriesEnd)
     {
         GrowEntries();
@@ -101,7 +107,7 @@ void GraphTransformStack::PushIdentity()
     {
         GrowEntries();
     }
-    *++mTop = {&mIdentity, &mIdentity};
+    *++mTop = {&mIdentity.mMatrix, &mIdentity};
 }
 
 void GraphTransformStack::GrowAndPushLocal(const Math::Matrix<Float>& local)
@@ -127,27 +133,47 @@ void GraphTransformStack::NextBlock()
     }
     if (mCurrentBlock == mBlocks.size())
     {
-        mBlocks.push_back(std::make_unique<Math::Matrix<Float>[]>(kBlockSize));
+        mBlocks.push_back(std::make_unique<World[]>(kBlockSize));
     }
     mNextMatrix = mBlocks[mCurrentBlock].get();
     mBlockEnd = mNextMatrix + kBlockSize;
 }
 
+[[gnu::always_inline]] inline void GraphTransformStack::BuildWorld(World* world, const World* parent,
+                                                                   const Math::Matrix<Float>& local)
+{
+    world->mParent = parent;
+    world->mParentVersion = parent->mVersion;
+    world->mLocal = local;
+    ++world->mVersion;
+    BuildProduct(&world->mMatrix, parent->mMatrix, local);
+}
+
+[[gnu::always_inline]] inline void GraphTransformStack::UpdateProduct(World* world, const World* parent,
+                                                                      const Math::Matrix<Float>& local)
+{
+    if (world->mParent != parent || world->mParentVersion != parent->mVersion || !SameBits(world->mLocal, local))
+    {
+        BuildWorld(world, parent, local);
+    }
+}
+
 const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform(Entry* top)
 {
     // The top entry is not the bottom one (that has its world matrix), so there is an entry below it. Usually its
-    // world matrix is known, since each transform asks for its own before its children push theirs: one product,
-    // with no search and no loop. The step to the next block of matrices is left to the general case too, so that
-    // this one calls nothing and needs no frame.
-    const Math::Matrix<Float>* parent = top[-1].mWorld;
+    // world matrix is known, since each transform asks for its own before its children push theirs, and
+    // GetWorldTransform found that the next matrix was built from other matrices: one product, with no search and
+    // no loop. The step to the next block of matrices is left to the general case too, so that this one calls
+    // nothing and needs no frame.
+    const World* parent = top[-1].mWorld;
     if (parent == nullptr || mNextMatrix == mBlockEnd) [[unlikely]]
     {
         return ComputeWorldTransforms();
     }
-    Math::Matrix<Float>* world = mNextMatrix++;
+    World* world = mNextMatrix++;
     top->mWorld = world;
-    BuildProduct(world, *parent, *top->mLocal);
-    return *world;
+    BuildWorld(world, parent, *top->mLocal);
+    return world->mMatrix;
 }
 
 const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransforms()
@@ -159,11 +185,11 @@ const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransforms()
     }
     for (Entry* entry = known + 1; entry <= mTop; ++entry)
     {
-        Math::Matrix<Float>* world = TakeMatrix();
+        World* world = TakeMatrix();
         entry->mWorld = world;
-        BuildProduct(world, *entry[-1].mWorld, *entry->mLocal);
+        UpdateProduct(world, entry[-1].mWorld, *entry->mLocal);
     }
-    return *mTop->mWorld;
+    return mTop->mWorld->mMatrix;
 }
 
 GraphScaleFactorStack::Item* GraphScaleFactorStack::TakeItem()

@@ -8,9 +8,14 @@
 #include "engine/base/matrix.h"
 #include "engine/base/vector.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Vesk::Core
 {
@@ -35,6 +40,11 @@ private:
 // The world transform: local matrices are kept by reference and multiplied onto their parent's world matrix only
 // when someone asks, at most once per entry and traversal. The bottom entry is the world identity and stays: a pop
 // too many leaves it in place.
+//
+// A traversal that walks the same transforms as the one before asks for its world matrices in the same order, so
+// the n-th matrix it takes is the one the n-th product of the last traversal left: each matrix keeps what it was
+// built from (its parent's matrix and that one's version, a copy of the local matrix), and where both are the same
+// bit for bit the product is not built again. A scene that does not move thus costs a comparison per transform.
 class GraphTransformStack
 {
 public:
@@ -71,7 +81,23 @@ public:
     const Math::Matrix<Float>& GetWorldTransform()
     {
         Entry* top = mTop;
-        return top->mWorld != nullptr ? *top->mWorld : ComputeWorldTransform(top);
+        if (top->mWorld != nullptr)
+        {
+            return top->mWorld->mMatrix;
+        }
+        // The next matrix as the last traversal left it, where it was built from the same matrices: the common case
+        // of a scene that did not move, taken here without a call. The top entry is not the bottom one (that has its
+        // world matrix), so there is an entry below it.
+        const World* parent = top[-1].mWorld;
+        World* world = mNextMatrix;
+        if (world != mBlockEnd && parent != nullptr && world->mParent == parent &&
+            world->mParentVersion == parent->mVersion && SameBits(world->mLocal, *top->mLocal))
+        {
+            mNextMatrix = world + 1;
+            top->mWorld = world;
+            return world->mMatrix;
+        }
+        return ComputeWorldTransform(top);
     }
 
 private:
@@ -79,14 +105,26 @@ private:
     // they are until the next Reset while they lie close together in memory.
     static constexpr size_t kBlockSize = 256;
 
+    // A world matrix and what it was last built from.
+    struct World
+    {
+        Math::Matrix<Float> mMatrix;
+        // Counts the changes of mMatrix, so that a product built on it can tell whether it still holds.
+        UInt64 mVersion = 0;
+        // The parent's matrix and its version when mMatrix was built as the product onto mLocal; null when
+        // mMatrix is not such a product (never built, or a copied world matrix).
+        const World* mParent = nullptr;
+        UInt64 mParentVersion = 0;
+        Math::Matrix<Float> mLocal;
+    };
     struct Entry
     {
         const Math::Matrix<Float>* mLocal;
         // Null until asked for; the bottom entry's is always set.
-        Math::Matrix<Float>* mWorld;
+        World* mWorld;
     };
     // A bump of the free position in the current block; the step to the next block is the rare case.
-    Math::Matrix<Float>* TakeMatrix()
+    World* TakeMatrix()
     {
         if (mNextMatrix == mBlockEnd)
         {
@@ -103,18 +141,40 @@ private:
     const Math::Matrix<Float>& ComputeWorldTransform(Entry* top);
     // Multiplies from the highest entry below the top whose world matrix is known up to the top.
     const Math::Matrix<Float>& ComputeWorldTransforms();
+    // Makes world the product of parent's matrix and local, building it only where it was built from other bits.
+    void UpdateProduct(World* world, const World* parent, const Math::Matrix<Float>& local);
+    // Builds world as that product and records what it was built from.
+    void BuildWorld(World* world, const World* parent, const Math::Matrix<Float>& local);
+    // Whether two matrices are the same bit for bit, flags included (a NaN equals itself, 0 and -0 differ): a
+    // product of the same bits gives the same bits.
+    static Bool SameBits(const Math::Matrix<Float>& a, const Math::Matrix<Float>& b)
+    {
+        static_assert(sizeof(Math::Matrix<Float>) == 16 * sizeof(Float) + sizeof(SInt32));
+#if defined(__SSE2__)
+        const auto* x = reinterpret_cast<const __m128i*>(a.GetValues());
+        const auto* y = reinterpret_cast<const __m128i*>(b.GetValues());
+        const __m128i equal01 = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x), _mm_loadu_si128(y)),
+                                              _mm_cmpeq_epi32(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1)));
+        const __m128i equal23 = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(x + 2), _mm_loadu_si128(y + 2)),
+                                              _mm_cmpeq_epi32(_mm_loadu_si128(x + 3), _mm_loadu_si128(y + 3)));
+        return _mm_movemask_epi8(_mm_and_si128(equal01, equal23)) == 0xFFFF && a.GetFlags() == b.GetFlags();
+#else
+        return std::memcmp(a.GetValues(), b.GetValues(), 16 * sizeof(Float)) == 0 && a.GetFlags() == b.GetFlags();
+#endif
+    }
 
-    Math::Matrix<Float> mIdentity;
+    // The bottom entry's world matrix (version 0, never changed).
+    World mIdentity;
     std::vector<Entry> mEntries;
     // The top entry and the end of the entries' storage.
     Entry* mTop = nullptr;
     Entry* mEntriesEnd = nullptr;
-    std::vector<std::unique_ptr<Math::Matrix<Float>[]>> mBlocks;
+    std::vector<std::unique_ptr<World[]>> mBlocks;
     // The blocks before mCurrentBlock are full; matrices are taken from mNextMatrix up to mBlockEnd (both null
     // before the first block).
     size_t mCurrentBlock = 0;
-    Math::Matrix<Float>* mNextMatrix = nullptr;
-    Math::Matrix<Float>* mBlockEnd = nullptr;
+    World* mNextMatrix = nullptr;
+    World* mBlockEnd = nullptr;
 };
 
 // The scale factor, accumulated the same lazy way; factors multiply component-wise in x, y and z, w stays 0.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -93,6 +95,150 @@ TEST(GraphTransformStackTest, WorldMatricesStayInPlaceUntilTheNextReset)
                 << "traversal " << traversal << ", depth " << i;
         }
         EXPECT_EQ(std::set<const Math::Matrix<Float>*>(worlds.begin(), worlds.end()).size(), size_t(kDepth));
+    }
+}
+
+// A traversal of a small tree as a script: per node whether it is walked, what it pushes (a local matrix, a world
+// matrix or the identity), which of a few matrices, and whether it asks for its world matrix.
+enum class Push
+{
+    kLocal,
+    kWorld,
+    kIdentity
+};
+
+struct ScriptedNode
+{
+    int parent;
+    Bool walked;
+    Push push;
+    int matrix;
+    Bool asks;
+};
+
+Bool SameBits(const Math::Matrix<Float>& a, const Math::Matrix<Float>& b)
+{
+    return std::memcmp(a.GetValues(), b.GetValues(), 16 * sizeof(Float)) == 0 && a.GetFlags() == b.GetFlags();
+}
+
+// Walks the script depth first on the stack and returns a copy of every world matrix asked for, in order; each
+// matrix handed out must still hold at the end of the traversal.
+std::vector<Math::Matrix<Float>> RunScript(GraphTransformStack& stack, const std::vector<ScriptedNode>& nodes,
+                                           const std::vector<Math::Matrix<Float>>& matrices)
+{
+    stack.Reset();
+    std::vector<Math::Matrix<Float>> asked;
+    std::vector<const Math::Matrix<Float>*> handedOut;
+    auto walk = [&](auto& self, int index) -> void
+    {
+        const ScriptedNode& node = nodes[static_cast<size_t>(index)];
+        if (!node.walked)
+        {
+            return;
+        }
+        const Math::Matrix<Float>& matrix = matrices[static_cast<size_t>(node.matrix)];
+        switch (node.push)
+        {
+        case Push::kLocal:
+            stack.PushLocal(matrix);
+            break;
+        case Push::kWorld:
+            stack.PushWorld(matrix);
+            break;
+        case Push::kIdentity:
+            stack.PushIdentity();
+            break;
+        }
+        if (node.asks)
+        {
+            handedOut.push_back(&stack.GetWorldTransform());
+            asked.push_back(*handedOut.back());
+        }
+        for (size_t child = 0; child < nodes.size(); ++child)
+        {
+            if (nodes[child].parent == index)
+            {
+                self(self, static_cast<int>(child));
+            }
+        }
+        stack.Pop();
+    };
+    walk(walk, 0);
+    for (size_t i = 0; i < asked.size(); ++i)
+    {
+        EXPECT_TRUE(SameBits(*handedOut[i], asked[i])) << "world matrix " << i << " changed within its traversal";
+    }
+    return asked;
+}
+
+TEST(GraphTransformStackTest, ATraversalAfterAnotherGivesTheWorldMatricesOfAFreshStack)
+{
+    // Traversals of one stack, each changing a few of the nodes (what they push, which matrix, whether they are
+    // walked or ask), must give bit for bit what a stack that never walked before gives. With only three matrices
+    // to choose from, a matrix often changes back to what it was some traversals earlier while the nodes below it
+    // were not walked in between.
+    std::vector<Math::Matrix<Float>> matrices(3);
+    matrices[0] = Translation(1, 2, 3);
+    matrices[1].SetRotation(0.0f, 0.3f, 0.7f, 0);
+    matrices[1].SetTranslationComponent(0.5f, 0.0f, -1.0f);
+    matrices[2] = Translation(-4, 0, 0.25f);
+    std::mt19937 random(77);
+    std::vector<ScriptedNode> nodes;
+    for (int i = 0; i < 24; ++i)
+    {
+        nodes.push_back(
+            {i == 0 ? -1 : static_cast<int>(random() % static_cast<unsigned>(i)), true, Push::kLocal, i % 3, true});
+    }
+    GraphTransformStack stack;
+    for (int traversal = 0; traversal < 300; ++traversal)
+    {
+        for (int change = 0; change < 3; ++change)
+        {
+            ScriptedNode& node = nodes[random() % nodes.size()];
+            switch (random() % 4)
+            {
+            case 0:
+                node.walked = !node.walked || &node == &nodes[0];
+                break;
+            case 1:
+                node.push = random() % 8 != 0 ? Push::kLocal : random() % 2 == 0 ? Push::kWorld : Push::kIdentity;
+                break;
+            case 2:
+                node.matrix = static_cast<int>(random() % 3);
+                break;
+            default:
+                node.asks = !node.asks;
+                break;
+            }
+        }
+        GraphTransformStack fresh;
+        const std::vector<Math::Matrix<Float>> expected = RunScript(fresh, nodes, matrices);
+        const std::vector<Math::Matrix<Float>> actual = RunScript(stack, nodes, matrices);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            ASSERT_TRUE(SameBits(actual[i], expected[i])) << "traversal " << traversal << ", world matrix " << i;
+        }
+    }
+}
+
+TEST(GraphTransformStackTest, ALocalChangedInPlaceGivesANewWorldMatrix)
+{
+    // The local matrix is kept by reference: a change made to it between traversals, at the same address, shows
+    // in the next traversal's world matrices below it too.
+    GraphTransformStack stack;
+    Math::Matrix<Float> parent = Translation(1, 0, 0);
+    const Math::Matrix<Float> child = Translation(0, 1, 0);
+    for (Float x : {1.0f, 1.0f, 2.0f, -0.0f, 0.0f, 2.0f})
+    {
+        parent.SetTranslationComponent(x, 0, 0);
+        stack.Reset();
+        stack.PushLocal(parent);
+        stack.PushLocal(child);
+        const Math::Matrix<Float>& world = stack.GetWorldTransform();
+        EXPECT_TRUE(SameBits(world, parent * child)) << "x " << x;
+        stack.Pop();
+        stack.Pop();
     }
 }
 
