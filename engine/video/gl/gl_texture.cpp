@@ -115,43 +115,33 @@ State& Texture::GetGlState() const
 
 // ---- sampler parameters
 
-Bool Texture::SetWrapModeX(IEnums::TextureWrapMode mode)
+Bool Texture::SetGlWrap(IEnums::TextureWrapMode mode, GLenum& stored)
 {
-    mWrapModeX = mode;
     GLenum value = 0;
     if (!ToGlWrap(mode, value))
     {
         return false;
     }
-    mParametersDirty = mParametersDirty || value != mGlWrapS;
-    mGlWrapS = value;
+    SetGlParameter(stored, value);
     return true;
+}
+
+Bool Texture::SetWrapModeX(IEnums::TextureWrapMode mode)
+{
+    mWrapModeX = mode;
+    return SetGlWrap(mode, mGlWrapS);
 }
 
 Bool Texture::SetWrapModeY(IEnums::TextureWrapMode mode)
 {
     mWrapModeY = mode;
-    GLenum value = 0;
-    if (!ToGlWrap(mode, value))
-    {
-        return false;
-    }
-    mParametersDirty = mParametersDirty || value != mGlWrapT;
-    mGlWrapT = value;
-    return true;
+    return SetGlWrap(mode, mGlWrapT);
 }
 
 Bool Texture::SetWrapModeZ(IEnums::TextureWrapMode mode)
 {
     mWrapModeZ = mode;
-    GLenum value = 0;
-    if (!ToGlWrap(mode, value))
-    {
-        return false;
-    }
-    mParametersDirty = mParametersDirty || value != mGlWrapR;
-    mGlWrapR = value;
-    return true;
+    return SetGlWrap(mode, mGlWrapR);
 }
 
 Bool Texture::SetMagFilter(IEnums::TextureFilter filter)
@@ -170,8 +160,7 @@ Bool Texture::SetMagFilter(IEnums::TextureFilter filter)
     {
         return false;
     }
-    mParametersDirty = mParametersDirty || value != mGlMagFilter;
-    mGlMagFilter = value;
+    SetGlParameter(mGlMagFilter, value);
     return true;
 }
 
@@ -202,8 +191,7 @@ Bool Texture::SetMinFilter(IEnums::TextureFilter minFilter, IEnums::TextureFilte
     {
         return true;
     }
-    mParametersDirty = mParametersDirty || value != mGlMinFilter;
-    mGlMinFilter = value;
+    SetGlParameter(mGlMinFilter, value);
     return true;
 }
 
@@ -223,8 +211,7 @@ Bool Texture::SetDepthTestMode(IEnums::DepthTestMode mode)
     {
         return false;
     }
-    mParametersDirty = mParametersDirty || value != mGlCompareMode;
-    mGlCompareMode = value;
+    SetGlParameter(mGlCompareMode, value);
     return true;
 }
 
@@ -259,8 +246,7 @@ Bool Texture::SetDepthTestFunction(IEnums::DepthTestFunction function)
     default:
         break;
     }
-    mParametersDirty = mParametersDirty || value != mGlCompareFunction;
-    mGlCompareFunction = value;
+    SetGlParameter(mGlCompareFunction, value);
     return true;
 }
 
@@ -268,8 +254,7 @@ Bool Texture::SetMaxAnisotropy(Float value)
 {
     mMaxAnisotropy = value;
     const Float clamped = std::min(std::max(value, 1.0f), GetMaxTextureMaxAnisotropy());
-    mParametersDirty = mParametersDirty || clamped != mGlMaxAnisotropy;
-    mGlMaxAnisotropy = clamped;
+    SetGlParameter(mGlMaxAnisotropy, clamped);
     return true;
 }
 
