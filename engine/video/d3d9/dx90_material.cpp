@@ -336,18 +336,23 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
         }
     };
 
+    // A camera's stencil clear turns writing on; a read-only material turns it off again.
+    auto readOnlySteps = [&]
+    {
+        if (cache.mStencilWriteMask != 0)
+        {
+            device->SetRenderState(D3DRS_STENCILWRITEMASK, 0);
+            cache.mStencilWriteMask = 0;
+        }
+        functionStep();
+        operationStep();
+    };
+
     if (mode == cache.mStencilBufferMode)
     {
         if (mode == kModeReadOnly)
         {
-            // A camera's stencil clear turns writing on; a read-only material turns it off again.
-            if (cache.mStencilWriteMask != 0)
-            {
-                device->SetRenderState(D3DRS_STENCILWRITEMASK, 0);
-                cache.mStencilWriteMask = 0;
-            }
-            functionStep();
-            operationStep();
+            readOnlySteps();
         }
         else if (mode == kModeWriteOnly)
         {
@@ -371,13 +376,7 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
     device->SetRenderState(D3DRS_STENCILENABLE, TRUE);
     if (mode == kModeReadOnly)
     {
-        if (cache.mStencilWriteMask != 0)
-        {
-            device->SetRenderState(D3DRS_STENCILWRITEMASK, 0);
-            cache.mStencilWriteMask = 0;
-        }
-        functionStep();
-        operationStep();
+        readOnlySteps();
     }
     else if (mode == kModeWriteOnly)
     {
