@@ -6,6 +6,7 @@
 #include "engine/imaging/i_video_stream.h"
 #include "engine/video/gl/gl_capabilities.h"
 #include "engine/video/gl/gl_color_converter.h"
+#include "engine/video/gl/gl_material.h"
 #include "engine/video/gl/gl_platform.h"
 #include "engine/video/gl/gl_renderer_services.h"
 #include "engine/video/gl/gl_state.h"
@@ -217,36 +218,8 @@ Bool Texture::SetDepthTestMode(IEnums::DepthTestMode mode)
 
 Bool Texture::SetDepthTestFunction(IEnums::DepthTestFunction function)
 {
-    using DF = IEnums::DepthTestFunction;
     mDepthTestFunction = function;
-    GLenum value = GL_LEQUAL;
-    switch (function)
-    {
-    case DF::NEVER:
-        value = GL_NEVER;
-        break;
-    case DF::LESS:
-        value = GL_LESS;
-        break;
-    case DF::GREATER:
-        value = GL_GREATER;
-        break;
-    case DF::GREATER_OR_EQUAL:
-        value = GL_GEQUAL;
-        break;
-    case DF::EQUAL:
-        value = GL_EQUAL;
-        break;
-    case DF::NOT_EQUAL:
-        value = GL_NOTEQUAL;
-        break;
-    case DF::ALWAYS:
-        value = GL_ALWAYS;
-        break;
-    default:
-        break;
-    }
-    SetGlParameter(mGlCompareFunction, value);
+    SetGlParameter(mGlCompareFunction, ToGlDepthFunction(function));
     return true;
 }
 
