@@ -77,6 +77,9 @@ enum TextAttribute : UInt32
     ALIGNMENT_UNIT_Y,
     PIXEL_FORMAT,
 };
+// The rows up to the view culling are the drawable settings' own (the text has no dynamic batching row).
+static_assert(ENABLE_VIEW_CULLING == static_cast<UInt32>(DrawableSettings::ENABLE_VIEW_CULLING) &&
+              BUFFER_ACCESS_MODE == static_cast<UInt32>(DrawableSettings::BUFFER_ACCESS_MODE));
 
 // The font-wide values as the font writer stores them.
 struct FontMetrics
@@ -402,23 +405,14 @@ Bool TextGeometry::DeserializeKept(UInt32 id, IDeserializeAttributeTracker* trac
 Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::TextGeometry>::GetAttributeInfoTable());
+    if (id <= ENABLE_VIEW_CULLING)
+    {
+        Bool known = false;
+        return mDrawable.Deserialize(id, tracker, known);
+    }
     String value;
     switch (id)
     {
-    case MATERIAL_SLOT:
-        return DeserializeValue(mDrawable.mMaterialSlot, tracker);
-    case PARAMETERS_SLOT:
-        return DeserializeValue(mDrawable.mParametersSlot, tracker);
-    case TEXTURE_SLOTS:
-        return mDrawable.DeserializeTextureSlots(tracker);
-    case TEXTURE_SLOT:
-        return DeserializeValue(mDrawable.mTextureSlots[0], tracker);
-    case BUFFER_ACCESS_MODE:
-        return DeserializeEnumValue<IEnums::BufferAccessMode>(mDrawable.mAccessMode, tracker);
-    case MAX_NUMBER_OF_LIGHT_STAGES:
-        return DeserializeValue(mDrawable.mMaxLightStages, tracker);
-    case ENABLE_VIEW_CULLING:
-        return DeserializeValue(mDrawable.mViewCulling, tracker);
     case RESERVED_CHARACTERS:
         return DeserializeValue(mReservedCharacters, tracker);
     case FONT_TYPE:
