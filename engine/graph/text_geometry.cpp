@@ -1,5 +1,6 @@
 #include "engine/graph/text_geometry.h"
 
+#include "engine/graph/drawable_settings.h"
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
@@ -22,16 +23,11 @@ namespace Vesk::Graph
 {
 namespace
 {
+// The drawable settings' rows come first, without their dynamic batching row, whose place the text's first own row
+// takes.
 enum TextAttribute : UInt32
 {
-    MATERIAL_SLOT,
-    PARAMETERS_SLOT,
-    TEXTURE_SLOTS,
-    TEXTURE_SLOT,
-    BUFFER_ACCESS_MODE,
-    MAX_NUMBER_OF_LIGHT_STAGES,
-    ENABLE_VIEW_CULLING,
-    RESERVED_CHARACTERS,
+    RESERVED_CHARACTERS = DrawableSettings::ALLOW_DYNAMIC_BATCHING,
     SYSTEM_FONT_NAME,
     FONT_TYPE,
     FONT_SIZE,
@@ -77,9 +73,6 @@ enum TextAttribute : UInt32
     ALIGNMENT_UNIT_Y,
     PIXEL_FORMAT,
 };
-// The rows up to the view culling are the drawable settings' own (the text has no dynamic batching row).
-static_assert(ENABLE_VIEW_CULLING == static_cast<UInt32>(DrawableSettings::ENABLE_VIEW_CULLING) &&
-              BUFFER_ACCESS_MODE == static_cast<UInt32>(DrawableSettings::BUFFER_ACCESS_MODE));
 
 // The font-wide values as the font writer stores them.
 struct FontMetrics
@@ -405,7 +398,7 @@ Bool TextGeometry::DeserializeKept(UInt32 id, IDeserializeAttributeTracker* trac
 Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::TextGeometry>::GetAttributeInfoTable());
-    if (id <= ENABLE_VIEW_CULLING)
+    if (id < RESERVED_CHARACTERS)
     {
         Bool known = false;
         return mDrawable.Deserialize(id, tracker, known);
@@ -473,7 +466,8 @@ Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
 
 Bool TextGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::TextGeometry>::GetAttributeInfoTable()) == TEXTURE_SLOT)
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::TextGeometry>::GetAttributeInfoTable()) ==
+        DrawableSettings::TEXTURE_SLOT)
     {
         return mDrawable.DeserializeIndexedTextureSlot(tracker);
     }
