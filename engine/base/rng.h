@@ -42,4 +42,27 @@ protected:
     // The seeding of the table generators: word j becomes L^(j+1)(seed), so word 0 is 69069 seed + 1.
     static void FillCongruential(std::span<UInt32> words, UInt32 seed);
 };
+
+// The base of the table generators: kWords state words and the index of the next word, seeded by FillCongruential
+// with the index back at 0. The generator itself gives only Rand.
+template <UInt32 kWords> class WordTableRng : public Rng
+{
+public:
+    static constexpr UInt32 kWordCount = kWords;
+
+    // Seeded from the current time.
+    WordTableRng() { WordTableRng::Seed(GetTimeSeed()); }
+    explicit WordTableRng(UInt32 seed) { WordTableRng::Seed(seed); }
+
+    // Word j becomes L^(j+1)(seed) with L(x) = 69069 x + 1; the word index returns to 0.
+    void Seed(UInt32 seed) override
+    {
+        mIndex = 0;
+        FillCongruential(mWords, seed);
+    }
+
+protected:
+    UInt32 mIndex = 0;
+    UInt32 mWords[kWords] = {};
+};
 } // namespace Vesk::Util

@@ -8,22 +8,6 @@ constexpr UInt32 kOffset = 7;
 constexpr UInt32 kTwist = 0x8EBFD028u;
 } // namespace
 
-TT800::TT800()
-{
-    Seed(GetTimeSeed());
-}
-
-TT800::TT800(UInt32 seed)
-{
-    Seed(seed);
-}
-
-void TT800::Seed(UInt32 seed)
-{
-    mIndex = 0;
-    FillCongruential(mWords, seed);
-}
-
 UInt32 TT800::Rand()
 {
     const UInt32 k = mIndex;

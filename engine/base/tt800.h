@@ -7,21 +7,11 @@
 
 namespace Vesk::Util
 {
-class TT800 : public Rng
+class TT800 : public WordTableRng<25>
 {
 public:
-    static constexpr UInt32 kWordCount = 25;
+    using WordTableRng::WordTableRng;
 
-    // Seeded from the current time.
-    TT800();
-    explicit TT800(UInt32 seed);
-
-    // Word j becomes L^(j+1)(seed) with L(x) = 69069 x + 1; the word index returns to 0.
-    void Seed(UInt32 seed) override;
     UInt32 Rand() override;
-
-private:
-    UInt32 mIndex;
-    UInt32 mWords[kWordCount];
 };
 } // namespace Vesk::Util

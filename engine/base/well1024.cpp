@@ -10,22 +10,6 @@ constexpr UInt32 kM3 = 10;
 constexpr UInt32 kMask = Well1024::kWordCount - 1;
 } // namespace
 
-Well1024::Well1024()
-{
-    Seed(GetTimeSeed());
-}
-
-Well1024::Well1024(UInt32 seed)
-{
-    Seed(seed);
-}
-
-void Well1024::Seed(UInt32 seed)
-{
-    mIndex = 0;
-    FillCongruential(mWords, seed);
-}
-
 UInt32 Well1024::Rand()
 {
     const UInt32 i = mIndex;

@@ -64,9 +64,46 @@ IEnums::PixelFormat ChooseFormat(const Resource::IImage* image, UInt32 stream, I
 
 } // namespace
 
+// ---- ImageTexture
+
+UInt32 ImageTexture::GetConfigChangedControllerMask() const
+{
+    return Texture::GetConfigChangedControllerMask() | 0x4;
+}
+
+Bool ImageTexture::InitSelf(IInitTracker* tracker)
+{
+    return InitImageTexture(tracker);
+}
+
+Bool ImageTexture::DeInitSelf(IDeInitTracker* tracker)
+{
+    return DeInitImageTexture(tracker);
+}
+
+Bool ImageTexture::SuspendSelf(IDeInitTracker* tracker)
+{
+    return SuspendTextureObject(tracker, kSuspendBit);
+}
+
+Bool ImageTexture::ResumeSelf(IInitTracker* tracker)
+{
+    return ResumeTextureObject(tracker, kSuspendBit);
+}
+
+Bool ImageTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
+{
+    return ConfigChangeImageTexture(tracker, mLanguageCount);
+}
+
+Bool ImageTexture::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    return UpdateImageTarget() && Texture::ProcessOutputSelf(tracker);
+}
+
 // ---- FlatTexture
 
-FlatTexture::FlatTexture(const IFactory* factory) : Texture(factory) {}
+FlatTexture::FlatTexture(const IFactory* factory) : ImageTexture(factory) {}
 
 FlatTexture::~FlatTexture() = default;
 
@@ -76,11 +113,6 @@ void FlatTexture::ResetToDefaults()
 {
     Texture::ResetToDefaults();
     mImage.SetResourceIdField(String());
-}
-
-UInt32 FlatTexture::GetConfigChangedControllerMask() const
-{
-    return Texture::GetConfigChangedControllerMask() | 0x4;
 }
 
 Bool FlatTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
@@ -135,11 +167,6 @@ IVideoStream* FlatTexture::GetVideoStream(IEnums::TextureTarget target) const
 IVideoStream* FlatTexture::GetVideoStream(IEnums::TextureTarget target, UInt32 layer) const
 {
     return layer == 0 ? GetVideoStream(target) : nullptr;
-}
-
-Bool FlatTexture::InitSelf(IInitTracker* tracker)
-{
-    return InitImageTexture(tracker);
 }
 
 Bool FlatTexture::InitTextureObject(ITracker* tracker)
@@ -213,34 +240,9 @@ Bool FlatTexture::DeInitTextureObject(ITracker* tracker)
     return Texture::DeInitTextureObject(tracker);
 }
 
-Bool FlatTexture::DeInitSelf(IDeInitTracker* tracker)
-{
-    return DeInitImageTexture(tracker);
-}
-
-Bool FlatTexture::SuspendSelf(IDeInitTracker* tracker)
-{
-    return SuspendTextureObject(tracker, kSuspendBit);
-}
-
-Bool FlatTexture::ResumeSelf(IInitTracker* tracker)
-{
-    return ResumeTextureObject(tracker, kSuspendBit);
-}
-
-Bool FlatTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
-{
-    return ConfigChangeImageTexture(tracker, mLanguageCount);
-}
-
-Bool FlatTexture::ProcessOutputSelf(IProcessOutputTracker* tracker)
-{
-    return UpdateImageTarget() && Texture::ProcessOutputSelf(tracker);
-}
-
 // ---- CubemapTexture
 
-CubemapTexture::CubemapTexture(const IFactory* factory) : Texture(factory) {}
+CubemapTexture::CubemapTexture(const IFactory* factory) : ImageTexture(factory) {}
 
 CubemapTexture::~CubemapTexture() = default;
 
@@ -251,11 +253,6 @@ void CubemapTexture::ResetToDefaults()
     Texture::ResetToDefaults();
     mImages.SetNumberOfResources(0);
     mImages.SetNumberOfResources(kFaces);
-}
-
-UInt32 CubemapTexture::GetConfigChangedControllerMask() const
-{
-    return Texture::GetConfigChangedControllerMask() | 0x4;
 }
 
 Bool CubemapTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
@@ -324,11 +321,6 @@ IVideoStream* CubemapTexture::GetVideoStream(IEnums::TextureTarget target) const
 IVideoStream* CubemapTexture::GetVideoStream(IEnums::TextureTarget target, UInt32 layer) const
 {
     return layer == 0 ? GetVideoStream(target) : nullptr;
-}
-
-Bool CubemapTexture::InitSelf(IInitTracker* tracker)
-{
-    return InitImageTexture(tracker);
 }
 
 Bool CubemapTexture::SetTextureSurface(ITracker* tracker, UInt32 face, const IAppConfiguration* app)
@@ -413,21 +405,6 @@ Bool CubemapTexture::DeInitTextureObject(ITracker* tracker)
     return Texture::DeInitTextureObject(tracker);
 }
 
-Bool CubemapTexture::DeInitSelf(IDeInitTracker* tracker)
-{
-    return DeInitImageTexture(tracker);
-}
-
-Bool CubemapTexture::SuspendSelf(IDeInitTracker* tracker)
-{
-    return SuspendTextureObject(tracker, kSuspendBit);
-}
-
-Bool CubemapTexture::ResumeSelf(IInitTracker* tracker)
-{
-    return ResumeTextureObject(tracker, kSuspendBit);
-}
-
 Bool CubemapTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
@@ -492,15 +469,10 @@ Bool CubemapTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
     return facesSet;
 }
 
-Bool CubemapTexture::ProcessOutputSelf(IProcessOutputTracker* tracker)
-{
-    return UpdateImageTarget() && Texture::ProcessOutputSelf(tracker);
-}
-
 // ---- LayeredTexture, FlatArrayTexture, CubemapArrayTexture
 
 LayeredTexture::LayeredTexture(const IFactory* factory, ClassId classId, IEnums::TextureType type, UInt32 facesPerLayer)
-    : Texture(factory), mClassId(classId), mType(type), mFacesPerLayer(facesPerLayer)
+    : ImageTexture(factory), mClassId(classId), mType(type), mFacesPerLayer(facesPerLayer)
 {
 }
 
@@ -525,11 +497,6 @@ void LayeredTexture::ResetToDefaults()
     Texture::ResetToDefaults();
     mImages.SetNumberOfResources(0);
     mLayerSetting = -1;
-}
-
-UInt32 LayeredTexture::GetConfigChangedControllerMask() const
-{
-    return Texture::GetConfigChangedControllerMask() | 0x4;
 }
 
 Bool LayeredTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
@@ -732,11 +699,6 @@ Bool LayeredTexture::AssignTextureSurfaces()
     return true;
 }
 
-Bool LayeredTexture::InitSelf(IInitTracker* tracker)
-{
-    return InitImageTexture(tracker);
-}
-
 Bool LayeredTexture::SetTextureSurface(ITracker* tracker, UInt32 index, const IAppConfiguration* app)
 {
     const IEngineConfiguration* configuration = app == nullptr ? nullptr : app->GetEngineConfiguration();
@@ -817,30 +779,5 @@ Bool LayeredTexture::DeInitTextureObject(ITracker* tracker)
         ReleaseTextureSurface(tracker, i);
     }
     return Texture::DeInitTextureObject(tracker);
-}
-
-Bool LayeredTexture::DeInitSelf(IDeInitTracker* tracker)
-{
-    return DeInitImageTexture(tracker);
-}
-
-Bool LayeredTexture::SuspendSelf(IDeInitTracker* tracker)
-{
-    return SuspendTextureObject(tracker, kSuspendBit);
-}
-
-Bool LayeredTexture::ResumeSelf(IInitTracker* tracker)
-{
-    return ResumeTextureObject(tracker, kSuspendBit);
-}
-
-Bool LayeredTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
-{
-    return ConfigChangeImageTexture(tracker, mLanguageCount);
-}
-
-Bool LayeredTexture::ProcessOutputSelf(IProcessOutputTracker* tracker)
-{
-    return UpdateImageTarget() && Texture::ProcessOutputSelf(tracker);
 }
 } // namespace Vesk::Graph

@@ -19,7 +19,27 @@
 
 namespace Vesk::Graph
 {
-class FlatTexture : public Texture
+// Vesk::Graph::ImageTexture: the life cycle the textures made from image resources share: Init, DeInit, suspension
+// and the re-creation after images were set go through the image-texture steps of Texture; a language change
+// resolves the images again (the node keeps its change counter here).
+class ImageTexture : public Texture
+{
+public:
+    using Texture::Texture;
+
+protected:
+    UInt32 GetConfigChangedControllerMask() const override;
+    Bool InitSelf(IInitTracker* tracker) override;
+    Bool DeInitSelf(IDeInitTracker* tracker) override;
+    Bool SuspendSelf(IDeInitTracker* tracker) override;
+    Bool ResumeSelf(IInitTracker* tracker) override;
+    Bool ConfigChangedOutputSelf(IConfigChangedTracker* tracker) override;
+    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
+
+    UInt32 mLanguageCount = 0;
+};
+
+class FlatTexture : public ImageTexture
 {
 public:
     explicit FlatTexture(const IFactory* factory);
@@ -44,26 +64,18 @@ public:
     Bool DeInitTextureObject(ITracker* tracker) override;
 
 protected:
-    UInt32 GetConfigChangedControllerMask() const override;
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
-    Bool InitSelf(IInitTracker* tracker) override;
-    Bool DeInitSelf(IDeInitTracker* tracker) override;
-    Bool SuspendSelf(IDeInitTracker* tracker) override;
-    Bool ResumeSelf(IInitTracker* tracker) override;
-    Bool ConfigChangedOutputSelf(IConfigChangedTracker* tracker) override;
-    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
 
 private:
     ResourceTarget<Resource::IImage, 0> mImage;
     std::unique_ptr<IVideoStream> mCreatedStream;
     IVideoStream* mExternalStream = nullptr;
-    UInt32 mLanguageCount = 0;
 };
 
 // Vesk::Graph::CubemapTexture: one cube map of six faces, from six images (one per face) or from one image that holds
 // a cube map itself; faces are +X, -X, +Y, -Y, +Z, -Z. On a language change only the faces whose image changed get
 // new streams.
-class CubemapTexture : public Texture
+class CubemapTexture : public ImageTexture
 {
 public:
     static constexpr UInt32 kFaces = 6;
@@ -92,14 +104,8 @@ public:
     virtual Bool ReleaseTextureSurface(ITracker* tracker, UInt32 face);
 
 protected:
-    UInt32 GetConfigChangedControllerMask() const override;
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
-    Bool InitSelf(IInitTracker* tracker) override;
-    Bool DeInitSelf(IDeInitTracker* tracker) override;
-    Bool SuspendSelf(IDeInitTracker* tracker) override;
-    Bool ResumeSelf(IInitTracker* tracker) override;
     Bool ConfigChangedOutputSelf(IConfigChangedTracker* tracker) override;
-    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
 
 private:
     // The face of a target, or -1 for a target that is not a cube face.
@@ -109,10 +115,9 @@ private:
     ResourceArrayTarget<Resource::IImage, 0, kFaces, kFaces> mImages;
     std::unique_ptr<IVideoStream> mCreatedStreams[kFaces];
     IVideoStream* mExternalStreams[kFaces] = {};
-    UInt32 mLanguageCount = 0;
 };
 
-class LayeredTexture : public Texture
+class LayeredTexture : public ImageTexture
 {
 public:
     static constexpr UInt32 kMaxLayers = 1024;
@@ -146,15 +151,8 @@ protected:
     // The kinds' class (for their attribute table), texture type and surfaces per layer.
     LayeredTexture(const IFactory* factory, ClassId classId, IEnums::TextureType type, UInt32 facesPerLayer);
 
-    UInt32 GetConfigChangedControllerMask() const override;
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker) override;
-    Bool InitSelf(IInitTracker* tracker) override;
-    Bool DeInitSelf(IDeInitTracker* tracker) override;
-    Bool SuspendSelf(IDeInitTracker* tracker) override;
-    Bool ResumeSelf(IInitTracker* tracker) override;
-    Bool ConfigChangedOutputSelf(IConfigChangedTracker* tracker) override;
-    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
 
 private:
     struct Surface
@@ -175,7 +173,6 @@ private:
     SInt32 mLayerSetting = -1;
     std::vector<Surface> mSurfaces;
     UInt32 mNumberOfLayers = 0;
-    UInt32 mLanguageCount = 0;
 };
 
 class FlatArrayTexture : public LayeredTexture

@@ -179,4 +179,26 @@ inline Bool DeserializeBitValue(UInt32& bits, UInt32 mask, IDeserializeAttribute
     }
     return true;
 }
+
+// The walk of an attribute's levels that nodes and controllers share: at the attribute's last level its base
+// attribute (readBase), before it the indexed attribute one level deeper (readIndexed, between PushLevel and
+// PopLevel); false past the last level.
+template <class ReadBase, class ReadIndexed>
+Bool DeserializeLevels(IDeserializeAttributeTracker* tracker, ReadBase readBase, ReadIndexed readIndexed)
+{
+    const SInt32 current = tracker->GetCurrentLevel();
+    const SInt32 last = static_cast<SInt32>(tracker->GetAttributeLevel());
+    if (current == last)
+    {
+        return readBase();
+    }
+    if (current > last)
+    {
+        return false;
+    }
+    tracker->PushLevel();
+    const Bool known = readIndexed();
+    tracker->PopLevel();
+    return known;
+}
 } // namespace Vesk::Graph

@@ -14,6 +14,7 @@
 #include "engine/graph/i_scale.h"
 #include "engine/graph/i_transform.h"
 #include "engine/graph/node.h"
+#include "engine/graph/process_bracket.h"
 #include "engine/graph/tracker_result.h"
 
 #include <type_traits>
@@ -23,10 +24,13 @@ namespace Vesk::Graph
 // Whether the node is the candidate or lies above it.
 Bool IsSelfOrAncestor(const INode* node, const INode* candidate);
 
-template <class Base> class Referencing : public Base, public IReference
+template <class Base> class Referencing : public ProcessBracket<Base, Referencing<Base>>, public IReference
 {
+    using Bracket = ProcessBracket<Base, Referencing<Base>>;
+    friend Bracket;
+
 public:
-    using Base::Base;
+    using Bracket::Bracket;
 
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
@@ -147,31 +151,6 @@ protected:
     Bool ConfigChangedLogicChildren(IConfigChangedTracker*) override { return true; }
     Bool ConfigChangedOutputChildren(IConfigChangedTracker*) override { return true; }
 
-    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override
-    {
-        return PushAfter(Base::ProcessLogicSelf(tracker), tracker);
-    }
-    Bool ProcessInputSelf(IProcessInputTracker* tracker) override
-    {
-        return PushAfter(Base::ProcessInputSelf(tracker), tracker);
-    }
-    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override
-    {
-        return PushAfter(Base::ProcessOutputSelf(tracker), tracker);
-    }
-    Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override
-    {
-        return PopAfter(Base::ProcessLogicChildren(tracker), tracker);
-    }
-    Bool ProcessInputChildren(IProcessInputTracker* tracker) override
-    {
-        return PopAfter(Base::ProcessInputChildren(tracker), tracker);
-    }
-    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override
-    {
-        return PopAfter(Base::ProcessOutputChildren(tracker), tracker);
-    }
-
 private:
     template <class Self> static auto AsTransform(Self* self)
     {
@@ -197,22 +176,8 @@ private:
             return static_cast<Result>(nullptr);
         }
     }
-    Bool PushAfter(Bool succeeded, IProcessTracker* tracker)
-    {
-        if (succeeded)
-        {
-            tracker->PushReference(static_cast<const IReference*>(this));
-        }
-        return succeeded;
-    }
-    Bool PopAfter(Bool succeeded, IProcessTracker* tracker)
-    {
-        if (succeeded)
-        {
-            tracker->PopReference();
-        }
-        return succeeded;
-    }
+    void EnterSubtree(IProcessTracker* tracker) { tracker->PushReference(static_cast<const IReference*>(this)); }
+    void LeaveSubtree(IProcessTracker* tracker) { tracker->PopReference(); }
 
     NodeTarget<INode, 1> mTarget;
 };

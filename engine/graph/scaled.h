@@ -7,15 +7,19 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_scale.h"
 #include "engine/graph/node.h"
+#include "engine/graph/process_bracket.h"
 #include "engine/graph/scale_part.h"
 #include "engine/graph/tracker_result.h"
 
 namespace Vesk::Graph
 {
-template <class Base> class Scaled : public Base, public IScale
+template <class Base> class Scaled : public ProcessBracket<Base, Scaled<Base>>, public IScale
 {
+    using Bracket = ProcessBracket<Base, Scaled<Base>>;
+    friend Bracket;
+
 public:
-    using Base::Base;
+    using Bracket::Bracket;
 
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
@@ -74,30 +78,6 @@ protected:
         UpdateScale();
         return true;
     }
-    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override
-    {
-        return PushAfter(Base::ProcessLogicSelf(tracker), tracker);
-    }
-    Bool ProcessInputSelf(IProcessInputTracker* tracker) override
-    {
-        return PushAfter(Base::ProcessInputSelf(tracker), tracker);
-    }
-    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override
-    {
-        return PushAfter(Base::ProcessOutputSelf(tracker), tracker);
-    }
-    Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override
-    {
-        return PopAfter(Base::ProcessLogicChildren(tracker), tracker);
-    }
-    Bool ProcessInputChildren(IProcessInputTracker* tracker) override
-    {
-        return PopAfter(Base::ProcessInputChildren(tracker), tracker);
-    }
-    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override
-    {
-        return PopAfter(Base::ProcessOutputChildren(tracker), tracker);
-    }
 
 private:
     Bool ChangeScale(const Math::Vector<Float>& factor)
@@ -106,22 +86,8 @@ private:
         UpdateScale();
         return true;
     }
-    Bool PushAfter(Bool succeeded, IProcessTracker* tracker)
-    {
-        if (succeeded)
-        {
-            mScale.Push(tracker);
-        }
-        return succeeded;
-    }
-    Bool PopAfter(Bool succeeded, IProcessTracker* tracker)
-    {
-        if (succeeded)
-        {
-            mScale.Pop(tracker);
-        }
-        return succeeded;
-    }
+    void EnterSubtree(IProcessTracker* tracker) { mScale.Push(tracker); }
+    void LeaveSubtree(IProcessTracker* tracker) { mScale.Pop(tracker); }
 
     ScalePart mScale;
 };

@@ -1,5 +1,6 @@
 #include "engine/graph/text_geometry.h"
 
+#include "engine/graph/drawable_settings.h"
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
@@ -22,16 +23,11 @@ namespace Vesk::Graph
 {
 namespace
 {
+// The drawable settings' rows come first, without their dynamic batching row, whose place the text's first own row
+// takes.
 enum TextAttribute : UInt32
 {
-    MATERIAL_SLOT,
-    PARAMETERS_SLOT,
-    TEXTURE_SLOTS,
-    TEXTURE_SLOT,
-    BUFFER_ACCESS_MODE,
-    MAX_NUMBER_OF_LIGHT_STAGES,
-    ENABLE_VIEW_CULLING,
-    RESERVED_CHARACTERS,
+    RESERVED_CHARACTERS = DrawableSettings::ALLOW_DYNAMIC_BATCHING,
     SYSTEM_FONT_NAME,
     FONT_TYPE,
     FONT_SIZE,
@@ -402,23 +398,14 @@ Bool TextGeometry::DeserializeKept(UInt32 id, IDeserializeAttributeTracker* trac
 Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::TextGeometry>::GetAttributeInfoTable());
+    if (id < RESERVED_CHARACTERS)
+    {
+        Bool known = false;
+        return mDrawable.Deserialize(id, tracker, known);
+    }
     String value;
     switch (id)
     {
-    case MATERIAL_SLOT:
-        return DeserializeValue(mDrawable.mMaterialSlot, tracker);
-    case PARAMETERS_SLOT:
-        return DeserializeValue(mDrawable.mParametersSlot, tracker);
-    case TEXTURE_SLOTS:
-        return mDrawable.DeserializeTextureSlots(tracker);
-    case TEXTURE_SLOT:
-        return DeserializeValue(mDrawable.mTextureSlots[0], tracker);
-    case BUFFER_ACCESS_MODE:
-        return DeserializeEnumValue<IEnums::BufferAccessMode>(mDrawable.mAccessMode, tracker);
-    case MAX_NUMBER_OF_LIGHT_STAGES:
-        return DeserializeValue(mDrawable.mMaxLightStages, tracker);
-    case ENABLE_VIEW_CULLING:
-        return DeserializeValue(mDrawable.mViewCulling, tracker);
     case RESERVED_CHARACTERS:
         return DeserializeValue(mReservedCharacters, tracker);
     case FONT_TYPE:
@@ -479,7 +466,8 @@ Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
 
 Bool TextGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::TextGeometry>::GetAttributeInfoTable()) == TEXTURE_SLOT)
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::TextGeometry>::GetAttributeInfoTable()) ==
+        DrawableSettings::TEXTURE_SLOT)
     {
         return mDrawable.DeserializeIndexedTextureSlot(tracker);
     }

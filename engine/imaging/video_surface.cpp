@@ -874,6 +874,19 @@ Bool VideoSurface::RenderText(const IFont* font, const String& text, const Color
                             alignmentY, this);
 }
 
+Bool VideoSurface::IsPixelTransparent(const UInt8* p, UInt32 limit) const
+{
+    if (p == nullptr)
+    {
+        return false;
+    }
+    if (mPixelFormat == PF::R8_G8_B8_A8)
+    {
+        return p + 4 <= mReadView.GetData() + mReadView.GetByteSize() && (Load32(p) & 0xFF000000u) <= limit;
+    }
+    return mPixelFormat == PF::R5_G5_B5_A1 && (p[0] & 1u) == 0;
+}
+
 Bool VideoSurface::IsColumnTransparent(SInt32 x, Float threshold) const
 {
     if (x < 0 || static_cast<UInt32>(x) >= mSizeX)
@@ -883,26 +896,7 @@ Bool VideoSurface::IsColumnTransparent(SInt32 x, Float threshold) const
     const UInt32 limit = ThresholdByte(threshold) << 24;
     for (UInt32 y = 0; y < mSizeY; ++y)
     {
-        const UInt8* p = ReadAt(x, static_cast<SInt32>(y));
-        if (p == nullptr)
-        {
-            return false;
-        }
-        if (mPixelFormat == PF::R8_G8_B8_A8)
-        {
-            if (p + 4 > mReadView.GetData() + mReadView.GetByteSize() || (Load32(p) & 0xFF000000u) > limit)
-            {
-                return false;
-            }
-        }
-        else if (mPixelFormat == PF::R5_G5_B5_A1)
-        {
-            if (p[0] & 1u)
-            {
-                return false;
-            }
-        }
-        else
+        if (!IsPixelTransparent(ReadAt(x, static_cast<SInt32>(y)), limit))
         {
             return false;
         }
@@ -919,26 +913,7 @@ Bool VideoSurface::IsRowTransparent(SInt32 y, Float threshold) const
     const UInt32 limit = ThresholdByte(threshold) << 24;
     for (UInt32 x = 0; x < mSizeX; ++x)
     {
-        const UInt8* p = ReadAt(static_cast<SInt32>(x), y);
-        if (p == nullptr)
-        {
-            return false;
-        }
-        if (mPixelFormat == PF::R8_G8_B8_A8)
-        {
-            if (p + 4 > mReadView.GetData() + mReadView.GetByteSize() || (Load32(p) & 0xFF000000u) > limit)
-            {
-                return false;
-            }
-        }
-        else if (mPixelFormat == PF::R5_G5_B5_A1)
-        {
-            if (p[0] & 1u)
-            {
-                return false;
-            }
-        }
-        else
+        if (!IsPixelTransparent(ReadAt(static_cast<SInt32>(x), y), limit))
         {
             return false;
         }

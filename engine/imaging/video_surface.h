@@ -90,6 +90,10 @@ private:
     void Init(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY, UInt32 bytesPerRow);
     UInt64 GetImageByteSize() const;
     const UInt8* ReadAt(SInt32 x, SInt32 y) const;
+    // Whether the pixel at p (from ReadAt) lets the background through: its alpha at most limit (alpha in the top
+    // byte) in R8_G8_B8_A8, a clear alpha bit in R5_G5_B5_A1; false for no pixel, one that runs past the read view
+    // or a format without alpha.
+    Bool IsPixelTransparent(const UInt8* p, UInt32 limit) const;
     UInt8* WriteAt(SInt32 x, SInt32 y) const;
     Bool WriteViewHoldsRows(UInt64 rowBytes) const;
 

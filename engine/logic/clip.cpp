@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <optional>
 
 namespace Vesk::Graph
 {
@@ -55,6 +56,31 @@ LoopState LoopStateOf(const ITimeline& timeline)
                      static_cast<Double>(timeline.GetEndTime()),
                      timeline.GetRemainingTime(),
                      static_cast<Double>(timeline.GetTimeScale())};
+}
+
+// The longest time left of the timelines, in real time (each timeline's own measure divided by its time scale); 0
+// without timelines. measure gives the time left in a timeline's own time, or nothing for a timeline that never
+// ends, which makes the answer infinite.
+template <class Timelines, class Measure> Double LongestRemaining(const Timelines& timelines, Measure measure)
+{
+    Double longest = 0.0;
+    for (UInt32 i = 0; i < timelines.GetNumberOfNodes(); ++i)
+    {
+        const ITimeline* timeline = timelines.GetNode(i);
+        if (timeline == nullptr)
+        {
+            continue;
+        }
+        const LoopState s = LoopStateOf(*timeline);
+        const std::optional<Double> left = measure(s);
+        if (!left.has_value())
+        {
+            return std::numeric_limits<Double>::infinity();
+        }
+        const Double remaining = *left / s.scale;
+        longest = remaining > longest ? remaining : longest;
+    }
+    return longest;
 }
 } // namespace
 
@@ -341,71 +367,47 @@ Bool Clip::TriggerOutTransition(Double time, Double duration)
 
 Double Clip::GetRemainingDuration() const
 {
-    Double longest = 0.0;
-    for (UInt32 i = 0; i < mTimelines.GetNumberOfNodes(); ++i)
-    {
-        const ITimeline* timeline = mTimelines.GetNode(i);
-        if (timeline == nullptr)
-        {
-            continue;
-        }
-        const LoopState s = LoopStateOf(*timeline);
-        if (s.loops < 0)
-        {
-            return std::numeric_limits<Double>::infinity();
-        }
-        Double remaining = 0.0;
-        if (s.loops == 0 || s.loop > s.loops)
-        {
-            remaining = std::fabs(s.remaining);
-        }
-        else if (s.loop == 0)
-        {
-            remaining = std::fabs(s.end - s.loopEnd) + std::fabs(s.loopEnd - s.loopStart) * s.numberOfLoops +
-                        std::fabs(s.loopStart - s.current);
-        }
-        else
-        {
-            remaining = std::fabs(s.end - s.loopEnd) + std::fabs(s.loopEnd - s.loopStart) * (s.numberOfLoops - s.loop) +
-                        std::fabs(s.loopEnd - s.current);
-        }
-        remaining /= s.scale;
-        longest = remaining > longest ? remaining : longest;
-    }
-    return longest;
+    return LongestRemaining(mTimelines,
+                            [](const LoopState& s) -> std::optional<Double>
+                            {
+                                if (s.loops < 0)
+                                {
+                                    return std::nullopt;
+                                }
+                                if (s.loops == 0 || s.loop > s.loops)
+                                {
+                                    return std::fabs(s.remaining);
+                                }
+                                if (s.loop == 0)
+                                {
+                                    return std::fabs(s.end - s.loopEnd) +
+                                           std::fabs(s.loopEnd - s.loopStart) * s.numberOfLoops +
+                                           std::fabs(s.loopStart - s.current);
+                                }
+                                return std::fabs(s.end - s.loopEnd) +
+                                       std::fabs(s.loopEnd - s.loopStart) * (s.numberOfLoops - s.loop) +
+                                       std::fabs(s.loopEnd - s.current);
+                            });
 }
 
 Double Clip::GetRemainingLoopDuration() const
 {
-    Double longest = 0.0;
-    for (UInt32 i = 0; i < mTimelines.GetNumberOfNodes(); ++i)
-    {
-        const ITimeline* timeline = mTimelines.GetNode(i);
-        if (timeline == nullptr)
-        {
-            continue;
-        }
-        const LoopState s = LoopStateOf(*timeline);
-        Double remaining = 0.0;
-        if (s.loops == 0)
-        {
-            remaining = std::fabs(s.remaining);
-        }
-        else if (s.loop == 0)
-        {
-            remaining = std::fabs(s.loopEnd - s.loopStart) + std::fabs(s.loopStart - s.current);
-        }
-        else if (s.loop > s.loops)
-        {
-            remaining = 0.0;
-        }
-        else
-        {
-            remaining = std::fabs(s.loopEnd - s.current);
-        }
-        remaining /= s.scale;
-        longest = remaining > longest ? remaining : longest;
-    }
-    return longest;
+    return LongestRemaining(mTimelines,
+                            [](const LoopState& s) -> std::optional<Double>
+                            {
+                                if (s.loops == 0)
+                                {
+                                    return std::fabs(s.remaining);
+                                }
+                                if (s.loop == 0)
+                                {
+                                    return std::fabs(s.loopEnd - s.loopStart) + std::fabs(s.loopStart - s.current);
+                                }
+                                if (s.loop > s.loops)
+                                {
+                                    return 0.0;
+                                }
+                                return std::fabs(s.loopEnd - s.current);
+                            });
 }
 } // namespace Vesk::Graph

@@ -35,19 +35,8 @@ void Controller::ReportError(ITracker* tracker, const Char* signature, SInt32 li
 
 Bool Controller::DeserializeByLevel(IDeserializeAttributeTracker* tracker)
 {
-    const SInt32 current = tracker->GetCurrentLevel();
-    const SInt32 last = static_cast<SInt32>(tracker->GetAttributeLevel());
-    if (current == last)
-    {
-        return DeserializeBaseAttribute(tracker);
-    }
-    if (current > last)
-    {
-        return false;
-    }
-    tracker->PushLevel();
-    const Bool known = DeserializeIndexedAttribute(tracker);
-    tracker->PopLevel();
-    return known;
+    return DeserializeLevels(
+        tracker, [this, tracker] { return DeserializeBaseAttribute(tracker); },
+        [this, tracker] { return DeserializeIndexedAttribute(tracker); });
 }
 } // namespace Vesk::Graph

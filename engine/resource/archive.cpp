@@ -293,10 +293,8 @@ IObject* NativeArchive::Create(const IObjectFactory* factory, IFileInterface*, I
     }
     Util::IffStream stream(data, Util::IffTag("BNAR"));
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, ArchiveLayout::kVersion, head);
-    if (header != NativeHeader::ACCEPTED)
+    if (!AcceptNativeHeader(stream, ArchiveLayout::kVersion, head, result))
     {
-        ReportNativeHeader(header, result, "Unsupported resource version.");
         return nullptr;
     }
     NativeArchive* archive = new NativeArchive(factory, id, data, IEnums::FileType::VESK, category, fileName);

@@ -161,10 +161,8 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
     }
     Util::IffStream stream(data, Util::IffTag("ATLS"));
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
-    if (header != NativeHeader::ACCEPTED)
+    if (!AcceptNativeHeader(stream, "1.00", head, result))
     {
-        ReportNativeHeader(header, result, "Unsupported resource version.");
         return nullptr;
     }
     NativeAtlas* atlas = new NativeAtlas(factory, id, data, IEnums::FileType::VESK, category, fileName);

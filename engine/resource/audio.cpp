@@ -108,10 +108,8 @@ IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEn
     }
     Util::IffStream stream(data, Util::IffTag("SNDS"));
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, SoundLayout::kVersion, head);
-    if (header != NativeHeader::ACCEPTED)
+    if (!AcceptNativeHeader(stream, SoundLayout::kVersion, head, result))
     {
-        ReportNativeHeader(header, result, "Unsupported resource version.");
         return nullptr;
     }
     if (head.GetSize() < HeadChunk::kSize)

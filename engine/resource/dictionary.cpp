@@ -198,10 +198,8 @@ IObject* NativeDictionary::Create(const IObjectFactory* factory, IFileInterface*
     }
     Util::IffStream stream(data, Util::IffTag("DICT"));
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, DictionaryLayout::kVersion, head);
-    if (header != NativeHeader::ACCEPTED)
+    if (!AcceptNativeHeader(stream, DictionaryLayout::kVersion, head, result))
     {
-        ReportNativeHeader(header, result, "Unsupported resource version.");
         return nullptr;
     }
     NativeDictionary* dictionary = new NativeDictionary(factory, id, data, IEnums::FileType::VESK, category, fileName);

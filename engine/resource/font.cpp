@@ -208,10 +208,8 @@ IObject* NativeFont::Create(const IObjectFactory* factory, IFileInterface*, IEnu
     }
     Util::IffStream stream(data, Util::IffTag("FONT"));
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
-    if (header != NativeHeader::ACCEPTED)
+    if (!AcceptNativeHeader(stream, "1.00", head, result))
     {
-        ReportNativeHeader(header, result, "Unsupported resource version.");
         return nullptr;
     }
     if (head.GetSize() < Layout::HeadChunk::kSize)

@@ -190,10 +190,8 @@ IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEn
     }
     Util::IffStream stream(data, Util::IffTag("GRPH"));
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
-    if (header != NativeHeader::ACCEPTED)
+    if (!AcceptNativeHeader(stream, "1.00", head, result))
     {
-        ReportNativeHeader(header, result, "Unsupported resource version.");
         return nullptr;
     }
     Util::IffChunk strings;

@@ -425,10 +425,8 @@ IObject* NativeMesh::Create(const IObjectFactory* factory, IFileInterface*, IEnu
     }
     Util::IffStream stream(data, Util::IffTag("MESH"));
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.01", head);
-    if (header != NativeHeader::ACCEPTED)
+    if (!AcceptNativeHeader(stream, "1.01", head, result))
     {
-        ReportNativeHeader(header, result, "Unsupported resource version.");
         return nullptr;
     }
     NativeMesh* mesh = new NativeMesh(factory, id, data, IEnums::FileType::VESK, category, fileName);

@@ -92,10 +92,8 @@ IObject* NativeAnimation::Create(const IObjectFactory* factory, IFileInterface*,
     }
     Util::IffStream stream(data, IffTag("ANIM"));
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
-    if (header != NativeHeader::ACCEPTED)
+    if (!AcceptNativeHeader(stream, "1.00", head, result))
     {
-        ReportNativeHeader(header, result, "Unsupported resource version.");
         return nullptr;
     }
     NativeAnimation* animation = new NativeAnimation(factory, id, data, IEnums::FileType::VESK, category, fileName);

@@ -27,16 +27,18 @@ NativeHeader OpenNativeHeader(Util::IffStream& stream, const Char* version, Util
     return NativeHeader::ACCEPTED;
 }
 
-void ReportNativeHeader(NativeHeader header, Result& result, const Char* versionMessage)
+Bool AcceptNativeHeader(Util::IffStream& stream, const Char* version, Util::IffChunk& head, Result& result)
 {
+    const NativeHeader header = OpenNativeHeader(stream, version, head);
     if (header == NativeHeader::MISSING_HEAD)
     {
         result.Set(static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR), "Missing header chunk.");
     }
     else if (header == NativeHeader::UNSUPPORTED_VERSION)
     {
-        result.Set(static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR), "%s", versionMessage);
+        result.Set(static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR), "Unsupported resource version.");
     }
+    return header == NativeHeader::ACCEPTED;
 }
 
 Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType kind, IEnums::ResourceType* resourceType,

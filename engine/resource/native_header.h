@@ -20,8 +20,9 @@ enum class NativeHeader
 
 // head receives the checked view of the HEAD chunk when there is one.
 NativeHeader OpenNativeHeader(Util::IffStream& stream, const Char* version, Util::IffChunk& head);
-// Sets the result for MISSING_HEAD ("Missing header chunk.") and UNSUPPORTED_VERSION (the given text).
-void ReportNativeHeader(NativeHeader header, Result& result, const Char* versionMessage);
+// The opening of a native reader: true when OpenNativeHeader accepts the header; otherwise the result is set for
+// MISSING_HEAD ("Missing header chunk.") and UNSUPPORTED_VERSION ("Unsupported resource version.").
+Bool AcceptNativeHeader(Util::IffStream& stream, const Char* version, Util::IffChunk& head, Result& result);
 // The probe of a native kind: whether the bytes are a chunk file of that type with a HEAD chunk of version "1.00";
 // reports the kind and file type VESK when the type matches, and sets the flags it can.
 Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType kind, IEnums::ResourceType* resourceType,

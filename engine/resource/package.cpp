@@ -172,6 +172,26 @@ Condition Package::MakeCondition(const ICondition* condition) const
     return Condition(condition);
 }
 
+template <class ReportFailure>
+IObject* Package::TakeCreatedObject(IObject* object, UInt32 errorsBefore, const String& id, const ICondition* condition,
+                                    Result& result, ReportFailure reportFailure)
+{
+    if (result.GetNumberOfErrors() != errorsBefore)
+    {
+        return nullptr;
+    }
+    if (object == nullptr)
+    {
+        reportFailure();
+        return nullptr;
+    }
+    AddToTypeTables(id, condition, object);
+    mObjects.Add(id, ConditionalEntry<IObject>{MakeCondition(condition), object});
+    mOwnedObjects.Add(object);
+    object->SetPackage(this);
+    return object;
+}
+
 IObject* Package::CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& id,
                                const ICondition* condition, const String& fileName, IEnums::FileCategory category,
                                Result& result)
@@ -188,20 +208,11 @@ IObject* Package::CreateObject(IEnums::ResourceType type, const IAttributes* att
     IObject* object = mObjectFactory == nullptr
                           ? nullptr
                           : mObjectFactory->CreateObject(type, attributes, id, path, category, result);
-    if (result.GetNumberOfErrors() != errorsBefore)
-    {
-        return nullptr;
-    }
-    if (object == nullptr)
-    {
-        result.Set(PARSING_ERROR, "Failed to process file \"%s\" for resource ID \"%s\"", fileName.Begin(), id.Begin());
-        return nullptr;
-    }
-    AddToTypeTables(id, condition, object);
-    mObjects.Add(id, ConditionalEntry<IObject>{MakeCondition(condition), object});
-    mOwnedObjects.Add(object);
-    object->SetPackage(this);
-    return object;
+    return TakeCreatedObject(object, errorsBefore, id, condition, result,
+                             [&] {
+                                 result.Set(PARSING_ERROR, "Failed to process file \"%s\" for resource ID \"%s\"",
+                                            fileName.Begin(), id.Begin());
+                             });
 }
 
 IObject* Package::CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& id,
@@ -212,20 +223,9 @@ IObject* Package::CreateObject(IEnums::ResourceType type, const IAttributes* att
     IObject* object = mObjectFactory == nullptr ? nullptr
                                                 : mObjectFactory->CreateObject(type, attributes, id, fileName, category,
                                                                                data, dataReleasable, result);
-    if (result.GetNumberOfErrors() != errorsBefore)
-    {
-        return nullptr;
-    }
-    if (object == nullptr)
-    {
-        result.Set(PARSING_ERROR, "Failed to create object \"%s\" from memory", id.Begin());
-        return nullptr;
-    }
-    AddToTypeTables(id, condition, object);
-    mObjects.Add(id, ConditionalEntry<IObject>{MakeCondition(condition), object});
-    mOwnedObjects.Add(object);
-    object->SetPackage(this);
-    return object;
+    return TakeCreatedObject(object, errorsBefore, id, condition, result,
+                             [&]
+                             { result.Set(PARSING_ERROR, "Failed to create object \"%s\" from memory", id.Begin()); });
 }
 
 IObject* Package::AddObjectReference(IObject* object, const String& id, const ICondition* condition, Result& result)

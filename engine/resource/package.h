@@ -178,6 +178,13 @@ protected:
     }
 
 private:
+    // What both CreateObject forms do once the object factory answered: null when the factory reported errors since
+    // errorsBefore, or, with the result set by reportFailure, when it made nothing; else the package takes the object
+    // (type tables, object list, ownership).
+    template <class ReportFailure>
+    IObject* TakeCreatedObject(IObject* object, UInt32 errorsBefore, const String& id, const ICondition* condition,
+                               Result& result, ReportFailure reportFailure);
+
     template <class T> using Table = Map<String, ConditionalEntry<T>>;
     template <class T> T* Find(const Table<T>& table, const String& id) const;
     template <class T> static T* ItemAt(const Table<T>& table, UInt32 index)

@@ -121,6 +121,25 @@ private:
     UInt32 mPosition;
 };
 
+// One chunk of the tag for each record of the list, in order: extraSize gives the room the record's strings and names
+// take, fill sets its fields. False as soon as a chunk cannot be made.
+template <class List, class ExtraSize, class Fill>
+Bool WriteRecordChunks(Util::IffData& file, UInt32 tag, UInt32 fixedSize, const List& records, ExtraSize extraSize,
+                       Fill fill)
+{
+    for (UInt32 i = 0; i < records.GetCount(); ++i)
+    {
+        const auto& record = *records.At(i);
+        ChunkBuilder chunk(file, tag, fixedSize, extraSize(record));
+        fill(chunk, record);
+        if (!chunk.Add())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 Bool WriteTextChunks(Util::IffData& file, UInt32 tag, const Array<String>& texts)
 {
     for (const String& text : texts)
@@ -491,140 +510,111 @@ void Shader::BuildIndices()
 Bool Shader::WriteConstantChunks(Util::IffData& file) const
 {
     using Layout::ConstantChunk;
-    for (UInt32 i = 0; i < mConstants.GetCount(); ++i)
-    {
-        const Constant& c = *mConstants.At(i);
-        ChunkBuilder chunk(file, Util::IffTag("CNST"), ConstantChunk::kSize,
-                           Padded(StringSize(c.value)) + Padded(StringSize(c.name)));
-        chunk.SetSigned(ConstantChunk::kType, c.type);
-        chunk.SetSigned(ConstantChunk::kSecond, c.secondValue);
-        chunk.SetSigned(ConstantChunk::kReserved, c.reserved[0]);
-        chunk.SetSigned(ConstantChunk::kReserved + 4, c.reserved[1]);
-        chunk.PlaceString(ConstantChunk::kValue, c.value);
-        chunk.PlaceString(ConstantChunk::kName, c.name);
-        if (!chunk.Add())
+    return WriteRecordChunks(
+        file, Util::IffTag("CNST"), ConstantChunk::kSize, mConstants,
+        [](const Constant& c) { return Padded(StringSize(c.value)) + Padded(StringSize(c.name)); },
+        [](ChunkBuilder& chunk, const Constant& c)
         {
-            return false;
-        }
-    }
-    return true;
+            chunk.SetSigned(ConstantChunk::kType, c.type);
+            chunk.SetSigned(ConstantChunk::kSecond, c.secondValue);
+            chunk.SetSigned(ConstantChunk::kReserved, c.reserved[0]);
+            chunk.SetSigned(ConstantChunk::kReserved + 4, c.reserved[1]);
+            chunk.PlaceString(ConstantChunk::kValue, c.value);
+            chunk.PlaceString(ConstantChunk::kName, c.name);
+        });
 }
 
 Bool Shader::WriteConstantBufferChunks(Util::IffData& file) const
 {
     const Layout::ConstantBufferFields& f = Layout::kConstantBuffer102;
-    for (UInt32 i = 0; i < mConstantBuffers.GetCount(); ++i)
-    {
-        const ConstantBuffer& b = *mConstantBuffers.At(i);
-        ChunkBuilder chunk(file, Util::IffTag("CBUF"), f.size, Padded(NamesSize(b.names)));
-        chunk.SetSigned(f.location, b.location);
-        chunk.SetSigned(f.item, b.item);
-        chunk.SetSigned(f.reserved, b.reserved[0]);
-        chunk.SetSigned(f.reserved + 4, b.reserved[1]);
-        chunk.PlaceNames(f.names, b.names);
-        if (!chunk.Add())
+    return WriteRecordChunks(
+        file, Util::IffTag("CBUF"), f.size, mConstantBuffers,
+        [](const ConstantBuffer& b) { return Padded(NamesSize(b.names)); },
+        [](ChunkBuilder& chunk, const ConstantBuffer& b)
         {
-            return false;
-        }
-    }
-    return true;
+            chunk.SetSigned(f.location, b.location);
+            chunk.SetSigned(f.item, b.item);
+            chunk.SetSigned(f.reserved, b.reserved[0]);
+            chunk.SetSigned(f.reserved + 4, b.reserved[1]);
+            chunk.PlaceNames(f.names, b.names);
+        });
 }
 
 Bool Shader::WriteUniformChunks(Util::IffData& file) const
 {
     const Layout::UniformFields& f = Layout::kUniform102;
-    for (UInt32 i = 0; i < mUniforms.GetCount(); ++i)
-    {
-        const Uniform& u = *mUniforms.At(i);
-        ChunkBuilder chunk(file, Util::IffTag("UNIF"), f.size,
-                           Padded(StringSize(u.value)) + Padded(NamesSize(u.names)));
-        chunk.SetSigned(f.location, u.location);
-        chunk.SetSigned(f.constantBuffer, u.constantBuffer);
-        chunk.SetSigned(f.item, u.item);
-        chunk.SetSigned(f.type, u.type);
-        chunk.SetSigned(f.fifth, u.fifthValue);
-        chunk.SetSigned(f.reserved, u.reserved);
-        chunk.SetSigned(f.seventh, u.seventhValue);
-        chunk.PlaceString(f.value, u.value);
-        chunk.PlaceNames(f.names, u.names);
-        if (!chunk.Add())
+    return WriteRecordChunks(
+        file, Util::IffTag("UNIF"), f.size, mUniforms,
+        [](const Uniform& u) { return Padded(StringSize(u.value)) + Padded(NamesSize(u.names)); },
+        [](ChunkBuilder& chunk, const Uniform& u)
         {
-            return false;
-        }
-    }
-    return true;
+            chunk.SetSigned(f.location, u.location);
+            chunk.SetSigned(f.constantBuffer, u.constantBuffer);
+            chunk.SetSigned(f.item, u.item);
+            chunk.SetSigned(f.type, u.type);
+            chunk.SetSigned(f.fifth, u.fifthValue);
+            chunk.SetSigned(f.reserved, u.reserved);
+            chunk.SetSigned(f.seventh, u.seventhValue);
+            chunk.PlaceString(f.value, u.value);
+            chunk.PlaceNames(f.names, u.names);
+        });
 }
 
 Bool Shader::WriteAttributeChunks(Util::IffData& file) const
 {
     const Layout::AttributeFields& f = Layout::kAttribute102;
-    for (UInt32 i = 0; i < mAttributes.GetCount(); ++i)
-    {
-        const Attribute& a = *mAttributes.At(i);
-        ChunkBuilder chunk(file, Util::IffTag("ATTR"), f.size, Padded(NamesSize(a.names)));
-        chunk.SetSigned(f.location, a.location);
-        chunk.SetSigned(f.item, a.item);
-        chunk.SetSigned(f.type, a.type);
-        chunk.SetSigned(f.fourth, a.fourthValue);
-        chunk.SetSigned(f.reserved, a.reserved[0]);
-        chunk.SetSigned(f.reserved + 4, a.reserved[1]);
-        chunk.PlaceNames(f.names, a.names);
-        if (!chunk.Add())
+    return WriteRecordChunks(
+        file, Util::IffTag("ATTR"), f.size, mAttributes, [](const Attribute& a) { return Padded(NamesSize(a.names)); },
+        [](ChunkBuilder& chunk, const Attribute& a)
         {
-            return false;
-        }
-    }
-    return true;
+            chunk.SetSigned(f.location, a.location);
+            chunk.SetSigned(f.item, a.item);
+            chunk.SetSigned(f.type, a.type);
+            chunk.SetSigned(f.fourth, a.fourthValue);
+            chunk.SetSigned(f.reserved, a.reserved[0]);
+            chunk.SetSigned(f.reserved + 4, a.reserved[1]);
+            chunk.PlaceNames(f.names, a.names);
+        });
 }
 
 Bool Shader::WriteVaryingChunks(Util::IffData& file) const
 {
     const Layout::VaryingFields& f = Layout::kVarying102;
-    for (UInt32 i = 0; i < mVaryings.GetCount(); ++i)
-    {
-        const Varying& v = *mVaryings.At(i);
-        ChunkBuilder chunk(file, Util::IffTag("VRYN"), f.size, Padded(StringSize(v.name)));
-        chunk.SetSigned(f.location, v.location);
-        chunk.SetSigned(f.type, v.type);
-        chunk.SetSigned(f.third, v.thirdValue);
-        chunk.SetSigned(f.reserved, v.reserved[0]);
-        chunk.SetSigned(f.reserved + 4, v.reserved[1]);
-        chunk.PlaceString(f.name, v.name);
-        if (!chunk.Add())
+    return WriteRecordChunks(
+        file, Util::IffTag("VRYN"), f.size, mVaryings, [](const Varying& v) { return Padded(StringSize(v.name)); },
+        [](ChunkBuilder& chunk, const Varying& v)
         {
-            return false;
-        }
-    }
-    return true;
+            chunk.SetSigned(f.location, v.location);
+            chunk.SetSigned(f.type, v.type);
+            chunk.SetSigned(f.third, v.thirdValue);
+            chunk.SetSigned(f.reserved, v.reserved[0]);
+            chunk.SetSigned(f.reserved + 4, v.reserved[1]);
+            chunk.PlaceString(f.name, v.name);
+        });
 }
 
 Bool Shader::WriteTextureChunks(Util::IffData& file) const
 {
     const Layout::TextureFields& f = Layout::kTexture102;
-    for (UInt32 i = 0; i < mTextures.GetCount(); ++i)
-    {
-        const Texture& t = *mTextures.At(i);
-        ChunkBuilder chunk(file, Util::IffTag("TXTR"), f.size, Padded(NamesSize(t.names)));
-        chunk.SetSigned(f.unit, t.unit);
-        chunk.SetSigned(f.type, t.type);
-        chunk.SetSigned(f.third, t.thirdValue);
-        chunk.Set(f.flags, t.flags);
-        chunk.SetSigned(f.reserved, t.reserved);
-        for (UInt32 c = 0; c < 4; ++c)
+    return WriteRecordChunks(
+        file, Util::IffTag("TXTR"), f.size, mTextures, [](const Texture& t) { return Padded(NamesSize(t.names)); },
+        [](ChunkBuilder& chunk, const Texture& t)
         {
-            UInt32 bits;
-            std::memcpy(&bits, &t.defaultValues[c], sizeof(bits));
-            chunk.Set(f.defaults + 4 * c, bits);
-            chunk.SetSigned(f.semantics + 4 * c, t.semantics[c]);
-            chunk.SetSigned(f.semanticIndices + 4 * c, t.semanticIndices[c]);
-        }
-        chunk.PlaceNames(f.names, t.names);
-        if (!chunk.Add())
-        {
-            return false;
-        }
-    }
-    return true;
+            chunk.SetSigned(f.unit, t.unit);
+            chunk.SetSigned(f.type, t.type);
+            chunk.SetSigned(f.third, t.thirdValue);
+            chunk.Set(f.flags, t.flags);
+            chunk.SetSigned(f.reserved, t.reserved);
+            for (UInt32 c = 0; c < 4; ++c)
+            {
+                UInt32 bits;
+                std::memcpy(&bits, &t.defaultValues[c], sizeof(bits));
+                chunk.Set(f.defaults + 4 * c, bits);
+                chunk.SetSigned(f.semantics + 4 * c, t.semantics[c]);
+                chunk.SetSigned(f.semanticIndices + 4 * c, t.semanticIndices[c]);
+            }
+            chunk.PlaceNames(f.names, t.names);
+        });
 }
 
 Bool Shader::WritePrefixChunks(Util::IffData& file) const

@@ -447,15 +447,13 @@ public:
     std::vector<std::pair<IEnums::ConstantBufferItem, Video::IConstantBuffer*>> mPredefined;
 };
 
-class RecordedProgram final : public Recorded<Video::Program>, public Video::IFixedTechnique
+// What the fixed and the shader program share: no textures of their own, and the unit counts they record before Init.
+class RecordedProgramBase : public Recorded<Video::Program>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
     Bool Enable() override { return true; }
     Bool Disable() override { return true; }
     Bool Deactivate() override { return true; }
-    Bool IsFixed() const override { return true; }
     Video::IProgram* GetProgramInterface(Video::IConstants*) override { return this; }
     Bool HasTextureSlot(UInt32) const override { return false; }
     SInt32 GetTextureIndex(UInt32) const override { return -1; }
@@ -472,6 +470,18 @@ public:
     Bool SetNumberOfBones(UInt32 count) override { return Before(mBoneUnits, count); }
     UInt32 GetNumberOfBones() const override { return mBoneUnits; }
     SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
+
+    UInt32 mTextureUnits = 0;
+    UInt32 mLightUnits = 0;
+    UInt32 mBoneUnits = 0;
+};
+
+class RecordedProgram final : public RecordedProgramBase, public Video::IFixedTechnique
+{
+public:
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool IsFixed() const override { return true; }
 
     // The fixed-function switches, recorded only before Init as the back ends take them.
     Bool SetTextureEnabled(UInt32 unit, Bool enabled) override
@@ -488,9 +498,6 @@ public:
     Bool SetLightModel(IEnums::LightModel model) override { return Before(mLightModel, model); }
     IEnums::LightModel GetLightModel() const override { return mLightModel; }
 
-    UInt32 mTextureUnits = 0;
-    UInt32 mLightUnits = 0;
-    UInt32 mBoneUnits = 0;
     Bool mTextureEnabled[2] = {false, false};
     Bool mMaterialColor = false;
     Bool mVertexColor = false;
@@ -499,31 +506,12 @@ public:
 };
 
 // A shader program keeps the shaders it was handed and links when the test lets it.
-class RecordedShaderProgram final : public Recorded<Video::Program>, public Video::IShaderTechnique
+class RecordedShaderProgram final : public RecordedProgramBase, public Video::IShaderTechnique
 {
 public:
     Video::IObject* GetObjectInterface() override { return this; }
     const Video::IObject* GetObjectInterface() const override { return this; }
-    Bool Enable() override { return true; }
-    Bool Disable() override { return true; }
-    Bool Deactivate() override { return true; }
     Bool IsFixed() const override { return false; }
-    Video::IProgram* GetProgramInterface(Video::IConstants*) override { return this; }
-    Bool HasTextureSlot(UInt32) const override { return false; }
-    SInt32 GetTextureIndex(UInt32) const override { return -1; }
-    UInt32 GetNumberOfTextures() const override { return 0; }
-    IEnums::TextureSemantic GetTextureSemantic(UInt32, UInt32) const override
-    {
-        return IEnums::TextureSemantic::UNKNOWN;
-    }
-    SInt32 GetTextureSlot(UInt32) const override { return -1; }
-    Bool SetNumberOfTextureUnits(UInt32 count) override { return Before(mTextureUnits, count); }
-    UInt32 GetNumberOfTextureUnits() const override { return mTextureUnits; }
-    Bool SetNumberOfLights(UInt32 count) override { return Before(mLightUnits, count); }
-    UInt32 GetNumberOfLights() const override { return mLightUnits; }
-    Bool SetNumberOfBones(UInt32 count) override { return Before(mBoneUnits, count); }
-    UInt32 GetNumberOfBones() const override { return mBoneUnits; }
-    SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
 
     Bool AddShader(Video::IShader* shader) override
     {
@@ -547,9 +535,6 @@ public:
     // A failed link as a back end reports it: the object initialises, invalid, with the log.
     void FailLink(const char* log) { SetBuildResult(false, String(log)); }
 
-    UInt32 mTextureUnits = 0;
-    UInt32 mLightUnits = 0;
-    UInt32 mBoneUnits = 0;
     std::vector<Video::IShader*> mShaders;
 };
 

@@ -3,10 +3,31 @@
 #include "engine/base/c_runtime.h"
 #include "engine/video/i_renderer.h"
 
+#include <cstring>
 #include <new>
 
 namespace Vesk::Video
 {
+Bool ReadDiffuseMaterialColor(IConstantBuffer* buffer, Float color[4])
+{
+    const SInt32 index = buffer->GetPredefinedItemIndex(IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE);
+    if (index < 0)
+    {
+        return false;
+    }
+    const SInt32 offset = buffer->GetItemByteOffset(static_cast<UInt32>(index));
+    const auto* data = static_cast<const UInt8*>(buffer->GetData());
+    if (data != nullptr && offset >= 0 && static_cast<UInt32>(offset) + 16 <= buffer->GetCapacity())
+    {
+        std::memcpy(color, data + offset, 16);
+    }
+    else
+    {
+        color[0] = 0.0f;
+    }
+    return true;
+}
+
 ConstantBuffer::ConstantBuffer(IRenderer* renderer) : Object(renderer) {}
 
 VESK_VIDEO_KIND_BASE_RECORD(ConstantBuffer)

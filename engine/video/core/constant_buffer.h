@@ -12,6 +12,10 @@
 
 namespace Vesk::Video
 {
+// Whether the buffer holds the diffuse material colour (its predefined item); its four floats when they can be
+// read, else a red of 0, so that a colour without readable values never counts as white.
+Bool ReadDiffuseMaterialColor(IConstantBuffer* buffer, Float color[4]);
+
 class ConstantBuffer : public Object, public IConstantBuffer
 {
 public:

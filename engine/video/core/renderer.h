@@ -23,6 +23,7 @@
 #include "engine/video/core/frame_arena.h"
 #include "engine/video/core/frame_context.h"
 #include "engine/video/i_batch.h"
+#include "engine/video/i_frame_buffer.h"
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_renderer_registry.h"
 
@@ -226,6 +227,25 @@ public:
 protected:
     // ---- the walk of the render-side context, each step replaceable by a back end
     virtual void ProcessFrameBufferItem(FrameBufferItem* item);
+    // The passes of a frame buffer target as every back end walks them: nothing for an invalid frame buffer; each
+    // pass that can be enabled is drawn by drawPass(pass, its pass transform) (a pass that cannot would draw into the
+    // target bound before); the frame buffer is disabled after the last pass.
+    template <class DrawPass> static void DrawFrameBufferPasses(IFrameBuffer* frameBuffer, DrawPass drawPass)
+    {
+        if (!frameBuffer->IsValid())
+        {
+            return;
+        }
+        const UInt32 passes = frameBuffer->GetNumberOfPasses();
+        for (UInt32 pass = 0; pass < passes; ++pass)
+        {
+            if (frameBuffer->Enable(pass))
+            {
+                drawPass(pass, &frameBuffer->GetPassTransform(pass));
+            }
+        }
+        frameBuffer->Disable(0);
+    }
     virtual void ProcessViewItem(ViewItem* item, const Math::Matrix<Float>* passTransform);
     virtual void ProcessCameraItem(CameraItem* item, const Math::Matrix<Float>* passTransform);
     virtual void ProcessLayerItem(LayerItem* item);

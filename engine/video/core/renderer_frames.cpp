@@ -298,27 +298,16 @@ void Renderer::ProcessFrameBufferItem(FrameBufferItem* item)
         }
         return;
     }
-    if (!frameBuffer->IsValid())
-    {
-        return;
-    }
-    const UInt32 passes = frameBuffer->GetNumberOfPasses();
-    for (UInt32 pass = 0; pass < passes; ++pass)
-    {
-        // A pass whose frame buffer cannot be enabled would draw into the target bound before, the screen's.
-        if (!frameBuffer->Enable(pass))
-        {
-            continue;
-        }
-        const Math::Matrix<Float>* passTransform = &frameBuffer->GetPassTransform(pass);
-        SetViewport(0, 0, frameBuffer->GetSizeX(), frameBuffer->GetSizeY());
-        for (ViewItem* viewItem : item->mViewItems)
-        {
-            ProcessViewItem(viewItem, passTransform);
-        }
-        frameBuffer->FinishPass(pass);
-    }
-    frameBuffer->Disable(0);
+    DrawFrameBufferPasses(frameBuffer,
+                          [&](UInt32 pass, const Math::Matrix<Float>* passTransform)
+                          {
+                              SetViewport(0, 0, frameBuffer->GetSizeX(), frameBuffer->GetSizeY());
+                              for (ViewItem* viewItem : item->mViewItems)
+                              {
+                                  ProcessViewItem(viewItem, passTransform);
+                              }
+                              frameBuffer->FinishPass(pass);
+                          });
 }
 
 void Renderer::ProcessViewItem(ViewItem* item, const Math::Matrix<Float>* passTransform)

@@ -1,9 +1,8 @@
 #include "engine/video/d3d11/dx111_fixed_program.h"
 
+#include "engine/video/core/constant_buffer.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/i_constant_buffer.h"
-
-#include <cstring>
 
 namespace Vesk::Video::Dx111
 {
@@ -14,24 +13,6 @@ constexpr UInt32 kVertexColorBit = 2;
 constexpr UInt32 kLightingBit = 4;
 constexpr UInt32 kTexture0Bit = 8;
 constexpr UInt32 kTexture1Bit = 16;
-
-// Whether the buffer holds the diffuse material colour; its four floats when they can be read (else not white).
-Bool ReadDiffuseColor(IConstantBuffer* buffer, Float color[4])
-{
-    const SInt32 index = buffer->GetPredefinedItemIndex(IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE);
-    if (index < 0)
-    {
-        return false;
-    }
-    const SInt32 offset = buffer->GetItemByteOffset(static_cast<UInt32>(index));
-    const auto* data = static_cast<const UInt8*>(buffer->GetData());
-    color[0] = 0.0f;
-    if (data != nullptr && offset >= 0 && static_cast<UInt32>(offset) + 16 <= buffer->GetCapacity())
-    {
-        std::memcpy(color, data + offset, 16);
-    }
-    return true;
-}
 
 Bool IsWhite(const Float color[4])
 {
@@ -58,7 +39,7 @@ UInt32 FixedProgram::GetBranchKey(IConstants* constants) const
     {
         IConstantBuffer* buffer = constants->GetConstantBuffer(i);
         Float color[4];
-        if (buffer == nullptr || !ReadDiffuseColor(buffer, color))
+        if (buffer == nullptr || !ReadDiffuseMaterialColor(buffer, color))
         {
             continue;
         }

@@ -282,27 +282,16 @@ void Renderer::ProcessFrameBufferItem(FrameBufferItem* item)
         mState->ResetTextureUnits();
         return;
     }
-    if (!frameBuffer->IsValid())
-    {
-        return;
-    }
-    const UInt32 passes = frameBuffer->GetNumberOfPasses();
-    for (UInt32 pass = 0; pass < passes; ++pass)
-    {
-        // A pass whose frame buffer cannot be enabled would draw into the views bound before (the back buffer's).
-        if (!frameBuffer->Enable(pass))
-        {
-            continue;
-        }
-        const Math::Matrix<Float>* passTransform = &frameBuffer->GetPassTransform(pass);
-        mState->Reset();
-        mState->mFrameBufferTarget = true;
-        ApplyRasterizerState();
-        SetViewport(0, 0, frameBuffer->GetSizeX(), frameBuffer->GetSizeY());
-        DrawViewItems(item, passTransform);
-        mState->ResetTextureUnits();
-    }
-    frameBuffer->Disable(0);
+    DrawFrameBufferPasses(frameBuffer,
+                          [&](UInt32, const Math::Matrix<Float>* passTransform)
+                          {
+                              mState->Reset();
+                              mState->mFrameBufferTarget = true;
+                              ApplyRasterizerState();
+                              SetViewport(0, 0, frameBuffer->GetSizeX(), frameBuffer->GetSizeY());
+                              DrawViewItems(item, passTransform);
+                              mState->ResetTextureUnits();
+                          });
 }
 
 void Renderer::SetViewport(UInt32 x, UInt32 y, UInt32 width, UInt32 height)

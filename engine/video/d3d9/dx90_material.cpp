@@ -28,6 +28,14 @@ Bool SameFloat(Float a, Float b)
     return a == b;
 }
 
+// The depth and stencil test functions share their values: NEVER (1) to ALWAYS (8); fallback for any other.
+DWORD ToDxComparison(UInt32 value, DWORD fallback)
+{
+    static constexpr DWORD table[] = {D3DCMP_NEVER,        D3DCMP_LESS,  D3DCMP_LESSEQUAL, D3DCMP_GREATER,
+                                      D3DCMP_GREATEREQUAL, D3DCMP_EQUAL, D3DCMP_NOTEQUAL,  D3DCMP_ALWAYS};
+    return value >= 1 && value <= 8 ? table[value - 1] : fallback;
+}
+
 constexpr UInt32 kModeNone = 1;
 constexpr UInt32 kModeReadOnly = 2;
 constexpr UInt32 kModeWriteOnly = 3;
@@ -50,18 +58,12 @@ constexpr StencilStates kCounterClockwiseStencil = {D3DRS_CCW_STENCILFUNC, D3DRS
 
 DWORD ToDxDepthFunction(IEnums::DepthTestFunction function)
 {
-    static constexpr DWORD table[] = {D3DCMP_NEVER,        D3DCMP_LESS,  D3DCMP_LESSEQUAL, D3DCMP_GREATER,
-                                      D3DCMP_GREATEREQUAL, D3DCMP_EQUAL, D3DCMP_NOTEQUAL,  D3DCMP_ALWAYS};
-    const UInt32 value = Value(function);
-    return value >= 1 && value <= 8 ? table[value - 1] : D3DCMP_LESSEQUAL;
+    return ToDxComparison(Value(function), D3DCMP_LESSEQUAL);
 }
 
 DWORD ToDxStencilFunction(IEnums::StencilTestFunction function)
 {
-    static constexpr DWORD table[] = {D3DCMP_NEVER,        D3DCMP_LESS,  D3DCMP_LESSEQUAL, D3DCMP_GREATER,
-                                      D3DCMP_GREATEREQUAL, D3DCMP_EQUAL, D3DCMP_NOTEQUAL,  D3DCMP_ALWAYS};
-    const UInt32 value = Value(function);
-    return value >= 1 && value <= 8 ? table[value - 1] : D3DCMP_ALWAYS;
+    return ToDxComparison(Value(function), D3DCMP_ALWAYS);
 }
 
 DWORD ToDxStencilOperation(IEnums::StencilBufferAction action)
@@ -336,18 +338,23 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
         }
     };
 
+    // A camera's stencil clear turns writing on; a read-only material turns it off again.
+    auto readOnlySteps = [&]
+    {
+        if (cache.mStencilWriteMask != 0)
+        {
+            device->SetRenderState(D3DRS_STENCILWRITEMASK, 0);
+            cache.mStencilWriteMask = 0;
+        }
+        functionStep();
+        operationStep();
+    };
+
     if (mode == cache.mStencilBufferMode)
     {
         if (mode == kModeReadOnly)
         {
-            // A camera's stencil clear turns writing on; a read-only material turns it off again.
-            if (cache.mStencilWriteMask != 0)
-            {
-                device->SetRenderState(D3DRS_STENCILWRITEMASK, 0);
-                cache.mStencilWriteMask = 0;
-            }
-            functionStep();
-            operationStep();
+            readOnlySteps();
         }
         else if (mode == kModeWriteOnly)
         {
@@ -371,13 +378,7 @@ void Material::ApplyStencil(IDirect3DDevice9* device)
     device->SetRenderState(D3DRS_STENCILENABLE, TRUE);
     if (mode == kModeReadOnly)
     {
-        if (cache.mStencilWriteMask != 0)
-        {
-            device->SetRenderState(D3DRS_STENCILWRITEMASK, 0);
-            cache.mStencilWriteMask = 0;
-        }
-        functionStep();
-        operationStep();
+        readOnlySteps();
     }
     else if (mode == kModeWriteOnly)
     {

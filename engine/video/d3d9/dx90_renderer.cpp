@@ -209,28 +209,17 @@ void Renderer::ProcessFrameBufferItem(FrameBufferItem* item)
         device->EndScene();
         return;
     }
-    if (!frameBuffer->IsValid())
-    {
-        return;
-    }
-    const UInt32 passes = frameBuffer->GetNumberOfPasses();
-    for (UInt32 pass = 0; pass < passes; ++pass)
-    {
-        // A pass whose frame buffer cannot be enabled would draw into the target current before (the back buffer).
-        if (!frameBuffer->Enable(pass))
-        {
-            continue;
-        }
-        device->BeginScene();
-        mState->Reset();
-        const Math::Matrix<Float>* passTransform = &frameBuffer->GetPassTransform(pass);
-        mState->mFrameBufferTarget = true;
-        SetViewport(0, 0, frameBuffer->GetSizeX(), frameBuffer->GetSizeY());
-        DrawViewItems(item, passTransform);
-        mState->ResetTextureUnits();
-        device->EndScene();
-    }
-    frameBuffer->Disable(0);
+    DrawFrameBufferPasses(frameBuffer,
+                          [&](UInt32, const Math::Matrix<Float>* passTransform)
+                          {
+                              device->BeginScene();
+                              mState->Reset();
+                              mState->mFrameBufferTarget = true;
+                              SetViewport(0, 0, frameBuffer->GetSizeX(), frameBuffer->GetSizeY());
+                              DrawViewItems(item, passTransform);
+                              mState->ResetTextureUnits();
+                              device->EndScene();
+                          });
 }
 
 void Renderer::SetViewport(UInt32 x, UInt32 y, UInt32 width, UInt32 height)

@@ -1,6 +1,7 @@
 #include "engine/video/gl/gl_fixed_program.h"
 
 #include "engine/base/error_output.h"
+#include "engine/video/core/constant_buffer.h"
 #include "engine/video/core/state.h"
 #include "engine/video/gl/gl_platform.h"
 #include "engine/video/gl/gl_renderer_services.h"
@@ -8,7 +9,6 @@
 #include "engine/video/i_constant_buffer.h"
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace Vesk::Video::GlEs20
@@ -202,27 +202,6 @@ constexpr const Char* kFragmentSource300 =
     VESK_FIXED_FRAGMENT_SOURCE("in", "out lowp vec4 mFragColor;\n", "texture", "mFragColor");
 #undef VESK_FIXED_FRAGMENT_SOURCE
 
-// Whether the buffer holds the diffuse material colour, and its four floats.
-Bool ReadDiffuseColor(IConstantBuffer* buffer, Float color[4])
-{
-    const SInt32 index = buffer->GetPredefinedItemIndex(IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE);
-    if (index < 0)
-    {
-        return false;
-    }
-    const SInt32 offset = buffer->GetItemByteOffset(static_cast<UInt32>(index));
-    const auto* data = static_cast<const UInt8*>(buffer->GetData());
-    if (data != nullptr && offset >= 0 && static_cast<UInt32>(offset) + 16 <= buffer->GetCapacity())
-    {
-        std::memcpy(color, data + offset, 16);
-    }
-    else
-    {
-        // Without readable values the colour counts as not white.
-        color[0] = 0.0f;
-    }
-    return true;
-}
 } // namespace
 
 VESK_VIDEO_BACK_END_RECORD(GlEs20, FixedProgram, Program)
@@ -272,7 +251,7 @@ UInt32 FixedProgram::GetBranchKey(IConstants* constants) const
     {
         IConstantBuffer* buffer = constants->GetConstantBuffer(i);
         Float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        if (buffer == nullptr || !ReadDiffuseColor(buffer, color))
+        if (buffer == nullptr || !ReadDiffuseMaterialColor(buffer, color))
         {
             continue;
         }

@@ -59,6 +59,18 @@ template <class T> void Put(Array<T*>& table, UInt32 index, T* record)
     }
     table[static_cast<SInt32>(index)] = record;
 }
+
+// Hands the values to a uniform of the given type that GL located; false for no record, another type or no location.
+template <class Record, class Component>
+Bool SetLocatedUniform(Record* record, IEnums::UniformType type, const Component* values)
+{
+    if (record == nullptr || record->mType != type || record->mLocation < 0)
+    {
+        return false;
+    }
+    record->Set(values);
+    return true;
+}
 } // namespace
 
 void Program::UniformRecord::Set(const void* value)
@@ -432,24 +444,12 @@ const String& Program::GetUniformName(IEnums::ShaderType, UInt32 index) const
 #define VESK_GL_DEFINE_UNIFORM_SETTERS(Name, Component, Type, Count)                                                   \
     Bool Program::Set##Name##Uniform(IEnums::ShaderType, UInt32 nameId, UInt32, const Component* values)               \
     {                                                                                                                  \
-        UniformRecord* record = FindUniform(nameId);                                                                   \
-        if (record == nullptr || record->mType != IEnums::UniformType::Type || record->mLocation < 0)                  \
-        {                                                                                                              \
-            return false;                                                                                              \
-        }                                                                                                              \
-        record->Set(values);                                                                                           \
-        return true;                                                                                                   \
+        return SetLocatedUniform(FindUniform(nameId), IEnums::UniformType::Type, values);                              \
     }                                                                                                                  \
     Bool Program::SetPredefined##Name##Uniform(IEnums::ShaderType, IEnums::UniformItem item, UInt32,                   \
                                                const Component* values)                                                \
     {                                                                                                                  \
-        UniformRecord* record = FindPredefinedUniform(item);                                                           \
-        if (record == nullptr || record->mType != IEnums::UniformType::Type || record->mLocation < 0)                  \
-        {                                                                                                              \
-            return false;                                                                                              \
-        }                                                                                                              \
-        record->Set(values);                                                                                           \
-        return true;                                                                                                   \
+        return SetLocatedUniform(FindPredefinedUniform(item), IEnums::UniformType::Type, values);                      \
     }
 VESK_VIDEO_UNIFORM_TYPES(VESK_GL_DEFINE_UNIFORM_SETTERS)
 #undef VESK_GL_DEFINE_UNIFORM_SETTERS

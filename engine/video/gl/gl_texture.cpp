@@ -6,6 +6,7 @@
 #include "engine/imaging/i_video_stream.h"
 #include "engine/video/gl/gl_capabilities.h"
 #include "engine/video/gl/gl_color_converter.h"
+#include "engine/video/gl/gl_material.h"
 #include "engine/video/gl/gl_platform.h"
 #include "engine/video/gl/gl_renderer_services.h"
 #include "engine/video/gl/gl_state.h"
@@ -115,43 +116,33 @@ State& Texture::GetGlState() const
 
 // ---- sampler parameters
 
-Bool Texture::SetWrapModeX(IEnums::TextureWrapMode mode)
+Bool Texture::SetGlWrap(IEnums::TextureWrapMode mode, GLenum& stored)
 {
-    mWrapModeX = mode;
     GLenum value = 0;
     if (!ToGlWrap(mode, value))
     {
         return false;
     }
-    mParametersDirty = mParametersDirty || value != mGlWrapS;
-    mGlWrapS = value;
+    SetGlParameter(stored, value);
     return true;
+}
+
+Bool Texture::SetWrapModeX(IEnums::TextureWrapMode mode)
+{
+    mWrapModeX = mode;
+    return SetGlWrap(mode, mGlWrapS);
 }
 
 Bool Texture::SetWrapModeY(IEnums::TextureWrapMode mode)
 {
     mWrapModeY = mode;
-    GLenum value = 0;
-    if (!ToGlWrap(mode, value))
-    {
-        return false;
-    }
-    mParametersDirty = mParametersDirty || value != mGlWrapT;
-    mGlWrapT = value;
-    return true;
+    return SetGlWrap(mode, mGlWrapT);
 }
 
 Bool Texture::SetWrapModeZ(IEnums::TextureWrapMode mode)
 {
     mWrapModeZ = mode;
-    GLenum value = 0;
-    if (!ToGlWrap(mode, value))
-    {
-        return false;
-    }
-    mParametersDirty = mParametersDirty || value != mGlWrapR;
-    mGlWrapR = value;
-    return true;
+    return SetGlWrap(mode, mGlWrapR);
 }
 
 Bool Texture::SetMagFilter(IEnums::TextureFilter filter)
@@ -170,8 +161,7 @@ Bool Texture::SetMagFilter(IEnums::TextureFilter filter)
     {
         return false;
     }
-    mParametersDirty = mParametersDirty || value != mGlMagFilter;
-    mGlMagFilter = value;
+    SetGlParameter(mGlMagFilter, value);
     return true;
 }
 
@@ -202,8 +192,7 @@ Bool Texture::SetMinFilter(IEnums::TextureFilter minFilter, IEnums::TextureFilte
     {
         return true;
     }
-    mParametersDirty = mParametersDirty || value != mGlMinFilter;
-    mGlMinFilter = value;
+    SetGlParameter(mGlMinFilter, value);
     return true;
 }
 
@@ -223,44 +212,14 @@ Bool Texture::SetDepthTestMode(IEnums::DepthTestMode mode)
     {
         return false;
     }
-    mParametersDirty = mParametersDirty || value != mGlCompareMode;
-    mGlCompareMode = value;
+    SetGlParameter(mGlCompareMode, value);
     return true;
 }
 
 Bool Texture::SetDepthTestFunction(IEnums::DepthTestFunction function)
 {
-    using DF = IEnums::DepthTestFunction;
     mDepthTestFunction = function;
-    GLenum value = GL_LEQUAL;
-    switch (function)
-    {
-    case DF::NEVER:
-        value = GL_NEVER;
-        break;
-    case DF::LESS:
-        value = GL_LESS;
-        break;
-    case DF::GREATER:
-        value = GL_GREATER;
-        break;
-    case DF::GREATER_OR_EQUAL:
-        value = GL_GEQUAL;
-        break;
-    case DF::EQUAL:
-        value = GL_EQUAL;
-        break;
-    case DF::NOT_EQUAL:
-        value = GL_NOTEQUAL;
-        break;
-    case DF::ALWAYS:
-        value = GL_ALWAYS;
-        break;
-    default:
-        break;
-    }
-    mParametersDirty = mParametersDirty || value != mGlCompareFunction;
-    mGlCompareFunction = value;
+    SetGlParameter(mGlCompareFunction, ToGlDepthFunction(function));
     return true;
 }
 
@@ -268,8 +227,7 @@ Bool Texture::SetMaxAnisotropy(Float value)
 {
     mMaxAnisotropy = value;
     const Float clamped = std::min(std::max(value, 1.0f), GetMaxTextureMaxAnisotropy());
-    mParametersDirty = mParametersDirty || clamped != mGlMaxAnisotropy;
-    mGlMaxAnisotropy = clamped;
+    SetGlParameter(mGlMaxAnisotropy, clamped);
     return true;
 }
 

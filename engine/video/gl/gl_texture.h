@@ -161,6 +161,14 @@ private:
     UInt32 GetStateTarget() const;
     void BindForUpdate();
     State& GetGlState() const;
+    // Stores a sampler value for ApplyParameters; a value other than the stored one marks the parameters dirty.
+    template <class T> void SetGlParameter(T& stored, T value)
+    {
+        mParametersDirty = mParametersDirty || value != stored;
+        stored = value;
+    }
+    // The GL value of the wrap mode into stored; false, nothing stored, for a mode GL has no value for.
+    Bool SetGlWrap(IEnums::TextureWrapMode mode, GLenum& stored);
 
     std::vector<StreamItem> mItems;
     GLuint mSourceTextures[3] = {0, 0, 0};

@@ -4,6 +4,7 @@
 #include "engine/video/core/item_constant_buffer.h"
 #include "engine/video/core/tests/plain_objects.h"
 #include "engine/video/core/tests/test_renderer.h"
+#include "testing/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,51 @@ TEST_F(ConstantBufferTest, ConstantsCompareTheirBuffersInOrder)
     EXPECT_FALSE(first.IsCompatible(&second));
     second.AddCustomConstantBuffer(String("cbMore"), &other);
     EXPECT_FALSE(first.IsCompatible(&second)) << "a different number of buffers";
+}
+
+// The diffuse colour the fixed programs read: the item's four floats; no item, nothing read; an item whose bytes the
+// data does not hold reads as a red of 0, so that the colour never counts as white.
+TEST(DiffuseMaterialColorTest, ReadsTheItemOrAColourThatIsNeverWhite)
+{
+    struct Case
+    {
+        const char* what;
+        Bool withItem;
+        UInt32 dataBytes;
+        Bool found;
+        Float expected[4];
+    };
+    const Case cases[] = {
+        {"no diffuse item", false, 32, false, {9.0f, 9.0f, 9.0f, 9.0f}},
+        {"the item's four floats", true, 32, true, {0.5f, 0.25f, 0.125f, 1.0f}},
+        {"the data ends inside the item", true, 24, true, {0.0f, 9.0f, 9.0f, 9.0f}},
+        {"no data at all", true, 0, true, {0.0f, 9.0f, 9.0f, 9.0f}},
+    };
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 Testing::TestRenderer renderer;
+                                 PlainConstantBuffer buffer{&renderer};
+                                 UInt32 offset = 0;
+                                 buffer.AddPredefinedItem(IEnums::UniformItem::MATERIAL_COLOR_AMBIENT,
+                                                          IEnums::UniformType::FLOAT_VECTOR_4, offset);
+                                 if (c.withItem)
+                                 {
+                                     buffer.AddPredefinedItem(IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE,
+                                                              IEnums::UniformType::FLOAT_VECTOR_4, offset);
+                                 }
+                                 Float data[8] = {0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.25f, 0.125f, 1.0f};
+                                 if (c.dataBytes != 0)
+                                 {
+                                     ASSERT_TRUE(buffer.SetMutableData(data, c.dataBytes));
+                                 }
+                                 Float color[4] = {9.0f, 9.0f, 9.0f, 9.0f};
+                                 EXPECT_EQ(ReadDiffuseMaterialColor(&buffer, color), c.found);
+                                 for (int i = 0; i < 4; ++i)
+                                 {
+                                     EXPECT_EQ(color[i], c.expected[i]) << "component " << i;
+                                 }
+                             });
 }
 } // namespace
 } // namespace Vesk::Video
