@@ -59,6 +59,7 @@
 #include "platform/mfc/property_sheet.h"
 #include "platform/mfc/questions.h"
 #include "testing/desktop/font_caches.h"
+#include "testing/desktop/stored_bytes.h"
 
 #include <array>
 #include <cairo.h>
@@ -85,13 +86,7 @@ std::string Text(double value)
 // The bytes the case file holds of a stored record, as text.
 template <class Record> std::string Stored(Record& record)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        record.Serialize(ar);
-        ar.Close();
-    }
-    const std::vector<BYTE> bytes = file.Detach();
+    const std::vector<BYTE> bytes = TestSupport::Stored([&](CArchive& ar) { record.Serialize(ar); });
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -993,15 +988,7 @@ std::vector<std::pair<std::string, std::vector<BYTE>>> StoredParts(CKesDoc& doc)
 {
     std::vector<std::pair<std::string, std::vector<BYTE>>> parts;
     const auto store = [&](const std::string& name, const std::function<void(CArchive&)>& write)
-    {
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            write(ar);
-            ar.Close();
-        }
-        parts.emplace_back(name, file.Detach());
-    };
+    { parts.emplace_back(name, TestSupport::Stored(write)); };
     store("document data", [&](CArchive& ar) { doc.GetKesData()->Serialize(ar); });
     for (int i = 0; i < CKesDoc::kLists; ++i)
     {
