@@ -1,8 +1,9 @@
 // What the tests of stored forms share: the bytes a storing archive over a memory file takes, those bytes read
-// through a loading archive, and a record's trip through both.
+// through a loading archive, a record's trip through both, and the cause of an archive exception.
 #pragma once
 
 #include "platform/mfc/archive.h"
+#include "platform/mfc/exception.h"
 #include "platform/mfc/mem_file.h"
 
 #include <functional>
@@ -34,5 +35,21 @@ inline void Loaded(const std::vector<BYTE>& bytes, const std::function<void(CArc
 template <class Record, class Back> void RoundTrip(Record& record, Back& back)
 {
     Loaded(Stored([&](CArchive& ar) { record.Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); });
+}
+
+// The cause of the archive exception that `run` throws, or -1 when it throws none.
+inline int ArchiveCause(const std::function<void()>& run)
+{
+    try
+    {
+        run();
+    }
+    catch (CArchiveException* e)
+    {
+        const int cause = e->m_cause;
+        e->Delete();
+        return cause;
+    }
+    return -1;
 }
 } // namespace TestSupport

@@ -20,21 +20,7 @@ namespace
 using TestSupport::Loaded;
 using TestSupport::Stored;
 
-// The cause of the archive exception that `run` throws, or -1 when it throws none.
-int ArchiveCause(const std::function<void()>& run)
-{
-    try
-    {
-        run();
-    }
-    catch (CArchiveException* e)
-    {
-        const int cause = e->m_cause;
-        e->Delete();
-        return cause;
-    }
-    return -1;
-}
+using TestSupport::ArchiveCause;
 
 // Sets every stored member, by name, to a value that differs from its default and from vehicle to vehicle.
 void FillEverything(CKesData& d)
