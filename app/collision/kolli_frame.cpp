@@ -271,28 +271,17 @@ int CKolliFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 CSliderCtrl* CKolliFrame::GetSlider() const
 {
-    return m_wndPlayBar.m_wndSlider.GetSafeHwnd() ? const_cast<CSliderCtrl*>(&m_wndPlayBar.m_wndSlider) : nullptr;
+    return m_wndPlayBar.GetSlider();
 }
 
 double CKolliFrame::GetSliderPos() const
 {
-    CSliderCtrl* slider = GetSlider();
-    return slider ? static_cast<double>(slider->GetPos()) : 0.0;
+    return m_wndPlayBar.GetSliderPos();
 }
 
 void CKolliFrame::SetTimeRange(double minMs, double maxMs)
 {
-    CSliderCtrl* slider = GetSlider();
-    if (!slider)
-    {
-        return;
-    }
-    const int lo = static_cast<int>(minMs);
-    const int hi = static_cast<int>(maxMs);
-    if (slider->GetRangeMin() != lo || slider->GetRangeMax() != hi)
-    {
-        slider->SetRange(lo, hi, TRUE);
-    }
+    m_wndPlayBar.SetSliderRange(static_cast<int>(minMs), static_cast<int>(maxMs));
 }
 
 namespace
@@ -367,19 +356,12 @@ void CKolliFrame::ShowTimeSeconds(double t)
 
 BOOL CKolliFrame::IsPlaying() const
 {
-    if (!GetSafeHwnd() || !m_wndPlayBar.GetSafeHwnd() || !m_wndPlayBar.GetDlgItem(IDC_KOLLI_PLAY))
-    {
-        return FALSE;
-    }
-    return m_wndPlayBar.IsDlgButtonChecked(IDC_KOLLI_PLAY) == BST_CHECKED;
+    return GetSafeHwnd() && m_wndPlayBar.IsChecked(IDC_KOLLI_PLAY);
 }
 
 void CKolliFrame::CheckButton(int id, int state)
 {
-    if (m_wndPlayBar.GetSafeHwnd() && m_wndPlayBar.GetDlgItem(id))
-    {
-        m_wndPlayBar.CheckDlgButton(id, static_cast<UINT>(state));
-    }
+    m_wndPlayBar.CheckButton(id, state);
 }
 
 // --- Play-bar actions ----------------------------------------------------------------------------------------------
@@ -424,9 +406,7 @@ void CKolliFrame::OnZurueck()
     {
         return;
     }
-    const int p = slider->GetPos();
-    const int lo = slider->GetRangeMin();
-    SetSliderTime(IDC_KOLLI_VOR, p - 1 > lo ? p - 1 : lo, false);
+    SetSliderTime(IDC_KOLLI_VOR, m_wndPlayBar.SteppedPos(-1), false);
     view->StepBack();
 }
 
@@ -438,9 +418,7 @@ void CKolliFrame::OnZurueck100()
     {
         return;
     }
-    const int p = slider->GetPos();
-    const int lo = slider->GetRangeMin();
-    SetSliderTime(IDC_KOLLI_ZURUECK, p - 100 > lo ? p - 100 : lo, true);
+    SetSliderTime(IDC_KOLLI_ZURUECK, m_wndPlayBar.SteppedPos(-100), true);
     view->StepBackBy(100);
 }
 
@@ -457,9 +435,7 @@ void CKolliFrame::OnVor()
     {
         return;
     }
-    const int p = slider->GetPos();
-    const int hi = slider->GetRangeMax();
-    SetSliderTime(IDC_KOLLI_VOR, p + 1 < hi ? p + 1 : hi, false);
+    SetSliderTime(IDC_KOLLI_VOR, m_wndPlayBar.SteppedPos(1), false);
     view->StepForward();
 }
 
@@ -471,9 +447,7 @@ void CKolliFrame::OnVor100()
     {
         return;
     }
-    const int p = slider->GetPos();
-    const int hi = slider->GetRangeMax();
-    SetSliderTime(IDC_KOLLI_VOR, p + 100 < hi ? p + 100 : hi, true);
+    SetSliderTime(IDC_KOLLI_VOR, m_wndPlayBar.SteppedPos(100), true);
     view->StepSimulation(100);
 }
 

@@ -294,6 +294,10 @@ BOOL CAnhaengerDlg::OnDlgCommand(UINT id, UINT code)
     {
         return FALSE;
     }
+    if (OnTrailerButton(id, 0))
+    {
+        return TRUE;
+    }
     switch (id)
     {
     case IDC_ANH_ACHSE2:
@@ -306,29 +310,6 @@ BOOL CAnhaengerDlg::OnDlgCommand(UINT id, UINT code)
     case IDC_ANHAENGER:
         mKfz.mZweiterAnhaenger = GetCheck(IDC_ANHAENGER);
         break;
-    case IDC_MODELL_2D_LOESCHEN:
-        Record().mDxfDatei.Empty();
-        mSpiegel.mDxfDatei.Empty();
-        UpdateModelButtons();
-        return TRUE;
-    case IDC_MODELL_3D_LOESCHEN:
-        Record().mModellDatei.Empty();
-        mSpiegel.mModellDatei.Empty();
-        UpdateModelButtons();
-        return TRUE;
-    case IDC_DATENBANK:
-        OnDatabase(0);
-        return TRUE;
-    case IDC_FZG_KOPIEREN:
-        OnCopy();
-        return TRUE;
-    case IDC_MODELL_2D:
-    case IDC_MODELL_3D:
-        OnModel(id == IDC_MODELL_3D);
-        return TRUE;
-    case IDC_ANHAENGER_DLG:
-        OnSecondTrailer();
-        return TRUE;
     default:
         return FALSE;
     }

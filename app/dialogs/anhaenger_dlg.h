@@ -17,7 +17,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override { return CMDIDialog::PreTranslateMessage(pMsg); }
     void IncValue(int id) override { OnValueChanged(id, 0); }
 
-    virtual void UpdateModelButtons();
+    void UpdateModelButtons() override;
     virtual void CalcMasses();
     void StoreTrailer() override;
     void LoadTrailer() override;
@@ -36,8 +36,8 @@ protected:
 
 private:
     void ReadTexts();
-    void OnModel(bool model3D);
-    void OnSecondTrailer();
+    void OnModel(bool model3D) override;
+    void OnSecondTrailer() override;
     void AxleBox(UINT id);
 
     int mAchsenGelesen = -1; // the axle flags (bit 0 second, bit 1 third) the centre of gravity was last set for

@@ -201,9 +201,7 @@ BOOL CDimensionDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
     if (message == WM_PAINT && mBild != nullptr)
     {
-        // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
-        CPaintDC dc(this);
-        mBild->Paint(dc);
+        PaintScalBmps(this, {mBild});
     }
     return handled;
 }

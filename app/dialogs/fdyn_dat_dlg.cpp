@@ -405,15 +405,7 @@ BOOL CFDynDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
     const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
     if (message == WM_PAINT)
     {
-        // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
-        CPaintDC dc(this);
-        for (CScalBmp* picture : mBilder)
-        {
-            if (picture != nullptr)
-            {
-                picture->Paint(dc);
-            }
-        }
+        PaintScalBmps(this, mBilder);
     }
     return handled;
 }

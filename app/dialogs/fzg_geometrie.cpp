@@ -1378,15 +1378,7 @@ void CFzgGeometrie::OnOkCommand()
 
 void CFzgGeometrie::OnPaintPictures()
 {
-    // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
-    CPaintDC dc(this);
-    for (CScalBmp* picture : {mBild, mReifenBild})
-    {
-        if (picture != nullptr)
-        {
-            picture->Paint(dc);
-        }
-    }
+    PaintScalBmps(this, {mBild, mReifenBild});
 }
 
 BOOL CFzgGeometrie::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

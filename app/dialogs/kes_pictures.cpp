@@ -38,6 +38,15 @@ void RoundedBox(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_close_path(cr);
 }
 
+// The current path filled with `fill` and outlined in black with the current line width.
+void FillAndOutline(cairo_t* cr, COLORREF fill)
+{
+    Rgb(cr, fill);
+    cairo_fill_preserve(cr);
+    Rgb(cr, RGB(0, 0, 0));
+    cairo_stroke(cr);
+}
+
 void Text(cairo_t* cr, const std::string& text, double cx, double cy, double height, COLORREF colour)
 {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -189,10 +198,7 @@ Glyph Einstellungen()
     {
         cairo_set_line_width(cr, std::max(1.0, s / 16.0));
         cairo_rectangle(cr, s * 0.15, s * 0.08, s * 0.7, s * 0.84);
-        Rgb(cr, RGB(255, 255, 255));
-        cairo_fill_preserve(cr);
-        Rgb(cr, RGB(0, 0, 0));
-        cairo_stroke(cr);
+        FillAndOutline(cr, RGB(255, 255, 255));
         for (int i = 0; i < 4; ++i)
         {
             cairo_move_to(cr, s * 0.27, s * (0.25 + 0.17 * i));
@@ -455,10 +461,7 @@ Glyph Blatt(int mark)
         cairo_line_to(cr, s * 0.82, s * 0.95);
         cairo_line_to(cr, s * 0.18, s * 0.95);
         cairo_close_path(cr);
-        Rgb(cr, RGB(255, 255, 255));
-        cairo_fill_preserve(cr);
-        Rgb(cr, RGB(0, 0, 0));
-        cairo_stroke(cr);
+        FillAndOutline(cr, RGB(255, 255, 255));
         cairo_move_to(cr, s * 0.6, s * 0.05);
         cairo_line_to(cr, s * 0.6, s * 0.27);
         cairo_line_to(cr, s * 0.82, s * 0.27);
@@ -512,18 +515,12 @@ Glyph Drucker()
     {
         cairo_set_line_width(cr, std::max(1.0, s / 16.0));
         cairo_rectangle(cr, s * 0.28, s * 0.08, s * 0.44, s * 0.35);
-        Rgb(cr, RGB(255, 255, 255));
-        cairo_fill_preserve(cr);
-        Rgb(cr, RGB(0, 0, 0));
-        cairo_stroke(cr);
+        FillAndOutline(cr, RGB(255, 255, 255));
         RoundedBox(cr, s * 0.08, s * 0.38, s * 0.84, s * 0.38, s * 0.06);
         Rgb(cr, RGB(110, 110, 110));
         cairo_fill(cr);
         cairo_rectangle(cr, s * 0.28, s * 0.65, s * 0.44, s * 0.27);
-        Rgb(cr, RGB(255, 255, 255));
-        cairo_fill_preserve(cr);
-        Rgb(cr, RGB(0, 0, 0));
-        cairo_stroke(cr);
+        FillAndOutline(cr, RGB(255, 255, 255));
     };
 }
 
@@ -540,10 +537,7 @@ Glyph Fenster(bool nebeneinander)
             const double w = nebeneinander ? s * 0.42 : s * 0.84;
             const double h = nebeneinander ? s * 0.8 : s * 0.42;
             cairo_rectangle(cr, x, y, w, h);
-            Rgb(cr, RGB(255, 255, 255));
-            cairo_fill_preserve(cr);
-            Rgb(cr, RGB(0, 0, 0));
-            cairo_stroke(cr);
+            FillAndOutline(cr, RGB(255, 255, 255));
             cairo_rectangle(cr, x, y, w, s * 0.1);
             Rgb(cr, RGB(0, 60, 160));
             cairo_fill(cr);
@@ -588,10 +582,7 @@ Glyph Ablage(bool einfuegen)
         for (int i = einfuegen ? 1 : 0; i < 2; ++i)
         {
             cairo_rectangle(cr, s * (0.12 + 0.28 * i), s * (0.08 + 0.3 * i), s * 0.5, s * 0.56);
-            Rgb(cr, RGB(255, 255, 255));
-            cairo_fill_preserve(cr);
-            Rgb(cr, RGB(0, 0, 0));
-            cairo_stroke(cr);
+            FillAndOutline(cr, RGB(255, 255, 255));
         }
     };
 }
@@ -721,10 +712,7 @@ Glyph Uhr()
     {
         cairo_set_line_width(cr, std::max(1.0, s / 12.0));
         Circle(cr, s * 0.5, s * 0.5, s * 0.42);
-        Rgb(cr, RGB(255, 255, 255));
-        cairo_fill_preserve(cr);
-        Rgb(cr, RGB(0, 0, 0));
-        cairo_stroke(cr);
+        FillAndOutline(cr, RGB(255, 255, 255));
         cairo_move_to(cr, s * 0.5, s * 0.5);
         cairo_line_to(cr, s * 0.5, s * 0.18);
         cairo_move_to(cr, s * 0.5, s * 0.5);

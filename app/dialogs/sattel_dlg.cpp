@@ -293,37 +293,15 @@ BOOL CSattelDlg::OnDlgCommand(UINT id, UINT code)
         mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
         return FALSE;
     }
-    switch (id)
+    if (OnTrailerButton(id, mTandem ? 2 : 1))
     {
-    case IDC_ANHAENGER:
-        mKfz.mZweiterSattel = GetCheck(IDC_ANHAENGER);
-        return FALSE;
-    case IDC_MODELL_2D_LOESCHEN:
-        Record().mDxfDatei.Empty();
-        mSpiegel.mDxfDatei.Empty();
-        UpdateModelButtons();
         return TRUE;
-    case IDC_MODELL_3D_LOESCHEN:
-        Record().mModellDatei.Empty();
-        mSpiegel.mModellDatei.Empty();
-        UpdateModelButtons();
-        return TRUE;
-    case IDC_DATENBANK:
-        OnDatabase(mTandem ? 2 : 1);
-        return TRUE;
-    case IDC_FZG_KOPIEREN:
-        OnCopy();
-        return TRUE;
-    case IDC_MODELL_2D:
-    case IDC_MODELL_3D:
-        OnModel(id == IDC_MODELL_3D);
-        return TRUE;
-    case IDC_ANHAENGER_DLG:
-        OnSecondTrailer();
-        return TRUE;
-    default:
-        return FALSE;
     }
+    if (id == IDC_ANHAENGER)
+    {
+        mKfz.mZweiterSattel = GetCheck(IDC_ANHAENGER);
+    }
+    return FALSE;
 }
 
 void CSattelDlg::OnOkCommand()

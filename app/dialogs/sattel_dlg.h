@@ -26,7 +26,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override { return CMDIDialog::PreTranslateMessage(pMsg); }
     void IncValue(int id) override;
 
-    virtual void UpdateModelButtons();
+    void UpdateModelButtons() override;
     virtual void CalcMasses();
     void StoreTrailer() override;
     void LoadTrailer() override;
@@ -47,8 +47,8 @@ protected:
 
 private:
     void ReadTexts();
-    void OnModel(bool model3D);
-    void OnSecondTrailer();
+    void OnModel(bool model3D) override;
+    void OnSecondTrailer() override;
 
     const Ids& mIds;
     bool mTandem;

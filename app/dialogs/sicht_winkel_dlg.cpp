@@ -131,9 +131,7 @@ BOOL CSichtWinkelDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         const BOOL handled = CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
         if (mBild != nullptr)
         {
-            // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
-            CPaintDC dc(this);
-            mBild->Paint(dc);
+            PaintScalBmps(this, {mBild});
         }
         return handled;
     }

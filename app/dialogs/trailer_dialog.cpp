@@ -1,5 +1,6 @@
 #include "app/dialogs/trailer_dialog.h"
 
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/datenbank_dlg.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_data.h"
@@ -81,15 +82,45 @@ template <class Daten> void CTrailerDialog<Daten>::OnCopy()
     PostMessage(UM_UPDATE_DIALOG, 0, 0);
 }
 
+template <class Daten> bool CTrailerDialog<Daten>::OnTrailerButton(UINT id, int databaseKind)
+{
+    switch (id)
+    {
+    case IDC_MODELL_2D_LOESCHEN:
+        Record().mDxfDatei.Empty();
+        mSpiegel.mDxfDatei.Empty();
+        UpdateModelButtons();
+        return true;
+    case IDC_MODELL_3D_LOESCHEN:
+        Record().mModellDatei.Empty();
+        mSpiegel.mModellDatei.Empty();
+        UpdateModelButtons();
+        return true;
+    case IDC_DATENBANK:
+        OnDatabase(databaseKind);
+        return true;
+    case IDC_FZG_KOPIEREN:
+        OnCopy();
+        return true;
+    case IDC_MODELL_2D:
+    case IDC_MODELL_3D:
+        OnModel(id == IDC_MODELL_3D);
+        return true;
+    case IDC_ANHAENGER_DLG:
+        OnSecondTrailer();
+        return true;
+    default:
+        return false;
+    }
+}
+
 template <class Daten>
 BOOL CTrailerDialog<Daten>::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
     if (message == WM_PAINT && mBild != nullptr)
     {
-        // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
-        CPaintDC dc(this);
-        mBild->Paint(dc);
+        PaintScalBmps(this, {mBild});
     }
     return handled;
 }

@@ -17,6 +17,8 @@ public:
     // The dialog's record into the working copy, and back.
     virtual void StoreTrailer() = 0;
     virtual void LoadTrailer() = 0;
+    // The model buttons enabled as the record has a 2D and a 3D model.
+    virtual void UpdateModelButtons() = 0;
 
     const Daten& GetSpiegel() const { return mSpiegel; }
 
@@ -28,6 +30,14 @@ protected:
     virtual Daten& Record() = 0;
     // The trailers of `from` into `to`; with their flags where `to` is another vehicle's data.
     virtual void CopyTrailers(const CKfzDaten& from, CKfzDaten& to, bool withFlags) = 0;
+    // The 2D outline or the 3D model of the record chosen from a file.
+    virtual void OnModel(bool model3D) = 0;
+    // The second record edited in a dialog of its own, opened from this one.
+    virtual void OnSecondTrailer() = 0;
+
+    // The buttons both dialogs have: a model deleted or chosen, the database (`databaseKind` as OnDatabase takes
+    // it), the copy and the second record. True when `id` is one of them; it is then done.
+    bool OnTrailerButton(UINT id, int databaseKind);
 
     // A trailer chosen from the database (kind as the database dialog takes it) into the dialog, the working copy
     // and, where its model changed, the document.

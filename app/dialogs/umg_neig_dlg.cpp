@@ -119,9 +119,7 @@ BOOL CUmgNeigDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
         const BOOL handled = CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
         if (mBild != nullptr)
         {
-            // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
-            CPaintDC dc(this);
-            mBild->Paint(dc);
+            PaintScalBmps(this, {mBild});
         }
         return handled;
     }

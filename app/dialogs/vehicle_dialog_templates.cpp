@@ -11,10 +11,31 @@
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_data.h"
 
+#include <cstddef>
 #include <string>
 
 namespace
 {
+// A row of a label, a field and a unit; a label or unit id 0 takes the next free one.
+struct R
+{
+    UINT id;
+    const char* label;
+    const char* unit;
+    UINT labelId, unitId;
+};
+
+// The rows under each other at x from y on, 26 pixels apart; gives the y below the last.
+template <size_t N> int Rows(CDlgLayout& d, int x, int y, const R (&rows)[N], int labelWidth, int editWidth)
+{
+    for (const R& r : rows)
+    {
+        d.Row(x, y, r.label, r.id, r.unit, labelWidth, editWidth, r.labelId, r.unitId);
+        y += 26;
+    }
+    return y;
+}
+
 void GeometryTemplate()
 {
     CDlgLayout d("Unfallbeteiligter", 910, 666);
@@ -35,14 +56,6 @@ void GeometryTemplate()
     d.Picture(203, 8, 222, 290, 150);
     // Dimensions
     d.Group(306, 4, 290, 368, "Abmessungen");
-    y = 22;
-    struct R
-    {
-        UINT id;
-        const char* label;
-        const char* unit;
-        UINT labelId, unitId;
-    };
     const R dims[] = {
         {IDC_GEO_LAENGE, "Länge:", "m", 0, 0},
         {IDC_GEO_BREITE, "Breite:", "m", 0, 0},
@@ -57,14 +70,9 @@ void GeometryTemplate()
         {IDC_GEO_LENKUEBERSETZUNG, "Lenkübersetzung:", "", IDC_GEO_LABEL_ERSTES + 26, 0},
         {IDC_GEO_REIBUNG, "Reibung längs/quer:", "", IDC_GEO_LABEL_ERSTES + 24, 0},
         {IDC_GEO_WEITERE_LAENGE, "Lenkerbreite:", "m", IDC_GEO_LABEL_ZWEIRAD, IDC_GEO_LABEL_ZWEIRAD + 1}};
-    for (const R& r : dims)
-    {
-        d.Row(314, y, r.label, r.id, r.unit, 140, 80, r.labelId, r.unitId);
-        y += 26;
-    }
+    Rows(d, 314, 22, dims, 140, 80);
     // Masses
     d.Group(604, 4, 298, 368, "Massen");
-    y = 22;
     const R masses[] = {{IDC_GEO_LEERMASSE, "Leermasse:", "kg", 0, 0},
                         {IDC_GEO_EES_MASSE, "EES-Masse:", "kg", 0, 0},
                         {IDC_GEO_ZUSATZMASSE, "Zul. Gesamtmasse:", "kg", 0, 0},
@@ -78,15 +86,10 @@ void GeometryTemplate()
                         {IDC_GEO_DACHLAST, "Dachlast:", "kg", 0, 0},
                         {IDC_GEO_DACHLAST_HOEHE, "Höhe Dachlast:", "m", 0, 0},
                         {IDC_GEO_GESAMTMASSE, "Gesamtmasse:", "kg", 0, 0}};
-    for (const R& r : masses)
-    {
-        d.Row(612, y, r.label, r.id, r.unit, 140, 90, r.labelId, r.unitId);
-        y += 26;
-    }
+    y = Rows(d, 612, 22, masses, 140, 90);
     d.Row(612, y, "mit Anhänger:", IDC_GEO_MASSE_ZUG, "kg", 140, 90);
     // Centre of gravity and inertia
     d.Group(306, 378, 290, 240, "Schwerpunkt und Trägheit");
-    y = 396;
     const R cog[] = {{IDC_GEO_SCHWERPUNKT, "Abstand (leer):", "m", 0, 0},
                      {IDC_GEO_SCHWERPUNKT_HOEHE, "Höhe (leer):", "m", 0, 0},
                      {IDC_GEO_SCHWERPUNKT_BELADEN, "beladen längs:", "m", 0, 0},
@@ -94,15 +97,10 @@ void GeometryTemplate()
                      {IDC_GEO_SCHWERPUNKT_BELADEN + 2, "beladen hoch:", "m", 0, 0},
                      {IDC_GEO_TRAEGHEIT, "Trägheitsmoment:", "kgm²", 0, 0},
                      {IDC_GEO_TRAEGHEIT_LAENGS, "um Längsachse:", "kgm²", 0, 0}};
-    for (const R& r : cog)
-    {
-        d.Row(314, y, r.label, r.id, r.unit, 140, 80, r.labelId, r.unitId);
-        y += 26;
-    }
+    y = Rows(d, 314, 396, cog, 140, 80);
     d.Row(314, y, "um Querachse:", IDC_GEO_TRAEGHEIT_QUER, "kgm²", 140, 80);
     // Wheels
     d.Group(604, 378, 298, 180, "Räder");
-    y = 396;
     const R wheels[] = {
         {IDC_RAD_RADIUS_VORN, "Radius vorne:", "m", IDC_GEO_LABEL_ERSTES + 12, IDC_GEO_LABEL_ERSTES + 13},
         {IDC_RAD_BREITE_VORN, "Breite vorne:", "m", IDC_GEO_LABEL_ERSTES + 14, IDC_GEO_LABEL_ERSTES + 15},
@@ -110,11 +108,7 @@ void GeometryTemplate()
         {IDC_GEO_BREITE_ACHSE2, "Breite 2. Achse:", "m", IDC_GEO_LABEL_ERSTES + 22, IDC_GEO_LABEL_ERSTES + 23},
         {IDC_GEO_RADIUS_ACHSE3, "Radius 3. Achse:", "m", IDC_GEO_LABEL_ERSTES + 16, IDC_GEO_LABEL_ERSTES + 17},
         {IDC_GEO_BREITE_ACHSE3, "Breite 3. Achse:", "m", IDC_GEO_LABEL_ERSTES + 18, IDC_GEO_LABEL_ERSTES + 19}};
-    for (const R& r : wheels)
-    {
-        d.Row(612, y, r.label, r.id, r.unit, 140, 90, r.labelId, r.unitId);
-        y += 26;
-    }
+    Rows(d, 612, 396, wheels, 140, 90);
     // Towing
     d.Group(8, 378, 290, 110, "Anhänger");
     d.Check(IDC_ANHAENGER, 16, 398, 150, "Anhänger");

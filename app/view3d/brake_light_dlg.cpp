@@ -3,7 +3,6 @@
 #include "app/dialogs/dialog_layout.h"
 #include "app/view3d/flash_light_dlg.h"
 #include "app/view3d/lamp_dialog_support.h"
-#include "platform/basilo/edit_double.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/controls.h"
 
@@ -15,12 +14,8 @@ CBrakeLightDlg::CBrakeLightDlg(CWnd* parent, int vehicle)
 
 void CBrakeLightDlg::BuildObjects()
 {
-    new CEditDouble(this, kWidth, &mValues.Width, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kHeight, &mValues.Height, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kShiftX, &mValues.ShiftX, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kShiftY, &mValues.ShiftY, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kShiftZ, &mValues.ShiftZ, -360, 360, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kOrientation, &mValues.Orientation, -360, 360, 0, 0.0, nullptr, nullptr);
+    // The brake lights' shift in height keeps the narrower range of +-360 cm.
+    LampDialogs::BuildGroup(this, {kWidth, kHeight, kShiftX, kShiftY, kShiftZ, kOrientation}, mValues, 360);
 }
 
 void CBrakeLightDlg::SetupWindow()
@@ -73,12 +68,7 @@ void CBrakeLightDlg::OnCancelButton()
 namespace
 {
 // The rows of one lamp group: width and height, then the three shifts and the orientation.
-struct GroupIds
-{
-    UINT width, height, shiftX, shiftY, shiftZ, orientation;
-};
-
-void GroupRows(CDlgLayout& d, int x, int y, const GroupIds& ids)
+void GroupRows(CDlgLayout& d, int x, int y, const LampDialogs::GroupIds& ids)
 {
     d.Row(x, y, "Breite:", ids.width, "cm", 90, 60);
     d.Row(x, y + 26, "Höhe:", ids.height, "cm", 90, 60);

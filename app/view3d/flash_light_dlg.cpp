@@ -2,7 +2,6 @@
 
 #include "app/view3d/brake_light_dlg.h"
 #include "app/view3d/lamp_dialog_support.h"
-#include "platform/basilo/edit_double.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/controls.h"
 
@@ -26,18 +25,9 @@ CFlashLightDlg::CFlashLightDlg(CWnd* parent, int vehicle)
 
 void CFlashLightDlg::BuildObjects()
 {
-    new CEditDouble(this, kWidth, &mFront.Width, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kHeight, &mFront.Height, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kShiftX, &mFront.ShiftX, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kShiftY, &mFront.ShiftY, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kShiftZ, &mFront.ShiftZ, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kOrientation, &mFront.Orientation, -360, 360, 0, 0.0, nullptr, nullptr);
-    new CEditDouble(this, kRearWidth, &mRear.Width, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kRearHeight, &mRear.Height, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kRearShiftX, &mRear.ShiftX, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kRearShiftY, &mRear.ShiftY, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kRearShiftZ, &mRear.ShiftZ, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
-    new CEditDouble(this, kRearOrientation, &mRear.Orientation, -360, 360, 0, 0.0, nullptr, nullptr);
+    LampDialogs::BuildGroup(this, {kWidth, kHeight, kShiftX, kShiftY, kShiftZ, kOrientation}, mFront, 1000);
+    LampDialogs::BuildGroup(this, {kRearWidth, kRearHeight, kRearShiftX, kRearShiftY, kRearShiftZ, kRearOrientation},
+                            mRear, 1000);
 }
 
 void CFlashLightDlg::SetupWindow()

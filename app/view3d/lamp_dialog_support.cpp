@@ -4,6 +4,7 @@
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/source_views.h"
+#include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_view.h"
 
@@ -22,6 +23,17 @@ CKfzDaten* VehicleData(CWnd* parent, int n)
     }
     CKesData* data = movie != nullptr ? movie->GetKesData() : nullptr;
     return data != nullptr ? &data->KfzDat(n) : nullptr;
+}
+
+void BuildGroup(CBoundControlHost* dialog, const GroupIds& ids, LampGeometry& values, double heightLimit)
+{
+    new CEditDouble(dialog, ids.width, &values.Width, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(dialog, ids.height, &values.Height, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(dialog, ids.shiftX, &values.ShiftX, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(dialog, ids.shiftY, &values.ShiftY, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(dialog, ids.shiftZ, &values.ShiftZ, -heightLimit, heightLimit, 1, 0.0, nullptr, nullptr,
+                    UnitLengthCM);
+    new CEditDouble(dialog, ids.orientation, &values.Orientation, -360, 360, 0, 0.0, nullptr, nullptr);
 }
 
 void WriteGroup(LampGeometry& target, const LampGeometry& values)

@@ -231,28 +231,17 @@ double CMovieFrame::SliderPosToTime(double pos) const
 
 CSliderCtrl* CMovieFrame::GetSlider() const
 {
-    return m_wndPlayBar.m_wndSlider.GetSafeHwnd() ? const_cast<CSliderCtrl*>(&m_wndPlayBar.m_wndSlider) : nullptr;
+    return m_wndPlayBar.GetSlider();
 }
 
 double CMovieFrame::GetSliderPos() const
 {
-    CSliderCtrl* slider = GetSlider();
-    return slider ? static_cast<double>(slider->GetPos()) : 0.0;
+    return m_wndPlayBar.GetSliderPos();
 }
 
 void CMovieFrame::SetSliderRange(double min, double max)
 {
-    CSliderCtrl* slider = GetSlider();
-    if (!slider)
-    {
-        return;
-    }
-    const int lo = RoundToInt(min);
-    const int hi = RoundToInt(max);
-    if (slider->GetRangeMin() != lo || slider->GetRangeMax() != hi)
-    {
-        slider->SetRange(lo, hi, TRUE);
-    }
+    m_wndPlayBar.SetSliderRange(RoundToInt(min), RoundToInt(max));
 }
 
 CString CMovieFrame::GetTimeText() const
@@ -291,19 +280,12 @@ void CMovieFrame::ShowTime(double pos)
 
 BOOL CMovieFrame::IsPlaying() const
 {
-    if (!GetSafeHwnd() || !m_wndPlayBar.GetSafeHwnd() || !m_wndPlayBar.GetDlgItem(IDC_PLAY_PLAY))
-    {
-        return FALSE;
-    }
-    return m_wndPlayBar.IsDlgButtonChecked(IDC_PLAY_PLAY) == BST_CHECKED;
+    return GetSafeHwnd() && m_wndPlayBar.IsChecked(IDC_PLAY_PLAY);
 }
 
 void CMovieFrame::CheckButton(int id, int state)
 {
-    if (m_wndPlayBar.GetSafeHwnd() && m_wndPlayBar.GetDlgItem(id))
-    {
-        m_wndPlayBar.CheckDlgButton(id, static_cast<UINT>(state));
-    }
+    m_wndPlayBar.CheckButton(id, state);
 }
 
 void CMovieFrame::SetPlayCheck(int state)
@@ -562,24 +544,10 @@ void CMovieFrame::GotoSliderPos(int id, double pos, int release)
 
 void CMovieFrame::Step(int delta, int id, int release)
 {
-    CSliderCtrl* slider = GetSlider();
-    if (!slider)
+    if (GetSlider())
     {
-        return;
+        GotoSliderPos(id, m_wndPlayBar.SteppedPos(delta), release);
     }
-    const int p = slider->GetPos();
-    const int min = slider->GetRangeMin();
-    const int max = slider->GetRangeMax();
-    int target = p;
-    if (delta < 0)
-    {
-        target = min < p + delta ? p + delta : min;
-    }
-    else
-    {
-        target = p + delta < max ? p + delta : max;
-    }
-    GotoSliderPos(id, target, release);
 }
 
 void CMovieFrame::OnBeginn()
@@ -1099,6 +1067,50 @@ void CMovieFrame::OnDestroyFrame()
     }
     View3D::DestroyFrameFollowing(this);
     CMvFrame::OnDestroy();
+}
+
+CSliderCtrl* CMoviePlayBar::GetSlider() const
+{
+    return m_wndSlider.GetSafeHwnd() ? const_cast<CSliderCtrl*>(&m_wndSlider) : nullptr;
+}
+
+double CMoviePlayBar::GetSliderPos() const
+{
+    CSliderCtrl* slider = GetSlider();
+    return slider ? static_cast<double>(slider->GetPos()) : 0.0;
+}
+
+void CMoviePlayBar::SetSliderRange(int lo, int hi)
+{
+    CSliderCtrl* slider = GetSlider();
+    if (slider && (slider->GetRangeMin() != lo || slider->GetRangeMax() != hi))
+    {
+        slider->SetRange(lo, hi, TRUE);
+    }
+}
+
+int CMoviePlayBar::SteppedPos(int delta) const
+{
+    CSliderCtrl* slider = GetSlider();
+    if (!slider)
+    {
+        return 0;
+    }
+    const int target = slider->GetPos() + delta;
+    return delta < 0 ? std::max(target, slider->GetRangeMin()) : std::min(target, slider->GetRangeMax());
+}
+
+bool CMoviePlayBar::IsChecked(int id) const
+{
+    return GetSafeHwnd() && GetDlgItem(id) && IsDlgButtonChecked(id) == BST_CHECKED;
+}
+
+void CMoviePlayBar::CheckButton(int id, int state)
+{
+    if (GetSafeHwnd() && GetDlgItem(id))
+    {
+        CheckDlgButton(id, static_cast<UINT>(state));
+    }
 }
 
 void CMoviePlayBar::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)

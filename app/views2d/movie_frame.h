@@ -68,6 +68,19 @@ public:
     // The time slider (control 16530), attached once the bar exists.
     CSliderCtrl m_wndSlider;
 
+    // The slider once it is attached, else null.
+    CSliderCtrl* GetSlider() const;
+    // The slider's position; 0 without the slider.
+    double GetSliderPos() const;
+    // The slider's range set where it differs (the slider redrawn); nothing without the slider.
+    void SetSliderRange(int lo, int hi);
+    // The slider position `delta` steps from where it stands, held within the range; 0 without the slider.
+    int SteppedPos(int delta) const;
+    // Whether button `id` is checked; false while the bar or the button does not exist.
+    bool IsChecked(int id) const;
+    // Button `id` checked (BST_CHECKED) or not where the bar and the button exist.
+    void CheckButton(int id, int state);
+
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnPaint();
 

@@ -440,15 +440,7 @@ BOOL CWZAmpelPg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
     const BOOL handled = CMvPropertyPg::OnWndMsg(message, wParam, lParam, pResult);
     if (message == WM_PAINT)
     {
-        // Drawn in the paint, over its erase: drawn before the default paint, the erase would cover it.
-        CPaintDC dc(this);
-        for (const auto& picture : mBilder)
-        {
-            if (picture)
-            {
-                picture->Paint(dc);
-            }
-        }
+        PaintScalBmps(this, mBilder);
     }
     return handled;
 }

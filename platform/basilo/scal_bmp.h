@@ -2,7 +2,10 @@
 // the object and deletes it when it shuts down.
 #pragma once
 
+#include "platform/mfc/dc.h"
 #include "platform/mfc/gdi_object.h"
+
+#include <initializer_list>
 
 class CWnd;
 
@@ -27,3 +30,22 @@ private:
     CBitmap mBitmap;
     bool mLoaded = false;
 };
+
+// Paints `pictures` (null ones left out) into `wnd` after its default paint has run, over its erase: drawn before
+// the default paint, the erase would cover them.
+template <class Pictures> void PaintScalBmps(CWnd* wnd, const Pictures& pictures)
+{
+    CPaintDC dc(wnd);
+    for (const auto& picture : pictures)
+    {
+        if (picture)
+        {
+            picture->Paint(dc);
+        }
+    }
+}
+
+inline void PaintScalBmps(CWnd* wnd, std::initializer_list<const CScalBmp*> pictures)
+{
+    PaintScalBmps<std::initializer_list<const CScalBmp*>>(wnd, pictures);
+}

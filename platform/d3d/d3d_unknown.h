@@ -60,4 +60,18 @@ public:
 private:
     ULONG mReferences = 1;
 };
+
+// Points `slot` at `value`: the new object gains a reference and the old one loses the slot's.
+template <typename T> void Rebind(T*& slot, T* value)
+{
+    if (value != nullptr)
+    {
+        value->AddRef();
+    }
+    if (slot != nullptr)
+    {
+        slot->Release();
+    }
+    slot = value;
+}
 } // namespace D3dLayer

@@ -15,19 +15,6 @@ std::int64_t IdOf(IUnknown* object)
     return record != nullptr ? record->id : 0;
 }
 
-template <typename T> void Rebind(T*& slot, T* value)
-{
-    if (value != nullptr)
-    {
-        value->AddRef();
-    }
-    if (slot != nullptr)
-    {
-        slot->Release();
-    }
-    slot = value;
-}
-
 // Null, or an object of the layer of the given kind.
 bool IsNullOr(IUnknown* object, Kind kind)
 {

@@ -108,19 +108,6 @@ public:
     using Child11<Interface>::Child11;
 };
 
-template <typename T> void Rebind(T*& slot, T* value)
-{
-    if (value != nullptr)
-    {
-        value->AddRef();
-    }
-    if (slot != nullptr)
-    {
-        slot->Release();
-    }
-    slot = value;
-}
-
 bool IsDepthFormat(DXGI_FORMAT format)
 {
     return format == DXGI_FORMAT_D16_UNORM || format == DXGI_FORMAT_D24_UNORM_S8_UINT ||

@@ -51,19 +51,6 @@ ResourceRecord9* MutableRecordOf(IUnknown* object)
     return recorded != nullptr ? &recorded->Record() : nullptr;
 }
 
-template <typename T> void Rebind(T*& slot, T* value)
-{
-    if (value != nullptr)
-    {
-        value->AddRef();
-    }
-    if (slot != nullptr)
-    {
-        slot->Release();
-    }
-    slot = value;
-}
-
 UINT BytesPerPixel(D3DFORMAT format)
 {
     switch (format)

@@ -246,19 +246,34 @@ std::string ResolveProgram(const std::string& program)
     return std::string();
 }
 
-HANDLE StartProcessWithOutput(const std::vector<std::string>& argv, const std::string& workDir, int* output)
+namespace
 {
-    *output = -1;
+// `argv` with its program found as ResolveProgram finds it; false, with the last error set, for an empty vector or
+// a program that is not found.
+bool Resolved(const std::vector<std::string>& argv, std::vector<std::string>& resolved)
+{
     if (argv.empty())
     {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
+        return false;
     }
-    std::vector<std::string> resolved = argv;
+    resolved = argv;
     resolved[0] = ResolveProgram(argv[0]);
     if (resolved[0].empty())
     {
         SetLastError(ERROR_FILE_NOT_FOUND);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+HANDLE StartProcessWithOutput(const std::vector<std::string>& argv, const std::string& workDir, int* output)
+{
+    *output = -1;
+    std::vector<std::string> resolved;
+    if (!Resolved(argv, resolved))
+    {
         return nullptr;
     }
     int ends[2] = {-1, -1};
@@ -285,16 +300,9 @@ HANDLE StartProcessWithOutput(const std::vector<std::string>& argv, const std::s
 
 HANDLE StartProcess(const std::vector<std::string>& argv, const std::string& workDir)
 {
-    if (argv.empty())
+    std::vector<std::string> resolved;
+    if (!Resolved(argv, resolved))
     {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
-    }
-    std::vector<std::string> resolved = argv;
-    resolved[0] = ResolveProgram(argv[0]);
-    if (resolved[0].empty())
-    {
-        SetLastError(ERROR_FILE_NOT_FOUND);
         return nullptr;
     }
     std::shared_ptr<ProcessObject> process;

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,6 +91,24 @@ Window FindByTitle(Display* display, Window window, const std::string& title)
         XFree(children);
     }
     return found;
+}
+// Opens a connection to display `name`, finds the window whose title holds `titlePart` and, where there is one, does
+// `act` with it before the connection closes. False when the display or the window is not there.
+bool WithWindow(const std::string& name, const std::string& titlePart, const std::function<void(Display*, Window)>& act)
+{
+    const XErrorsIgnored ignored;
+    Display* display = XOpenDisplay(name.c_str());
+    if (display == nullptr)
+    {
+        return false;
+    }
+    const Window window = FindByTitle(display, DefaultRootWindow(display), titlePart);
+    if (window != 0)
+    {
+        act(display, window);
+    }
+    XCloseDisplay(display);
+    return window != 0;
 }
 } // namespace
 
@@ -201,75 +220,57 @@ COLORREF XScreenPixel(const std::string& name, int x, int y)
 
 bool XFindWindow(const std::string& name, const std::string& titlePart, RECT* place)
 {
-    const XErrorsIgnored ignored;
-    Display* display = XOpenDisplay(name.c_str());
-    if (display == nullptr)
-    {
-        return false;
-    }
-    const Window window = FindByTitle(display, DefaultRootWindow(display), titlePart);
-    if (window != 0 && place != nullptr)
-    {
-        XWindowAttributes attributes{};
-        XGetWindowAttributes(display, window, &attributes);
-        int x = 0;
-        int y = 0;
-        Window child = 0;
-        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-        *place = RECT{x, y, x + attributes.width, y + attributes.height};
-    }
-    XCloseDisplay(display);
-    return window != 0;
+    return WithWindow(name, titlePart,
+                      [place](Display* display, Window window)
+                      {
+                          if (place == nullptr)
+                          {
+                              return;
+                          }
+                          XWindowAttributes attributes{};
+                          XGetWindowAttributes(display, window, &attributes);
+                          int x = 0;
+                          int y = 0;
+                          Window child = 0;
+                          XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+                          *place = RECT{x, y, x + attributes.width, y + attributes.height};
+                      });
 }
 
 bool XSetWindowState(const std::string& name, const std::string& titlePart, const std::vector<std::string>& states)
 {
-    const XErrorsIgnored ignored;
-    Display* display = XOpenDisplay(name.c_str());
-    if (display == nullptr)
-    {
-        return false;
-    }
-    const Window window = FindByTitle(display, DefaultRootWindow(display), titlePart);
-    if (window != 0)
-    {
-        std::vector<Atom> atoms;
-        for (const std::string& state : states)
-        {
-            atoms.push_back(XInternAtom(display, state.c_str(), False));
-        }
-        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
-        XFlush(display);
-    }
-    XCloseDisplay(display);
-    return window != 0;
+    return WithWindow(name, titlePart,
+                      [&states](Display* display, Window window)
+                      {
+                          std::vector<Atom> atoms;
+                          for (const std::string& state : states)
+                          {
+                              atoms.push_back(XInternAtom(display, state.c_str(), False));
+                          }
+                          XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                                          PropModeReplace, reinterpret_cast<const unsigned char*>(atoms.data()),
+                                          static_cast<int>(atoms.size()));
+                          XFlush(display);
+                      });
 }
 
 bool XRequestClose(const std::string& name, const std::string& title)
 {
-    const XErrorsIgnored ignored;
-    Display* display = XOpenDisplay(name.c_str());
-    if (display == nullptr)
-    {
-        return false;
-    }
-    const Window window = FindByTitle(display, DefaultRootWindow(display), title);
-    if (window != 0)
-    {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, window, False, NoEventMask, &event);
-        XFlush(display);
-    }
-    XCloseDisplay(display);
-    return window != 0;
+    return WithWindow(name, title,
+                      [](Display* display, Window window)
+                      {
+                          XEvent event{};
+                          event.xclient.type = ClientMessage;
+                          event.xclient.window = window;
+                          event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+                          event.xclient.format = 32;
+                          event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+                          event.xclient.data.l[1] = CurrentTime;
+                          XSendEvent(display, window, False, NoEventMask, &event);
+                          XFlush(display);
+                      });
 }
+
 XScreenPicture::XScreenPicture(const std::string& name, const RECT& part)
 {
     Display* display = XOpenDisplay(name.c_str());

@@ -2,7 +2,6 @@
 
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_cfg.h"
-#include "platform/basilo/kes_messages.h"
 
 #include "testing/desktop/view_program.h"
 
@@ -14,7 +13,8 @@ std::function<void(CKesData&)>* gSetup = nullptr;
 constexpr UINT kTurnMs = 40;
 } // namespace
 
-IMPLEMENT_DYNCREATE(CKolliDoc, CDocument)
+using TestSupport::CCaseDoc;
+IMPLEMENT_DYNCREATE(CKolliDoc, CCaseDoc)
 
 BOOL CKolliDoc::OnNewDocument()
 {
@@ -29,21 +29,11 @@ BOOL CKolliDoc::OnNewDocument()
     return TRUE;
 }
 
-BEGIN_MESSAGE_MAP(CKolliMain, CMDIFrameWnd)
-ON_MESSAGE(UM_GET_KESDATA, &CKolliMain::OnGetKesData)
-END_MESSAGE_MAP()
-
-LRESULT CKolliMain::OnGetKesData(WPARAM, LPARAM lParam)
-{
-    auto* doc = dynamic_cast<CKolliDoc*>(reinterpret_cast<CDocument*>(lParam));
-    return doc ? reinterpret_cast<LRESULT>(&doc->mData) : 0;
-}
-
 BOOL CKolliApp::InitInstance()
 {
     AddDocTemplate(new CMultiDocTemplate(IDR_KOLLISION, RUNTIME_CLASS(CKolliDoc), CKolliFrame::GetThisClass(),
                                          CKolliView::GetThisClass()));
-    auto* main = new CKolliMain;
+    auto* main = new TestSupport::CCaseMain;
     if (!main->LoadFrame(IDR_KOLLISION))
     {
         return FALSE;

@@ -11,6 +11,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/mfc/afx.h"
+#include "testing/desktop/case_document.h"
 #include "testing/desktop/questions.h"
 
 #include <gtest/gtest.h>
@@ -20,27 +21,14 @@
 
 namespace KolliTest
 {
-class CKolliDoc : public CDocument
+class CKolliDoc : public TestSupport::CCaseDoc
 {
     DECLARE_DYNCREATE(CKolliDoc)
 public:
-    CKolliDoc() : mData(this), mMovie(1), mKolli(1)
-    {
-        mData.mListen[0] = &mMovie;
-        mData.mListen[CKolliView::kKolliListe] = &mKolli;
-    }
+    CKolliDoc() : mKolli(1) { mData.mListen[CKolliView::kKolliListe] = &mKolli; }
     // Runs the test's set-up of the data before the view builds its scene.
     BOOL OnNewDocument() override;
-    CKesData mData;
-    CMvList mMovie;
     CMvList mKolli;
-};
-
-class CKolliMain : public CMDIFrameWnd
-{
-public:
-    LRESULT OnGetKesData(WPARAM, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
 };
 
 class CKolliApp : public CWinApp

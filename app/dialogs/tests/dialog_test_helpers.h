@@ -3,13 +3,17 @@
 // dialogs' tests share.
 #pragma once
 
+#include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/vehicle_dialog_templates.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/ui_helpers.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/wnd.h"
+#include "platform/win32/win_system.h"
+#include "testing/desktop/questions.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +99,42 @@ protected:
         return dialog.DoModal();
     }
     static void Click(CWnd* dialog, UINT id) { AfxUserClick(dialog->GetDlgItem(static_cast<int>(id))); }
+
+    CKesData mData;
+    Listener mListener;
+};
+
+// The vehicle geometry dialog as the program shows it (modeless), over document data whose broadcasts a listener
+// keeps; the keyboard starts with no key down, and the dialog goes with the test.
+class GeometryDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterVehicleDialogTemplates();
+        KesWin32::ResetKeyboard();
+        mData.RegisterBroadcastWnd(&mListener);
+    }
+    void TearDown() override
+    {
+        CloseGeometryDialog();
+        KesWin32::ResetKeyboard();
+        TestSupport::ResetQuestions();
+    }
+    // Opens the dialog on vehicle n (or shows the open one) and lets its first messages run.
+    CFzgGeometrie* Open(int n)
+    {
+        CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(&mData, n);
+        ProcessEvents();
+        return dialog;
+    }
+    static void CloseGeometryDialog()
+    {
+        if (CFzgGeometrie* dialog = CFzgGeometrie::GetInstance())
+        {
+            dialog->DestroyWindow();
+        }
+    }
 
     CKesData mData;
     Listener mListener;

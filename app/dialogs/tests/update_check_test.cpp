@@ -6,6 +6,7 @@
 #include "platform/win32/win_process.h"
 #include "platform/win32/win_system.h"
 #include "testing/desktop/questions.h"
+#include "testing/desktop/recording_launcher.h"
 #include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
@@ -18,18 +19,7 @@ namespace
 {
 using namespace KesUpdate;
 
-// Records started programs instead of starting them.
-class RecordingLauncher : public KesWin32::IProcessLauncher
-{
-public:
-    DWORD Launch(const std::vector<std::string>& argv, const std::string&, int* pid) override
-    {
-        mStarted.push_back(argv);
-        *pid = 0;
-        return ERROR_SUCCESS;
-    }
-    std::vector<std::vector<std::string>> mStarted;
-};
+using TestSupport::RecordingLauncher;
 
 std::string Description(const std::string& version)
 {

@@ -30,39 +30,19 @@ namespace
 {
 using namespace DialogTesting;
 
-class VehicleDialogs : public ::testing::Test
+class VehicleDialogs : public GeometryDialogTest
 {
 protected:
     void SetUp() override
     {
-        RegisterVehicleDialogTemplates();
-        KesWin32::ResetKeyboard();
+        GeometryDialogTest::SetUp();
         for (int n = 0; n < CKesData::kFahrzeuge; ++n)
         {
             CKfzDaten& k = mData.KfzDat(n);
             k.mName = CString(("Beteiligter " + std::to_string(n + 1)).c_str());
             k.mLaenge = 4.0 + 0.1 * n;
         }
-        mData.RegisterBroadcastWnd(&mListener);
     }
-    void TearDown() override
-    {
-        if (CFzgGeometrie* dialog = CFzgGeometrie::GetInstance())
-        {
-            dialog->DestroyWindow();
-        }
-        KesWin32::ResetKeyboard();
-        TestSupport::ResetQuestions();
-    }
-    CFzgGeometrie* Open(int n)
-    {
-        CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(&mData, n);
-        ProcessEvents();
-        return dialog;
-    }
-
-    CKesData mData;
-    Listener mListener;
 };
 } // namespace
 

@@ -128,23 +128,18 @@ std::vector<MvPoint> Rectangle(double x0, double y0, double length, double width
     return {{x0, y0}, {x0 + length, y0}, {x0 + length, y0 + width}, {x0, y0 + width}};
 }
 
-class VehicleOutline : public ::testing::Test
+class VehicleOutline : public GeometryDialogTest
 {
 protected:
     void SetUp() override
     {
-        RegisterVehicleDialogTemplates();
-        KesWin32::ResetKeyboard();
+        GeometryDialogTest::SetUp();
         SetVehicleViews(&mViews);
         SetCollisionViews(&mViews);
-        mData.RegisterBroadcastWnd(&mListener);
     }
     void TearDown() override
     {
-        if (CFzgGeometrie* dialog = CFzgGeometrie::GetInstance())
-        {
-            dialog->DestroyWindow();
-        }
+        CloseGeometryDialog();
         if (CSimuBasDlg* dialog = CSimuBasDlg::GetInstance())
         {
             dialog->DestroyWindow();
@@ -153,14 +148,7 @@ protected:
         SetCollisionViews(nullptr);
         KesCfg.mLinksVerkehr = false;
         SetProgramFolder(CString());
-        KesWin32::ResetKeyboard();
-        TestSupport::ResetQuestions();
-    }
-    CFzgGeometrie* Open(int n)
-    {
-        CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(&mData, n);
-        ProcessEvents();
-        return dialog;
+        GeometryDialogTest::TearDown();
     }
     // The database index of the model whose type contains `type`, with the shipped database as the program's.
     int ShippedModel(const char* type)
@@ -181,8 +169,6 @@ protected:
     static void Click(CWnd* dialog, UINT id) { AfxUserClick(dialog->GetDlgItem(static_cast<int>(id))); }
 
     const TestSupport::TemporaryFolder mRoot{"kes-outline"};
-    CKesData mData;
-    Listener mListener;
     RecordingViews mViews{mData};
 };
 

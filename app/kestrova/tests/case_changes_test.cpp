@@ -59,12 +59,14 @@
 #include "platform/mfc/property_sheet.h"
 #include "platform/mfc/questions.h"
 #include "testing/desktop/font_caches.h"
+#include "testing/desktop/stored_bytes.h"
 
 #include <array>
 #include <cairo.h>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -84,13 +86,7 @@ std::string Text(double value)
 // The bytes the case file holds of a stored record, as text.
 template <class Record> std::string Stored(Record& record)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        record.Serialize(ar);
-        ar.Close();
-    }
-    const std::vector<BYTE> bytes = file.Detach();
+    const std::vector<BYTE> bytes = TestSupport::Stored([&](CArchive& ar) { record.Serialize(ar); });
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -112,6 +108,28 @@ void Type(CWnd& dialog, UINT id, const char* text)
     DialogTesting::Type(&dialog, id, text);
 }
 
+// Answers the next modal dialog `idd` as the user does who types `text` into `field` and keeps it with `ok`.
+void AnswerTyped(UINT idd, UINT field, const char* text, UINT ok)
+{
+    CAfxQuestions::Get().PushDialogScript(idd,
+                                          [=](CDialog& d)
+                                          {
+                                              Type(d, field, text);
+                                              Click(d, ok);
+                                          });
+}
+
+// Answers the next modal dialog `idd` as the user does who ticks `box` and keeps it with `ok`.
+void AnswerTicked(UINT idd, UINT box, UINT ok)
+{
+    CAfxQuestions::Get().PushDialogScript(idd,
+                                          [=](CDialog& d)
+                                          {
+                                              Click(d, box);
+                                              Click(d, ok);
+                                          });
+}
+
 class CaseChangesTest : public RunningAppTest
 {
 public:
@@ -119,6 +137,19 @@ public:
     void Command(UINT id) { mFrame->SendMessage(WM_COMMAND, id, 0); }
     CMovieView* Movie() { return dynamic_cast<CMovieView*>(CMainFrame::GetActiveMovieView(mFrame)); }
     void Pump() { mApp->PumpMessages(); }
+    // Opens vehicle 1's geometry dialog, presses `buttons` there in turn (a dialog that one of them opens is answered
+    // by the script pushed for it) and keeps the geometry dialog with OK.
+    void ThroughVehicleDialog(CKesDoc& doc, std::initializer_list<UINT> buttons)
+    {
+        CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
+        ASSERT_NE(dialog, nullptr);
+        Pump();
+        for (UINT button : buttons)
+        {
+            Click(*dialog, button);
+        }
+        Click(*dialog, IDC_FZG_OK);
+    }
     // Gives vehicle n's path line a bend and moves it, so that a change that straightens or copies it shows.
     void BendLine(int n)
     {
@@ -137,6 +168,19 @@ public:
         Command(ID_KOLLI_DIA);
         Pump();
         return dynamic_cast<CKolliView*>(CMainFrame::GetActiveKolliView(mFrame));
+    }
+    // Command `id` sent to the collision view, or to its frame (the play bar's commands).
+    void CollisionCommand(UINT id)
+    {
+        CKolliView* view = Collision();
+        ASSERT_NE(view, nullptr);
+        view->SendMessage(WM_COMMAND, id, 0);
+    }
+    void CollisionBarCommand(UINT id)
+    {
+        CKolliView* view = Collision();
+        ASSERT_NE(view, nullptr);
+        view->GetParentFrame()->SendMessage(WM_COMMAND, id, 0);
     }
     CWZDiaView* Diagram()
     {
@@ -182,6 +226,17 @@ protected:
         }
         Command(ID_3D_VIEW);
         return dynamic_cast<C3D_View*>(CMainFrame::GetActive3DView(mFrame));
+    }
+    // Selects the first vehicle that takes part in the collision (`vehicle`) and switches its course tracking on.
+    static void TrackFirstVehicle(CKolliView& view, int& vehicle)
+    {
+        vehicle = 0;
+        while (vehicle < CKolliView::kFzg && !view.Select(view.GetFzg(vehicle), 0))
+        {
+            ++vehicle;
+        }
+        ASSERT_LT(vehicle, CKolliView::kFzg);
+        view.SendMessage(WM_COMMAND, ID_KOLLI_KURS_EIN, 0);
     }
     static std::string Place(CKesDoc& doc, int objId)
     {
@@ -304,33 +359,21 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"the brake lights of vehicle 1 by their dialog", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
-             CAfxQuestions::Get().PushDialogScript(CBrakeLightDlg::kIDD,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Type(d, CBrakeLightDlg::kShiftX, "12");
-                                                       Click(d, CBrakeLightDlg::kOk);
-                                                   });
+             AnswerTyped(CBrakeLightDlg::kIDD, CBrakeLightDlg::kShiftX, "12", CBrakeLightDlg::kOk);
              t.Movie()->Open_Bremslichter_Dlg(0);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).BrakeLightGeometry.ShiftX); }},
         {"the turn signals of vehicle 1 by their dialog", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
-             CAfxQuestions::Get().PushDialogScript(CFlashLightDlg::kIDD,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Type(d, CFlashLightDlg::kShiftY, "-7");
-                                                       Click(d, CFlashLightDlg::kOk);
-                                                   });
+             AnswerTyped(CFlashLightDlg::kIDD, CFlashLightDlg::kShiftY, "-7", CFlashLightDlg::kOk);
              t.Movie()->Open_Blinker_Dlg(0);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).FrontSignalGeometryB.ShiftY); }},
         {"a vehicle's curve moved in the path-time diagram", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
-             t.Command(ID_WEG_ZEIT_DIAGRAMM);
-             t.Pump();
-             auto* diagram = dynamic_cast<CWZDiaView*>(t.ActiveView());
+             CWZDiaView* diagram = t.Diagram();
              ASSERT_NE(diagram, nullptr);
              ASSERT_NE(diagram->GetKurve(0), nullptr);
              ASSERT_TRUE(diagram->MoveObject(diagram->GetKurve(0), MvPoint{10.0, 7.0}));
@@ -375,12 +418,7 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
          [](CaseChangesTest& t, CKesDoc&)
          {
              t.Movie()->Select(t.Movie()->GetFahrlinie(0), 0);
-             CAfxQuestions::Get().PushDialogScript(IDD_FIX_PT_SELECT,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Click(d, IDC_FPS_ORT2);
-                                                       Click(d, IDOK);
-                                                   });
+             AnswerTicked(IDD_FIX_PT_SELECT, IDC_FPS_ORT2, IDOK);
              t.Command(ID_FAHRLINIE_FIX_PT_SELECT);
          },
          [](CKesDoc& doc) { return LineText(doc, 0); }},
@@ -403,12 +441,7 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"the movie's print scale by the print-scale dialog", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
-             CAfxQuestions::Get().PushDialogScript(IDD_PRINT_SCALE,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Type(d, IDC_PS_NENNER, "200");
-                                                       Click(d, IDOK);
-                                                   });
+             AnswerTyped(IDD_PRINT_SCALE, IDC_PS_NENNER, "200", IDOK);
              t.Command(ID_MV_MASSSTAB);
          },
          [](CKesDoc& doc)
@@ -483,30 +516,21 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"vehicle 1 placed right of its path line by the display-mode dialog", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
-             CAfxQuestions::Get().PushDialogScript(IDD_KURVEN_DARST,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Click(d, CKurvenDarstDlg::RechtsId(0));
-                                                       Click(d, IDOK);
-                                                   });
+             AnswerTicked(IDD_KURVEN_DARST, CKurvenDarstDlg::RechtsId(0), IDOK);
              t.Command(ID_DARSTELLMODUS);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->UPa(0).mLinksRechts); }},
         {"vehicle 1 switched off in the path-time diagram", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
-             t.Command(ID_WEG_ZEIT_DIAGRAMM);
-             t.Pump();
-             ASSERT_NE(dynamic_cast<CWZDiaView*>(t.ActiveView()), nullptr);
+             ASSERT_NE(t.Diagram(), nullptr);
              t.Command(ID_FZG_EIN_AUS_FIRST);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->UPa(0).mEin); }},
         {"the curves moved to the time origin in the path-time diagram", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
-             t.Command(ID_WEG_ZEIT_DIAGRAMM);
-             t.Pump();
-             ASSERT_NE(dynamic_cast<CWZDiaView*>(t.ActiveView()), nullptr);
+             ASSERT_NE(t.Diagram(), nullptr);
              t.Command(ID_KURVEN_NULLPUNKT);
          },
          [](CKesDoc& doc)
@@ -525,12 +549,7 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
          [](CaseChangesTest& t, CKesDoc&)
          {
              ASSERT_NE(t.Diagram(), nullptr);
-             CAfxQuestions::Get().PushDialogScript(IDD_AMPELN,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Click(d, CAmpelnDlg::BoxId(2));
-                                                       Click(d, IDOK);
-                                                   });
+             AnswerTicked(IDD_AMPELN, CAmpelnDlg::BoxId(2), IDOK);
              t.Command(ID_MV_AMPELN);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->mAmpelSchalter[2]); }},
@@ -581,18 +600,10 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
          true, [](CaseChangesTest& t, CKesDoc&) { ASSERT_NE(t.Diagram(), nullptr); }},
         // The collision view's commands and drags.
         {"vehicle 1 taken out of the collision on its play bar", false,
-         [](CaseChangesTest& t, CKesDoc&)
-         {
-             ASSERT_NE(t.Collision(), nullptr);
-             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST, 0);
-         },
+         [](CaseChangesTest& t, CKesDoc&) { t.CollisionBarCommand(IDC_KOLLI_FZG_FIRST); },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->UPa(0).mEin); }},
         {"skid marks switched in the collision view", false,
-         [](CaseChangesTest& t, CKesDoc&)
-         {
-             ASSERT_NE(t.Collision(), nullptr);
-             t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_RUTSCHSPUREN, 0);
-         },
+         [](CaseChangesTest& t, CKesDoc&) { t.CollisionCommand(ID_KOLLI_RUTSCHSPUREN); },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->m_bKolliSpuren); }},
         {"a vehicle dragged to its start in the collision view", false,
          [](CaseChangesTest& t, CKesDoc&)
@@ -613,21 +624,13 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
          {
              CKolliView* view = t.Collision();
              ASSERT_NE(view, nullptr);
-             // The first vehicle that takes part in the collision, selected.
-             courseVehicle = 0;
-             while (courseVehicle < CKolliView::kFzg && !view->Select(view->GetFzg(courseVehicle), 0))
-             {
-                 ++courseVehicle;
-             }
-             ASSERT_LT(courseVehicle, CKolliView::kFzg);
-             view->SendMessage(WM_COMMAND, ID_KOLLI_KURS_EIN, 0);
+             TrackFirstVehicle(*view, courseVehicle);
          },
          [&](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(courseVehicle).mKursverfolgung); }, true,
          [](CaseChangesTest& t, CKesDoc&)
          {
              // Before the collision the bodies are dragged, not selected: the run goes to its end.
-             ASSERT_NE(t.Collision(), nullptr);
-             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_ENDE, 0);
+             t.CollisionBarCommand(IDC_KOLLI_ENDE);
          }},
         {"a course line moved in the collision view", false,
          [&](CaseChangesTest& t, CKesDoc&)
@@ -650,13 +653,7 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              CKolliView* view = t.Collision();
              ASSERT_NE(view, nullptr);
              view->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_ENDE, 0);
-             courseVehicle = 0;
-             while (courseVehicle < CKolliView::kFzg && !view->Select(view->GetFzg(courseVehicle), 0))
-             {
-                 ++courseVehicle;
-             }
-             ASSERT_LT(courseVehicle, CKolliView::kFzg);
-             view->SendMessage(WM_COMMAND, ID_KOLLI_KURS_EIN, 0);
+             TrackFirstVehicle(*view, courseVehicle);
              view->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_BEGINN, 0);
          }},
         {"a sensor arrow moved in the collision view", false,
@@ -679,11 +676,7 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              return Text(kfz.mSensor[0]) + " " + Text(kfz.mSensor[1]);
          }},
         {"the collision tangent lengthened (a view setting)", false,
-         [](CaseChangesTest& t, CKesDoc&)
-         {
-             ASSERT_NE(t.Collision(), nullptr);
-             t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_TANGENTE_GROESSER, 0);
-         },
+         [](CaseChangesTest& t, CKesDoc&) { t.CollisionCommand(ID_KOLLI_TANGENTE_GROESSER); },
          [](CKesDoc&) { return std::string(); }, false},
         {"the collision tangent dragged and turned (the collision's contact, which the case does not keep)", false,
          [](CaseChangesTest& t, CKesDoc&)
@@ -697,30 +690,14 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
          },
          [](CKesDoc&) { return std::string(); }, false},
         {"the impulse vectors hidden (a view setting)", false,
-         [](CaseChangesTest& t, CKesDoc&)
-         {
-             ASSERT_NE(t.Collision(), nullptr);
-             t.Collision()->SendMessage(WM_COMMAND, ID_KOLLI_IMPULSE, 0);
-         },
+         [](CaseChangesTest& t, CKesDoc&) { t.CollisionCommand(ID_KOLLI_IMPULSE); },
          [](CKesDoc&) { return std::string(); }, false},
         {"the secondary collisions deleted on the collision play bar (results, calculated again from the case)", false,
-         [](CaseChangesTest& t, CKesDoc&)
-         {
-             ASSERT_NE(t.Collision(), nullptr);
-             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_LOESCHEN, 0);
-         },
+         [](CaseChangesTest& t, CKesDoc&) { t.CollisionBarCommand(IDC_KOLLI_LOESCHEN); },
          [](CKesDoc&) { return std::string(); }, false,
-         [](CaseChangesTest& t, CKesDoc&)
-         {
-             ASSERT_NE(t.Collision(), nullptr);
-             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_ENDE, 0);
-         }},
+         [](CaseChangesTest& t, CKesDoc&) { t.CollisionBarCommand(IDC_KOLLI_ENDE); }},
         {"the run-out exported into the path-time data", false,
-         [](CaseChangesTest& t, CKesDoc&)
-         {
-             ASSERT_NE(t.Collision(), nullptr);
-             t.Collision()->GetParentFrame()->SendMessage(WM_COMMAND, IDC_KOLLI_EXPORT, 0);
-         },
+         [](CaseChangesTest& t, CKesDoc&) { t.CollisionBarCommand(IDC_KOLLI_EXPORT); },
          [](CKesDoc& doc)
          {
              const CKesData& data = *doc.GetKesData();
@@ -765,41 +742,25 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"vehicle 1's tyres by the tyre dialog of the vehicle dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
-             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
-             ASSERT_NE(dialog, nullptr);
-             t.Pump();
              CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD,
                                                    [](CDialog& d)
                                                    {
                                                        Type(d, IDC_REIFEN_BREITE, "225");
                                                        d.EndDialog(IDOK);
                                                    });
-             Click(*dialog, IDC_GEO_REIFEN);
-             Click(*dialog, IDC_FZG_OK);
+             t.ThroughVehicleDialog(doc, {IDC_GEO_REIFEN});
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mReifenBreite[0]); }},
         {"vehicle 1's drag coefficient by the driving-dynamics dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
-             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
-             ASSERT_NE(dialog, nullptr);
-             t.Pump();
-             CAfxQuestions::Get().PushDialogScript(IDD_FAHRDYNAMIK,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Type(d, IDC_FDYN_CW, "0.28");
-                                                       Click(d, IDC_FZG_OK);
-                                                   });
-             Click(*dialog, 107);
-             Click(*dialog, IDC_FZG_OK);
+             AnswerTyped(IDD_FAHRDYNAMIK, IDC_FDYN_CW, "0.28", IDC_FZG_OK);
+             t.ThroughVehicleDialog(doc, {107});
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mCw); }},
         {"vehicle 1's brake-force distribution by the brake-force dialog of the driving-dynamics dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
-             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
-             ASSERT_NE(dialog, nullptr);
-             t.Pump();
              CAfxQuestions::Get().PushDialogScript(IDD_FAHRDYNAMIK,
                                                    [](CDialog& d)
                                                    {
@@ -813,8 +774,7 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
                                                        Click(d, IDC_FDYN_BREMSKRAFT);
                                                        Click(d, IDC_FZG_OK);
                                                    });
-             Click(*dialog, 107);
-             Click(*dialog, IDC_FZG_OK);
+             t.ThroughVehicleDialog(doc, {107});
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mKnickZ); }},
         {"vehicle 1's course preview by the course dialog of the simulation data dialog", false,
@@ -823,12 +783,7 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
              CSimuDatDlg* dialog = CSimuDatDlg::Open(0, doc.GetKesData());
              ASSERT_NE(dialog, nullptr);
              t.Pump();
-             CAfxQuestions::Get().PushDialogScript(IDD_KURSVERFOLGUNG,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Type(d, IDC_KURS_VORSCHAU, "2.5");
-                                                       Click(d, IDC_FZG_OK);
-                                                   });
+             AnswerTyped(IDD_KURSVERFOLGUNG, IDC_KURS_VORSCHAU, "2.5", IDC_FZG_OK);
              Click(*dialog, IDC_SIMU_KURS_DLG);
              Click(*dialog, IDC_FZG_OK);
          },
@@ -836,18 +791,8 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"a trailer towed by vehicle 1 and its empty mass by the trailer dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
-             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
-             ASSERT_NE(dialog, nullptr);
-             t.Pump();
-             Click(*dialog, IDC_ANHAENGER);
-             CAfxQuestions::Get().PushDialogScript(IDD_ANHAENGER,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Type(d, IDC_ANH_LEERMASSE, "900");
-                                                       Click(d, IDC_FZG_OK);
-                                                   });
-             Click(*dialog, IDC_ANHAENGER_DLG);
-             Click(*dialog, IDC_FZG_OK);
+             AnswerTyped(IDD_ANHAENGER, IDC_ANH_LEERMASSE, "900", IDC_FZG_OK);
+             t.ThroughVehicleDialog(doc, {IDC_ANHAENGER, IDC_ANHAENGER_DLG});
          },
          [](CKesDoc& doc)
          {
@@ -857,18 +802,8 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"a semi-trailer towed by vehicle 1 and its empty mass by the semi-trailer dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
-             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
-             ASSERT_NE(dialog, nullptr);
-             t.Pump();
-             Click(*dialog, IDC_SATTEL);
-             CAfxQuestions::Get().PushDialogScript(IDD_SATTEL,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Type(d, IDC_SATTEL_LEERMASSE, "4100");
-                                                       Click(d, IDC_FZG_OK);
-                                                   });
-             Click(*dialog, IDC_SATTEL_DLG);
-             Click(*dialog, IDC_FZG_OK);
+             AnswerTyped(IDD_SATTEL, IDC_SATTEL_LEERMASSE, "4100", IDC_FZG_OK);
+             t.ThroughVehicleDialog(doc, {IDC_SATTEL, IDC_SATTEL_DLG});
          },
          [](CKesDoc& doc)
          {
@@ -878,18 +813,8 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"a tandem trailer towed by vehicle 1 and its empty mass by the tandem dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
-             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
-             ASSERT_NE(dialog, nullptr);
-             t.Pump();
-             Click(*dialog, IDC_TANDEM);
-             CAfxQuestions::Get().PushDialogScript(IDD_TANDEM,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Type(d, kTandemLeerMasse, "4100");
-                                                       Click(d, IDC_FZG_OK);
-                                                   });
-             Click(*dialog, IDC_TANDEM_DLG);
-             Click(*dialog, IDC_FZG_OK);
+             AnswerTyped(IDD_TANDEM, kTandemLeerMasse, "4100", IDC_FZG_OK);
+             t.ThroughVehicleDialog(doc, {IDC_TANDEM, IDC_TANDEM_DLG});
          },
          [](CKesDoc& doc)
          {
@@ -899,17 +824,8 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"a truck's second rear axle by the truck dialog", false,
          [](CaseChangesTest& t, CKesDoc& doc)
          {
-             CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(doc.GetKesData(), 0);
-             ASSERT_NE(dialog, nullptr);
-             t.Pump();
-             CAfxQuestions::Get().PushDialogScript(IDD_LKW,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Click(d, IDC_LKW_HINTERACHSE2);
-                                                       Click(d, IDC_FZG_OK);
-                                                   });
-             Click(*dialog, IDC_GEO_LKW);
-             Click(*dialog, IDC_FZG_OK);
+             AnswerTicked(IDD_LKW, IDC_LKW_HINTERACHSE2, IDC_FZG_OK);
+             t.ThroughVehicleDialog(doc, {IDC_GEO_LKW});
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->KfzDat(0).mAchsabstand2); }, true,
          [](CaseChangesTest&, CKesDoc& doc)
@@ -942,12 +858,7 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"a sight line by the sight-lines dialog of the movie view", false,
          [](CaseChangesTest& t, CKesDoc&)
          {
-             CAfxQuestions::Get().PushDialogScript(IDD_SICHTLINIEN,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Click(d, CSichtLinDlg::BoxId(1, 0));
-                                                       Click(d, IDOK);
-                                                   });
+             AnswerTicked(IDD_SICHTLINIEN, CSichtLinDlg::BoxId(1, 0), IDOK);
              t.Command(ID_MV_SICHTLINIEN);
          },
          [](CKesDoc& doc) { return Text(doc.GetKesData()->mSichtlinien[1][0]); }},
@@ -985,12 +896,7 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"the 3D camera by its dialog", true,
          [](CaseChangesTest&, CKesDoc&)
          {
-             CAfxQuestions::Get().PushDialogScript(CCameraDlg::kIDD,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Type(d, CCameraDlg::kZ, "7");
-                                                       Click(d, CCameraDlg::kOk);
-                                                   });
+             AnswerTyped(CCameraDlg::kIDD, CCameraDlg::kZ, "7", CCameraDlg::kOk);
              Live3DScene()->View->SendMessage(WM_COMMAND, ID_3D_CAMERA_DIALOG, 0);
          },
          [](CKesDoc& doc) { return Text(doc.Scene3D().CameraZ); }},
@@ -1002,24 +908,14 @@ TEST_F(CaseChangesTest, EveryChangeMarksTheCaseAndComesBackFromItsFile)
         {"the sun by the light dialog", true,
          [](CaseChangesTest&, CKesDoc&)
          {
-             CAfxQuestions::Get().PushDialogScript(CLightDlg::kIDD,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Type(d, CLightDlg::kIntensity, "55");
-                                                       Click(d, CLightDlg::kOk);
-                                                   });
+             AnswerTyped(CLightDlg::kIDD, CLightDlg::kIntensity, "55", CLightDlg::kOk);
              Live3DScene()->View->SendMessage(WM_COMMAND, ID_3D_LIGHT_DIALOG, 0);
          },
          [](CKesDoc& doc) { return Text(doc.Scene3D().SunIntensity); }},
         {"the 3D options by their dialog", true,
          [](CaseChangesTest&, CKesDoc&)
          {
-             CAfxQuestions::Get().PushDialogScript(COptionsDlg::kIDD,
-                                                   [](CDialog& d)
-                                                   {
-                                                       Type(d, COptionsDlg::kAmbient, "35");
-                                                       Click(d, COptionsDlg::kOk);
-                                                   });
+             AnswerTyped(COptionsDlg::kIDD, COptionsDlg::kAmbient, "35", COptionsDlg::kOk);
              Live3DScene()->View->SendMessage(WM_COMMAND, ID_3D_OPTIONS_DIALOG, 0);
          },
          [](CKesDoc& doc) { return Text(doc.Scene3D().AmbientBrightness); }},
@@ -1092,15 +988,7 @@ std::vector<std::pair<std::string, std::vector<BYTE>>> StoredParts(CKesDoc& doc)
 {
     std::vector<std::pair<std::string, std::vector<BYTE>>> parts;
     const auto store = [&](const std::string& name, const std::function<void(CArchive&)>& write)
-    {
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            write(ar);
-            ar.Close();
-        }
-        parts.emplace_back(name, file.Detach());
-    };
+    { parts.emplace_back(name, TestSupport::Stored(write)); };
     store("document data", [&](CArchive& ar) { doc.GetKesData()->Serialize(ar); });
     for (int i = 0; i < CKesDoc::kLists; ++i)
     {

@@ -9,23 +9,16 @@ namespace
 {
 using namespace KesAppTesting;
 
-class DocumentLifeTest : public KesAppTest
+class DocumentLifeTest : public RunningAppTest
 {
 protected:
     void SetUp() override
     {
-        KesAppTest::SetUp();
-        mApp = std::make_unique<CKesApp>();
-        ASSERT_TRUE(mApp->InitInstance());
+        RunningAppTest::SetUp();
         mApp->CloseAllDocuments(FALSE);
         mDoc = dynamic_cast<CKesDoc*>(mApp->OpenDocumentFile(kSample.c_str()));
         ASSERT_NE(mDoc, nullptr);
         KesWin32::TakeMessageBoxes();
-    }
-    void TearDown() override
-    {
-        Shutdown();
-        KesAppTest::TearDown();
     }
     std::vector<CFrameWnd*> Frames()
     {

@@ -13,21 +13,14 @@ namespace
 {
 using namespace KesAppTesting;
 
-class FileCommandsTest : public KesAppTest
+class FileCommandsTest : public RunningAppTest
 {
 protected:
     void SetUp() override
     {
-        KesAppTest::SetUp();
-        mApp = std::make_unique<CKesApp>();
-        ASSERT_TRUE(mApp->InitInstance());
+        RunningAppTest::SetUp();
         mApp->CloseAllDocuments(FALSE);
         TestSupport::ResetQuestions();
-    }
-    void TearDown() override
-    {
-        Shutdown();
-        KesAppTest::TearDown();
     }
     void Command(UINT id) { mApp->m_pMainWnd->SendMessage(WM_COMMAND, id, 0); }
     std::string Folder(const std::string& name)

@@ -12,6 +12,7 @@
 #include "platform/win32/win_system.h"
 #include "platform/win32/win_timer.h"
 #include "testing/desktop/questions.h"
+#include "testing/desktop/recording_launcher.h"
 #include "testing/whole_file.h"
 
 #include <algorithm>
@@ -180,18 +181,7 @@ protected:
     KesWin32::VirtualClock mClock{5000000};
     std::unique_ptr<CKesApp> mApp;
 };
-// Records started programs instead of starting them.
-class RecordingLauncher : public KesWin32::IProcessLauncher
-{
-public:
-    DWORD Launch(const std::vector<std::string>& argv, const std::string&, int* pid) override
-    {
-        mStarted.push_back(argv);
-        *pid = 0;
-        return ERROR_SUCCESS;
-    }
-    std::vector<std::vector<std::string>> mStarted;
-};
+using TestSupport::RecordingLauncher;
 
 // The application started (and shut down after the test), with its main frame at hand.
 class RunningAppTest : public KesAppTest

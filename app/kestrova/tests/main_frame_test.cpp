@@ -38,26 +38,13 @@ public:
     CString mText = "(unchanged)";
 };
 
-class MainFrameTest : public KesAppTest
+class MainFrameTest : public RunningAppTest
 {
 protected:
-    void SetUp() override
-    {
-        KesAppTest::SetUp();
-        mApp = std::make_unique<CKesApp>();
-        ASSERT_TRUE(mApp->InitInstance());
-        mFrame = dynamic_cast<CMainFrame*>(mApp->m_pMainWnd);
-        ASSERT_NE(mFrame, nullptr);
-    }
     void TearDown() override
     {
-        KesWin32::SetProcessLauncher(nullptr);
         KesWin32::SetKeyDown(VK_SHIFT, false);
-        if (mApp)
-        {
-            Shutdown();
-        }
-        KesAppTest::TearDown();
+        RunningAppTest::TearDown();
     }
     void Minute()
     {
@@ -84,7 +71,6 @@ protected:
         mApp->CloseAllDocuments(FALSE);
         mApp->PumpMessages();
     }
-    CMainFrame* mFrame = nullptr;
 };
 
 TEST_F(MainFrameTest, AcceleratorsAndMenuOfTheMainWindow)

@@ -31,6 +31,7 @@
 #include "platform/win32/win_drop.h"
 #include "testing/desktop/font_caches.h"
 #include "testing/desktop/png_pixels.h"
+#include "testing/vesk/jpeg_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,17 +46,7 @@ namespace
 {
 using namespace KesAppTesting;
 
-// A decoded JPEG file as 8-bit red, green, blue rows; null when it cannot be read.
-std::unique_ptr<Vesk::IVideoSurface> ReadJpeg(const std::string& path)
-{
-    const std::vector<std::uint8_t> bytes = TestSupport::ReadWholeBytes(path);
-    if (bytes.empty())
-    {
-        return nullptr;
-    }
-    return std::unique_ptr<Vesk::IVideoSurface>(
-        Vesk::Util::DecodeJpgFile(Vesk::ConstData(bytes.data(), bytes.size()), 0, Vesk::IEnums::PixelFormat::R8_G8_B8));
-}
+using Vesk::Testing::ReadJpeg;
 
 COLORREF JpegAt(Vesk::IVideoSurface& picture, int x, int y)
 {

@@ -5,6 +5,7 @@
 #include "app/photogrammetry/agi_ids.h"
 #include "app/photogrammetry/obj_resource.h"
 #include "app/photogrammetry/tests/agi_program.h"
+#include "app/photogrammetry/tests/reloaded_package.h"
 #include "app/photogrammetry/vesk_logic.h"
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/tests/host_fixture.h"
@@ -524,28 +525,15 @@ struct ReloadedMesh
 ReloadedMesh ReloadPackageMesh(const std::string& file)
 {
     ReloadedMesh result;
-    Vesk::Util::ToolsFileInterface files;
-    Vesk::IPlatformConfiguration* platform = Vesk::Util::LinkedConfigurations::Create();
-    Vesk::Resource::IFactory* factory = Vesk::Resource::Factory::Create(platform->GetAppConfiguration(), &files);
-    EXPECT_TRUE(factory->Init());
-    Vesk::Resource::ICollection* collection = factory->CreateCollection();
-    EXPECT_TRUE(collection->Init());
-    Vesk::Result status;
-    Vesk::Resource::IPackage* package = collection->CreatePackage(Vesk::String(), nullptr, Vesk::String(file.c_str()),
-                                                                  Vesk::IEnums::FileCategory::CURRENT, status);
-    if (package != nullptr)
+    const ReloadedPackage reloaded(file);
+    if (reloaded.Package() != nullptr)
     {
-        if (const auto* mesh = dynamic_cast<const Vesk::Resource::IMesh*>(package->GetObject(Vesk::String("Mesh0"))))
+        if (const auto* mesh =
+                dynamic_cast<const Vesk::Resource::IMesh*>(reloaded.Package()->GetObject(Vesk::String("Mesh0"))))
         {
             result = {mesh->GetNumberOfVertices(0), mesh->GetNumberOfIndices(0), true};
         }
-        collection->DestroyPackage(package);
     }
-    collection->DeInit();
-    factory->DestroyCollection(collection);
-    factory->DeInit();
-    Vesk::Resource::Factory::Destroy(factory);
-    Vesk::Util::LinkedConfigurations::Destroy(platform);
     return result;
 }
 

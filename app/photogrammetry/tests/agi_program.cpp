@@ -5,7 +5,6 @@
 #include "engine/imaging/image_file_functions.h"
 #include "engine/imaging/video_surface.h"
 #include "platform/basilo/directories.h"
-#include "platform/basilo/kes_messages.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/egl/egl_context.h"
 
@@ -15,23 +14,9 @@
 
 namespace AgiTest
 {
-IMPLEMENT_DYNCREATE(CAgiTestDoc, CDocument)
+using TestSupport::CCaseDoc;
+IMPLEMENT_DYNCREATE(CAgiTestDoc, CCaseDoc)
 IMPLEMENT_DYNCREATE(CPlainView, CMvView)
-
-CAgiTestDoc::CAgiTestDoc() : mData(this), mMovie(1)
-{
-    mData.mListen[0] = &mMovie;
-}
-
-BEGIN_MESSAGE_MAP(CAgiTestMain, CMDIFrameWnd)
-ON_MESSAGE(UM_GET_KESDATA, &CAgiTestMain::OnGetKesData)
-END_MESSAGE_MAP()
-
-LRESULT CAgiTestMain::OnGetKesData(WPARAM, LPARAM lParam)
-{
-    auto* doc = dynamic_cast<CAgiTestDoc*>(reinterpret_cast<CDocument*>(lParam));
-    return doc ? reinterpret_cast<LRESULT>(&doc->mData) : 0;
-}
 
 BOOL CAgiTestApp::InitInstance()
 {
@@ -41,7 +26,7 @@ BOOL CAgiTestApp::InitInstance()
                                     CAgiView::GetThisClass());
     AddDocTemplate(mPlain);
     AddDocTemplate(mImport);
-    auto* main = new CAgiTestMain;
+    auto* main = new TestSupport::CCaseMain;
     if (!main->LoadFrame(IDR_MAINFRAME))
     {
         return FALSE;

@@ -10,10 +10,9 @@
 #include "app/photogrammetry/agi_import_document.h"
 #include "app/photogrammetry/agi_steuer_paneel.h"
 #include "app/photogrammetry/agi_view.h"
-#include "platform/basilo/kes_data.h"
-#include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/afx.h"
+#include "testing/desktop/case_document.h"
 #include "testing/desktop/questions.h"
 #include "testing/vesk/virtual_clock.h"
 
@@ -29,14 +28,11 @@ class VeskLogic;
 
 namespace AgiTest
 {
-class CAgiTestDoc : public CDocument, public IAgiImportDocument
+class CAgiTestDoc : public TestSupport::CCaseDoc, public IAgiImportDocument
 {
     DECLARE_DYNCREATE(CAgiTestDoc)
 public:
-    CAgiTestDoc();
     int GetAgiImportMode() const override { return mImportMode; }
-    CKesData mData;
-    CMvList mMovie;
     int mImportMode = 1;
 };
 
@@ -44,13 +40,6 @@ public:
 class CPlainView : public CMvView
 {
     DECLARE_DYNCREATE(CPlainView)
-};
-
-class CAgiTestMain : public CMDIFrameWnd
-{
-public:
-    LRESULT OnGetKesData(WPARAM, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
 };
 
 class CAgiTestApp : public CWinApp

@@ -1,6 +1,7 @@
 #include "app/photogrammetry/obj_package_builder.h"
 
 #include "app/photogrammetry/obj_resource.h"
+#include "app/photogrammetry/tests/reloaded_package.h"
 #include "engine/base/tools_file_interface.h"
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/linked_configurations.h"
@@ -68,17 +69,9 @@ TEST(ObjPackageBuilderTest, APackageBuiltFromTheMeshReloadsWithTheSameMesh)
     EXPECT_NE(stat(packageFolder.c_str(), &info), 0) << "the package folder is gone";
 
     // Reloaded through a collection of its own: "Mesh0" has the counts of the mesh it was built from.
-    Vesk::Util::ToolsFileInterface files;
-    Vesk::IPlatformConfiguration* platform = Vesk::Util::LinkedConfigurations::Create();
-    Vesk::Resource::IFactory* factory = Vesk::Resource::Factory::Create(platform->GetAppConfiguration(), &files);
-    ASSERT_TRUE(factory->Init());
-    Vesk::Resource::ICollection* collection = factory->CreateCollection();
-    ASSERT_TRUE(collection->Init());
-    Vesk::Result result;
-    Vesk::Resource::IPackage* package =
-        collection->CreatePackage(Vesk::String(), nullptr, Vesk::String(folder.Path("car.veskpkg").c_str()),
-                                  Vesk::IEnums::FileCategory::CURRENT, result);
-    ASSERT_NE(package, nullptr) << printed << result.GetString().Begin();
+    const ReloadedPackage again(folder.Path("car.veskpkg"));
+    Vesk::Resource::IPackage* package = again.Package();
+    ASSERT_NE(package, nullptr) << printed << again.Result().GetString().Begin();
     EXPECT_EQ(std::string(package->GetId().Begin()), "_Dimensions_car");
     const auto* reloaded = dynamic_cast<const Vesk::Resource::IMesh*>(package->GetObject(Vesk::String("Mesh0")));
     ASSERT_NE(reloaded, nullptr);
@@ -86,12 +79,6 @@ TEST(ObjPackageBuilderTest, APackageBuiltFromTheMeshReloadsWithTheSameMesh)
     EXPECT_EQ(reloaded->GetNumberOfIndices(0), mesh->GetNumberOfIndices(0));
     EXPECT_NE(package->GetObject(Vesk::String("Image0")), nullptr);
     EXPECT_NE(package->GetObject(Vesk::String("GraphStatic")), nullptr);
-    collection->DestroyPackage(package);
-    collection->DeInit();
-    factory->DestroyCollection(collection);
-    factory->DeInit();
-    Vesk::Resource::Factory::Destroy(factory);
-    Vesk::Util::LinkedConfigurations::Destroy(platform);
 }
 
 TEST(ObjPackageBuilderTest, AnEarlierPackageFolderIsReplacedButAForeignFolderIsKept)

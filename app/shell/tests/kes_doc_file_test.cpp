@@ -11,6 +11,7 @@
 #include "platform/mfc/compound_storage.h"
 #include "platform/plog/log.h"
 #include "shell_test_folder.h"
+#include "testing/desktop/stored_bytes.h"
 
 #include <cstring>
 #include <memory>
@@ -23,13 +24,7 @@ namespace fs = std::filesystem;
 // The stored form of the document data, for field-by-field comparison.
 std::vector<BYTE> StoredForm(CKesData& data)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        data.Serialize(ar);
-        ar.Close();
-    }
-    return file.Detach();
+    return TestSupport::Stored([&](CArchive& ar) { data.Serialize(ar); });
 }
 
 void FillDocument(CKesDoc& doc)

@@ -7,6 +7,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/flash_light_dlg.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/view3d/tests/scene_dialog_fixture.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_view.h"
@@ -28,17 +29,14 @@ namespace
 {
 constexpr int kVehicle = 2;
 
-class LampDialogs : public ::testing::Test
+class LampDialogs : public SceneDialogTest
 {
 protected:
     void SetUp() override
     {
         RegisterLampDialogTemplates();
         KesCfg.mDezimalTrennzeichen = '.';
-        Set3DScene(&mScene);
-        mView = new CMvView; // deletes itself with its window
-        mView->SetKesData(&mData);
-        mView->CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0);
+        SceneDialogTest::SetUp();
         CKfzDaten& kfz = Kfz();
         kfz.BrakeLightGeometry = {5, 10, 40, 20, 12, 30, 20, 1};
         kfz.FrontSignalGeometryB = {6, 7, 8, 30, 9, 25, 15, 1};
@@ -46,24 +44,12 @@ protected:
         kfz.FrontSignalGeometryA.Depth = 11;
         kfz.RearSignalGeometryA.Depth = 13;
     }
-    void TearDown() override
-    {
-        mView->DestroyWindow();
-        Set3DScene(nullptr);
-        TestSupport::ResetQuestions();
-    }
     template <class Dialog> INT_PTR Run(CWnd* parent, const std::function<void(Dialog&)>& script)
     {
         Dialog dialog(parent, kVehicle);
-        CAfxQuestions::Get().PushDialogScript(Dialog::kIDD, [&](CDialog& d) { script(static_cast<Dialog&>(d)); });
-        return dialog.DoModal();
+        return RunScripted(dialog, script);
     }
-    static void Click(CWnd* dialog, UINT id) { AfxUserClick(dialog->GetDlgItem(static_cast<int>(id))); }
     CKfzDaten& Kfz() { return mData.KfzDat(kVehicle); }
-
-    C3D_Engine mScene;
-    CKesData mData;
-    CMvView* mView = nullptr;
 };
 
 TEST_F(LampDialogs, TypedBrakeLightValuesGoIntoTheVehicleDataAtOnceAndCancelPutsBackTheFirst)

@@ -1,8 +1,8 @@
 // Reading blocks of older versions and refusing damaged ones.
 #include "app/view3d/c3d_engine.h"
-#include "app/view3d/tests/scene_archive.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/version_tag.h"
+#include "testing/desktop/stored_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ void Doubles(CArchive& ar, int n, double value = 7.77)
 // reader stopped.
 std::vector<BYTE> OldBlock(int v, const OldScene& s)
 {
-    return StoreBytes(
+    return TestSupport::Stored(
         [&](CArchive& ar)
         {
             PutVersion(ar, v);
@@ -224,19 +224,19 @@ std::vector<BYTE> OldBlock(int v, const OldScene& s)
 // Reads the block and the sentinel behind it; the sentinel shows that the reader stayed in step.
 void ReadOld(C3D_Engine& e, const std::vector<BYTE>& bytes)
 {
-    LoadBytes(bytes,
-              [&](CArchive& ar)
-              {
-                  e.Read(ar);
-                  LONG sentinel = 0;
-                  ar >> sentinel;
-                  EXPECT_EQ(sentinel, kSentinel);
-              });
+    TestSupport::Loaded(bytes,
+                        [&](CArchive& ar)
+                        {
+                            e.Read(ar);
+                            LONG sentinel = 0;
+                            ar >> sentinel;
+                            EXPECT_EQ(sentinel, kSentinel);
+                        });
 }
 
 std::vector<BYTE> Written(C3D_Engine& e)
 {
-    return StoreBytes([&](CArchive& ar) { e.Write(ar); });
+    return TestSupport::Stored([&](CArchive& ar) { e.Write(ar); });
 }
 } // namespace
 
@@ -443,7 +443,8 @@ TEST(C3D_EngineDamage, RefusedBlocksLeaveTheSceneAsItWas)
         e->CameraX = 99.0;
         WorkCameraX = -1.0;
         const std::vector<BYTE> before = Written(*e);
-        const int cause = ArchiveCause([&] { LoadBytes(OldBlock(c.version, s), [&](CArchive& ar) { e->Read(ar); }); });
+        const int cause = TestSupport::ArchiveCause(
+            [&] { TestSupport::Loaded(OldBlock(c.version, s), [&](CArchive& ar) { e->Read(ar); }); });
         EXPECT_EQ(cause, CArchiveException::badSchema);
         EXPECT_EQ(Written(*e), before);
         EXPECT_EQ(WorkCameraX, -1.0);
@@ -476,12 +477,12 @@ TEST(C3D_EngineDamage, CameraVehiclesOfNoneReadBackAndOthersBecomeNone)
         auto e = std::make_unique<C3D_Engine>();
         const std::vector<BYTE> bytes = OldBlock(c.version, s);
         LONG sentinel = 0;
-        LoadBytes(bytes,
-                  [&](CArchive& ar)
-                  {
-                      e->Read(ar);
-                      ar >> sentinel;
-                  });
+        TestSupport::Loaded(bytes,
+                            [&](CArchive& ar)
+                            {
+                                e->Read(ar);
+                                ar >> sentinel;
+                            });
         EXPECT_EQ(sentinel, kSentinel) << "the rest of the block is read in step";
         EXPECT_EQ(e->CameraVehicle, c.expectedCamera);
         EXPECT_EQ(e->LookAtVehicle, c.expectedLookAt);
@@ -492,7 +493,7 @@ TEST(C3D_EngineDamage, CameraVehiclesOfNoneReadBackAndOthersBecomeNone)
     written->CameraVehicle = -1;
     written->LookAtVehicle = -1;
     auto read = std::make_unique<C3D_Engine>();
-    LoadBytes(Written(*written), [&](CArchive& ar) { read->Read(ar); });
+    TestSupport::Loaded(Written(*written), [&](CArchive& ar) { read->Read(ar); });
     EXPECT_EQ(read->CameraVehicle, -1);
     EXPECT_EQ(read->LookAtVehicle, -1);
 }
@@ -502,11 +503,11 @@ TEST(C3D_EngineDamage, UnknownVersionTagsAreRefused)
     for (int version : {0, 29, 1000})
     {
         auto e = std::make_unique<C3D_Engine>();
-        std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { e->Write(ar); });
+        std::vector<BYTE> bytes = TestSupport::Stored([&](CArchive& ar) { e->Write(ar); });
         bytes[2] = static_cast<BYTE>(version & 0xFF);
         bytes[3] = static_cast<BYTE>(version >> 8);
         e->SunIntensity = 3;
-        EXPECT_EQ(ArchiveCause([&] { LoadBytes(bytes, [&](CArchive& ar) { e->Read(ar); }); }),
+        EXPECT_EQ(TestSupport::ArchiveCause([&] { TestSupport::Loaded(bytes, [&](CArchive& ar) { e->Read(ar); }); }),
                   CArchiveException::badSchema)
             << version;
         EXPECT_EQ(e->SunIntensity, 3);
@@ -535,7 +536,7 @@ TEST(C3D_EngineDamage, CutBlocksEndTheReadAndLeaveTheSceneAsItWas)
     for (size_t cut : cuts)
     {
         const std::vector<BYTE> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
-        EXPECT_EQ(ArchiveCause([&] { LoadBytes(part, [&](CArchive& ar) { e->Read(ar); }); }),
+        EXPECT_EQ(TestSupport::ArchiveCause([&] { TestSupport::Loaded(part, [&](CArchive& ar) { e->Read(ar); }); }),
                   CArchiveException::endOfFile)
             << cut;
     }

@@ -1,9 +1,9 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_licht.h"
-#include "app/view3d/tests/scene_archive.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/kesmv/mv_object.h"
+#include "testing/desktop/stored_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,12 @@ constexpr int kKinds[] = {2,  3,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18, 19
 
 std::vector<BYTE> Serialized(C3D_Engine& e)
 {
-    return StoreBytes([&](CArchive& ar) { e.Serialize(ar); });
+    return TestSupport::Stored([&](CArchive& ar) { e.Serialize(ar); });
 }
 
 void ReadInto(C3D_Engine& e, const std::vector<BYTE>& bytes)
 {
-    LoadBytes(bytes, [&](CArchive& ar) { e.Serialize(ar); });
+    TestSupport::Loaded(bytes, [&](CArchive& ar) { e.Serialize(ar); });
 }
 
 // Every stored member set to a value that differs from its default and from record to record.

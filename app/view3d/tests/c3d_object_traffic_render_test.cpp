@@ -51,12 +51,7 @@ protected:
 
     template <class T> T* Place(std::unique_ptr<T> object, double x, double y)
     {
-        object->SetShowIn3D(true);
-        object->SetOrigin(MvPoint{x, y});
-        EXPECT_TRUE(object->SetParent(&mViews.Background()));
-        T* placed = object.get();
-        mObjects.push_back(std::move(object));
-        return placed;
+        return SceneViewsTest::Place(mViews, mObjects, std::move(object), x, y);
     }
 
     // Light A with three lamps, showing red all the time, 8 m north of the origin, between a round sign on its left

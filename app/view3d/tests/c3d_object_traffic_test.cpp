@@ -60,12 +60,7 @@ protected:
 
     template <class T> T* Place(std::unique_ptr<T> object, double x, double y)
     {
-        object->SetShowIn3D(true);
-        object->SetOrigin(MvPoint{x, y});
-        EXPECT_TRUE(object->SetParent(&mViews.Background()));
-        T* placed = object.get();
-        mObjects.push_back(std::move(object));
-        return placed;
+        return SceneViewsTest::Place(mViews, mObjects, std::move(object), x, y);
     }
 
     C3D_Object* Built(CMvObject* object)

@@ -17,6 +17,7 @@
 #include "testing/desktop/clipboard_dib.h"
 #include "testing/desktop/png_pixels.h"
 #include "testing/temporary_folder.h"
+#include "testing/vesk/jpeg_file.h"
 #include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -50,17 +51,7 @@ BOOL PictureStrings(UINT id, CString& text)
     }
 }
 
-// A decoded JPEG file as 8-bit red, green, blue rows; null when it cannot be read.
-std::unique_ptr<Vesk::IVideoSurface> ReadJpeg(const std::string& path)
-{
-    const std::vector<std::uint8_t> bytes = TestSupport::ReadWholeBytes(path);
-    if (bytes.empty())
-    {
-        return nullptr;
-    }
-    return std::unique_ptr<Vesk::IVideoSurface>(
-        Vesk::Util::DecodeJpgFile(Vesk::ConstData(bytes.data(), bytes.size()), 0, Vesk::IEnums::PixelFormat::R8_G8_B8));
-}
+using Vesk::Testing::ReadJpeg;
 
 class C3dViewPictureTest : public ViewTest::ViewProgram
 {

@@ -3,6 +3,7 @@
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/view3d/tests/scene_dialog_fixture.h"
 #include "app/view3d/tests/scene_views.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/kes_cfg.h"
@@ -23,17 +24,14 @@
 
 using namespace DialogTesting;
 
-class CameraDialog : public ::testing::Test
+class CameraDialog : public SceneDialogTest
 {
 protected:
     void SetUp() override
     {
         RegisterCameraDialogTemplate();
         KesCfg.mDezimalTrennzeichen = '.';
-        Set3DScene(&mScene);
-        mView = new CMvView; // deletes itself with its window
-        mView->SetKesData(&mData);
-        mView->CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0);
+        SceneDialogTest::SetUp();
         mScene.CameraX = 2.0;
         mScene.CameraZ = 1.5;
         mScene.CameraRotZ = 30.0;
@@ -43,24 +41,11 @@ protected:
         mData.mKameraOffsetX = 200.0;
         mScene.CameraPreset = {1, 1, 1, 1};
     }
-    void TearDown() override
-    {
-        mView->DestroyWindow();
-        Set3DScene(nullptr);
-        TestSupport::ResetQuestions();
-    }
     INT_PTR Run(const std::function<void(CCameraDlg&)>& script)
     {
         CCameraDlg dialog(mView);
-        CAfxQuestions::Get().PushDialogScript(CCameraDlg::kIDD,
-                                              [&](CDialog& d) { script(static_cast<CCameraDlg&>(d)); });
-        return dialog.DoModal();
+        return RunScripted(dialog, script);
     }
-    static void Click(CWnd* dialog, UINT id) { AfxUserClick(dialog->GetDlgItem(static_cast<int>(id))); }
-
-    C3D_Engine mScene;
-    CKesData mData;
-    CMvView* mView = nullptr;
 };
 
 TEST_F(CameraDialog, RotationsAndFieldOfViewAreBroughtIntoRange)

@@ -7,6 +7,12 @@
 #include "platform/kesmv/mv_object.h"
 #include "platform/kesmv/mv_view.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace SceneViewsTest
 {
 class SceneViews : public ISourceViews
@@ -36,4 +42,17 @@ private:
     CMvObject mBackground{nullptr, "Hintergrund"};
     CMvList mList{1};
 };
+
+// `object` shown in 3D at (x, y) below the views' background and kept in `owner`; gives it.
+template <class T>
+T* Place(SceneViews& views, std::vector<std::unique_ptr<CMvObject>>& owner, std::unique_ptr<T> object, double x,
+         double y)
+{
+    object->SetShowIn3D(true);
+    object->SetOrigin(MvPoint{x, y});
+    EXPECT_TRUE(object->SetParent(&views.Background()));
+    T* placed = object.get();
+    owner.push_back(std::move(object));
+    return placed;
+}
 } // namespace SceneViewsTest

@@ -5,7 +5,6 @@
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/scene_anchor.h"
 #include "platform/basilo/directories.h"
-#include "platform/basilo/kes_messages.h"
 #include "platform/egl/egl_context.h"
 
 #include "testing/desktop/view_program.h"
@@ -17,11 +16,11 @@ namespace
 std::function<void(CKesData&)>* gSetup = nullptr;
 } // namespace
 
-IMPLEMENT_DYNCREATE(CViewDoc, CDocument)
+using TestSupport::CCaseDoc;
+IMPLEMENT_DYNCREATE(CViewDoc, CCaseDoc)
 
-CViewDoc::CViewDoc() : mData(this), mMovie(1)
+CViewDoc::CViewDoc()
 {
-    mData.mListen[0] = &mMovie;
     // The program opens the 3D view for a document whose data exists: the frame reads it at its creation.
     if (gSetup && *gSetup)
     {
@@ -29,21 +28,11 @@ CViewDoc::CViewDoc() : mData(this), mMovie(1)
     }
 }
 
-BEGIN_MESSAGE_MAP(CViewMain, CMDIFrameWnd)
-ON_MESSAGE(UM_GET_KESDATA, &CViewMain::OnGetKesData)
-END_MESSAGE_MAP()
-
-LRESULT CViewMain::OnGetKesData(WPARAM, LPARAM lParam)
-{
-    auto* doc = dynamic_cast<CViewDoc*>(reinterpret_cast<CDocument*>(lParam));
-    return doc ? reinterpret_cast<LRESULT>(&doc->mData) : 0;
-}
-
 BOOL CViewApp::InitInstance()
 {
     AddDocTemplate(
         new CMultiDocTemplate(IDR_3D, RUNTIME_CLASS(CViewDoc), C3D_Frame::GetThisClass(), C3D_View::GetThisClass()));
-    auto* main = new CViewMain;
+    auto* main = new TestSupport::CCaseMain;
     if (!main->LoadFrame(IDR_3D))
     {
         return FALSE;

@@ -11,6 +11,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/mfc/afx.h"
+#include "testing/desktop/case_document.h"
 #include "testing/desktop/questions.h"
 #include "testing/vesk/virtual_clock.h"
 
@@ -22,21 +23,12 @@
 
 namespace ViewTest
 {
-class CViewDoc : public CDocument
+class CViewDoc : public TestSupport::CCaseDoc
 {
     DECLARE_DYNCREATE(CViewDoc)
 public:
     // Runs the test's set-up of the data before the frame and the view are made.
     CViewDoc();
-    CKesData mData;
-    CMvList mMovie;
-};
-
-class CViewMain : public CMDIFrameWnd
-{
-public:
-    LRESULT OnGetKesData(WPARAM, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
 };
 
 class CViewApp : public CWinApp

@@ -7,7 +7,7 @@
 #include "platform/kesmv/baum.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_rectangle.h"
-#include "platform/mfc/mem_file.h"
+#include "testing/desktop/stored_bytes.h"
 
 #include <cmath>
 #include <filesystem>
@@ -141,17 +141,8 @@ TEST_F(MovieBarrier, AShownObjectIsSelectedWithItsRotationHandle)
 TEST_F(MovieBarrier, ObjectsRoundTripThroughTheStoredScene)
 {
     ShowAll(mRows, true);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        mView->GetMvList()->Serialize(ar);
-    }
-    file.SeekToBegin();
     CMvList loaded(1);
-    {
-        CArchive ar(&file, CArchive::load);
-        loaded.Serialize(ar);
-    }
+    TestSupport::RoundTrip(*mView->GetMvList(), loaded);
     ASSERT_EQ(loaded.GetCount(), mView->GetMvList()->GetCount());
     int found = 0;
     for (int i = 0; i < loaded.GetCount(); ++i)

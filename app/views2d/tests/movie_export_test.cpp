@@ -12,6 +12,7 @@
 #include "platform/mfc/controls.h"
 #include "platform/win32/win_process.h"
 #include "testing/desktop/png_pixels.h"
+#include "testing/desktop/recording_launcher.h"
 #include "testing/temporary_folder.h"
 
 #include <cairo.h>
@@ -80,18 +81,6 @@ double MeanDifference(const std::string& a, const std::string& b)
     cairo_surface_destroy(second);
     return result;
 }
-
-class RecordingLauncher : public KesWin32::IProcessLauncher
-{
-public:
-    DWORD Launch(const std::vector<std::string>& argv, const std::string&, int* pid) override
-    {
-        mCalls.push_back(argv);
-        *pid = 4242;
-        return 0;
-    }
-    std::vector<std::vector<std::string>> mCalls;
-};
 
 // A view of the document that only stands for the 3D view.
 class CStandIn3DView : public CView
@@ -311,7 +300,8 @@ TEST_F(MovieExport, StepAndFrameRateFollowEachOther)
 
 TEST_F(MovieExport, ThePlayerStartsFromAnArgumentVectorWithTheVideoMade)
 {
-    RecordingLauncher launcher;
+    TestSupport::RecordingLauncher launcher;
+    launcher.mPid = 4242;
     KesWin32::SetProcessLauncher(&launcher);
     KesCfg.mPfadPlayer = "/opt/player dir/play";
     CBmpToAviDlg& dialog = OpenDialog();
@@ -320,8 +310,8 @@ TEST_F(MovieExport, ThePlayerStartsFromAnArgumentVectorWithTheVideoMade)
     std::fclose(std::fopen((Base() + ".avi").c_str(), "wb"));
     Export(dialog, "0.08", "0", false);
     AfxUserClick(dialog.GetDlgItem(IDC_BA_ZEIGEN));
-    ASSERT_EQ(launcher.mCalls.size(), 1u);
-    EXPECT_EQ(launcher.mCalls[0], (std::vector<std::string>{"/opt/player dir/play", Base() + "0.avi"}));
+    ASSERT_EQ(launcher.mStarted.size(), 1u);
+    EXPECT_EQ(launcher.mStarted[0], (std::vector<std::string>{"/opt/player dir/play", Base() + "0.avi"}));
 }
 TEST_F(MovieExport, The3DViewOfTheMovieIsSavedDownToTheFirstTimePastTheEnd)
 {

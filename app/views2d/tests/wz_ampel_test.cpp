@@ -3,7 +3,7 @@
 
 #include "app/views2d/wz_ampel.h"
 #include "app/views2d/wz_axis.h"
-#include "platform/mfc/mem_file.h"
+#include "testing/desktop/stored_bytes.h"
 
 #include <vector>
 
@@ -94,18 +94,8 @@ TEST(WZAmpelArchive, KeepsItsIndexAndRefusesABadOne)
 {
     CWZAmpel light(nullptr, 4);
     light.SetRect(4.5, 22, 6.5, 90);
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        light.Serialize(out);
-        out.Close();
-    }
-    file.SeekToBegin();
     CWZAmpel back;
-    {
-        CArchive in(&file, CArchive::load);
-        back.Serialize(in);
-    }
+    TestSupport::RoundTrip(light, back);
     EXPECT_EQ(back.GetAmpelNr(), 4);
     EXPECT_EQ(back.GetLetter(), CString("E"));
     EXPECT_EQ(back.GetRight(), 6.5);

@@ -8,9 +8,9 @@
 #include "platform/kesmv/mv_fzg_nr.h"
 #include "platform/kesmv/mv_label.h"
 #include "platform/kesmv/mv_ruler.h"
-#include "platform/mfc/mem_file.h"
 #include "platform/win32/win_timer.h"
 #include "testing/desktop/questions.h"
+#include "testing/desktop/stored_bytes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,18 +104,8 @@ TEST_F(DiaConstruction, TakingOverRestoresTheSameSceneAndTheLightColumns)
     mView.reset();
 
     // Stored and read back, then taken over by a new view.
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        mLists[CWZDiaView::kZeitGeschw].Serialize(out);
-        out.Close();
-    }
-    file.SeekToBegin();
     CMvList loaded(1);
-    {
-        CArchive in(&file, CArchive::load);
-        loaded.Serialize(in);
-    }
+    TestSupport::RoundTrip(mLists[CWZDiaView::kZeitGeschw], loaded);
     mLists[CWZDiaView::kZeitGeschw].RemoveAll();
     mData.mListen[CWZDiaView::kZeitGeschw] = &loaded;
     g_nNewDiaTyp = CWZDiaView::kZeitGeschw;
@@ -150,18 +140,8 @@ TEST_F(DiaConstruction, ARangeSetByHandStaysWhenTheDiagramOpensAgain)
         const CDRect set = mView->GetAxes()->GetRange();
         mView.reset();
 
-        CMemFile file;
-        {
-            CArchive out(&file, CArchive::store);
-            mLists[CWZDiaView::kWegZeit].Serialize(out);
-            out.Close();
-        }
-        file.SeekToBegin();
         CMvList loaded(1);
-        {
-            CArchive in(&file, CArchive::load);
-            loaded.Serialize(in);
-        }
+        TestSupport::RoundTrip(mLists[CWZDiaView::kWegZeit], loaded);
         mLists[CWZDiaView::kWegZeit].RemoveAll();
         mData.mListen[CWZDiaView::kWegZeit] = &loaded;
         g_nNewDiaTyp = CWZDiaView::kWegZeit;

@@ -3,6 +3,7 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/mem_file.h"
+#include "testing/desktop/stored_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,39 +17,10 @@
 
 namespace
 {
-std::vector<BYTE> Store(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    return file.Detach();
-}
+using TestSupport::Loaded;
+using TestSupport::Stored;
 
-void Load(const std::vector<BYTE>& bytes, const std::function<void(CArchive&)>& read)
-{
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-}
-
-// The cause of the archive exception that `run` throws, or -1 when it throws none.
-int ArchiveCause(const std::function<void()>& run)
-{
-    try
-    {
-        run();
-    }
-    catch (CArchiveException* e)
-    {
-        const int cause = e->m_cause;
-        e->Delete();
-        return cause;
-    }
-    return -1;
-}
+using TestSupport::ArchiveCause;
 
 // Sets every stored member, by name, to a value that differs from its default and from vehicle to vehicle.
 void FillEverything(CKesData& d)
@@ -299,33 +271,33 @@ TEST(KesData, EveryStoredMemberSurvivesAnArchiveRoundTrip)
     EXPECT_FALSE(written.KfzDat(0) == defaults.KfzDat(0));
     EXPECT_FALSE(written.UPa(15) == defaults.UPa(15));
 
-    const auto bytes = Store([&](CArchive& ar) { written.Serialize(ar); });
+    const auto bytes = Stored([&](CArchive& ar) { written.Serialize(ar); });
     CKesData read;
-    Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    Loaded(bytes, [&](CArchive& ar) { read.Serialize(ar); });
     ExpectStoredEqual(written, read);
     EXPECT_FALSE(read.IsModified());
 
     // Writing what was read gives the same bytes: nothing is lost or reordered.
-    EXPECT_EQ(Store([&](CArchive& ar) { read.Serialize(ar); }), bytes);
+    EXPECT_EQ(Stored([&](CArchive& ar) { read.Serialize(ar); }), bytes);
 }
 
 TEST(KesData, ATruncatedOrNewerFileIsRefusedAndLeavesTheDataAlone)
 {
     CKesData written;
     FillEverything(written);
-    auto bytes = Store([&](CArchive& ar) { written.Serialize(ar); });
+    auto bytes = Stored([&](CArchive& ar) { written.Serialize(ar); });
 
     CKesData target;
     target.mDokName = "unchanged";
     auto truncated = bytes;
     truncated.resize(bytes.size() / 2);
-    EXPECT_EQ(ArchiveCause([&] { Load(truncated, [&](CArchive& ar) { target.Serialize(ar); }); }),
+    EXPECT_EQ(ArchiveCause([&] { Loaded(truncated, [&](CArchive& ar) { target.Serialize(ar); }); }),
               CArchiveException::endOfFile);
     EXPECT_EQ(target.mDokName, "unchanged");
     EXPECT_EQ(target.KfzDat(0).mFzgArt, CKfzDaten::Pkw);
 
-    const auto newer = Store([&](CArchive& ar) { PutVersion(ar, CKesData::kVersion + 1); });
-    EXPECT_EQ(ArchiveCause([&] { Load(newer, [&](CArchive& ar) { target.Serialize(ar); }); }),
+    const auto newer = Stored([&](CArchive& ar) { PutVersion(ar, CKesData::kVersion + 1); });
+    EXPECT_EQ(ArchiveCause([&] { Loaded(newer, [&](CArchive& ar) { target.Serialize(ar); }); }),
               CArchiveException::badSchema);
     EXPECT_EQ(target.mDokName, "unchanged");
 }
@@ -355,10 +327,10 @@ TEST(KesData, ValuesNoDialogAcceptsAreRefusedOnReading)
         written.WZDat(2).SetPhase(0, 7, 50.0, 0.0, 2.0);
         written.WZDat(5).SetPhase(3, 7, 50.0, 0.0, 2.0);
         row.damage(written);
-        const auto bytes = Store([&](CArchive& ar) { written.Serialize(ar); });
+        const auto bytes = Stored([&](CArchive& ar) { written.Serialize(ar); });
         CKesData target;
         target.mDokName = "unchanged";
-        EXPECT_EQ(ArchiveCause([&] { Load(bytes, [&](CArchive& ar) { target.Serialize(ar); }); }),
+        EXPECT_EQ(ArchiveCause([&] { Loaded(bytes, [&](CArchive& ar) { target.Serialize(ar); }); }),
                   CArchiveException::badSchema);
         EXPECT_EQ(target.mDokName, "unchanged");
     }
@@ -366,7 +338,7 @@ TEST(KesData, ValuesNoDialogAcceptsAreRefusedOnReading)
     CKesData written;
     written.KfzDat(4).mLeerMasse = 0.0;
     CKesData read;
-    Load(Store([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
+    Loaded(Stored([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read.KfzDat(4).mLeerMasse, 0.0);
 }
 
@@ -456,9 +428,9 @@ TEST(KesData, EveryListedMemberMovedOffItsDefaultSurvivesARoundTrip)
         ASSERT_NE(expected[i], untouched[i]) << "member value " << i << " kept its default";
     }
 
-    const auto bytes = Store([&](CArchive& ar) { written.Serialize(ar); });
+    const auto bytes = Stored([&](CArchive& ar) { written.Serialize(ar); });
     CKesData read;
-    Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    Loaded(bytes, [&](CArchive& ar) { read.Serialize(ar); });
     const std::vector<std::string> got = StoredValues(read);
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
@@ -475,7 +447,7 @@ TEST(KesData, TheDefinedPointIsStoredAndOlderFilesReadNoPoint)
     FillEverything(written);
     written.mSonderPunkt = {1, 12598, 7, 3, 1, 2.75};
     CKesData read;
-    Load(Store([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
+    Loaded(Stored([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
     const CKesData::SonderPunkt& p = read.mSonderPunkt;
     EXPECT_EQ(p.mDefiniert, 1);
     EXPECT_EQ(p.mModus, 12598);
@@ -485,7 +457,7 @@ TEST(KesData, TheDefinedPointIsStoredAndOlderFilesReadNoPoint)
     EXPECT_EQ(p.mZeit, 2.75);
 
     // Written as version 8 did: the vehicles' records, then the members that version had.
-    const auto old = Store(
+    const auto old = Stored(
         [&](CArchive& ar)
         {
             PutVersion(ar, 8);
@@ -507,7 +479,7 @@ TEST(KesData, TheDefinedPointIsStoredAndOlderFilesReadNoPoint)
         });
     CKesData fromOld;
     fromOld.mSonderPunkt.mDefiniert = 1;
-    Load(old, [&](CArchive& ar) { fromOld.Serialize(ar); });
+    Loaded(old, [&](CArchive& ar) { fromOld.Serialize(ar); });
     EXPECT_EQ(fromOld.mSonderPunkt.mDefiniert, 0);
     EXPECT_EQ(fromOld.mSonderPunkt.mModus, CKesData::SonderPunkt{}.mModus);
     EXPECT_EQ(fromOld.mKameraRichtung, written.mKameraRichtung) << "the rest of the old file reads whole";
@@ -518,7 +490,7 @@ TEST(KesData, AFileCutAnywhereIsRefusedAndChangesNothing)
 {
     CKesData written;
     FillEverything(written);
-    const auto bytes = Store([&](CArchive& ar) { written.Serialize(ar); });
+    const auto bytes = Stored([&](CArchive& ar) { written.Serialize(ar); });
     CKesData target;
     target.mDokName = "unchanged";
     target.KfzDat(15).mName = "Zeuge";
@@ -529,7 +501,7 @@ TEST(KesData, AFileCutAnywhereIsRefusedAndChangesNothing)
     {
         auto cut = bytes;
         cut.resize(k == kCuts ? bytes.size() - 1 : bytes.size() * k / kCuts);
-        EXPECT_EQ(ArchiveCause([&] { Load(cut, [&](CArchive& ar) { target.Serialize(ar); }); }),
+        EXPECT_EQ(ArchiveCause([&] { Loaded(cut, [&](CArchive& ar) { target.Serialize(ar); }); }),
                   CArchiveException::endOfFile)
             << cut.size() << " of " << bytes.size() << " bytes";
         EXPECT_EQ(target.mDokName, "unchanged");
@@ -541,7 +513,7 @@ TEST(KesData, AFileCutAnywhereIsRefusedAndChangesNothing)
 // A vehicle as a program of an older data version wrote it: the members that version had.
 std::vector<BYTE> StoreAtVersion(CKfzDaten& old, int version)
 {
-    return Store(
+    return Stored(
         [&](CArchive& ar)
         {
             PutVersion(ar, version);
@@ -565,7 +537,7 @@ TEST(KesData, AVehicleOfTheDataVersionBeforeTheSimulationInputsStillReads)
     old.mLenkradMax = 480.0;
     const auto bytes = StoreAtVersion(old, 3);
     CKfzDaten read;
-    Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    Loaded(bytes, [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read, old);
     EXPECT_EQ(read.mReibwert[CKfzDaten::VL][0], 0.8);
     EXPECT_EQ(read.mReifenzustand[CKfzDaten::HR][4], 1.0);
@@ -580,7 +552,7 @@ TEST(KesData, AVehicleOfTheDataVersionBeforeTheLampGroupsStillReads)
     old.mBremspedal[2] = 40.0;
     const auto bytes = StoreAtVersion(old, 4);
     CKfzDaten read;
-    Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    Loaded(bytes, [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read, old);
     EXPECT_EQ(read.BrakeLightGeometry.On, 1);
     EXPECT_EQ(read.BrakeLightGeometry.Width, 0.0);
@@ -601,13 +573,13 @@ TEST(KesData, ShapeRadiiAreStoredAndAnOlderVehicleReadsWithoutThem)
     }
     written.SetShapeRadii(x, y, false);
     CKfzDaten read;
-    Load(Store([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
+    Loaded(Stored([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read.mShapeRadiiX[95], 1.0 / 96);
     EXPECT_EQ(read.mShapeRadiiY[0], -0.5);
     EXPECT_EQ(read, written);
 
     CKfzDaten fromOld;
-    Load(StoreAtVersion(written, 5), [&](CArchive& ar) { fromOld.Serialize(ar); });
+    Loaded(StoreAtVersion(written, 5), [&](CArchive& ar) { fromOld.Serialize(ar); });
     CKfzDaten expected = written;
     std::fill(std::begin(expected.mShapeRadiiX), std::end(expected.mShapeRadiiX), 0.0);
     std::fill(std::begin(expected.mShapeRadiiY), std::end(expected.mShapeRadiiY), 0.0);
@@ -622,7 +594,7 @@ TEST(KesData, AVehicleFromBeforeTheWheelPlacesGetsThemFromItsAxles)
     old.mRadstand = 5.0;
     old.mSpurHinten = 2.0;
     CKfzDaten read;
-    Load(StoreAtVersion(old, 6), [&](CArchive& ar) { read.Serialize(ar); });
+    Loaded(StoreAtVersion(old, 6), [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read.mRadPos[1][0], -2.5);
     EXPECT_EQ(read.mRadPos[2][1], -1.0);
     EXPECT_EQ(read.mRadPos[0][0], 2.5);
@@ -636,26 +608,26 @@ TEST(KesData, DrawingSwitchAndLyingSideAreStoredAndOlderVehiclesReadZero)
     written.mZeichnungsSchalter = 1;
     written.mLiegeSeite = 2;
     CKfzDaten read;
-    Load(Store([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
+    Loaded(Stored([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read.mZeichnungsSchalter, 1);
     EXPECT_EQ(read.mLiegeSeite, 2);
 
     CKfzDaten fromOld;
-    Load(StoreAtVersion(written, 7), [&](CArchive& ar) { fromOld.Serialize(ar); });
+    Loaded(StoreAtVersion(written, 7), [&](CArchive& ar) { fromOld.Serialize(ar); });
     EXPECT_EQ(fromOld.mZeichnungsSchalter, 0);
     EXPECT_EQ(fromOld.mLiegeSeite, 0);
 }
 
 TEST(KesData, VersionTagRoundTripsAndRejectsGarbage)
 {
-    const auto tag = Store([](CArchive& ar) { PutVersion(ar, 3); });
+    const auto tag = Stored([](CArchive& ar) { PutVersion(ar, 3); });
     int version = 0;
-    Load(tag, [&](CArchive& ar) { version = CheckVersion(ar, 3); });
+    Loaded(tag, [&](CArchive& ar) { version = CheckVersion(ar, 3); });
     EXPECT_EQ(version, 3);
     for (const auto& bytes :
          {std::vector<BYTE>{0x56, 0x54, 0, 0}, std::vector<BYTE>{1, 2, 3, 0}, std::vector<BYTE>{0x56, 0x54, 4, 0}})
     {
-        EXPECT_NE(ArchiveCause([&] { Load(bytes, [](CArchive& ar) { CheckVersion(ar, 3); }); }), -1);
+        EXPECT_NE(ArchiveCause([&] { Loaded(bytes, [](CArchive& ar) { CheckVersion(ar, 3); }); }), -1);
     }
 }
 

@@ -360,6 +360,28 @@ public:
     }
 };
 
+// Parses `text` (a parse error fails the test) and runs it on a new program whose settings are this process's own,
+// from an empty list of events; `names` are the command names the script knows. Gives what the run returns, -1 for
+// a text that did not parse.
+int RunScript(const char* text, const CDesktopScript::CommandNames* names = nullptr)
+{
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
+    Events().clear();
+    CDesktopScript script;
+    if (names != nullptr)
+    {
+        script.SetCommandNames(names);
+    }
+    std::string error;
+    if (!script.Parse(text, &error))
+    {
+        ADD_FAILURE() << error;
+        return -1;
+    }
+    CScriptedApp app;
+    return script.Run(app);
+}
+
 TEST(DesktopScript, ParsesStepsAndNamesTheFirstBadLine)
 {
     CDesktopScript script;
@@ -446,15 +468,10 @@ TEST(DesktopScript, DrivesAProgramFromStartToExit)
 }
 TEST(DesktopScript, APictureThatCannotBeTakenFailsTheRunAfterTheOtherSteps)
 {
-    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
-    Events().clear();
-    CDesktopScript script;
-    std::string error;
     // The program's main window is no MDI frame: there is no document window whose view could be pictured.
-    ASSERT_TRUE(script.Parse("answer yes\npicture /tmp/kes-no-view.png\nanswer no\ncommand 4001\n", &error)) << error;
-    CScriptedApp app;
     int code = 0;
-    const std::string printed = TestSupport::PrintedToStderr([&] { code = script.Run(app); });
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&] { code = RunScript("answer yes\npicture /tmp/kes-no-view.png\nanswer no\ncommand 4001\n"); });
     EXPECT_EQ(code, CDesktopScript::kScriptFailed);
     EXPECT_NE(printed.find("desktop script line 2: no view to take a picture of\n"), std::string::npos) << printed;
     const std::vector<std::string> expected = {"start 6", "asked 7", "close", "exit"};
@@ -463,16 +480,9 @@ TEST(DesktopScript, APictureThatCannotBeTakenFailsTheRunAfterTheOtherSteps)
 
 TEST(DesktopScript, PointerAndKeyStepsReachTheWindowAsMessages)
 {
-    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
-    Events().clear();
-    CDesktopScript script;
-    std::string error;
-    ASSERT_TRUE(script.Parse("answer yes\npress left 10 20\nmove 30 40\nrelease left 30 40\nkeydown rctrl\n"
-                             "wheel -2 5 6\nkeyup rctrl\npress right 1 2\nkeydown space\nkeyup 65\n",
-                             &error))
-        << error;
-    CScriptedApp app;
-    EXPECT_EQ(script.Run(app), 0);
+    EXPECT_EQ(RunScript("answer yes\npress left 10 20\nmove 30 40\nrelease left 30 40\nkeydown rctrl\n"
+                        "wheel -2 5 6\nkeyup rctrl\npress right 1 2\nkeydown space\nkeyup 65\n"),
+              0);
     // Flags: MK_LBUTTON 1, MK_RBUTTON 2, MK_CONTROL 8. Key flags (the high word of lParam): the scan code, 0x100
     // for the right Ctrl, 0xC000 for a key going up.
     const std::vector<std::string> expected = {
@@ -494,15 +504,7 @@ TEST(DesktopScript, PointerAndKeyStepsReachTheWindowAsMessages)
 
 TEST(DesktopScript, PointerStepsGoToTheChildWindowUnderThePoint)
 {
-    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
-    Events().clear();
-    CDesktopScript script;
-    std::string error;
-    ASSERT_TRUE(
-        script.Parse("answer yes\npress left 110 120\nmove 150 140\nmove 250 140\nrelease left 250 140\n", &error))
-        << error;
-    CScriptedApp app;
-    EXPECT_EQ(script.Run(app), 0);
+    EXPECT_EQ(RunScript("answer yes\npress left 110 120\nmove 150 140\nmove 250 140\nrelease left 250 140\n"), 0);
     // Inside the child its own client coordinates; outside it the main window's.
     const std::vector<std::string> expected = {
         "start 6",
@@ -518,15 +520,9 @@ TEST(DesktopScript, PointerStepsGoToTheChildWindowUnderThePoint)
 
 TEST(DesktopScript, ThePersonActsWhileTheProgramIsBusy)
 {
-    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
-    Events().clear();
-    CDesktopScript script;
-    std::string error;
     // The answer and the wait happen during the long operation; `busy` lets it run to its end in 40 ms turns;
     // the question after it is asked once the operation has ended.
-    ASSERT_TRUE(script.Parse("answer yes\ncommand 4003\nwait 500\nbusy\nanswer no\ncommand 4001\n", &error)) << error;
-    CScriptedApp app;
-    EXPECT_EQ(script.Run(app), 0);
+    EXPECT_EQ(RunScript("answer yes\ncommand 4003\nwait 500\nbusy\nanswer no\ncommand 4001\n"), 0);
     const std::vector<std::string> expected = {"start 6", "busy 2020 ms", "asked 7", "close", "exit"};
     EXPECT_EQ(Events(), expected);
 }
@@ -611,24 +607,17 @@ TEST(DesktopScript, ReadsTheStepsToTheActiveWindow)
 // corrected value closes it with OK; the steps after it go to the main window again.
 TEST(DesktopScript, AModalDialogTakesTheStepsUntilItEnds)
 {
-    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     SetDialogTemplate();
-    Events().clear();
     CAfxQuestions::Get().TakeRecords();
     const CDesktopScript::CommandNames names = {{"IDOK", IDOK}, {"IDC_MASS", kIdMass}};
-    CDesktopScript script;
-    script.SetCommandNames(&names);
-    std::string error;
-    ASSERT_TRUE(script.Parse("answer yes\ncommand 4004\n"
-                             "type Stra\xC3\x9F\x65\nanswer yes\ntype IDC_MASS 1,5t\nchoose 1003 Lkw mit Anhänger\n"
-                             "answer ok\nclick IDOK\n"
-                             "type IDC_MASS 14\ntype 50\nkey Ctrl+S Shift+Tab Alt+F\n"
-                             "click 120 130\n"
-                             "answer no\ncommand 4001\n",
-                             &error))
-        << error;
-    CScriptedApp app;
-    EXPECT_EQ(script.Run(app), 0);
+    EXPECT_EQ(RunScript("answer yes\ncommand 4004\n"
+                        "type Stra\xC3\x9F\x65\nanswer yes\ntype IDC_MASS 1,5t\nchoose 1003 Lkw mit Anhänger\n"
+                        "answer ok\nclick IDOK\n"
+                        "type IDC_MASS 14\ntype 50\nkey Ctrl+S Shift+Tab Alt+F\n"
+                        "click 120 130\n"
+                        "answer no\ncommand 4001\n",
+                        &names),
+              0);
     const std::vector<std::string> expected = {
         "start 6",
         "name asked 6",
@@ -660,18 +649,14 @@ TEST(DesktopScript, AModalDialogTakesTheStepsUntilItEnds)
 // `quit` in it is left to the main window.
 TEST(DesktopScript, StepsToMissingOrDisabledControlsFailTheRunNamingTheStep)
 {
-    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     SetDialogTemplate();
-    Events().clear();
-    CDesktopScript script;
-    std::string error;
-    ASSERT_TRUE(script.Parse("answer yes\ncommand 4004\nclick 1099\ntype 1004 x\nchoose 1001 Pkw\n"
-                             "choose 1003 Bus\nquit\n",
-                             &error))
-        << error;
-    CScriptedApp app;
     int code = 0;
-    const std::string printed = TestSupport::PrintedToStderr([&] { code = script.Run(app); });
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            code = RunScript("answer yes\ncommand 4004\nclick 1099\ntype 1004 x\nchoose 1001 Pkw\n"
+                             "choose 1003 Bus\nquit\n");
+        });
     EXPECT_EQ(code, CDesktopScript::kScriptFailed);
     for (const char* line : {
              "desktop script line 3 (click 1099): no control 1099 in the active window \"Fahrzeug\"\n",
@@ -688,16 +673,8 @@ TEST(DesktopScript, StepsToMissingOrDisabledControlsFailTheRunNamingTheStep)
 // A property sheet runs the steps on its pages and buttons until its OK ends it.
 TEST(DesktopScript, APropertySheetTakesTheStepsUntilItEnds)
 {
-    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     SetPageTemplate();
-    Events().clear();
-    CDesktopScript script;
-    std::string error;
-    ASSERT_TRUE(
-        script.Parse("answer yes\ncommand 4005\ntype 1001 Kanzlei Ost\nclick 1\nanswer no\ncommand 4001\n", &error))
-        << error;
-    CScriptedApp app;
-    EXPECT_EQ(script.Run(app), 0);
+    EXPECT_EQ(RunScript("answer yes\ncommand 4005\ntype 1001 Kanzlei Ost\nclick 1\nanswer no\ncommand 4001\n"), 0);
     const std::vector<std::string> expected = {"start 6", "applied Kanzlei Ost", "sheet 1", "asked 7", "close", "exit"};
     EXPECT_EQ(Events(), expected);
 }

@@ -22,6 +22,8 @@
 #include "platform/kesmv/mv_vector.h"
 #include "platform/kesmv/mv_verkzeichen.h"
 
+#include "testing/desktop/stored_bytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace SceneFixture;
@@ -246,20 +248,15 @@ TEST(SceneArchive, EveryObjectKindKeepsIts3DValues)
 // A scene object of the record version before the 3D values (1) reads with today's defaults for them.
 TEST(SceneArchive, AnObjectOfTheOlderRecordReadsDefault3DValues)
 {
-    const std::vector<BYTE> old = [&]
-    {
-        CMemFile file;
+    const std::vector<BYTE> old = TestSupport::Stored(
+        [](CArchive& ar)
         {
-            CArchive ar(&file, CArchive::store);
             MvArchive::Version(ar, 1);
             ar << static_cast<LONG>(42) << CString("alt") << true << static_cast<DWORD>(0) << false
                << static_cast<LONG>(-1) << true << static_cast<LONG>(7);
             CMvTransf().Serialize(ar);
             CMvPaintAttr().Serialize(ar);
-            ar.Close();
-        }
-        return file.Detach();
-    }();
+        });
     CMvObject read;
     ASSERT_TRUE(Load(read, old));
     const CMvObject defaults;
@@ -359,22 +356,21 @@ TEST(SceneArchive, PathLineKeepsNodePhasesAndItsPhaseStartNode)
 
     // The same line as version 1 wrote it: the line's fields without the index, the nodes without phases.
     CFahrlinie plain(nullptr, 2, "Fahrlinie  3");
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar << static_cast<WORD>(1);
-        plain.CMvObject::Serialize(ar);
-        ar << static_cast<LONG>(2) << 0.0 << static_cast<LONG>(0);
-        ar << static_cast<WORD>(1) << static_cast<DWORD>(path.GetNodeCount());
-        for (const CPath::Node& n : path.GetNodes())
+    const std::vector<BYTE> stored = TestSupport::Stored(
+        [&](CArchive& ar)
         {
-            ar << n.x << n.y << static_cast<LONG>(n.kind);
-        }
-        ar.Close();
-    }
+            ar << static_cast<WORD>(1);
+            plain.CMvObject::Serialize(ar);
+            ar << static_cast<LONG>(2) << 0.0 << static_cast<LONG>(0);
+            ar << static_cast<WORD>(1) << static_cast<DWORD>(path.GetNodeCount());
+            for (const CPath::Node& n : path.GetNodes())
+            {
+                ar << n.x << n.y << static_cast<LONG>(n.kind);
+            }
+        });
     CFahrlinie old;
     old.SetPhasenStartKnoten(5);
-    ASSERT_TRUE(Load(old, file.Detach()));
+    ASSERT_TRUE(Load(old, stored));
     EXPECT_EQ(old.GetPhasenStartKnoten(), -1);
     ASSERT_EQ(old.GetPath().GetNodeCount(), 4);
     EXPECT_EQ(old.GetPath().GetNode(2).phase, -1);
@@ -401,25 +397,23 @@ TEST(SceneArchive, EveryTruncationFailsCleanly)
 // the links can be ones a list would never write.
 std::vector<BYTE> ListBytes(const std::vector<LONG>& links, bool withRoot)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar << WORD(1);
-        CMvObject root;
-        ar << static_cast<const CObject*>(withRoot ? &root : nullptr);
-        ar << static_cast<DWORD>(links.size());
-        std::vector<CMvObject> objects(links.size());
-        for (const CMvObject& o : objects)
+    return TestSupport::Stored(
+        [&](CArchive& ar)
         {
-            ar << static_cast<const CObject*>(&o);
-        }
-        for (LONG link : links)
-        {
-            ar << link;
-        }
-        ar.Close();
-    }
-    return file.Detach();
+            ar << WORD(1);
+            CMvObject root;
+            ar << static_cast<const CObject*>(withRoot ? &root : nullptr);
+            ar << static_cast<DWORD>(links.size());
+            std::vector<CMvObject> objects(links.size());
+            for (const CMvObject& o : objects)
+            {
+                ar << static_cast<const CObject*>(&o);
+            }
+            for (LONG link : links)
+            {
+                ar << link;
+            }
+        });
 }
 
 TEST(SceneArchive, ParentLinksAreChecked)
@@ -468,16 +462,15 @@ TEST(SceneArchive, RefusesNewerVersionsAndSharedObjects)
     EXPECT_FALSE(Load(a, newer));
 
     // One object written twice (the second time as a back reference) would have two owners.
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        CMvObject o;
-        ar << WORD(1) << static_cast<const CObject*>(nullptr) << DWORD(2) << static_cast<const CObject*>(&o)
-           << static_cast<const CObject*>(&o) << LONG(-1) << LONG(-1);
-        ar.Close();
-    }
+    const std::vector<BYTE> stored = TestSupport::Stored(
+        [&](CArchive& ar)
+        {
+            CMvObject o;
+            ar << WORD(1) << static_cast<const CObject*>(nullptr) << DWORD(2) << static_cast<const CObject*>(&o)
+               << static_cast<const CObject*>(&o) << LONG(-1) << LONG(-1);
+        });
     CMvList b(1);
-    EXPECT_FALSE(Load(b, file.Detach()));
+    EXPECT_FALSE(Load(b, stored));
 }
 
 TEST(SceneArchive, NumbersFromTheFileAreChecked)
@@ -497,13 +490,7 @@ TEST(SceneArchive, NumbersFromTheFileAreChecked)
     // A path node of an unknown kind.
     CPath path;
     path.MoveTo(1, 2);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        path.Serialize(ar);
-        ar.Close();
-    }
-    std::vector<BYTE> p = file.Detach();
+    std::vector<BYTE> p = TestSupport::Stored([&](CArchive& ar) { path.Serialize(ar); });
     ASSERT_EQ(p[p.size() - 8], CPath::MOVETO); // the node's kind is the 32-bit value before its phase
     p[p.size() - 8] = 11;
     CMemFile in(p.data(), static_cast<UINT>(p.size()));

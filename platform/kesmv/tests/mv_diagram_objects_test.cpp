@@ -8,6 +8,7 @@
 #include "platform/kesmv/mv_ruler.h"
 #include "platform/mfc/exception.h"
 #include "platform/mfc/mem_file.h"
+#include "testing/desktop/stored_bytes.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -18,16 +19,8 @@ namespace
 {
 template <class T> std::unique_ptr<T> RoundTrip(T& object)
 {
-    CMemFile file;
-    {
-        CArchive out(&file, CArchive::store);
-        object.Serialize(out);
-        out.Close();
-    }
-    file.SeekToBegin();
     auto back = std::make_unique<T>();
-    CArchive in(&file, CArchive::load);
-    back->Serialize(in);
+    TestSupport::RoundTrip(object, *back);
     return back;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/kesmv/mv_wheel.h"
 #include "platform/mfc/mem_file.h"
 #include "testing/desktop/font_caches.h"
+#include "testing/desktop/stored_bytes.h"
 
 #include <vector>
 
@@ -158,23 +159,15 @@ inline void Build(CMvList& list)
 
 inline std::vector<BYTE> Store(CObject& object)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        object.Serialize(ar);
-        ar.Close();
-    }
-    return file.Detach();
+    return TestSupport::Stored([&](CArchive& ar) { object.Serialize(ar); });
 }
 
 // Loads the bytes into the object; false when the load threw (the exception is deleted).
 inline bool Load(CObject& object, const std::vector<BYTE>& bytes)
 {
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
     try
     {
-        object.Serialize(ar);
+        TestSupport::Loaded(bytes, [&](CArchive& ar) { object.Serialize(ar); });
         return true;
     }
     catch (CException* e)

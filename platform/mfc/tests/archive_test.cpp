@@ -5,6 +5,7 @@
 #include "platform/mfc/mem_file.h"
 #include "platform/mfc/shared_file.h"
 
+#include "testing/desktop/stored_bytes.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,16 +14,7 @@
 
 namespace
 {
-std::vector<BYTE> Store(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    return file.Detach();
-}
+using TestSupport::Stored;
 
 std::vector<BYTE> Bytes(std::initializer_list<int> values)
 {
@@ -81,7 +73,7 @@ IMPLEMENT_SERIAL(CVersioned, CObject, VERSIONABLE_SCHEMA | 5)
 
 TEST(Archive, ScalarsAreLittleEndian)
 {
-    auto bytes = Store(
+    auto bytes = Stored(
         [](CArchive& ar)
         { ar << BYTE(0x12) << WORD(0x3456) << LONG(-2) << DWORD(0x789ABCDE) << true << LONGLONG(0x0102030405060708); });
     EXPECT_EQ(bytes,
@@ -90,7 +82,7 @@ TEST(Archive, ScalarsAreLittleEndian)
 
 TEST(Archive, FloatsAreIeeeAndRoundTrip)
 {
-    auto bytes = Store([](CArchive& ar) { ar << 1.0f << -2.5; });
+    auto bytes = Stored([](CArchive& ar) { ar << 1.0f << -2.5; });
     EXPECT_EQ(bytes, Bytes({0, 0, 0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0x04, 0xC0}));
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
@@ -120,7 +112,7 @@ TEST(Archive, TextLengthPrefixes)
     for (const Case& c : cases)
     {
         CString text(std::string(static_cast<size_t>(c.length), 'a'));
-        auto bytes = Store([&](CArchive& ar) { ar << text; });
+        auto bytes = Stored([&](CArchive& ar) { ar << text; });
         ASSERT_EQ(bytes.size(), c.prefix.size() + static_cast<size_t>(c.length)) << c.length;
         EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin())) << c.length;
         EXPECT_EQ(LoadOne<CString>(bytes), text) << c.length;
@@ -187,8 +179,8 @@ TEST(Archive, DirectionIsEnforced)
 
 TEST(Archive, CountsUseWordThenEscape)
 {
-    EXPECT_EQ(Store([](CArchive& ar) { ar.WriteCount(0xFFFE); }), Bytes({0xFE, 0xFF}));
-    EXPECT_EQ(Store([](CArchive& ar) { ar.WriteCount(0xFFFF); }), Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
+    EXPECT_EQ(Stored([](CArchive& ar) { ar.WriteCount(0xFFFE); }), Bytes({0xFE, 0xFF}));
+    EXPECT_EQ(Stored([](CArchive& ar) { ar.WriteCount(0xFFFF); }), Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
 }
 
 TEST(Archive, ObjectsCarryClassRecordThenIndices)
@@ -199,7 +191,7 @@ TEST(Archive, ObjectsCarryClassRecordThenIndices)
     a.mNext = &b;
     b.mSide = 9;
     b.mNext = &a; // a cycle is written as a back reference
-    auto bytes = Store([&](CArchive& ar) { ar << &a; });
+    auto bytes = Stored([&](CArchive& ar) { ar << &a; });
     std::vector<BYTE> expected = Bytes({0xFF, 0xFF, 0x02, 0x00, 0x06, 0x00, 'C', 'S', 'h', 'a', 'p', 'e', 7, 0, 0, 0,
                                         // b: known class (index 1) then its fields, then a as object index 2
                                         0x01, 0x80, 9, 0, 0, 0, 0x02, 0x00});
@@ -276,7 +268,7 @@ TEST(Archive, CollectionsRoundTripInTheirLayout)
     names.AddTail("x");
     CMap<CString, const char*, LONG, LONG> map;
     map["k"] = 5;
-    auto bytes = Store(
+    auto bytes = Stored(
         [&](CArchive& ar)
         {
             strings.Serialize(ar);
@@ -310,7 +302,7 @@ TEST(Archive, CollectionsRoundTripInTheirLayout)
 TEST(Archive, GeometryAndLargeBuffersRoundTrip)
 {
     // More than one 4096-byte buffer so that refills and flushes in the middle of values are exercised.
-    auto bytes = Store(
+    auto bytes = Stored(
         [](CArchive& ar)
         {
             for (int i = 0; i < 3000; ++i)
@@ -341,7 +333,7 @@ TEST(Archive, ObjectListsStoreEachObjectOnceAndShareReferences)
     list.AddTail(&a);
     list.AddTail(&b);
     list.AddTail(&a); // the same object twice is written once and referred to after
-    auto bytes = Store([&](CArchive& ar) { list.Serialize(ar); });
+    auto bytes = Stored([&](CArchive& ar) { list.Serialize(ar); });
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
     CObList loaded;
@@ -395,7 +387,7 @@ TEST(Archive, FilesCreateOnlySerialisableClassesAndNestOnlySoDeep)
         {
             shapes[i].mNext = &shapes[i + 1];
         }
-        return Store([&](CArchive& ar) { ar << &shapes[0]; });
+        return Stored([&](CArchive& ar) { ar << &shapes[0]; });
     };
     // A new-class tag, the schema, the name's length and the name.
     auto newClass = [](WORD schema, const std::string& name)
@@ -454,7 +446,7 @@ TEST(Archive, RemainingScalarsAndFixedArraysKeepTheirWidths)
     words.Add(0x1234);
     CUIntArray uints;
     uints.Add(0x01020304);
-    auto stored = Store(
+    auto stored = Stored(
         [&](CArchive& ar)
         {
             ar << 'c' << static_cast<SHORT>(-2) << L'\u00FC' << ULONGLONG(1) << CSize(3, -3);

@@ -1,6 +1,7 @@
 #include "platform/win32/process_output.h"
 #include "platform/win32/registry_store.h"
 #include "platform/win32/windows.h"
+#include "testing/desktop/recording_launcher.h"
 
 #include <gtest/gtest.h>
 
@@ -182,18 +183,7 @@ TEST(Registry, DamagedFilesLoseOnlyTheirBadLines)
     }
 }
 
-class RecordingLauncher : public KesWin32::IProcessLauncher
-{
-public:
-    DWORD Launch(const std::vector<std::string>& argv, const std::string&, int* pid) override
-    {
-        calls.push_back(argv);
-        *pid = 0;
-        return result;
-    }
-    std::vector<std::vector<std::string>> calls;
-    DWORD result = ERROR_SUCCESS;
-};
+using TestSupport::RecordingLauncher;
 
 TEST(Processes, CommandLinesSplitByTheQuotingRules)
 {
@@ -248,7 +238,7 @@ TEST(Processes, StartsByArgumentVectorWithoutAShell)
     EXPECT_LE(WinExec(notAProgram.c_str(), SW_SHOW), 31u);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_FORMAT));
     RecordingLauncher failing;
-    failing.result = ERROR_NOT_SUPPORTED;
+    failing.mResult = ERROR_NOT_SUPPORTED;
     KesWin32::SetProcessLauncher(&failing);
     EXPECT_LE(WinExec(notAProgram.c_str(), SW_SHOW), 31u);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
@@ -318,13 +308,13 @@ TEST(Processes, ShellExecuteOpensDocumentsThroughTheOpener)
     EXPECT_GT(code(ShellExecuteA(nullptr, "open", program.c_str(), "nothing", nullptr, SW_SHOW)), 32u);
     EXPECT_GT(code(ShellExecuteA(nullptr, nullptr, program.c_str(), "nothing", nullptr, SW_SHOW)), 32u);
     EXPECT_GT(code(ShellExecuteA(nullptr, "runas", program.c_str(), "nothing", nullptr, SW_SHOW)), 32u);
-    launcher.result = ERROR_FILE_NOT_FOUND; // no opener installed
+    launcher.mResult = ERROR_FILE_NOT_FOUND; // no opener installed
     EXPECT_LE(code(ShellExecuteA(nullptr, "open", doc.c_str(), nullptr, nullptr, SW_SHOW)), 32u);
     const std::vector<std::vector<std::string>> expected{
         {"/usr/bin/opener", doc},     {"/usr/bin/opener", "https://example.org/x?a=1;b"},
         {"/usr/bin/opener", program}, {"/usr/bin/opener", program},
         {program, "nothing"},         {"/usr/bin/opener", doc}};
-    EXPECT_EQ(launcher.calls, expected);
+    EXPECT_EQ(launcher.mStarted, expected);
     KesWin32::SetProcessLauncher(nullptr);
     KesWin32::SetDocumentOpener("/usr/bin/xdg-open");
 }

@@ -58,6 +58,17 @@ struct PictureDifference
 // clock, so they differ from run to run and the pictures are compared right of them.
 constexpr size_t kOverlayTextWidth = 200;
 
+// The screenshot that a run in `mode` wrote into `folder`, which must be the window's 800 x 600 pixels, beside its
+// statistics, which begin with the frame rate.
+void ReadRunOutput(const TestSupport::TemporaryFolder& folder, const char* mode, Picture& picture)
+{
+    ASSERT_TRUE(ReadPng(folder.Path(std::string("screenshot_") + mode + ".png"), picture));
+    ASSERT_EQ(picture.width, 800u);
+    ASSERT_EQ(picture.height, 600u);
+    const std::string statistics = TestSupport::ReadWholeFile(folder.Path(std::string("statistics_") + mode + ".txt"));
+    EXPECT_EQ(statistics.rfind("FPS:", 0), 0u) << statistics;
+}
+
 PictureDifference Compare(const Picture& first, const Picture& second)
 {
     PictureDifference difference;
@@ -107,12 +118,7 @@ TEST(VeskRunTest, TheGlRenderersWriteTheSameScreenshotThatGlDrewInEveryRunAndMod
                 {
                     SCOPED_TRACE(mode);
                     Picture picture;
-                    ASSERT_TRUE(ReadPng(folder.Path(std::string("screenshot_") + mode + ".png"), picture));
-                    ASSERT_EQ(picture.width, 800u);
-                    ASSERT_EQ(picture.height, 600u);
-                    const std::string statistics =
-                        TestSupport::ReadWholeFile(folder.Path(std::string("statistics_") + mode + ".txt"));
-                    EXPECT_EQ(statistics.rfind("FPS:", 0), 0u) << statistics;
+                    ASSERT_NO_FATAL_FAILURE(ReadRunOutput(folder, mode, picture));
                     if (!first.pixels.empty())
                     {
                         const PictureDifference difference = Compare(first, picture);
@@ -181,12 +187,7 @@ TEST(VeskRunTest, TheNullRendererRunsAPackageGivenAndFailsWhenItOrItsFilesCannot
             {
                 SCOPED_TRACE(mode);
                 Picture picture;
-                ASSERT_TRUE(ReadPng(folder.Path(std::string("screenshot_") + mode + ".png"), picture));
-                EXPECT_EQ(picture.width, 800u);
-                EXPECT_EQ(picture.height, 600u);
-                const std::string statistics =
-                    TestSupport::ReadWholeFile(folder.Path(std::string("statistics_") + mode + ".txt"));
-                EXPECT_EQ(statistics.rfind("FPS:", 0), 0u) << statistics;
+                ReadRunOutput(folder, mode, picture);
             }
         });
 }

@@ -1,0 +1,28 @@
+// What the programs around one view of a case share: a document that holds the case data with its movie list, as the
+// application's document does, and a main window that answers the document data (UM_GET_KESDATA) for it, as the
+// application's main frame does. A test's document derives from the first to add what its view needs.
+#pragma once
+
+#include "platform/basilo/kes_data.h"
+#include "platform/kesmv/mv_list.h"
+#include "platform/mfc/afx.h"
+
+namespace TestSupport
+{
+class CCaseDoc : public CDocument
+{
+    DECLARE_DYNAMIC(CCaseDoc)
+public:
+    CCaseDoc();
+    CKesData mData;
+    CMvList mMovie;
+};
+
+class CCaseMain : public CMDIFrameWnd
+{
+public:
+    // The data of the case document `lParam`; 0 for another document.
+    LRESULT OnGetKesData(WPARAM, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};
+} // namespace TestSupport
