@@ -112,6 +112,13 @@ bool WriteFrame(int handle, const UInt8* payload, UInt32 size)
     return true;
 }
 
+// The message sizes, timed by the wall clock; the CPU column is that of the whole process, every thread of it (on
+// one core the two sides' threads share the core, and a loaded machine adds waits that are no one's work).
+void MessageSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(64)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20)->UseRealTime()->MeasureProcessCPUTime();
+}
+
 bool WaitFor(Util::MessageQueue& queue, SInt32 id)
 {
     for (int i = 0; i < 200; ++i)
@@ -189,7 +196,7 @@ static void NetSocketClientToServer(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * batch);
     state.SetBytesProcessed(state.iterations() * batch * size);
 }
-BENCHMARK(NetSocketClientToServer)->Arg(64)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20)->UseRealTime();
+BENCHMARK(NetSocketClientToServer)->Apply(MessageSizes);
 
 static void BareBlockingSocketPair(benchmark::State& state)
 {
@@ -239,7 +246,7 @@ static void BareBlockingSocketPair(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * batch);
     state.SetBytesProcessed(state.iterations() * batch * size);
 }
-BENCHMARK(BareBlockingSocketPair)->Arg(64)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20)->UseRealTime();
+BENCHMARK(BareBlockingSocketPair)->Apply(MessageSizes);
 
 // Reads frames and delivers each payload whole, as the engine's receiver does, with the least work a bare program
 // could do it with: one read takes whatever has arrived into a buffer; a payload that lies in the buffer whole is
@@ -337,4 +344,4 @@ static void BareFramedSocketPair(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * batch);
     state.SetBytesProcessed(state.iterations() * batch * size);
 }
-BENCHMARK(BareFramedSocketPair)->Arg(64)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20)->UseRealTime();
+BENCHMARK(BareFramedSocketPair)->Apply(MessageSizes);

@@ -1,7 +1,8 @@
 // Vesk::Net::ISocketClient: finds servers on the local network and keeps one TCP connection to one of them. The
 // socket work runs on the client's receiver thread; these calls only post messages to it or touch its guarded
-// queues, so none of them blocks on the network. SendData queues its frame on the connection and, with nothing
-// waiting there, may hand a long one to the system at once, without waiting.
+// queues, so none of them blocks on the network for long. SendData queues its frame on the connection and, with
+// nothing waiting there, may hand a long one to the system at once, waiting a moment at most (Socket::QueueFrame)
+// for room before the rest of it waits on the connection.
 #pragma once
 
 #include "engine/base/data.h"

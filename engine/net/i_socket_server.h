@@ -1,8 +1,8 @@
 // Vesk::Net::ISocketServer: accepts TCP connections where it is told to listen, announces itself by UDP where it
 // is told to broadcast, hands every identified connection to the application as a request to accept or reject,
 // and exchanges frames with the accepted clients by id. The socket work runs on its receiver thread, except that
-// SendData, with nothing waiting on the client's connection, may hand a long frame to the system at once, without
-// waiting.
+// SendData, with nothing waiting on the client's connection, may hand a long frame to the system at once, waiting
+// a moment at most (Socket::QueueFrame) for room before the rest of it waits on the connection.
 #pragma once
 
 #include "engine/base/array.h"

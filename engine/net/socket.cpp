@@ -20,9 +20,6 @@ System::Time ToTime(Double seconds)
 // The block of waiting bytes starts at this size and is kept between runs up to the larger one.
 constexpr UInt64 kMinSendBlock = 64u << 10;
 constexpr UInt64 kMaxKeptSendBlock = 4u << 20;
-// What a TCP connection asks for as its send and receive buffers (the system grants up to its own limit): a frame
-// leaves straight from the application's bytes while the system has room for it, so room saves copying it.
-constexpr SInt32 kConnectionBufferSize = 4 << 20;
 } // namespace
 
 Socket::~Socket()
@@ -87,7 +84,6 @@ Bool Socket::Open(const OpenOptions& options)
     if (options.mNoDelay)
     {
         mSystemSocket.SetNoDelay(true);
-        mSystemSocket.SetBufferSizes(kConnectionBufferSize);
     }
     return true;
 }
@@ -237,7 +233,6 @@ Bool Socket::AcceptFrom(const SharedPointer<ISocket>& listener, Bool nonBlocking
         mSystemSocket.SetNonBlocking(true);
     }
     mSystemSocket.SetNoDelay(true);
-    mSystemSocket.SetBufferSizes(kConnectionBufferSize);
     UpdatePeerAddress();
     mConnected.store(true);
     AllowDirectSend();
@@ -479,8 +474,9 @@ Bool Socket::QueueFrame(const ConstData& payload, Bool& waiting)
         ResetSendRunLocked();
         if (mDirectSend && size >= kMinDirectSendSize)
         {
-            sent = static_cast<UInt64>(
-                mSystemSocket.SendWithoutWaiting(ConstData(header, FrameLayout::kHeaderSize), payload));
+            // The receiver usually makes room within moments; a copy of the rest would cost more than the wait.
+            sent = static_cast<UInt64>(mSystemSocket.SendWaitingBriefly(ConstData(header, FrameLayout::kHeaderSize),
+                                                                        payload, kMaxDirectSendWait));
         }
     }
     if (sent < FrameLayout::kHeaderSize)

@@ -76,10 +76,12 @@ public:
     Bool SendPending();
     // From any thread: puts the frame of the payload behind the bytes that wait to be sent. With nothing waiting,
     // a payload of kMinDirectSendSize or more on a socket that allows it is sent at once, straight from the
-    // caller's bytes, on the caller's thread, and only the part the system did not take waits (so a long payload
-    // is not copied while the receiver keeps up). `waiting` tells whether bytes now wait for SendPending. False,
-    // with nothing queued, for a socket that is not connected, an empty payload or one above kMaxPayloadSize, or
-    // when kMaxWaitingFrames frames wait already.
+    // caller's bytes, on the caller's thread: while the system has no room for the rest, the call waits for room
+    // for up to kMaxDirectSendWait in all, and only the part the system did not take by then waits (so a long
+    // payload is not copied while the receiver keeps up, nor does a payload outrun the receiver by more than the
+    // system's buffers). `waiting` tells whether bytes now wait for SendPending. False, with nothing queued, for a
+    // socket that is not connected, an empty payload or one above kMaxPayloadSize, or when kMaxWaitingFrames frames
+    // wait already.
     Bool QueueFrame(const ConstData& payload, Bool& waiting);
     // Lets QueueFrame send on the caller's thread until the socket closes or opens again: for a connected socket
     // whose own first frames (an identification) are out. An accepted socket allows it from the start.
@@ -87,6 +89,8 @@ public:
 
     // Shorter frames wait to travel joined with the others that queue up behind them, in one send.
     static constexpr UInt64 kMinDirectSendSize = 16u << 10;
+    // The longest a long frame's sending waits in all for the system to take the rest of it (nanoseconds).
+    static constexpr UInt64 kMaxDirectSendWait = 2000000;
     // As many as the receiver thread's message queue used to hold: a sender that outpaces the connection is
     // refused rather than let the waiting bytes grow without bound.
     static constexpr UInt32 kMaxWaitingFrames = 1000;

@@ -492,6 +492,58 @@ SInt64 Socket::SendWithoutWaiting(const ConstData& first, const ConstData& secon
     return count > 0 ? count : 0;
 }
 
+SInt64 Socket::SendWaitingBriefly(const ConstData& first, const ConstData& second, UInt64 maxWaitNanoSeconds)
+{
+    const UInt64 total = first.GetByteSize() + second.GetByteSize();
+    UInt64 sent = static_cast<UInt64>(SendWithoutWaiting(first, second));
+    if (sent >= total || mHandle < 0)
+    {
+        return static_cast<SInt64>(sent);
+    }
+    timespec deadline{};
+    ::clock_gettime(CLOCK_MONOTONIC, &deadline);
+    deadline.tv_sec += static_cast<time_t>(maxWaitNanoSeconds / 1000000000ull);
+    deadline.tv_nsec += static_cast<long>(maxWaitNanoSeconds % 1000000000ull);
+    if (deadline.tv_nsec >= 1000000000L)
+    {
+        deadline.tv_sec += 1;
+        deadline.tv_nsec -= 1000000000L;
+    }
+    while (sent < total)
+    {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        timespec left{deadline.tv_sec - now.tv_sec, deadline.tv_nsec - now.tv_nsec};
+        if (left.tv_nsec < 0)
+        {
+            left.tv_sec -= 1;
+            left.tv_nsec += 1000000000L;
+        }
+        if (left.tv_sec < 0)
+        {
+            break;
+        }
+        // Room, an error or a hang-up ends the wait; so do the deadline and a handled signal (what is left is then
+        // the caller's to keep).
+        pollfd poll{mHandle, POLLOUT, 0};
+        if (::ppoll(&poll, 1, &left, nullptr) <= 0 || (poll.revents & POLLOUT) == 0)
+        {
+            break;
+        }
+        const UInt64 inFirst = sent < first.GetByteSize() ? first.GetByteSize() - sent : 0;
+        const UInt64 intoSecond = sent > first.GetByteSize() ? sent - first.GetByteSize() : 0;
+        const SInt64 more =
+            SendWithoutWaiting(ConstData(first.GetData() + (first.GetByteSize() - inFirst), inFirst),
+                               ConstData(second.GetData() + intoSecond, second.GetByteSize() - intoSecond));
+        if (more <= 0)
+        {
+            break;
+        }
+        sent += static_cast<UInt64>(more);
+    }
+    return static_cast<SInt64>(sent);
+}
+
 SInt64 Socket::SendTo(const ConstData& data, UInt64 offset, const SocketAddress& to)
 {
     if (!NeedsOpen())

@@ -79,6 +79,10 @@ public:
     // thread other than the one that drives the socket: the count sent, 0 when none could be. It records no
     // error and never closes the socket: the next ordinary send or receive finds the failure and reports it.
     SInt64 SendWithoutWaiting(const ConstData& first, const ConstData& second);
+    // As SendWithoutWaiting, and while the system has no room for the rest, waits for room for at most the time
+    // given in all and sends on: the count sent, fewer when the time ran out, the connection failed or a handled
+    // signal came.
+    SInt64 SendWaitingBriefly(const ConstData& first, const ConstData& second, UInt64 maxWaitNanoSeconds);
 
     // Waits until open sockets of the lists are readable or writable (an infinite time: without limit) and sets
     // their flags. The number of ready sockets, 0 on time-out, -1 when no list holds an open socket or the wait

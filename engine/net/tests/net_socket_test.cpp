@@ -326,6 +326,57 @@ TEST(NetSocketTest, QueuedFramesLeaveWholeAndInOrderWhetherSentAtOnceOrLater)
                              });
 }
 
+TEST(NetSocketTest, LongFramesQueuedWhileTheReaderKeepsUpArriveWholeAndInOrder)
+{
+    // A thread reads packets while long frames, larger than the system's buffers, are queued with short ones
+    // between them: each long one queued with nothing waiting goes out from the caller's bytes as the reader
+    // makes room, the rest of any that did not is sent from where it waits.
+    Connection connection;
+    Socket& sender = *connection.server;
+    ASSERT_TRUE(sender.GetSystemSocket().SetNonBlocking(true));
+    for (Socket* socket : {&sender, connection.client.Get()})
+    {
+        ASSERT_TRUE(socket->GetSystemSocket().SetBufferSizes(64 << 10));
+    }
+    const UInt32 sizes[] = {3u << 20, 100, 1u << 20, 20000, 2u << 20};
+    std::vector<std::unique_ptr<Net::SocketPacket>> packets;
+    std::thread reading(
+        [&]
+        {
+            while (packets.size() < std::size(sizes))
+            {
+                std::unique_ptr<Net::SocketPacket> packet = ReadPacket(*connection.client);
+                if (!packet)
+                {
+                    return;
+                }
+                packets.push_back(std::move(packet));
+            }
+        });
+    for (UInt32 i = 0; i < std::size(sizes); ++i)
+    {
+        const std::vector<UInt8> payload = Numbered(sizes[i], i);
+        Bool waiting = false;
+        ASSERT_TRUE(sender.QueueFrame(ConstData(payload.data(), payload.size()), waiting));
+    }
+    EXPECT_TRUE(WaitUntil(
+        [&]
+        {
+            sender.SendPending();
+            return !sender.HasSendData();
+        }));
+    reading.join();
+    ASSERT_EQ(packets.size(), std::size(sizes));
+    for (UInt32 i = 0; i < std::size(sizes); ++i)
+    {
+        const Data& data = packets[i]->GetData();
+        EXPECT_TRUE(std::vector<UInt8>(data.GetData(), data.GetData() + data.GetByteSize()) == Numbered(sizes[i], i))
+            << "frame " << i;
+    }
+    const SharedPointer<ISocketPacket> status = sender.GetStatusPacket();
+    EXPECT_EQ(status->GetNumberOfBytesSent(), status->GetNumberOfBytesToSend());
+}
+
 TEST(NetSocketTest, QueuingIsRefusedWithoutAConnectionOrAFrameOrWhenTooManyWait)
 {
     Socket unconnected;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <functional>
@@ -242,6 +243,103 @@ TEST(SystemSocketTest, NothingToReadOnANonBlockingSocketKeepsItOpen)
             Data received;
             return b.Receive(received) && received.GetByteSize() == 4;
         }));
+}
+
+// Reads from the socket until it has `total` bytes or the connection ends.
+std::vector<UInt8> ReadAll(Socket& reader, size_t total)
+{
+    std::vector<UInt8> bytes(total);
+    size_t have = 0;
+    while (have < total)
+    {
+        const SInt64 count = reader.ReceiveInto(bytes.data() + have, total - have);
+        if (count <= 0)
+        {
+            break;
+        }
+        have += static_cast<size_t>(count);
+    }
+    bytes.resize(have);
+    return bytes;
+}
+
+TEST(SystemSocketTest, SendingWithABriefWaitGoesOnAsTheReaderMakesRoomAndStopsWhenTheTimeIsUp)
+{
+    // Small buffers, so that the payload is many times what the system holds.
+    struct Case
+    {
+        const char* what;
+        bool fullBefore;  // the system's buffers already full when the call starts
+        bool readerReads; // a thread reads while the call runs
+        bool readerClosed;
+        UInt64 maxWait;
+        bool allSent;
+    };
+    const UInt64 kLong = static_cast<UInt64>(kWaitSeconds * 1e9);
+    const Case cases[] = {
+        {"a reader that keeps up takes all of it", false, true, false, kLong, true},
+        {"with no room at the start the first block waits for room too", true, true, false, kLong, true},
+        {"a reader that reads nothing: part is sent when the time runs out", false, false, false, 1000000, false},
+        {"a closed reader: the call ends without the rest", false, false, true, kLong, false},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [](const Case& c)
+        {
+            Socket writer;
+            Socket reader;
+            ASSERT_TRUE(writer.CreatePair(reader));
+            ASSERT_TRUE(writer.SetBufferSizes(64 << 10));
+            ASSERT_TRUE(reader.SetBufferSizes(64 << 10));
+            std::vector<UInt8> expected;
+            if (c.fullBefore)
+            {
+                const std::vector<UInt8> filler(16 << 10, 0xF1);
+                for (SInt64 sent = 1; sent > 0;)
+                {
+                    sent = writer.SendWithoutWaiting(ConstData(filler.data(), filler.size()), ConstData());
+                    expected.insert(expected.end(), filler.begin(), filler.begin() + sent);
+                }
+            }
+            if (c.readerClosed)
+            {
+                reader.Close();
+            }
+            const UInt8 first[12] = {'h', 'e', 'a', 'd', 'e', 'r', ' ', 'b', 'y', 't', 'e', 's'};
+            std::vector<UInt8> second(4 << 20);
+            for (size_t i = 0; i < second.size(); ++i)
+            {
+                second[i] = static_cast<UInt8>(i * 7 + (i >> 12));
+            }
+            expected.insert(expected.end(), first, first + sizeof(first));
+            expected.insert(expected.end(), second.begin(), second.end());
+            std::vector<UInt8> received;
+            std::thread reading;
+            if (c.readerReads)
+            {
+                reading = std::thread([&] { received = ReadAll(reader, expected.size()); });
+            }
+            const SInt64 sent = writer.SendWaitingBriefly(ConstData(first, sizeof(first)),
+                                                          ConstData(second.data(), second.size()), c.maxWait);
+            const size_t prefilled = expected.size() - sizeof(first) - second.size();
+            if (!c.readerReads && !c.readerClosed)
+            {
+                reading = std::thread([&] { received = ReadAll(reader, prefilled + static_cast<size_t>(sent)); });
+            }
+            if (reading.joinable())
+            {
+                reading.join();
+            }
+            EXPECT_EQ(sent == static_cast<SInt64>(sizeof(first) + second.size()), c.allSent) << sent;
+            EXPECT_GE(sent, 0);
+            if (!c.readerClosed)
+            {
+                EXPECT_GT(sent, 0);
+                // Whatever was sent arrived in order, behind what was there before.
+                ASSERT_EQ(received.size(), prefilled + static_cast<size_t>(sent));
+                EXPECT_TRUE(std::equal(received.begin(), received.end(), expected.begin()));
+            }
+        });
 }
 
 // A handler for SIGUSR1 installed without SA_RESTART, so that a signal ends a blocking call with EINTR; the old
