@@ -63,6 +63,42 @@ void CloseQuietly(int handle)
         ::close(handle);
     }
 }
+
+constexpr long kNanoSecondsPerSecond = 1000000000L;
+
+// The monotonic clock's time the given span from now.
+timespec DeadlineAfter(time_t seconds, long nanoSeconds)
+{
+    timespec deadline{};
+    ::clock_gettime(CLOCK_MONOTONIC, &deadline);
+    deadline.tv_sec += seconds + nanoSeconds / kNanoSecondsPerSecond;
+    deadline.tv_nsec += nanoSeconds % kNanoSecondsPerSecond;
+    if (deadline.tv_nsec >= kNanoSecondsPerSecond)
+    {
+        deadline.tv_sec += 1;
+        deadline.tv_nsec -= kNanoSecondsPerSecond;
+    }
+    return deadline;
+}
+
+// Sets left to the time from now until the deadline; false, with left zero, once the deadline has passed.
+Bool TimeLeft(const timespec& deadline, timespec& left)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    left = {deadline.tv_sec - now.tv_sec, deadline.tv_nsec - now.tv_nsec};
+    if (left.tv_nsec < 0)
+    {
+        left.tv_sec -= 1;
+        left.tv_nsec += kNanoSecondsPerSecond;
+    }
+    if (left.tv_sec < 0)
+    {
+        left = {};
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 Socket::~Socket()
@@ -500,26 +536,12 @@ SInt64 Socket::SendWaitingBriefly(const ConstData& first, const ConstData& secon
     {
         return static_cast<SInt64>(sent);
     }
-    timespec deadline{};
-    ::clock_gettime(CLOCK_MONOTONIC, &deadline);
-    deadline.tv_sec += static_cast<time_t>(maxWaitNanoSeconds / 1000000000ull);
-    deadline.tv_nsec += static_cast<long>(maxWaitNanoSeconds % 1000000000ull);
-    if (deadline.tv_nsec >= 1000000000L)
-    {
-        deadline.tv_sec += 1;
-        deadline.tv_nsec -= 1000000000L;
-    }
+    const timespec deadline = DeadlineAfter(static_cast<time_t>(maxWaitNanoSeconds / kNanoSecondsPerSecond),
+                                            static_cast<long>(maxWaitNanoSeconds % kNanoSecondsPerSecond));
     while (sent < total)
     {
-        timespec now{};
-        ::clock_gettime(CLOCK_MONOTONIC, &now);
-        timespec left{deadline.tv_sec - now.tv_sec, deadline.tv_nsec - now.tv_nsec};
-        if (left.tv_nsec < 0)
-        {
-            left.tv_sec -= 1;
-            left.tv_nsec += 1000000000L;
-        }
-        if (left.tv_sec < 0)
+        timespec left{};
+        if (!TimeLeft(deadline, left))
         {
             break;
         }
@@ -632,16 +654,9 @@ SInt32 Socket::Select(const Array<Socket*>& read, const Array<Socket*>& write, c
     timespec deadline{};
     if (!timeout.IsInfinite())
     {
-        ::clock_gettime(CLOCK_MONOTONIC, &deadline);
-        const time_t seconds =
-            static_cast<time_t>(timeout.GetSeconds() > UInt64(INT_MAX) ? INT_MAX : timeout.GetSeconds());
-        deadline.tv_sec += seconds;
-        deadline.tv_nsec += static_cast<long>(timeout.GetNanoSeconds());
-        if (deadline.tv_nsec >= 1000000000L)
-        {
-            deadline.tv_sec += 1;
-            deadline.tv_nsec -= 1000000000L;
-        }
+        deadline =
+            DeadlineAfter(static_cast<time_t>(timeout.GetSeconds() > UInt64(INT_MAX) ? INT_MAX : timeout.GetSeconds()),
+                          static_cast<long>(timeout.GetNanoSeconds()));
     }
     int result = 0;
     for (;;)
@@ -649,19 +664,7 @@ SInt32 Socket::Select(const Array<Socket*>& read, const Array<Socket*>& write, c
         timespec limit{};
         if (!timeout.IsInfinite())
         {
-            timespec now{};
-            ::clock_gettime(CLOCK_MONOTONIC, &now);
-            limit.tv_sec = deadline.tv_sec - now.tv_sec;
-            limit.tv_nsec = deadline.tv_nsec - now.tv_nsec;
-            if (limit.tv_nsec < 0)
-            {
-                limit.tv_sec -= 1;
-                limit.tv_nsec += 1000000000L;
-            }
-            if (limit.tv_sec < 0)
-            {
-                limit = {};
-            }
+            TimeLeft(deadline, limit);
         }
         result = ::ppoll(polls, static_cast<nfds_t>(count), timeout.IsInfinite() ? nullptr : &limit, nullptr);
         if (result >= 0 || errno != EINTR)
