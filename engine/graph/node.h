@@ -22,6 +22,7 @@
 #include "engine/graph/i_traversable.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 #include <typeinfo>
@@ -372,6 +373,18 @@ private:
         {
             __builtin_prefetch(child);
         }
+    }
+    // Asks for the two cache lines that follow a node's first, where a Transform keeps what a pass reads of it
+    // (state, depth order, matrix). They are asked for by address, without reading the node, so that the ask waits
+    // on nothing; for a node of another class they are memory of its own or of the nodes after it in the pool, and an
+    // ask for them costs no more than the ask.
+    static void PrefetchTransformLines(const INode* node)
+    {
+        // A Transform's own members begin after the Node's one line.
+        static_assert(sizeof(Node) == 64);
+        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(node);
+        __builtin_prefetch(reinterpret_cast<const void*>(address + sizeof(Node)));
+        __builtin_prefetch(reinterpret_cast<const void*>(address + 2 * sizeof(Node)));
     }
     Bool ChangeFlag(UInt32 flag, Bool set)
     {

@@ -134,7 +134,6 @@ template <> struct PassSteps<LogicSteps> : LogicSteps
         return static_cast<Transform*>(n)->Transform::ProcessLogicChildren(t);
     }
     static void TransformPop(Node* n, Tracker* t) { static_cast<Transform*>(n)->PopTransformState(t); }
-    static void PrefetchTransform(Node* n) { static_cast<Transform*>(n)->PrefetchTransformState(); }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_LOGIC_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_LOGIC_CHILDREN;
     static constexpr UInt32 kTransformSelf = Node::TRANSFORM_LOGIC_SELF;
@@ -157,7 +156,6 @@ template <> struct PassSteps<InputSteps> : InputSteps
         return static_cast<Transform*>(n)->Transform::ProcessInputChildren(t);
     }
     static void TransformPop(Node* n, Tracker* t) { static_cast<Transform*>(n)->PopTransformState(t); }
-    static void PrefetchTransform(Node* n) { static_cast<Transform*>(n)->PrefetchTransformState(); }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_INPUT_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_INPUT_CHILDREN;
     static constexpr UInt32 kTransformSelf = Node::TRANSFORM_INPUT_SELF;
@@ -180,7 +178,6 @@ template <> struct PassSteps<OutputSteps> : OutputSteps
         return static_cast<Transform*>(n)->Transform::ProcessOutputChildren(t);
     }
     static void TransformPop(Node* n, Tracker* t) { static_cast<Transform*>(n)->PopTransformState(t); }
-    static void PrefetchTransform(Node* n) { static_cast<Transform*>(n)->PrefetchTransformState(); }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_OUTPUT_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_OUTPUT_CHILDREN;
     static constexpr UInt32 kTransformSelf = Node::TRANSFORM_OUTPUT_SELF;
@@ -627,23 +624,26 @@ template <class Steps> Bool Node::IsPlainLeaf(UInt32 flags, UInt32 shortcuts) co
 template <class Tracker, class Steps>
 [[gnu::always_inline]] inline Bool Node::VisitChildren(Tracker* tracker, const Char* signature)
 {
-    using P = PassSteps<Steps>;
     ITracker* common = tracker->GetTracker();
-    // The loop reads each child's first cache line: asked for together, they arrive together.
+    // The loop reads each child's first cache line: asked for together, they arrive together. A child's children's
+    // list is asked for two siblings ahead, and a transform's matrix lines one ahead, so that neither ask waits on
+    // a sibling's first line that was only just asked for: the line of the second child is read here, and the
+    // loop reads each further one a whole sibling's visit after asking for it.
     PrefetchChildren();
+    if (mChildren.GetCount() > 1)
+    {
+        __builtin_prefetch(static_cast<Node*>(mChildren[1])->mChildren.GetItems());
+    }
     for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
     {
         // Every child is a Node (see AsNode).
         Node* child = static_cast<Node*>(mChildren[i]);
-        // The next sibling's line was asked for with the others: its children's list is asked for now, so that
-        // its own loop finds the list there, and so are a transform's matrix lines, which its steps read.
         if (i + 1 < mChildren.GetCount())
         {
-            Node* next = static_cast<Node*>(mChildren[i + 1]);
-            __builtin_prefetch(next->mChildren.GetItems());
-            if ((next->mPassShortcuts & (P::kTransformSelf | P::kTransformChildren)) != 0)
+            PrefetchTransformLines(mChildren[i + 1]);
+            if (i + 2 < mChildren.GetCount())
             {
-                P::PrefetchTransform(next);
+                __builtin_prefetch(static_cast<Node*>(mChildren[i + 2])->mChildren.GetItems());
             }
         }
         const UInt32 flags = child->mFlags;

@@ -148,15 +148,9 @@ private:
 
     Bool ChangePositionComponent(UInt32 row, Float value);
 
-    // Asks for the lines of what a pass reads (state, depth order, matrix), for a parent's children loop.
-    void PrefetchTransformState() const
-    {
-        __builtin_prefetch(&mTransformState);
-        __builtin_prefetch(reinterpret_cast<const char*>(&mMatrix + 1) - 1);
-    }
-
     // What a pass reads (state, depth order, matrix) comes first, in the two cache lines that follow the node's
-    // first, so that a pass reads three lines in a row; the fields a pass leaves alone follow.
+    // first (a parent's children loop asks for those two lines by address: Node::PrefetchTransformLines), so that
+    // a pass reads three lines in a row; the fields a pass leaves alone follow.
     UInt32 mTransformState = kStateUntouched;
     SInt32 mDepthOrder = 0;
     Math::Matrix<Float> mMatrix;

@@ -83,6 +83,17 @@ TEST(TransformTest, TheSixRotationOrdersAgreeWithGlm)
     }
 }
 
+// A parent's children loop asks for the two cache lines that follow a child's first by address, without reading the
+// child, for what a pass reads of a transform: the matrix has to lie within them.
+TEST(TransformTest, TheMatrixLiesInTheTwoLinesAfterTheNodesFirst)
+{
+    const Transform transform(nullptr);
+    const auto* node = reinterpret_cast<const char*>(static_cast<const INode*>(&transform));
+    const auto* matrix = reinterpret_cast<const char*>(&transform.GetTransform());
+    EXPECT_GE(matrix - node, 64);
+    EXPECT_LE(matrix + sizeof(Matrix) - node, 192);
+}
+
 TEST(TransformTest, SettersMarkOnlyWhatChanges)
 {
     Transform transform(nullptr);
