@@ -34,14 +34,15 @@ function(kes_apply_flags target)
   target_compile_options(${target} PRIVATE ${KES_WARNINGS})
 endfunction()
 
-# Build speed (both on in the presets, off in a plain configure, which then also shows that every file includes
-# what it uses): a precompiled header of the standard headers that most files include, with GoogleTest and
-# GoogleMock for test binaries, and the test binaries of modules that allow it compiled in batches of
-# KES_UNITY_BATCH files.
+# Build speed (off in a plain configure, which then also shows that every file includes what it uses): a precompiled
+# header of the standard headers that most files include, with GoogleTest and GoogleMock for test binaries (both
+# presets), the test binaries of modules that allow it compiled in batches of KES_UNITY_BATCH files (dev), and
+# every module's library in such batches (release and CI's GCC build; dev compiles each library file on its own, so
+# that a header of ours that a library file uses without including it stops that build).
 set(KES_PCH_HEADERS <array> <atomic> <cstddef> <cstdint> <cstring> <functional> <map> <memory> <mutex> <string>
   <string_view> <unordered_map> <utility> <vector>)
 set(KES_PCH_TEST_HEADERS <gmock/gmock.h> <gtest/gtest.h>)
-set(KES_UNITY_BATCH 8 CACHE STRING "Test files per translation unit when KES_UNITY_TESTS is on")
+set(KES_UNITY_BATCH 8 CACHE STRING "Files per translation unit when KES_UNITY_TESTS or KES_UNITY_LIBS is on")
 
 # Every program of a build with AddressSanitizer links cmake/sanitizer_defaults.cpp: the sanitizer options and the
 # leak suppressions of system libraries, the same for tests, tools, build steps, fuzz targets and the application.
@@ -123,25 +124,62 @@ function(kes_add_gtest binary)
   endforeach()
 endfunction()
 
-# Precompiles KES_PCH_HEADERS and the given extra headers for a target of several sources (for one or two the
-# precompiling costs more than it saves).
-function(kes_precompile target)
-  get_target_property(sources ${target} SOURCES)
-  list(LENGTH sources count)
-  if(NOT KES_PCH OR count LESS 3)
-    return()
+# Marks a target to compile with the shared precompiled header of its kind: "library" (KES_PCH_HEADERS: libraries,
+# benchmarks, fuzz targets) or "tests" (with KES_PCH_TEST_HEADERS). The headers are precompiled once a kind, not once
+# a target: making one costs 1.5-3 CPU seconds, and some seventy targets made the same one each.
+# kes_share_precompiled_headers hands them out once every target is known.
+function(kes_precompile target kind)
+  if(KES_PCH)
+    set_property(GLOBAL APPEND PROPERTY KES_PCH_TARGETS ${target})
+    set_property(TARGET ${target} PROPERTY KES_PCH_KIND ${kind})
   endif()
-  target_precompile_headers(${target} PRIVATE ${KES_PCH_HEADERS} ${ARGN})
+endfunction()
+
+# The target that makes a shared precompiled header: an empty source with the project's warnings, for test binaries
+# with GoogleTest's definitions, for fuzzed code with libFuzzer's coverage counters (clang refuses a precompiled
+# header made without the counters in a unit compiled with them).
+function(kes_precompiled_header_maker maker kind fuzzed)
+  add_library(${maker} OBJECT ${CMAKE_SOURCE_DIR}/cmake/precompiled_header.cpp)
+  kes_apply_flags(${maker})
+  set(headers ${KES_PCH_HEADERS})
+  if(kind STREQUAL "tests")
+    target_link_libraries(${maker} PRIVATE GTest::gmock GTest::gtest)
+    list(APPEND headers ${KES_PCH_TEST_HEADERS})
+  endif()
+  if(fuzzed)
+    target_compile_options(${maker} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+  target_precompile_headers(${maker} PRIVATE ${headers})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # clang stamps the header's time into it, which would make every cached compile that uses it a miss.
-    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    target_compile_options(${maker} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
+endfunction()
+
+# Gives every target that kes_precompile marked the shared precompiled header of its kind. The root CMakeLists calls
+# it once, after kes_instrument_fuzz_targets has said which targets carry the coverage counters.
+function(kes_share_precompiled_headers)
+  get_property(targets GLOBAL PROPERTY KES_PCH_TARGETS)
+  foreach(target ${targets})
+    get_target_property(kind ${target} KES_PCH_KIND)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    set(fuzzed FALSE)
+    set(maker kes_pch_${kind})
+    if("-fsanitize=fuzzer-no-link" IN_LIST options)
+      set(fuzzed TRUE)
+      set(maker ${maker}_fuzzed)
+    endif()
+    if(NOT TARGET ${maker})
+      kes_precompiled_header_maker(${maker} ${kind} ${fuzzed})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${maker})
+  endforeach()
 endfunction()
 
 # The speed settings of a test binary: the test headers precompiled and, with UNITY, batches of files.
 function(kes_test_build_settings target)
   cmake_parse_arguments(ARG "UNITY" "" "" ${ARGN})
-  kes_precompile(${target} ${KES_PCH_TEST_HEADERS})
+  kes_precompile(${target} tests)
   if(KES_UNITY_TESTS AND ARG_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KES_UNITY_BATCH})
   endif()
@@ -161,7 +199,10 @@ function(kes_module target)
   endif()
   if(sources)
     kes_apply_flags(${target})
-    kes_precompile(${target})
+    kes_precompile(${target} library)
+    if(KES_UNITY_LIBS)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KES_UNITY_BATCH})
+    endif()
   endif()
 endfunction()
 
@@ -187,6 +228,7 @@ function(kes_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   kes_apply_flags(${name})
+  kes_precompile(${name} library)
 endfunction()
 
 function(kes_fuzz_target name)
@@ -195,6 +237,7 @@ function(kes_fuzz_target name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   kes_apply_flags(${name})
+  kes_precompile(${name} library)
   set_property(GLOBAL APPEND PROPERTY KES_FUZZ_TARGETS ${name})
 endfunction()
 

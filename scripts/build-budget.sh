@@ -51,12 +51,12 @@ step checks env KES_JOBS="$cores" KES_TIDY_CACHE="$tidy_cache" bash -c \
   "python3 scripts/check-layers.py && scripts/check-format.sh && python3 scripts/check-tidy.py '$build'" >/dev/null
 rm -rf "$tidy_cache"
 if [ -n "${KES_BUDGET_CI:-}" ]; then
-  rm -rf build/release build/plain-gcc-release
+  rm -rf build/release build/plain-gcc-release-unity
   step run env -u DISPLAY -u WAYLAND_DISPLAY KES_JOBS="$cores" ./run >/dev/null
   step release-test scripts/offline.sh env KES_JOBS="$cores" KES_REQUIRE_REAL_PARTS=1 scripts/run-tests.sh \
     build/release >"$report.ctest" || { tail -n 80 "$report.ctest"; exit 1; }
   tail -n 1 "$report.ctest"
-  step gcc env KES_JOBS="$cores" scripts/plain-build.sh gcc Release >/dev/null
+  step gcc env KES_JOBS="$cores" scripts/plain-build.sh gcc Release programs unity >/dev/null
 fi
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
