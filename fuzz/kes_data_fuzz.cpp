@@ -67,20 +67,6 @@ const std::vector<BYTE>& SoundVehicles()
     return vehicles;
 }
 
-// Document data in its default state, made anew for every input in one storage that is kept from input to input:
-// no input sees the values of another, and the 0.8 MB object costs neither fresh pages nor an allocation per input.
-CKesData& FreshData()
-{
-    alignas(CKesData) static unsigned char storage[sizeof(CKesData)];
-    static CKesData* data = nullptr;
-    if (data != nullptr)
-    {
-        std::destroy_at(data);
-    }
-    data = new (storage) CKesData;
-    return *data;
-}
-
 // What was read must be usable: evaluate every vehicle's path-time data once.
 void CheckLoaded(CKesData& data)
 {
@@ -89,6 +75,40 @@ void CheckLoaded(CKesData& data)
         double s = 0.0;
         double v = 0.0;
         data.WZDat(n).WegGeschwRechnen(data.m_dAktZeit, s, v, 0);
+    }
+}
+
+// Document data in its default state, kept in one storage from input to input. A refused read leaves the data as
+// they were (the data read into an object of their own and take its values only once all of it was read), so they
+// are made anew only after an input whose read was accepted: no input sees the values of another, and the inputs
+// that are refused, nearly all of them, pay for neither making the 0.8 MB object nor its fresh pages.
+bool gDataChanged = true;
+
+CKesData& DefaultData()
+{
+    alignas(CKesData) static unsigned char storage[sizeof(CKesData)];
+    static CKesData* data = nullptr;
+    if (data != nullptr && !gDataChanged)
+    {
+        return *data;
+    }
+    if (data != nullptr)
+    {
+        std::destroy_at(data);
+    }
+    data = new (storage) CKesData;
+    gDataChanged = false;
+    return *data;
+}
+
+// Reads the bytes into the default data; what was read must be usable.
+void ReadData(const BYTE* bytes, size_t size)
+{
+    CKesData& data = DefaultData();
+    if (Load(bytes, size, [&](CArchive& ar) { data.Serialize(ar); }))
+    {
+        gDataChanged = true;
+        CheckLoaded(data);
     }
 }
 
@@ -117,19 +137,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::vector<BYTE> joined = {0x56, 0x54, data[1], data[2]}; // the version tag "VT"
         joined.insert(joined.end(), vehicles.begin(), vehicles.end());
         joined.insert(joined.end(), data + kMembersHead, data + size);
-        CKesData& kesData = FreshData();
-        if (Load(joined.data(), joined.size(), [&](CArchive& ar) { kesData.Serialize(ar); }))
-        {
-            CheckLoaded(kesData);
-        }
+        ReadData(joined.data(), joined.size());
         return 0;
     }
 
-    CKesData& kesData = FreshData();
-    if (Load(data, size, [&](CArchive& ar) { kesData.Serialize(ar); }))
-    {
-        CheckLoaded(kesData);
-    }
+    ReadData(data, size);
     ReadPart<CWegZeitDat>(data, size);
     ReadPart<CWegZeitRechDat>(data, size);
     ReadPart<CUBEParameter>(data, size);

@@ -1,4 +1,6 @@
-// Probes and reads arbitrary bytes as a native package through a real resource factory and collection.
+// Probes and reads arbitrary bytes as a native package through a real resource factory and collection. The factory
+// (its registries of readers, the same for every input) is made once for the run; each input gets a collection of
+// its own, which takes every package it made down with it.
 #include "engine/resource/factory.h"
 #include "engine/resource/i_package.h"
 
@@ -9,8 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     using namespace Vesk;
     using namespace Vesk::Resource;
-    IFactory* factory = Factory::Create(nullptr, nullptr);
-    factory->Init();
+    static IFactory* const factory = []
+    {
+        IFactory* made = Factory::Create(nullptr, nullptr);
+        made->Init();
+        return made;
+    }();
     ICollection* collection = factory->CreateCollection();
     collection->Init();
     // The probe that tells a package file's ID, version and checksum without reading it.
@@ -34,7 +40,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     }
     collection->DeInit();
     factory->DestroyCollection(collection);
-    factory->DeInit();
-    Factory::Destroy(factory);
     return 0;
 }

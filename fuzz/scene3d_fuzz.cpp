@@ -14,14 +14,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const C3D_Engine* const pristine = new C3D_Engine;
     static C3D_Engine* const scene = new C3D_Engine;
+    // A refused block leaves the object table as it was (checked below), so only an accepted one has to be undone
+    // before the next input: copying the 200 records for every input would cost more than most reads.
+    static bool objectsChanged = false;
     scene->InitDefaults();
-    scene->ObjectRecords = pristine->ObjectRecords;
+    if (objectsChanged)
+    {
+        scene->ObjectRecords = pristine->ObjectRecords;
+        objectsChanged = false;
+    }
 
     CMemFile file(data, static_cast<UINT>(size));
     CArchive ar(&file, CArchive::load);
     try
     {
         scene->Read(ar);
+        objectsChanged = true;
     }
     catch (CException* e)
     {

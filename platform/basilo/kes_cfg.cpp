@@ -52,11 +52,16 @@ struct Entry
 
 std::vector<Entry> Entries(CKesCfg& cfg)
 {
-    std::vector<Entry> entries = {
-#define KES_CFG_ENTRY(type, member, key, section, value) {section, key, MemberPtr(&cfg.m##member)},
-        KES_CFG_KEYS(KES_CFG_ENTRY)
+    // Built in place at its final size: the table is made for every read and write of the settings.
+#define KES_CFG_COUNT(type, member, key, section, value) +1
+    constexpr size_t kNamedKeys = 0 KES_CFG_KEYS(KES_CFG_COUNT);
+#undef KES_CFG_COUNT
+    std::vector<Entry> entries;
+    entries.reserve(kNamedKeys + CKesCfg::kFzgFarben + (CKesCfg::kPalette - CKesCfg::kPaletteGespeichertAb) +
+                    CKesCfg::kFeldfarben);
+#define KES_CFG_ENTRY(type, member, key, section, value) entries.push_back({section, key, MemberPtr(&cfg.m##member)});
+    KES_CFG_KEYS(KES_CFG_ENTRY)
 #undef KES_CFG_ENTRY
-    };
     for (int n = 0; n < CKesCfg::kFzgFarben; ++n)
     {
         entries.push_back({"Farben", "Fzg_Farben_" + std::to_string(n), MemberPtr(&cfg.mFzgFarben[n])});
