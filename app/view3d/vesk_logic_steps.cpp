@@ -86,12 +86,12 @@ void SetShown(Vesk::Graph::ICubeGeometry* geometry, bool shown)
 
 // The widest angle whose tangent the camera can take: the camera dialog accepts up to 180 degrees, but at 90 the
 // tangent has no finite value and beyond it turns negative (a mirrored or empty picture).
-constexpr float kWidestFieldOfView = 89.0f;
+constexpr float kWidestSceneFieldOfView = 89.0f;
 
 // The camera's horizontal field of view: the tangent of the whole angle times the near-plane distance.
 void ApplyFieldOfView(Vesk::Graph::ICamera* camera, float degrees)
 {
-    const float angle = degrees < kWidestFieldOfView ? degrees : kWidestFieldOfView;
+    const float angle = degrees < kWidestSceneFieldOfView ? degrees : kWidestSceneFieldOfView;
     camera->SetFieldOfViewX(static_cast<float>(std::tan(angle * kRadiansPerDegree)) * camera->GetNearPlane());
 }
 
