@@ -1,5 +1,5 @@
 // What the scene logic's files share about nodes: showing and hiding one, a rotation about one axis, a test on a
-// node's name, and the constants the scene's lamps, models and surfaces use.
+// node's name, texture sizes, and the constants the scene's lamps, models and surfaces use.
 #pragma once
 
 #include "engine/base/matrix.h"
@@ -26,6 +26,17 @@ inline Vesk::Math::Matrix<float> Rotation(int axis, float radians)
     m.SetRotation(axis == 0 ? radians : 0.0f, axis == 1 ? radians : 0.0f, axis == 2 ? radians : 0.0f,
                   Vesk::Math::Matrix<float>::kOrderZYX);
     return m;
+}
+
+// The largest power of two not above value; 1 for 0 and 1.
+inline Vesk::UInt32 FloorPowerOfTwo(Vesk::UInt32 value)
+{
+    Vesk::UInt32 power = 1;
+    while (power <= value / 2)
+    {
+        power *= 2;
+    }
+    return power;
 }
 
 inline bool Contains(const Vesk::String& text, const char* part)

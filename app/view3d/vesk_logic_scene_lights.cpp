@@ -47,16 +47,6 @@ Vesk::UInt32 ReadUInt32(const Vesk::UInt8* bytes, size_t offset)
            static_cast<Vesk::UInt32>(bytes[offset + 2]) << 16 | static_cast<Vesk::UInt32>(bytes[offset + 3]) << 24;
 }
 
-Vesk::UInt32 FloorPowerOfTwo(Vesk::UInt32 value)
-{
-    Vesk::UInt32 power = 1;
-    while (power <= value / 2)
-    {
-        power *= 2;
-    }
-    return power;
-}
-
 Vesk::Graph::INode* FindContainer(Vesk::Graph::IRoot* root, const char* path)
 {
     return root->FindNode(Vesk::String(path));

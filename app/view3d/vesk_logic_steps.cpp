@@ -76,7 +76,7 @@ template <class Key, class Record> void MoveAll(Vesk::Map<Key, Record*>& from, V
     from.Clear();
 }
 
-void SetShown(Vesk::Graph::ICubeGeometry* geometry, bool shown)
+void SetCubeShown(Vesk::Graph::ICubeGeometry* geometry, bool shown)
 {
     if (auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(geometry->GetNodeInterface()))
     {
@@ -205,8 +205,8 @@ void VeskLogic::ApplyViewSettings()
     cameraTransform.GetNode()->SetTransform(cameraMatrix);
     cameraTransform2d.GetNode()->SetTransform(cameraMatrix);
     sunTransform.GetNode()->SetTransform(sunMatrix);
-    SetShown(sky.GetNode(), skyVisible);
-    SetShown(nightSky.GetNode(), nightSkyVisible);
+    SetCubeShown(sky.GetNode(), skyVisible);
+    SetCubeShown(nightSky.GetNode(), nightSkyVisible);
     ApplyFieldOfView(camera.GetNode(), fieldOfView);
     ApplyFieldOfView(camera2d.GetNode(), fieldOfView);
 }

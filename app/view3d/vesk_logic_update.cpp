@@ -93,17 +93,6 @@ float SizeOr1(float size)
 {
     return size != 0.0f ? size : 1.0f;
 }
-
-Vesk::UInt32 FloorPowerOfTwo(Vesk::UInt32 value)
-{
-    Vesk::UInt32 power = 1;
-    while (power <= value / 2)
-    {
-        power *= 2;
-    }
-    return power;
-}
-
 } // namespace
 
 void VeskLogic::UpdateItems()
