@@ -3,14 +3,6 @@
 #include "app/collision/kolli_view.h"
 #include "app/views2d/active_views.h"
 
-namespace
-{
-CKolliView* AsKolliView(CMvView* view)
-{
-    return DYNAMIC_DOWNCAST(CKolliView, view);
-}
-} // namespace
-
 CMvView* CKolliExport::ActiveView()
 {
     for (CView* view : ActiveDocumentViews())

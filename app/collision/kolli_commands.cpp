@@ -2,6 +2,7 @@
 // messages and the handlers of dragged bodies, sensors, course lines and the tangent.
 #include "app/collision/kolli_view.h"
 
+#include "app/collision/kolli_angles.h"
 #include "app/collision/kolli_frame.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/view3d_services.h"
@@ -74,17 +75,6 @@ ON_MESSAGE(UM_KOLLI_RESET_REQUEST, &CKolliView::OnResetRequest)
 ON_COMMAND(ID_KOLLI_FZG_FILLED, &CKolliView::OnFzgFilled)
 ON_UPDATE_COMMAND_UI(ID_KOLLI_KURS_NEU, &CKolliView::OnUpdateKursNeu)
 END_MESSAGE_MAP()
-
-namespace
-{
-constexpr double kRadZuGrad = 57.29577951308232;
-constexpr double kGradZuRad = 0.017453292519943295;
-
-CKolliView* AsKolliView(CMvView* pView)
-{
-    return DYNAMIC_DOWNCAST(CKolliView, pView);
-}
-} // namespace
 
 // --- Display toggles ---------------------------------------------------------------------------------------------
 

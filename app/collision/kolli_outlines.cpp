@@ -1,6 +1,7 @@
 // Vehicle outlines, wheels, skid marks, course lines and the movie's objects in the collision view.
 #include "app/collision/kolli_view.h"
 
+#include "app/collision/kolli_angles.h"
 #include "app/collision/kolli_strings.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
@@ -25,7 +26,6 @@
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
 constexpr DWORD kWheelModes = 0x380;
 // Movie objects taken over into the collision view: work mode 0x100000 marks background objects, ids 7300 to 7303
 // are the movie's diagram objects.

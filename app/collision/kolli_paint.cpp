@@ -1,6 +1,7 @@
 // The per-vehicle time update of the collision view, its strobe images and the frame around a printed page.
 #include "app/collision/kolli_view.h"
 
+#include "app/collision/kolli_angles.h"
 #include "app/collision/kolli_frame.h"
 #include "app/collision/kolli_strings.h"
 #include "app/views2d/movie_strings.h"
@@ -24,12 +25,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-
-namespace
-{
-constexpr double kPi = 3.14159265358979323846;
-
-} // namespace
 
 bool CKolliView::Is3DOn() const
 {

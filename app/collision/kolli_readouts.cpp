@@ -1,5 +1,6 @@
 #include "app/collision/kolli_readouts.h"
 
+#include "app/collision/kolli_angles.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesxtra/kolli_dat.h"
 
@@ -7,7 +8,6 @@
 
 namespace
 {
-constexpr double kRadZuGrad = 57.29577951308232;
 constexpr double kMsZuKmh = 3.6;
 
 bool Valid(int n)
@@ -15,10 +15,6 @@ bool Valid(int n)
     return n >= 0 && n < CKolliDat::kFzg;
 }
 
-MvPoint Polar(double length, double angle)
-{
-    return MvPoint{length * std::cos(angle), length * std::sin(angle)};
-}
 } // namespace
 
 KolliImpulsDreieck KolliImpulsDreieckVon(const CKolliDat& kd, const CKesData* data, int k)

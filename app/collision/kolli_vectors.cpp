@@ -2,6 +2,7 @@
 // overlay and of the run-out positions.
 #include "app/collision/kolli_view.h"
 
+#include "app/collision/kolli_angles.h"
 #include "app/collision/kolli_frame.h"
 #include "app/collision/kolli_strings.h"
 #include "app/views2d/movie_strings.h"
@@ -16,14 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-
-namespace
-{
-MvPoint Polar(double length, double angle)
-{
-    return MvPoint{length * std::cos(angle), length * std::sin(angle)};
-}
-} // namespace
 
 KolliImpulsDreieck CKolliView::ImpulsDreieck(int k) const
 {

@@ -1,5 +1,6 @@
 #include "app/collision/kolli_view.h"
 
+#include "app/collision/kolli_angles.h"
 #include "app/collision/kolli_frame.h"
 #include "app/collision/kolli_strings.h"
 #include "app/views2d/document_data.h"
@@ -28,8 +29,6 @@ IMPLEMENT_DYNCREATE(CKolliView, CMvView)
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kGradZuRad = kPi / 180.0;
 
 // Work-mode bits of the scene building (see platform/kesmv/README.md; 0x80000 marks the collision view's own
 // objects). The scene library's 0x40 hides an object, so the labels and run-out positions, which are to be seen,

@@ -520,3 +520,9 @@ private:
     CSize m_PageSize;
     CString m_sPrintPreview;
 };
+
+// The collision view behind a movie view, or null for another kind.
+inline CKolliView* AsKolliView(CMvView* view)
+{
+    return DYNAMIC_DOWNCAST(CKolliView, view);
+}

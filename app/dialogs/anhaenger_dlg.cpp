@@ -16,7 +16,7 @@
 namespace
 {
 // The moment of inertia of the trailer as a plate of its length and width.
-constexpr double kPlatte = 0.08333;
+constexpr double kAnhaengerPlatte = 0.08333;
 } // namespace
 
 CAnhaengerDlg::CAnhaengerDlg(CWnd* pParent, CKesData* pData, int n, int mode)
@@ -86,7 +86,8 @@ void CAnhaengerDlg::CalcMasses()
 {
     CAnhaengerDaten& a = mSpiegel;
     a.mIstMasse = a.mLeerMasse + a.mBeladung;
-    a.mTraegheitsmoment = (a.mBreite * a.mBreite * kPlatte + a.mLaenge * a.mLaenge * kPlatte) * a.mIstMasse;
+    a.mTraegheitsmoment =
+        (a.mBreite * a.mBreite * kAnhaengerPlatte + a.mLaenge * a.mLaenge * kAnhaengerPlatte) * a.mIstMasse;
     if (a.mLeerMasse > a.mEesMasse)
     {
         a.mEesMasse = a.mLeerMasse;

@@ -1,5 +1,6 @@
 #include "app/dialogs/dimension_dlg.h"
 
+#include "app/dialogs/dialog_angles.h"
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/vehicle_views.h"
 #include "app/ids/kes_ids.h"
@@ -13,7 +14,6 @@
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
 constexpr UINT kSkizze = 20139;
 } // namespace
 

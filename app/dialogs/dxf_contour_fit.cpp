@@ -1,5 +1,6 @@
 #include "app/dialogs/dxf_contour_fit.h"
 
+#include "app/dialogs/dialog_angles.h"
 #include "platform/basilo/kfz_daten.h"
 #include "platform/kesmv/mv_dxf.h"
 
@@ -9,7 +10,6 @@
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
 
 bool IsZero(double v)

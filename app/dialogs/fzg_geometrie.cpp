@@ -43,7 +43,7 @@ CFzgGeometrie* CFzgGeometrie::sInstance = nullptr;
 namespace
 {
 constexpr UINT kKindCombo = IDC_GEO_ART;
-constexpr UINT kTexts[] = {IDC_GEO_NAME, IDC_GEO_HERSTELLER, IDC_GEO_TYP, IDC_GEO_KENNZEICHEN, IDC_GEO_FREITEXT};
+constexpr UINT kTextIds[] = {IDC_GEO_NAME, IDC_GEO_HERSTELLER, IDC_GEO_TYP, IDC_GEO_KENNZEICHEN, IDC_GEO_FREITEXT};
 constexpr int kTextLimits[] = {30, 20, 20, 20, 0};
 
 // Controls whose visibility depends on the kind (shown first, then hidden per kind).
@@ -245,7 +245,7 @@ void CFzgGeometrie::SetupWindow()
     SetFzgFarben();
     for (int i = 0; i < 4; ++i)
     {
-        Item(kTexts[i], EM_LIMITTEXT, static_cast<WPARAM>(kTextLimits[i]));
+        Item(kTextIds[i], EM_LIMITTEXT, static_cast<WPARAM>(kTextLimits[i]));
     }
     mKfz.mEesMasse = std::max(mKfz.mEesMasse, mKfz.mLeerMasse);
     mKfz.mGesamtMasse = std::max(mKfz.mGesamtMasse, mKfz.mLeerMasse);
@@ -454,7 +454,7 @@ void CFzgGeometrie::OnUpdateDialog()
     const CString* texts[] = {&mKfz.mName, &mKfz.mHersteller, &mKfz.mTyp, &mKfz.mKennzeichen, &mKfz.mFreiText};
     for (int i = 0; i < 5; ++i)
     {
-        SetText(static_cast<int>(kTexts[i]), *texts[i]);
+        SetText(static_cast<int>(kTextIds[i]), *texts[i]);
     }
     UpdateNachbarButtons();
     ChangeProtection(IDC_GEO_GESAMTMASSE, TRUE);
@@ -498,9 +498,9 @@ void CFzgGeometrie::OnReadDialog(int id)
     CString* texts[] = {&mKfz.mName, &mKfz.mHersteller, &mKfz.mTyp, &mKfz.mKennzeichen, &mKfz.mFreiText};
     for (int i = 0; i < 5; ++i)
     {
-        if (id == 0 || id == static_cast<int>(kTexts[i]))
+        if (id == 0 || id == static_cast<int>(kTextIds[i]))
         {
-            GetText(static_cast<int>(kTexts[i]), *texts[i]);
+            GetText(static_cast<int>(kTextIds[i]), *texts[i]);
         }
     }
     // A kind chosen in the combo without its notification is a change of kind all the same (the change reads the

@@ -1,16 +1,12 @@
 #include "app/dialogs/kursvf_dlg.h"
 
+#include "app/dialogs/dialog_angles.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 
 #include <cmath>
-
-namespace
-{
-constexpr double kGradProRad = 57.29577951308232;
-} // namespace
 
 bool MaxRadLenkWinkel(const CKfzDaten& kfz, double& degrees)
 {

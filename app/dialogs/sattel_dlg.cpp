@@ -17,7 +17,7 @@
 namespace
 {
 // The moment of inertia of the body as a plate of its length and width.
-constexpr double kPlatte = 0.083333;
+constexpr double kSattelPlatte = 0.083333;
 // A tandem record whose towing-vehicle distance still holds the semi-trailer default gets the tandem's.
 constexpr double kSattelZugVorgabe = 1.5;
 constexpr double kTandemZugVorgabe = -0.1;
@@ -126,7 +126,7 @@ void CSattelDlg::CalcMasses()
 {
     CSattelDaten& s = mSpiegel;
     s.mIstMasse = s.mLeerMasse + s.mBeladung;
-    s.mTraegheitsmoment = (s.mBreite * s.mBreite * kPlatte + s.mLaenge * s.mLaenge * kPlatte) * s.mIstMasse;
+    s.mTraegheitsmoment = (s.mBreite * s.mBreite * kSattelPlatte + s.mLaenge * s.mLaenge * kSattelPlatte) * s.mIstMasse;
     if (s.mLeerMasse > s.mEesMasse)
     {
         s.mEesMasse = s.mLeerMasse;

@@ -24,8 +24,7 @@ LPARAM Pair(LONGLONG high, LONGLONG low)
 } // namespace
 
 CSichtWinkelDlg::CSichtWinkelDlg(CMvView* pView, CKesData* pData)
-    : CMDIDialog(IDD_SICHTWINKEL, pView), mView(pView), mData(pData), mRecord(pData->mSichtWinkel),
-      mInGrad(CSichtWiDat::InGrad)
+    : CMDIDialog(IDD_SICHTWINKEL, pView), mData(pData), mRecord(pData->mSichtWinkel), mInGrad(CSichtWiDat::InGrad)
 {
     SetKesData(pData);
 }

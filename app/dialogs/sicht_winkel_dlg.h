@@ -38,7 +38,6 @@ private:
     bool CheckBeforeLeaving();
     void Leave(int result);
 
-    CMvView* mView;
     CKesData* mData;
     CSichtWiDat mRecord;
     int mInGrad;

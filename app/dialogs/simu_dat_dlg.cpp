@@ -1,5 +1,6 @@
 #include "app/dialogs/simu_dat_dlg.h"
 
+#include "app/dialogs/dialog_angles.h"
 #include "app/dialogs/kursvf_dlg.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/edit_double.h"
@@ -17,7 +18,6 @@
 
 namespace
 {
-constexpr double kGradProRad = 57.29577951308232;
 constexpr int kFehlerLenkradMax = 1875;
 constexpr int kFehlerLenkRate = 1876;
 constexpr int kLetzteFzg = CKesData::kFahrzeuge - 1;

@@ -25,7 +25,7 @@ constexpr const char* kBuildDate = "Nov  3 2023";
 constexpr const char* kUserAgent = "AutoUpdater/1.0";
 constexpr int kWeekSeconds = 604800;
 
-CString Text(unsigned id, const char* fallback)
+CString LoadedText(unsigned id, const char* fallback)
 {
     CString text = LoadStringA(id);
     return text.IsEmpty() ? CString(fallback) : text;
@@ -33,7 +33,7 @@ CString Text(unsigned id, const char* fallback)
 
 void TellNoConnection()
 {
-    AfxMessageBox(Text(kIdNoConnection, "Keine Verbindung mit dem Internet m\xC3\xB6glich"), MB_OK);
+    AfxMessageBox(LoadedText(kIdNoConnection, "Keine Verbindung mit dem Internet m\xC3\xB6glich"), MB_OK);
 }
 
 void OpenPage(const std::string& page, const char* tag)
@@ -281,9 +281,10 @@ bool UpdateVersion(bool manual)
     if (IsUpdateNewer(own))
     {
         PLOG_VERBOSE_("UpdateVersion") << "New Update is available. Telling the user and opening the download page.";
-        AfxMessageBox(Text(kIdNewVersion, "Eine neue Version von Kestrova ist verf\xC3\xBCgbar.\nDie Download-Seite "
-                                          "wird im Browser ge\xC3\xB6"
-                                          "ffnet."),
+        AfxMessageBox(LoadedText(kIdNewVersion,
+                                 "Eine neue Version von Kestrova ist verf\xC3\xBCgbar.\nDie Download-Seite "
+                                 "wird im Browser ge\xC3\xB6"
+                                 "ffnet."),
                       MB_OK);
         OpenPage(Site().downloadPage, "UpdateVersion");
         return true;
@@ -291,7 +292,7 @@ bool UpdateVersion(bool manual)
     PLOG_VERBOSE_("UpdateVersion") << "No newer version than " << FormatVersion(own) << " was found.";
     if (manual)
     {
-        AfxMessageBox(Text(kIdNoNewUpdate, "Kein neues Update Verf\xC3\xBCgbar"), MB_OK);
+        AfxMessageBox(LoadedText(kIdNoNewUpdate, "Kein neues Update Verf\xC3\xBCgbar"), MB_OK);
     }
     return false;
 }

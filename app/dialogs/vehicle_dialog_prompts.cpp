@@ -238,7 +238,7 @@ constexpr PhaseRow kPhaseRows[] = {
 // clang-format on
 // Texts the dialogs load by number without a text of their own to fall back on: the vehicle file dialogs' titles
 // and filter.
-constexpr Prompt kTexts[] = {
+constexpr Prompt kTextPrompts[] = {
     {IDS_FZG_DATEI_LADEN, "Fahrzeugdaten laden"},
     {IDS_FZG_DATEI_SPEICHERN, "Fahrzeugdaten speichern"},
     {IDS_FZG_DATEI_FILTER, "Fzgdateien (*.dat)|*.dat|Alle Dateien (*.*)|*.*||"},
@@ -247,7 +247,7 @@ constexpr Prompt kTexts[] = {
 
 void RegisterVehicleDialogPrompts()
 {
-    for (const Prompt& text : kTexts)
+    for (const Prompt& text : kTextPrompts)
     {
         AfxSetStringResource(text.id, text.text);
     }

@@ -2,6 +2,7 @@
 // the measuring points. The logic steps are in vesk_logic_steps.cpp, the mesh and texture in vesk_logic_mesh.cpp.
 #include "app/photogrammetry/vesk_logic.h"
 
+#include "app/photogrammetry/angle_units.h"
 #include "app/photogrammetry/obj_resource.h"
 #include "engine/graph/i_traversable.h"
 
@@ -11,7 +12,6 @@ namespace ObjViewer
 {
 namespace
 {
-constexpr float kRadiansPerDegree = 0.017453292519943295f;
 // The elevation stays below the horizon: the camera never looks from underneath or exactly level.
 constexpr float kLowestElevation = -90.0f;
 constexpr float kHighestElevation = -0.01f;
@@ -25,7 +25,7 @@ constexpr CameraLimits kSketchLimits{2000, 500, 50000, 5};
 
 float Radians(float degrees)
 {
-    return degrees * kRadiansPerDegree;
+    return degrees * kFloatRadiansPerDegree;
 }
 
 bool IsAsciiLetterOrDigit(char c)

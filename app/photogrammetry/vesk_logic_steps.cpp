@@ -3,6 +3,7 @@
 // and the measuring points to the nodes.
 #include "app/photogrammetry/vesk_logic.h"
 
+#include "app/photogrammetry/angle_units.h"
 #include "engine/core/i_graph_root.h"
 #include "engine/logic/i_device_handler.h"
 #include "engine/logic/i_state.h"
@@ -17,7 +18,6 @@ constexpr Vesk::UInt32 kLeftButton = 0;
 // Raw key codes of the left and right Control keys.
 constexpr Vesk::UInt32 kLeftControl = 29;
 constexpr Vesk::UInt32 kRightControl = 157;
-constexpr float kRadiansPerDegree = 0.017453292519943295f;
 // Degrees of camera turn and distance units of zoom per unit of mouse travel (the view spans -1 .. 1).
 constexpr float kTurnPerMouseUnit = 50.0f;
 constexpr float kZoomPerMouseUnit = 200.0f;
@@ -274,8 +274,8 @@ void VeskLogic::PlaceCameras()
         uNear->SetValue(CurrentDepthCamera()->GetNearPlane());
         uFar->SetValue(CurrentDepthCamera()->GetFarPlane());
     }
-    cameraRotX.GetNode()->SetRotation(cameraElevation * kRadiansPerDegree, 0.0f, 0.0f);
-    cameraRotY.GetNode()->SetRotation(0.0f, cameraAzimuth * kRadiansPerDegree, 0.0f);
+    cameraRotX.GetNode()->SetRotation(cameraElevation * kFloatRadiansPerDegree, 0.0f, 0.0f);
+    cameraRotY.GetNode()->SetRotation(0.0f, cameraAzimuth * kFloatRadiansPerDegree, 0.0f);
     cameraDistanceTransform.GetNode()->SetPosition(0.0f, 0.0f, cameraDistance);
 }
 

@@ -8,6 +8,7 @@
 #include "app/report/data_blocks.h"
 #include "app/report/report_creator_dlg.h"
 #include "app/report/report_strings.h"
+#include "app/report/report_units.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kolli_zustand.h"
 #include "platform/basilo/units_system_configuration.h"
@@ -16,24 +17,13 @@
 
 namespace
 {
-constexpr double kDegPerRad = 57.29577951308232;
-
-const UnitsSystemConfiguration& Units()
-{
-    return UnitsSystemConfiguration::GetInstance();
-}
-
-double Factor(UnitType unit)
-{
-    return Units().ConvertMetricToUnit(unit, 1.0);
-}
 
 // Puts the configured system's words in place of the first `times` words of `unit` in `format`.
 void ReplaceUnits(CString& format, UnitType unit, int times)
 {
     for (int k = 0; k < times; ++k)
     {
-        if (!Units().ConvertStringWithUnitSubstring(unit, format))
+        if (!ReportUnits().ConvertStringWithUnitSubstring(unit, format))
         {
             break;
         }
@@ -44,7 +34,7 @@ void ReplaceUnits(CString& format, UnitType unit, int times)
 void ReplaceLargeStiffness(CString& format, int times)
 {
     const CString metric = " k" + UnitsSystemConfiguration::GetMetricUnit(UnitStiffness);
-    const CString shown = " k" + Units().GetUnit(UnitStiffness);
+    const CString shown = " k" + ReportUnits().GetUnit(UnitStiffness);
     for (int k = 0; k < times && metric != shown; ++k)
     {
         const int at = format.Find(metric);
@@ -164,11 +154,11 @@ void SerialVehicleLines(CString& out, const CKesData& data, int v)
     out += FormatChecked(ReportString(IDS_BLK_SK_FZG),
                          {v + 1, kfz.mName, kfz.mKennzeichen, kfz.mHersteller, kfz.mTyp, CString()});
     CString format = ReportString(IDS_BLK_SK_DATEN);
-    if (Units().GetUnitsSystem() == 2)
+    if (ReportUnits().GetUnitsSystem() == 2)
     {
         ReplaceWord(format, " m ", " ft ", 4);
         ReplaceWord(format, " m\r\n", " ft\r\n", 1);
-        for (int k = 0; k < 4 && Units().ConvertStringWithUnitSubstring_Mass(format); ++k)
+        for (int k = 0; k < 4 && ReportUnits().ConvertStringWithUnitSubstring_Mass(format); ++k)
         {
         }
     }
@@ -187,8 +177,9 @@ void SerialResultLine(CString& out, unsigned id, const CKesData::SerienErgebnis&
     ReplaceUnits(format, UnitSpeed, 1);
     ReplaceLargeStiffness(format, 1);
     ReplaceUnits(format, UnitAcceleration, 1);
-    out += FormatChecked(format, {r.mLaenge * Factor(UnitLengthCM), r.mSteifigkeit * Factor(UnitStiffness),
-                                  r.mGeschw * SpeedFactor(), r.mVerzoegerung * AccelerationFactor()});
+    out += FormatChecked(format, {r.mLaenge * MetricToUnitFactor(UnitLengthCM),
+                                  r.mSteifigkeit * MetricToUnitFactor(UnitStiffness), r.mGeschw * SpeedFactor(),
+                                  r.mVerzoegerung * AccelerationFactor()});
 }
 
 // The mass sitting where the occupant sits: the driver, the front passenger, the three rear seats or the load.
@@ -229,11 +220,11 @@ void WriteCollisionBlock(const CKesData& data, CString& text, int n, int)
     out += FormatChecked(WithUnits(IDS_BLK_KO_K, UnitSpeed, 1), {k.mK, ClosingSpeed(k) * speed});
     out += FormatChecked(ReportString(IDS_BLK_KO_TANGENTE), {k.mTangentenWinkel * kDegPerRad, k.mMu});
     out += FormatChecked(ReportString(IDS_BLK_KO_KOPF), {a + 1, b + 1});
-    const double cm = 100.0 * Factor(UnitLengthCM);
+    const double cm = 100.0 * MetricToUnitFactor(UnitLengthCM);
     out += pair(IDS_BLK_KO_HEBEL, UnitLengthCM, 2, std::hypot(ta.mHebelX, ta.mHebelY) * cm,
                 std::hypot(tb.mHebelX, tb.mHebelY) * cm);
     // The structural stiffness is the vehicles' own (N/m), in thousands.
-    const double stiffness = 0.001 * Factor(UnitStiffness);
+    const double stiffness = 0.001 * MetricToUnitFactor(UnitStiffness);
     out +=
         FormatChecked(WithLargeStiffness(IDS_BLK_KO_STEIFIGKEIT, 2), {data.KfzDat(a).mStruktursteifigkeit * stiffness,
                                                                       data.KfzDat(b).mStruktursteifigkeit * stiffness});
@@ -289,7 +280,7 @@ void WriteSerialCollisionBlock(const CKesData& data, CString& text, int a, int b
     format = ReportString(IDS_BLK_SK_INSASSE_WEG);
     ReplaceUnits(format, UnitMass, 1);
     ReplaceUnits(format, UnitLengthCM, 2);
-    const double cm = Factor(UnitLengthCM);
+    const double cm = MetricToUnitFactor(UnitLengthCM);
     out += FormatChecked(format, {occupant.mVorverlagerung * cm, occupant.mFreiraum * cm,
                                   SeatMass(data.KfzDat(a), occupant.mSitz) * MassFactor()});
     out += FormatChecked(WithUnits(IDS_BLK_SK_INSASSE_BESCHL, UnitAcceleration, 2),

@@ -5,27 +5,23 @@
 #include "app/report/checked_format.h"
 #include "app/report/data_blocks.h"
 #include "app/report/report_strings.h"
+#include "app/report/report_units.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/units_system_configuration.h"
 
 namespace
 {
-const UnitsSystemConfiguration& Units()
-{
-    return UnitsSystemConfiguration::GetInstance();
-}
-
 // The format of `id` with the words of `unit` replaced by the configured ones, at most `times` words (system 2
 // only, unless `always`).
 CString Prepared(unsigned id, UnitType unit, int times, bool always)
 {
     CString format = ReportString(id);
-    if (!always && Units().GetUnitsSystem() != UnitsSystemConfiguration::American)
+    if (!always && ReportUnits().GetUnitsSystem() != UnitsSystemConfiguration::American)
     {
         return format;
     }
     const CString metric = UnitsSystemConfiguration::GetMetricUnit(unit);
-    const CString shown = Units().GetUnit(unit);
+    const CString shown = ReportUnits().GetUnit(unit);
     // Whole words only, one at a time, as the format's own spacing shows them: " m," " m;" " m\r".
     for (int k = 0; k < times && metric != shown; ++k)
     {
@@ -49,11 +45,6 @@ CString Prepared(unsigned id, UnitType unit, int times, bool always)
     return format;
 }
 
-double Factor(UnitType unit)
-{
-    return Units().ConvertMetricToUnit(unit, 1.0);
-}
-
 void Heading(CString& out, const CKfzDaten& kfz, int vehicle, unsigned title, unsigned texts)
 {
     out += FormatChecked(ReportString(title), {vehicle + 1});
@@ -67,18 +58,18 @@ void WriteDrivingDynamicsBlock(const CKesData& data, CString& text, int vehicle,
     using W = CKfzDaten;
     CString out;
     Heading(out, kfz, vehicle, IDS_BLK_FD_TITEL, IDS_BLK_FD_TEXTE);
-    const double fd = Factor(UnitLength);
+    const double fd = MetricToUnitFactor(UnitLength);
     out += FormatChecked(
         Prepared(IDS_BLK_FD_SCHWERPUNKT, UnitLength, 4, false),
         {kfz.mSchwerpunktBeladen[0] * fd, kfz.mSchwerpunktBeladen[1] * fd, kfz.mSchwerpunktBeladen[2] * fd});
     out += FormatChecked(ReportString(IDS_BLK_FD_GLEITHAFT), {kfz.mGleitHaft});
-    const double fk = Factor(UnitSpring);
+    const double fk = MetricToUnitFactor(UnitSpring);
     out += FormatChecked(Prepared(IDS_BLK_FD_FEDER_V, UnitSpring, 2, true),
                          {kfz.mFeder[W::VR] * fk, kfz.mFeder[W::VL] * fk});
     out += FormatChecked(Prepared(IDS_BLK_FD_FEDER_H, UnitSpring, 2, true),
                          {kfz.mFeder[W::HL] * fk, kfz.mFeder[W::HR] * fk});
     out += FormatChecked(ReportString(IDS_BLK_FD_REIFENFAKTOR), {kfz.mReifenFaktor});
-    const double ff = Factor(UnitForce);
+    const double ff = MetricToUnitFactor(UnitForce);
     out += FormatChecked(Prepared(IDS_BLK_FD_TRAGFAEHIGKEIT, UnitForce, 5, false),
                          {kfz.mTragfaehigkeit[W::HL] * ff, kfz.mTragfaehigkeit[W::VL] * ff,
                           kfz.mTragfaehigkeit[W::VR] * ff, kfz.mTragfaehigkeit[W::HR] * ff});
@@ -95,17 +86,17 @@ void WriteDrivingDynamicsBlock(const CKesData& data, CString& text, int vehicle,
                            : kfz.mAntrieb == 2 ? IDS_BLK_HECKANTRIEB
                            : kfz.mAntrieb == 3 ? IDS_BLK_ALLRAD
                                                : 0;
-    out += FormatChecked(
-        Prepared(IDS_BLK_FD_ANTRIEB, UnitSpeed, 1, true),
-        {drive ? ReportString(drive) : CString(), kfz.mAntriebsleistung, kfz.mHoechstGeschw * Factor(UnitSpeed)});
+    out += FormatChecked(Prepared(IDS_BLK_FD_ANTRIEB, UnitSpeed, 1, true),
+                         {drive ? ReportString(drive) : CString(), kfz.mAntriebsleistung,
+                          kfz.mHoechstGeschw * MetricToUnitFactor(UnitSpeed)});
     const unsigned abs = kfz.mAbs == 1 ? IDS_BLK_OHNE_ABS : kfz.mAbs == 2 ? IDS_BLK_MIT_ABS : 0;
     out += FormatChecked(ReportString(IDS_BLK_FD_ABS), {abs ? ReportString(abs) : CString()});
     out += FormatChecked(ReportString(IDS_BLK_FD_WIDERSTAENDE),
                          {kfz.mMotorBremse, kfz.mKnickZ, kfz.mRollWid10, kfz.mRollWid200, kfz.mCw});
     CString air = Prepared(IDS_BLK_FD_LUFT, UnitSpeed, 1, true);
-    Units().ConvertStringWithUnitSubstring(UnitArea, air);
-    out +=
-        FormatChecked(air, {kfz.mLoadIndex, kfz.mQuerschnitt * Factor(UnitArea), kfz.mGegenwind * Factor(UnitSpeed)});
+    ReportUnits().ConvertStringWithUnitSubstring(UnitArea, air);
+    out += FormatChecked(air, {kfz.mLoadIndex, kfz.mQuerschnitt * MetricToUnitFactor(UnitArea),
+                               kfz.mGegenwind * MetricToUnitFactor(UnitSpeed)});
     out += FormatChecked(Prepared(IDS_BLK_FD_LENKUNG, UnitLength, 1, false),
                          {kfz.mLenkuebersetzung, kfz.mWendekreis * fd});
     out += "\r\n";

@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog_layout.h"
 #include "app/ids/kes_ids.h"
 #include "app/report/report_strings.h"
+#include "app/report/report_units.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/fehler_meldung.h"
@@ -58,11 +59,6 @@ void RegisterReportTemplate()
              "en");
     d.Button(IDHELP, 232, 164, 100, "&Hilfe");
     d.Register(IDD_REPORT_CREATOR);
-}
-
-double Factor(UnitType type)
-{
-    return UnitsSystemConfiguration::GetInstance().ConvertMetricToUnit(type, 1.0);
 }
 
 std::string Unit(UnitType type)
@@ -130,11 +126,11 @@ CReportCreatorDlg::CReportCreatorDlg(CWnd* pParent, CKesData* pData)
 {
     RegisterReportTemplate();
     SetKesData(pData);
-    mSpeedFactor = Factor(UnitSpeed);
-    mMpsFactor = Factor(UnitSpeedMS);
-    mDistanceFactor = Factor(UnitLength);
-    mAccelerationFactor = Factor(UnitAcceleration);
-    mMassFactor = Factor(UnitMass);
+    mSpeedFactor = MetricToUnitFactor(UnitSpeed);
+    mMpsFactor = MetricToUnitFactor(UnitSpeedMS);
+    mDistanceFactor = MetricToUnitFactor(UnitLength);
+    mAccelerationFactor = MetricToUnitFactor(UnitAcceleration);
+    mMassFactor = MetricToUnitFactor(UnitMass);
     const bool american =
         UnitsSystemConfiguration::GetInstance().GetUnitsSystem() == UnitsSystemConfiguration::American;
     mEnergyFactor = american ? kFtLbfPerJ : 1.0;

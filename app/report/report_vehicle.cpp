@@ -5,6 +5,7 @@
 #include "app/report/html_text.h"
 #include "app/report/report_creator_dlg.h"
 #include "app/report/report_strings.h"
+#include "app/report/report_units.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kolli_zustand.h"
 #include "platform/basilo/units_system_configuration.h"
@@ -16,7 +17,6 @@
 
 namespace
 {
-constexpr double kDegPerRad = 57.29577951308232;
 
 std::string Text(const CString& text)
 {

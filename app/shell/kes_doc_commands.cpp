@@ -251,22 +251,12 @@ CString DocumentFolder(const CString& path)
     return cut >= 0 ? path.Left(cut) : path;
 }
 
-bool Started(UINT_PTR result)
-{
-    return result > 30;
-}
-
 // Runs `program` with the file as its one argument, or with none when there is no file; each is quoted so that
 // blanks in it do not split it.
 UINT RunWithFile(const CString& program, const CString& file)
 {
     const CString line = "\"" + program + "\"";
     return ::WinExec(file.IsEmpty() ? line : line + " \"" + AfxPosixPath(file) + "\"", SW_SHOWNORMAL);
-}
-
-UINT_PTR ShellOpen(const CString& file)
-{
-    return reinterpret_cast<UINT_PTR>(::ShellExecuteA(nullptr, "open", file, nullptr, nullptr, SW_SHOWNORMAL));
 }
 
 // The shell's "open" of a file after the program failed; logs and tells the user when that fails as well.

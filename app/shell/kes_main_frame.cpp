@@ -1,5 +1,6 @@
 #include "app/shell/kes_main_frame.h"
 
+#include "app/shell/shell_helpers.h"
 #include "app/view3d/c3d_view.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
@@ -15,17 +16,6 @@ namespace
 constexpr int kBitmapTool = 20;
 constexpr int kOpenGraphicMode = 7;
 
-bool IsOfClass(const CObject* object, const char* className)
-{
-    for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls; cls = cls->m_pBaseClass)
-    {
-        if (std::string(cls->m_lpszClassName) == className)
-        {
-            return true;
-        }
-    }
-    return false;
-}
 } // namespace
 
 IMPLEMENT_DYNAMIC(CKesMainFrame, CMainFrame)

@@ -142,22 +142,6 @@ const std::vector<ToolbarRow>& ToolbarRows()
     return rows;
 }
 
-bool IsOfClass(const CObject* object, const char* className)
-{
-    if (!object)
-    {
-        return false;
-    }
-    for (const CRuntimeClass* cls = object->GetRuntimeClass(); cls; cls = cls->m_pBaseClass)
-    {
-        if (std::string(cls->m_lpszClassName) == className)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 CDocument* ActiveChildDocument(const CMainFrame* pFrame)
 {
     CMDIChildWnd* child = pFrame ? pFrame->MDIGetActive() : nullptr;

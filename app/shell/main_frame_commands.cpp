@@ -18,16 +18,6 @@
 namespace
 {
 // A start result of ShellExecute or WinExec: above 30 is success.
-bool Started(UINT_PTR result)
-{
-    return result > 30;
-}
-
-UINT_PTR ShellOpen(const CString& target)
-{
-    return reinterpret_cast<UINT_PTR>(::ShellExecuteA(nullptr, "open", target, nullptr, nullptr, SW_SHOWNORMAL));
-}
-
 class UeberKesvolDlg : public CDialog
 {
 public:

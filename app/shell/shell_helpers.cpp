@@ -1,5 +1,7 @@
 #include "app/shell/shell_helpers.h"
 
+#include <string>
+
 CString LastErrorText()
 {
     CString text;
@@ -43,4 +45,26 @@ CString ModuleNotAvailableText(const char* menuText)
 void TellModuleNotAvailable(const char* menuText)
 {
     AfxMessageBox(ModuleNotAvailableText(menuText), MB_OK | MB_ICONINFORMATION);
+}
+
+bool IsOfClass(const CObject* object, const char* className)
+{
+    for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls; cls = cls->m_pBaseClass)
+    {
+        if (std::string(cls->m_lpszClassName) == className)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+UINT_PTR ShellOpen(const CString& target)
+{
+    return reinterpret_cast<UINT_PTR>(::ShellExecuteA(nullptr, "open", target, nullptr, nullptr, SW_SHOWNORMAL));
+}
+
+bool Started(UINT_PTR result)
+{
+    return result > 30;
 }

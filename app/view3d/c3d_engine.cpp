@@ -15,11 +15,10 @@
 
 IMPLEMENT_DYNCREATE(C3D_Engine, CKesBaseDat)
 
-namespace
-{
 // Everything that reading the stored form may change. A read fills a copy and the scene object takes it over only
-// when the whole block was read, so a damaged block leaves the scene as it was.
-struct StoredState
+// when the whole block was read, so a damaged block leaves the scene as it was. Named, as the scene's stored copy
+// holds one.
+struct C3DEngineStoredState
 {
     int SunIntensity;
     int SunAzimuth;
@@ -54,6 +53,8 @@ struct StoredState
     int DrawNightSky;
 };
 
+namespace
+{
 template <class From, class To> void CopyStored(const From& f, To& t)
 {
     t.SunIntensity = f.SunIntensity;
@@ -182,7 +183,7 @@ void ConvertOldModelName(CString& name)
     name = name.Left(keep) + ".veskpkg";
 }
 
-void ReadObjectRecord(CArchive& ar, int v, int i, StoredState& s)
+void ReadObjectRecord(CArchive& ar, int v, int i, C3DEngineStoredState& s)
 {
     ObjectRecord& r = s.ObjectRecords[static_cast<size_t>(i)];
     ReadInt(ar, r.Kind);
@@ -311,7 +312,7 @@ void ReadObjectRecord(CArchive& ar, int v, int i, StoredState& s)
     }
 }
 
-void ReadVehicleMembership(CArchive& ar, int v, int j, StoredState& s)
+void ReadVehicleMembership(CArchive& ar, int v, int j, C3DEngineStoredState& s)
 {
     VehicleRecord& r = s.VehicleRecords[static_cast<size_t>(j)];
     if (v < 27)
@@ -354,7 +355,7 @@ void ReadVehicleMembership(CArchive& ar, int v, int j, StoredState& s)
     }
 }
 
-void ReadStored(CArchive& ar, int v, StoredState& s)
+void ReadStored(CArchive& ar, int v, C3DEngineStoredState& s)
 {
     ReadInt(ar, s.SunIntensity);
     ReadInt(ar, s.SunAzimuth);
@@ -608,7 +609,7 @@ void C3D_Engine::Read(CArchive& ar)
         return;
     }
     // The table copy is large; keep it off the stack.
-    auto state = std::make_unique<StoredState>();
+    auto state = std::make_unique<C3DEngineStoredState>();
     CopyStored(*this, *state);
     ReadStored(ar, version, *state);
     CopyStored(*state, *this);
@@ -623,7 +624,7 @@ void C3D_Engine::Read(CArchive& ar)
 
 struct C3D_Engine::StoredCopy::State
 {
-    StoredState Stored;
+    C3DEngineStoredState Stored;
     std::array<double, 6> WorkCamera;
 };
 

@@ -12,7 +12,6 @@
 namespace
 {
 constexpr int kTrafficLightKind = 32;
-constexpr int kHidden = ItemData::kHidden;
 
 // The 2D lamp bit that a traffic-light lamp object of that kind shows; 0 for other kinds.
 int LampBitOfKind(int kind)
@@ -144,7 +143,7 @@ int C3D_Engine::UpdateTrafficLightLamps()
             {
                 continue;
             }
-            const int flags = (lamps & bit) != 0 && object->Visible == 1 ? 0 : kHidden;
+            const int flags = (lamps & bit) != 0 && object->Visible == 1 ? 0 : ItemData::kHidden;
             lamp->SavedFlags = flags;
             if (lamp->Item != nullptr)
             {

@@ -2,7 +2,9 @@
 
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_licht.h"
+#include "app/view3d/c3d_object_helpers.h"
 #include "app/view3d/geometry_helpers.h"
+#include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
 #include "app/view3d/scene_units.h"
 #include "app/view3d/source_views.h"
@@ -53,8 +55,6 @@ C3D_Object::C3D_Object(CMvObject* object2D, int id, C3D_Engine* engine) : C3D_Ob
 
 namespace
 {
-constexpr int kHidden = ItemData::kHidden;
-constexpr int kShadowFlags = 0x840000;
 // Kind hints of the item interface: a vehicle model (read from its package) and a static model.
 constexpr int kVehicleHint = 1;
 constexpr int kStaticHint = 3;
@@ -70,11 +70,6 @@ constexpr double kLongestVehicle = 80.0;
 constexpr double kDefaultVehicleLength = 4.5;
 // How far up the 2D parents a driving line is looked for.
 constexpr int kMaxLineSearch = 30;
-
-bool IsTrailerKind(int kind)
-{
-    return kind >= 46 && kind <= 49;
-}
 
 // The kind hint of a model path: models inside a folder "MIT RÄDER" bring their wheels.
 int KindHintOfPath(const CString& path)
@@ -133,10 +128,6 @@ std::array<double, 3> Turned(const std::array<double, 3>& offset, double roll, d
     return {p[0] + origin[0], p[1] + origin[1], p[2] + origin[2]};
 }
 
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
-}
 } // namespace
 
 C3D_Object* C3D_Object::ChildAt(const ObjectLink& link) const
@@ -223,12 +214,12 @@ void C3D_Object::ApplyToItem()
     SavedFlags = 0;
     if (Visible == 0)
     {
-        Item->flags = SavedFlags = kHidden;
+        Item->flags = SavedFlags = ItemData::kHidden;
     }
     const bool hiddenBy2D = Obj2D != nullptr && !Obj2D->IsVisible();
     if (hiddenBy2D)
     {
-        Item->flags = kHidden;
+        Item->flags = ItemData::kHidden;
     }
     if (Engine != nullptr && Engine->DrawShadows == 1)
     {
@@ -236,7 +227,7 @@ void C3D_Object::ApplyToItem()
     }
     else
     {
-        Item->flags = SavedFlags | (hiddenBy2D ? kHidden : 0);
+        Item->flags = SavedFlags | (hiddenBy2D ? ItemData::kHidden : 0);
     }
     ApplyColourToItem();
     Item->ambient = Ambient;

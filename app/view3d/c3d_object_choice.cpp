@@ -3,6 +3,7 @@
 // the background of the driving 2D view.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
+#include "app/view3d/c3d_object_helpers.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
@@ -29,18 +30,11 @@
 
 namespace
 {
-constexpr int kLampKind = 12;
 constexpr int kMeasuringRodType = 39;
 constexpr int kMeasuringRodKind = 58;
-constexpr int kShadowFlags = 0x840000;
 // Flat areas of the second look are grey; walls show only for this 3D type.
 constexpr int kAreaGrey = 0xC8C8C8;
 constexpr int kWallType = 34;
-
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
-}
 
 bool HasSizeMark(const CPath& path)
 {

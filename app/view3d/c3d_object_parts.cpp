@@ -3,6 +3,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_licht.h"
 #include "app/view3d/c3d_object.h"
+#include "app/view3d/c3d_object_helpers.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
@@ -27,17 +28,10 @@ namespace
 {
 constexpr int kHouseKind = 2;
 constexpr int kRoofKind = 26;
-constexpr int kLampKind = 12;
 constexpr int kLampLightKind = 42;
 // 2D lamps by their 3D type: a street lamp carries its light near its top, a lamp of the other type on an arm.
 constexpr int kStreetLampType = 12;
 constexpr int kArmLampType = 31;
-constexpr double kHalfCentimetresPerMetre = 50.0;
-
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
-}
 
 // Copies a mesh of eight floats per vertex (position, normal, texture coordinates) into a mesh item's arrays.
 void FillMeshItem(ItemData& item, const std::vector<float>& vertices, const std::vector<Vesk::UInt16>& indices)

@@ -8,6 +8,7 @@
 // roll, pitch or yaw offset and no ground clearance (all 0).
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
+#include "app/view3d/c3d_object_helpers.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
@@ -26,16 +27,10 @@
 
 namespace
 {
-constexpr int kShadowFlags = 0x840000;
 // Models whose names end alike in this many characters are the same model.
 constexpr std::size_t kSameModelTail = 11;
 // How far up the 2D parents a trailer looks for its vehicle.
 constexpr int kMaxTrain = 64;
-
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
-}
 
 std::array<double, 2> Turned(double x, double y, double angle)
 {

@@ -7,6 +7,7 @@
 // the trailer data puts the axles.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
+#include "app/view3d/c3d_object_helpers.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/scene_units.h"
@@ -27,7 +28,6 @@
 
 namespace
 {
-constexpr int kShadowFlags = 0x840000;
 constexpr int kWheelSlots = 12;
 constexpr int kTrailerWheelSlots = 6;
 // A two-wheeler's slot that is neither front nor rear, and a trailer wheel without tyre values.
@@ -35,16 +35,6 @@ constexpr double kPlainTyre = 0.3;
 constexpr double kPlainTyreWidth = 0.2;
 constexpr int kVehiclePasses = 15;
 constexpr int kTrailerPasses = 4;
-
-bool IsTrailerKind(int kind)
-{
-    return kind >= C3D_Object::kCarTrailerKind && kind <= C3D_Object::kDrawbarKind;
-}
-
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
-}
 
 // The 2D wheel of a vehicle's wheel slot: the wheel of the slot's index, else the wheel whose running number among
 // the vehicle's wheels is the slot.

@@ -9,6 +9,7 @@
 #include "app/view3d/object_link.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/vehicle_placement.h"
+#include "app/view3d/vehicle_slots.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kfz_daten.h"
 #include "platform/basilo/ube_parameter.h"
@@ -21,16 +22,6 @@
 
 namespace
 {
-bool IsVehicle(int n)
-{
-    return n >= 0 && n < C3D_Engine::kVehicles;
-}
-
-size_t Slot(int n, int k)
-{
-    return static_cast<size_t>(n) * 10 + static_cast<size_t>(k);
-}
-
 // The lamp states of vehicle n as its 2D vehicle object shows them: its brake lights and its left (side B) and right
 // (side A) turn signals, the lamp objects of the vehicle in the movie's list. All off without a 2D vehicle object.
 struct LampStates

@@ -2,10 +2,13 @@
 // items made through the item interface and fitted to the vehicle, hiding, deleting and rebuilding them, and the
 // choice of the vehicles that the scene shows when it is built.
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_object_helpers.h"
 #include "app/view3d/c3d_view.h"
+#include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/vehicle_item_fit.h"
+#include "app/view3d/vehicle_slots.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -22,19 +25,7 @@
 
 namespace
 {
-constexpr int kHidden = ItemData::kHidden;
-constexpr int kShadowFlags = 0x840000;
 constexpr int kCollisionList = 4;
-bool IsVehicle(int n)
-{
-    return n >= 0 && n < C3D_Engine::kVehicles;
-}
-
-size_t Slot(int n, int k)
-{
-    return static_cast<size_t>(n) * 10 + static_cast<size_t>(k);
-}
-
 std::array<int, 3> ColourOf(const CKesData& data, int n)
 {
     const COLORREF colour = data.GetColor(KES_COLOR_FZG_FIRST + static_cast<UINT>(n));
@@ -435,7 +426,7 @@ void C3D_View::CreateVehicleItem(int n)
     body->flags = scene->DrawShadows != 0 ? (body->flags | kShadowFlags) : 0;
     if (scene->VehicleItemsBuilt[v] == 0)
     {
-        body->flags |= kHidden;
+        body->flags |= ItemData::kHidden;
     }
     c.BodyItemFlags = body->flags;
     ApplyMaterial(*body, kfz.m3DMaterial[0]);
@@ -619,7 +610,7 @@ void C3D_View::CreateWheelItem(int n, int k)
             if (child != nullptr && child->GetObjId() == id)
             {
                 body->wheels[static_cast<size_t>(k)] = wheel;
-                wheel->flags = child->IsVisible() ? 0 : kHidden;
+                wheel->flags = child->IsVisible() ? 0 : ItemData::kHidden;
                 if (kfz.IsZweirad())
                 {
                     wheel->turned = 0;
@@ -765,10 +756,10 @@ void C3D_View::CreateTrailerItems(int n, int which)
     }
     if (scene->VehicleItemsBuilt[v] == 0)
     {
-        body->flags |= kHidden;
+        body->flags |= ItemData::kHidden;
         if (drawbar != nullptr)
         {
-            drawbar->flags |= kHidden;
+            drawbar->flags |= ItemData::kHidden;
         }
     }
     t.ItemFlags = body->flags;
@@ -920,7 +911,7 @@ void C3D_View::HideVehicleWheelItems(int n)
     {
         if (ItemData* wheel = scene->WheelItems[Slot(n, k)])
         {
-            wheel->flags |= kHidden;
+            wheel->flags |= ItemData::kHidden;
         }
     }
     if (ItemData* body = scene->BodyItems[static_cast<size_t>(n)])
@@ -929,7 +920,7 @@ void C3D_View::HideVehicleWheelItems(int n)
         {
             if (wheel != nullptr)
             {
-                wheel->flags |= kHidden;
+                wheel->flags |= ItemData::kHidden;
             }
         }
         body->modelWheelsVisible = false;
@@ -957,12 +948,12 @@ void C3D_View::HideTrailerItems(int n, int which)
     const bool first = which == 1;
     if (ItemData* body = first ? scene->Trailer1Items[v] : scene->Trailer2Items[v])
     {
-        body->flags = kHidden;
+        body->flags = ItemData::kHidden;
     }
     ItemData* drawbar = first ? scene->Drawbar1Items[v] : scene->Drawbar2Items[v];
     if (drawbar != nullptr && mVehicles[v].Trailers[static_cast<size_t>(which - 1)].Kind == 1)
     {
-        drawbar->flags = kHidden;
+        drawbar->flags = ItemData::kHidden;
     }
     scene->VehicleItemsBuilt[v] = 0;
     HideTrailerWheelItems(n, which);
@@ -990,7 +981,7 @@ void C3D_View::HideTrailerWheelItems(int n, int which)
     {
         if (ItemData* wheel = items[Slot(n, k)])
         {
-            wheel->flags = kHidden;
+            wheel->flags = ItemData::kHidden;
         }
     }
 }
@@ -1019,7 +1010,7 @@ void C3D_View::DeleteVehicleItems(int n)
     const auto v = static_cast<size_t>(n);
     if (ItemData* body = scene->BodyItems[v])
     {
-        body->flags = kHidden;
+        body->flags = ItemData::kHidden;
     }
     for (auto* markers : {&scene->BrakeLampItems1, &scene->BrakeLampItems2, &scene->SignalItemsB1,
                           &scene->SignalItemsB2, &scene->SignalItemsA1, &scene->SignalItemsA2})

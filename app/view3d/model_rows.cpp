@@ -1,6 +1,7 @@
 #include "app/view3d/model_rows.h"
 
 #include "app/view3d/geometry_helpers.h"
+#include "app/view3d/path_points.h"
 #include "app/view3d/scene_units.h"
 
 #include <algorithm>
@@ -16,10 +17,7 @@ constexpr double kLongestModule = 10.0;
 constexpr double kRodPiece = 10.0;
 constexpr int kRodModels = 10;
 // Path point types of the 2D outlines.
-constexpr int kStartPoint = 9;
-constexpr int kLinePoint = 1;
 constexpr int kCurvePoint = 2;
-constexpr int kCurveEndPoint = 10;
 
 struct RowModel
 {

@@ -5,10 +5,7 @@
 
 namespace
 {
-constexpr int kStartPoint = 9;
-constexpr int kLinePoint = 1;
 constexpr int kControlPoint = 2;
-constexpr int kCurveEndPoint = 10;
 constexpr int kCurveSteps = 10;
 
 struct TypedNode

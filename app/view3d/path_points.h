@@ -9,6 +9,11 @@
 #include <functional>
 #include <vector>
 
+// The path point types of the 2D outlines that the 3D rows and paths read.
+inline constexpr int kStartPoint = 9;
+inline constexpr int kLinePoint = 1;
+inline constexpr int kCurveEndPoint = 10;
+
 class C3D_Object;
 class CPath;
 

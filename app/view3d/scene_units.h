@@ -3,5 +3,6 @@
 #pragma once
 
 inline constexpr double kCentimetresPerMetre = 100.0;
+inline constexpr double kHalfCentimetresPerMetre = 50.0;
 inline constexpr double kRadiansPerDegree = 0.017453292519943295;
 inline constexpr double kDegreesPerRadian = 57.29577951308232;

@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr double kHalfCentimetresPerMetre = 50.0;
 constexpr int kWheelsPerVehicle = 10;
 
 void StorePoseGroup(VehicleRecord& record, const std::array<double, 6>& group)

@@ -2,6 +2,7 @@
 // geometry to small coloured glows that the update switches from the item data, every other lamp is hidden; and
 // the collectors of a model's driver and wheel nodes.
 #include "app/view3d/vesk_logic.h"
+#include "app/view3d/vesk_logic_nodes.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "engine/core/i_graph_root.h"
 #include "engine/graph/i_reference.h"
@@ -19,7 +20,6 @@ using Matrix = Vesk::Math::Matrix<float>;
 using Vector = Vesk::Math::Vector<float>;
 using Box = VeskLogic::LampBox;
 
-constexpr float kFloatMax = std::numeric_limits<float>::max();
 // The spellings of brake-light lamp names, in the order in which a lamp is looked for.
 const char* const kBrakeLightNames[] = {"brakelights", "breaklights", "brakelight", "breaklight",
                                         "brakelamps",  "breaklamps",  "brakelamp",  "breaklamp"};
@@ -32,19 +32,6 @@ constexpr float kMinimumGlowSize = 25.0f;
 constexpr float kClusterReach = 15.0f;
 const Vesk::Color kBlinkerColour{1.0f, 0.8f, 0.1f, 1.0f};
 const Vesk::Color kBrakeLightColour{1.0f, 0.1f, 0.1f, 1.0f};
-
-void SetShown(Vesk::Graph::INode* node, bool shown)
-{
-    if (auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(node))
-    {
-        traversable->SetActiveAndVisible(shown);
-    }
-}
-
-bool Contains(const Vesk::String& text, const char* part)
-{
-    return text.Find(Vesk::String(part)) >= 0;
-}
 
 bool Overlap(const Box& a, const Box& b)
 {

@@ -3,6 +3,7 @@
 // scale (an odd number of negative factors) uses the source materials, any other item the twins: the document's
 // axes reach the engine mirrored, which turns every model's faces inside out.
 #include "app/view3d/vesk_logic.h"
+#include "app/view3d/vesk_logic_nodes.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "engine/base/error_output.h"
 #include "engine/core/i_graph_root.h"
@@ -24,14 +25,6 @@ Vesk::IEnums::PolygonFaces MirroredFaces(Vesk::IEnums::PolygonFaces faces)
         return PolygonFaces::FRONT_ONLY;
     default:
         return PolygonFaces::NONE;
-    }
-}
-
-void SetShown(Vesk::Graph::INode* node, bool shown)
-{
-    if (auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(node))
-    {
-        traversable->SetActiveAndVisible(shown);
     }
 }
 

@@ -1,6 +1,7 @@
 // VeskLogic's models: finding a model by its file name or package path, loading its package once for all the items
 // that show it, measuring its bounding box, and unloading it after its last item has gone.
 #include "app/view3d/vesk_logic.h"
+#include "app/view3d/vesk_logic_nodes.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "engine/base/paths.h"
 #include "engine/core/i_graph_root.h"
@@ -19,7 +20,6 @@ namespace
 using Vector = Vesk::Math::Vector<float>;
 using Matrix = Vesk::Math::Matrix<float>;
 
-constexpr float kFloatMax = std::numeric_limits<float>::max();
 // The model that items of unavailable vehicle models show.
 const char* const kFallbackModel = "pkw.mdl";
 

@@ -2,6 +2,7 @@
 // announces as new, and the release of the records of deleted objects. The geometry is filled later, when the
 // object is in the changed set.
 #include "app/view3d/vesk_logic.h"
+#include "app/view3d/vesk_logic_nodes.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "engine/base/enums.h"
 #include "engine/base/error_output.h"
@@ -20,7 +21,6 @@ using Vesk::IEnums::AttributeType;
 
 const Vesk::Color kPlaceholderColour{0.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vesk::UInt32 kPlaceholderSize = 4;
-constexpr Vesk::SInt32 kBitmapTextureSlot = 32;
 constexpr Vesk::UInt32 kRoadLightStages = 10;
 
 // Position, normal and (when textured) texture coordinate, packed in this order.

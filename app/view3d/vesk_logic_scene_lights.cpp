@@ -2,6 +2,7 @@
 // the sun and every lamp, one static instance of every loaded model, and the terrain grids with their pictures.
 #include "app/view3d/scene_units.h"
 #include "app/view3d/vesk_logic.h"
+#include "app/view3d/vesk_logic_nodes.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "engine/base/data.h"
 #include "engine/base/paths.h"
@@ -44,24 +45,6 @@ Vesk::UInt32 ReadUInt32(const Vesk::UInt8* bytes, size_t offset)
 {
     return static_cast<Vesk::UInt32>(bytes[offset]) | static_cast<Vesk::UInt32>(bytes[offset + 1]) << 8 |
            static_cast<Vesk::UInt32>(bytes[offset + 2]) << 16 | static_cast<Vesk::UInt32>(bytes[offset + 3]) << 24;
-}
-
-Vesk::UInt32 FloorPowerOfTwo(Vesk::UInt32 value)
-{
-    Vesk::UInt32 power = 1;
-    while (power <= value / 2)
-    {
-        power *= 2;
-    }
-    return power;
-}
-
-Matrix Rotation(int axis, float radians)
-{
-    Matrix m;
-    m.SetRotation(axis == 0 ? radians : 0.0f, axis == 1 ? radians : 0.0f, axis == 2 ? radians : 0.0f,
-                  Matrix::kOrderZYX);
-    return m;
 }
 
 Vesk::Graph::INode* FindContainer(Vesk::Graph::IRoot* root, const char* path)

@@ -76,7 +76,7 @@ template <class Key, class Record> void MoveAll(Vesk::Map<Key, Record*>& from, V
     from.Clear();
 }
 
-void SetShown(Vesk::Graph::ICubeGeometry* geometry, bool shown)
+void SetCubeShown(Vesk::Graph::ICubeGeometry* geometry, bool shown)
 {
     if (auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(geometry->GetNodeInterface()))
     {
@@ -86,12 +86,12 @@ void SetShown(Vesk::Graph::ICubeGeometry* geometry, bool shown)
 
 // The widest angle whose tangent the camera can take: the camera dialog accepts up to 180 degrees, but at 90 the
 // tangent has no finite value and beyond it turns negative (a mirrored or empty picture).
-constexpr float kWidestFieldOfView = 89.0f;
+constexpr float kWidestSceneFieldOfView = 89.0f;
 
 // The camera's horizontal field of view: the tangent of the whole angle times the near-plane distance.
 void ApplyFieldOfView(Vesk::Graph::ICamera* camera, float degrees)
 {
-    const float angle = degrees < kWidestFieldOfView ? degrees : kWidestFieldOfView;
+    const float angle = degrees < kWidestSceneFieldOfView ? degrees : kWidestSceneFieldOfView;
     camera->SetFieldOfViewX(static_cast<float>(std::tan(angle * kRadiansPerDegree)) * camera->GetNearPlane());
 }
 
@@ -205,8 +205,8 @@ void VeskLogic::ApplyViewSettings()
     cameraTransform.GetNode()->SetTransform(cameraMatrix);
     cameraTransform2d.GetNode()->SetTransform(cameraMatrix);
     sunTransform.GetNode()->SetTransform(sunMatrix);
-    SetShown(sky.GetNode(), skyVisible);
-    SetShown(nightSky.GetNode(), nightSkyVisible);
+    SetCubeShown(sky.GetNode(), skyVisible);
+    SetCubeShown(nightSky.GetNode(), nightSkyVisible);
     ApplyFieldOfView(camera.GetNode(), fieldOfView);
     ApplyFieldOfView(camera2d.GetNode(), fieldOfView);
 }

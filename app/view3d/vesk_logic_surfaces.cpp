@@ -1,6 +1,7 @@
 // VeskLogic's flat geometry of the 2D scene objects: colours, the textured quad of a picture, the triangulated fill
 // and the ribbon outline of an area or line, the terrain-following mesh of a road surface, and the draw order.
 #include "app/view3d/vesk_logic.h"
+#include "app/view3d/vesk_logic_nodes.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "engine/base/paths.h"
 #include "engine/core/i_graph_root.h"
@@ -35,21 +36,12 @@ constexpr int kRoadVertexFloats = 6; // position, normal
 constexpr double kRoadCellLimit = 786432.0;
 constexpr double kDefaultRoadSpacing = 5.0;
 constexpr float kTextureRepeat = 0.05f;
-constexpr Vesk::SInt32 kBitmapTextureSlot = 32;
 constexpr Vesk::SInt32 kSolidFillSlot = 16;
 
 Vesk::Color FromColorRef(COLORREF colour, float alpha)
 {
     return {static_cast<float>(colour & 0xFF) / 255.0f, static_cast<float>((colour >> 8) & 0xFF) / 255.0f,
             static_cast<float>((colour >> 16) & 0xFF) / 255.0f, alpha};
-}
-
-void SetShown(Vesk::Graph::INode* node, bool shown)
-{
-    if (auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(node))
-    {
-        traversable->SetActiveAndVisible(shown);
-    }
 }
 
 void SetParameterColours(Vesk::Graph::IFixedParameters* parameters, const Vesk::Color& colour)

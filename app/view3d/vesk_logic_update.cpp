@@ -3,6 +3,7 @@
 // the walking clips of figures.
 #include "app/view3d/scene_units.h"
 #include "app/view3d/vesk_logic.h"
+#include "app/view3d/vesk_logic_nodes.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "engine/base/data.h"
 #include "engine/base/paths.h"
@@ -53,14 +54,6 @@ bool IsBodyColourKind(Vesk::SInt32 kind)
     return (kind >= 7 && kind <= 16) || kind == 22 || kind == 23;
 }
 
-Matrix Rotation(int axis, float radians)
-{
-    Matrix m;
-    m.SetRotation(axis == 0 ? radians : 0.0f, axis == 1 ? radians : 0.0f, axis == 2 ? radians : 0.0f,
-                  Matrix::kOrderZYX);
-    return m;
-}
-
 Matrix Scaling(float x, float y, float z)
 {
     Matrix m;
@@ -73,14 +66,6 @@ float Determinant3(const Matrix& m)
     return m.Get(0, 0) * (m.Get(1, 1) * m.Get(2, 2) - m.Get(1, 2) * m.Get(2, 1)) -
            m.Get(0, 1) * (m.Get(1, 0) * m.Get(2, 2) - m.Get(1, 2) * m.Get(2, 0)) +
            m.Get(0, 2) * (m.Get(1, 0) * m.Get(2, 1) - m.Get(1, 1) * m.Get(2, 0));
-}
-
-void SetShown(Vesk::Graph::INode* node, bool shown)
-{
-    if (auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(node))
-    {
-        traversable->SetActiveAndVisible(shown);
-    }
 }
 
 template <class I> void HideAll(const Vesk::Array<I*>& nodes)
@@ -108,22 +93,6 @@ float SizeOr1(float size)
 {
     return size != 0.0f ? size : 1.0f;
 }
-
-bool Contains(const Vesk::String& text, const char* part)
-{
-    return text.Find(Vesk::String(part)) >= 0;
-}
-
-Vesk::UInt32 FloorPowerOfTwo(Vesk::UInt32 value)
-{
-    Vesk::UInt32 power = 1;
-    while (power <= value / 2)
-    {
-        power *= 2;
-    }
-    return power;
-}
-
 } // namespace
 
 void VeskLogic::UpdateItems()

@@ -6,6 +6,7 @@
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/movie_view_constants.h"
 #include "app/views2d/video_writer.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/edit_int.h"
@@ -27,8 +28,7 @@
 
 namespace
 {
-CBmpToAviDlg* s_pInstance = nullptr;
-constexpr double kZeitGrenze = 1000.0;
+CBmpToAviDlg* s_pBmpToAviDlg = nullptr;
 constexpr double kZeitToleranz = 0.000001;
 // Two run times of the collision run closer than this are the same: the run stands still.
 constexpr double kLaufToleranz = 0.0001;
@@ -84,7 +84,7 @@ void RegisterBmpToAviTemplate()
 
 CBmpToAviDlg* CBmpToAviDlg::GetInstance()
 {
-    return s_pInstance;
+    return s_pBmpToAviDlg;
 }
 
 CBmpToAviDlg* CBmpToAviDlg::Open(CKesData* pData, CView* pView, const char* folder)
@@ -94,17 +94,17 @@ CBmpToAviDlg* CBmpToAviDlg::Open(CKesData* pData, CView* pView, const char* fold
 
 CBmpToAviDlg* CBmpToAviDlg::CreateOrShow(CKesData* pData, CView* pView, const char* folder)
 {
-    if (s_pInstance && s_pInstance->GetSafeHwnd())
+    if (s_pBmpToAviDlg && s_pBmpToAviDlg->GetSafeHwnd())
     {
         // Shown again, it works on the document and view it is opened for now (the earlier ones may be gone).
-        if (!s_pInstance->mExporting)
+        if (!s_pBmpToAviDlg->mExporting)
         {
-            s_pInstance->mData = pData;
-            s_pInstance->mView = pView;
-            s_pInstance->SetKesData(pData);
+            s_pBmpToAviDlg->mData = pData;
+            s_pBmpToAviDlg->mView = pView;
+            s_pBmpToAviDlg->SetKesData(pData);
         }
-        s_pInstance->ShowWindow(SW_SHOW);
-        return s_pInstance;
+        s_pBmpToAviDlg->ShowWindow(SW_SHOW);
+        return s_pBmpToAviDlg;
     }
     auto* dialog = new CBmpToAviDlg(pData, pView, folder);
     if (!dialog->DoModeless(AfxGetMainWnd()))
@@ -117,9 +117,9 @@ CBmpToAviDlg* CBmpToAviDlg::CreateOrShow(CKesData* pData, CView* pView, const ch
 
 void CBmpToAviDlg::Hide()
 {
-    if (s_pInstance && s_pInstance->GetSafeHwnd())
+    if (s_pBmpToAviDlg && s_pBmpToAviDlg->GetSafeHwnd())
     {
-        s_pInstance->ShowWindow(SW_HIDE);
+        s_pBmpToAviDlg->ShowWindow(SW_HIDE);
     }
 }
 
@@ -141,14 +141,14 @@ CBmpToAviDlg::CBmpToAviDlg(CKesData* pData, CView* pView, const char* folder)
     {
         ::CreateDirectory(mOrdner, nullptr);
     }
-    s_pInstance = this;
+    s_pBmpToAviDlg = this;
 }
 
 CBmpToAviDlg::~CBmpToAviDlg()
 {
-    if (s_pInstance == this)
+    if (s_pBmpToAviDlg == this)
     {
-        s_pInstance = nullptr;
+        s_pBmpToAviDlg = nullptr;
     }
 }
 

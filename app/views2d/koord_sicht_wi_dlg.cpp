@@ -6,6 +6,7 @@
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/movie_view_constants.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -21,17 +22,12 @@
 
 namespace
 {
-CKoordSichtWiDlg* s_pInstance = nullptr;
+CKoordSichtWiDlg* s_pKoordSichtWiDlg = nullptr;
 constexpr double kGradProRad = 57.29577951308232;
 constexpr double kRadProGrad = 0.017453292519943295;
 // Right-aligned statics.
 constexpr DWORD kRechts = 0x0002;
 constexpr const char* kStriche = "------ ";
-
-bool IsFzg(LONGLONG n)
-{
-    return n >= 0 && n < CMovieView::kFzg;
-}
 
 int PackIds(int high, int low)
 {
@@ -86,9 +82,9 @@ void RegisterKoordSichtWiTemplate()
 
 void CKoordSichtWiDlg::Toggle(CKesData* pData, CMovieView* pView)
 {
-    if (s_pInstance && s_pInstance->GetSafeHwnd())
+    if (s_pKoordSichtWiDlg && s_pKoordSichtWiDlg->GetSafeHwnd())
     {
-        s_pInstance->DestroyWindow();
+        s_pKoordSichtWiDlg->DestroyWindow();
         return;
     }
     CWnd* focus = CWnd::GetFocus();
@@ -107,19 +103,19 @@ void CKoordSichtWiDlg::Toggle(CKesData* pData, CMovieView* pView)
 
 bool CKoordSichtWiDlg::IsOpen()
 {
-    return s_pInstance && s_pInstance->GetSafeHwnd();
+    return s_pKoordSichtWiDlg && s_pKoordSichtWiDlg->GetSafeHwnd();
 }
 
 CKoordSichtWiDlg* CKoordSichtWiDlg::GetInstance()
 {
-    return s_pInstance;
+    return s_pKoordSichtWiDlg;
 }
 
 void CKoordSichtWiDlg::CloseFor(const CMovieView* pView)
 {
-    if (s_pInstance && s_pInstance->mView == pView && s_pInstance->GetSafeHwnd())
+    if (s_pKoordSichtWiDlg && s_pKoordSichtWiDlg->mView == pView && s_pKoordSichtWiDlg->GetSafeHwnd())
     {
-        s_pInstance->DestroyWindow();
+        s_pKoordSichtWiDlg->DestroyWindow();
     }
 }
 
@@ -136,9 +132,9 @@ CKoordSichtWiDlg::CKoordSichtWiDlg(CKesData* pData, CMovieView* pView)
 
 CKoordSichtWiDlg::~CKoordSichtWiDlg()
 {
-    if (s_pInstance == this)
+    if (s_pKoordSichtWiDlg == this)
     {
-        s_pInstance = nullptr;
+        s_pKoordSichtWiDlg = nullptr;
     }
 }
 
@@ -152,7 +148,7 @@ void CKoordSichtWiDlg::SetupWindow()
             item->SetFont(&mFont, FALSE);
         }
     }
-    s_pInstance = this;
+    s_pKoordSichtWiDlg = this;
     if (mData)
     {
         mData->RegisterBroadcastWnd(this);
@@ -173,9 +169,9 @@ void CKoordSichtWiDlg::ShutDownWindow()
     {
         mData->UnregisterBroadcastWnd(this);
     }
-    if (s_pInstance == this)
+    if (s_pKoordSichtWiDlg == this)
     {
-        s_pInstance = nullptr;
+        s_pKoordSichtWiDlg = nullptr;
     }
     if (mView && mView->GetSafeHwnd())
     {

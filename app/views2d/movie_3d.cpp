@@ -4,6 +4,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/movie_view_constants.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/fahrlinie.h"
@@ -18,7 +19,6 @@
 
 namespace
 {
-constexpr double kPi = std::numbers::pi;
 
 CMvTrailer* FirstTrailerChild(const CMvObject* obj)
 {

@@ -1,6 +1,7 @@
 #include "app/views2d/movie_barrier.h"
 
 #include "app/views2d/movie_strings.h"
+#include "app/views2d/movie_view_constants.h"
 #include "platform/basilo/colors.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
@@ -21,11 +22,9 @@ constexpr int kFzg = 16;
 // the rectangles, which are also locked against moving and turning while hidden), and those set at creation.
 constexpr DWORD kHiddenDrawing = 0x3C;
 constexpr DWORD kHiddenRect = 0x3F;
-constexpr DWORD kCreateClear = 0x118040;
 constexpr DWORD kCreateClearDrawing = 0x118043;
 constexpr DWORD kCreateSet = 0x80000;
 constexpr DWORD kChildClear = 0x14C0BC;
-constexpr DWORD kGoing = 0x40;
 
 void SetHiddenBits(CMvObject* obj, DWORD bits, bool hidden)
 {

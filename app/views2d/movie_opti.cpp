@@ -5,6 +5,7 @@
 #include "app/views2d/movie_overlap.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/movie_view_constants.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -20,18 +21,14 @@
 namespace
 {
 // Work-mode bits the optimiser's objects are created with (see the view's overlay convention).
-constexpr DWORD kCreateClear = 0x118040;
-constexpr DWORD kCreateSet = 0x80800;
+constexpr DWORD kOptiCreateSet = 0x80800;
 constexpr DWORD kSolutionClear = 0x11805C;
 constexpr DWORD kStrobeClear = 0x1180FC;
 constexpr DWORD kTangentClear = 0x15C040;
 constexpr DWORD kSolutionTangentClear = 0x15C05F;
 constexpr DWORD kUeberlappClear = 0x11806C;
-constexpr DWORD kGoing = 0x40;
 // The friction cone of the tangents shows a friction value of 0.5.
 const double kKegel = std::atan(0.5);
-constexpr COLORREF kTangentGreen = RGB(0, 128, 0);
-constexpr int kOutlinePoints = CKfzDaten::kKonturPunkte;
 
 int FzgOf(long long veh)
 {
@@ -173,7 +170,7 @@ void CMovieView::ShowAnfPos(long long veh1, MvPoint pos1, double rot1, long long
     {
         const int n = FzgOf(veh[side]);
         CMvDummyFzg* dummy = NewPosDummy(n, MovieString(IDS_OPTI_KOLPOS, n + 1), pos[side], rot[side], width, -1,
-                                         kCreateClear, kCreateSet);
+                                         kCreateClear, kOptiCreateSet);
         if (sichtbar == 1)
         {
             ShowOverlay(dummy, true);
@@ -201,7 +198,7 @@ void CMovieView::ShowAnfPos(long long veh1, MvPoint pos1, double rot1, long long
     Add(overlap);
     m_pUeberlapp = overlap;
 
-    m_pAnfTangente = NewTangente(CString(), 1.5, 200.0, kTangentGreen, kTangentClear, kCreateSet, tanPos, tanRot);
+    m_pAnfTangente = NewTangente(CString(), 1.5, 200.0, kTangentGreen, kTangentClear, kOptiCreateSet, tanPos, tanRot);
     if (sichtbar == 0 && modus == 1)
     {
         m_pAnfTangente->SetEvent(CMvObject::EventMoved, &CMovieView::OnAnfTangenteEvent);
@@ -249,7 +246,7 @@ void CMovieView::ShowEndPos(long long veh1, MvPoint pos1, double rot1, long long
     {
         const int n = FzgOf(veh[side]);
         m_pEndPos[side] = NewPosDummy(n, MovieString(IDS_OPTI_ENDLAGE, n + 1), pos[side], rot[side],
-                                      KesCfg.mLinienstaerkeFzg + 1, CMvPaintAttr::PenDot, kCreateClear, kCreateSet);
+                                      KesCfg.mLinienstaerkeFzg + 1, CMvPaintAttr::PenDot, kCreateClear, kOptiCreateSet);
         if (modus == 0 || zeige[side])
         {
             ShowOverlay(m_pEndPos[side], true);
@@ -444,12 +441,12 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
     {
         m_pLoesungEndPos[side] =
             NewPosDummy(veh[side], MovieString(IDS_OPTI_LOESUNG_ENDLAGE, veh[side] + 1), end[side], endRot[side],
-                        width + 2, CMvPaintAttr::PenDashDot, kSolutionClear, kCreateSet);
+                        width + 2, CMvPaintAttr::PenDashDot, kSolutionClear, kOptiCreateSet);
     }
     if (zeigeTangente)
     {
         m_pLoesungTangente = NewTangente(MovieString(IDS_OPTI_LOESUNG_TANGENTE), 1.0, 200.0, RGB(20, 20, 148),
-                                         kSolutionTangentClear, kCreateSet, tanPos, tanRot);
+                                         kSolutionTangentClear, kOptiCreateSet, tanPos, tanRot);
     }
     const MvPoint kol[2] = {kol1, kol2};
     const double kolRot[2] = {kolRot1, kolRot2};
@@ -465,7 +462,7 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
                 continue;
             }
             m_pLoesungAnfPos[side] = NewPosDummy(veh[side], MovieString(IDS_OPTI_LOESUNG_KOLPOS, veh[side] + 1),
-                                                 kol[side], kolRot[side], width + 1, 4, kSolutionClear, kCreateSet);
+                                                 kol[side], kolRot[side], width + 1, 4, kSolutionClear, kOptiCreateSet);
             m_pLoesungAnfPos[side]->SetShowIn3D(false);
         }
     }
@@ -486,7 +483,7 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
                 ++k;
                 CMvDummyFzg* dummy = NewPosDummy(
                     veh[side], MovieString(IDS_OPTI_SEKKOL, k, veh[side] + 1), side == 0 ? record.Pos1 : record.Pos2,
-                    side == 0 ? record.Rot1 : record.Rot2, 0, CMvPaintAttr::PenDot, kSolutionClear, kCreateSet);
+                    side == 0 ? record.Rot1 : record.Rot2, 0, CMvPaintAttr::PenDot, kSolutionClear, kOptiCreateSet);
                 // The record's outline replaces the vehicle's.
                 const MvPoint* points = side == 0 ? record.Umriss1 : record.Umriss2;
                 dummy->BuildKontur(std::vector<MvPoint>(points, points + CKolliOptiUserEingaben::kUmrissPunkte));
@@ -500,7 +497,7 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
         {
             CMvTangente* tangent =
                 NewTangente(MovieString(IDS_OPTI_SEKKOL_TANGENTE, ++k), 1.0, 150.0, kTangentGreen,
-                            kSolutionTangentClear, kCreateSet, record.TangentePos, record.TangenteRot);
+                            kSolutionTangentClear, kOptiCreateSet, record.TangentePos, record.TangenteRot);
             tangent->GetPaintAttr().SetPenStyle(CMvPaintAttr::PenDash);
             tangent->GetPaintAttr().SetPenWidth(0);
             m_SekKolTangenten.push_back(tangent);
@@ -525,7 +522,7 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
                 CString name;
                 name.Format("Strobos %i, %i", ++i, veh[side] + 1);
                 CMvDummyFzg* dummy = NewPosDummy(veh[side], name, record.Pos, record.Rot, 0, CMvPaintAttr::PenDash,
-                                                 kStrobeClear, kCreateSet);
+                                                 kStrobeClear, kOptiCreateSet);
                 dummy->SetShowIn3D(false);
                 m_Strobos[side].push_back(dummy);
             }
@@ -560,7 +557,7 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
             attr.SetPenStyle(CMvPaintAttr::PenSolid);
             attr.SetBrushStyle(CMvPaintAttr::BrushNull);
             mark->SetWorkMode(kOverlayHidden);
-            ApplyBits(mark, kStrobeClear, kCreateSet);
+            ApplyBits(mark, kStrobeClear, kOptiCreateSet);
             Add(mark);
             mark->RemoveAllPoints();
             mark->StartSegment(record.StartPunkt);
@@ -650,7 +647,7 @@ void CMovieView::ShowSchwerpunktEllipse(MvPoint centre, double a, double b, doub
     attr.SetPenWidth(3);
     attr.SetBrushStyle(CMvPaintAttr::BrushNull);
     ellipse->SetWorkMode(kOverlayHidden);
-    ApplyBits(ellipse, modus == 0 ? kCreateClear | 0x1F : kCreateClear, kCreateSet);
+    ApplyBits(ellipse, modus == 0 ? kCreateClear | 0x1F : kCreateClear, kOptiCreateSet);
     Add(ellipse);
     for (int i = 0; i < ellipse->GetPath().GetNodeCount(); ++i)
     {

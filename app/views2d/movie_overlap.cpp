@@ -1,5 +1,6 @@
 #include "app/views2d/movie_overlap.h"
 
+#include "app/views2d/movie_view_constants.h"
 #include "platform/basilo/kfz_daten.h"
 #include "platform/kesmv/path.h"
 
@@ -7,7 +8,6 @@
 
 namespace
 {
-constexpr int kOutlinePoints = CKfzDaten::kKonturPunkte;
 
 // A vehicle's outline placed in the scene: its contour points turned and moved, the first point repeated at the end.
 CPath::Outline OutlineAt(const CKfzDaten& kfz, MvPoint origin, double rot)

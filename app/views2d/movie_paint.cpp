@@ -5,6 +5,7 @@
 #include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/movie_view_constants.h"
 #include "platform/basilo/fzg_vorhanden.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
@@ -25,11 +26,6 @@ namespace
 using Box = CMovieView::PageBox;
 
 // Halves away from zero, as the page layout rounds.
-double RoundHalfAway(double x)
-{
-    return x < 0.0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5);
-}
-
 void SetRgb(cairo_t* cr, COLORREF c)
 {
     cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);

@@ -3,6 +3,7 @@
 // the tangent handed back to the analysis, and the run-out operations the scene view base calls.
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/movie_view_constants.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_chain.h"
@@ -20,12 +21,9 @@
 
 namespace
 {
-constexpr double kPi = std::numbers::pi;
 constexpr DWORD kTangenteClear = 0x54040;
 constexpr DWORD kObjektClear = 0x100C0;
 constexpr DWORD kObjektSet = 0x80000;
-constexpr DWORD kGoing = 0x40;
-constexpr COLORREF kTangentGreen = RGB(0, 128, 0);
 constexpr int kFzgFarbe = static_cast<int>(KES_COLOR_FZG_FIRST);
 constexpr double kImpulsMassstab = 0.02;
 constexpr double kGeschwMassstab = 60.0;

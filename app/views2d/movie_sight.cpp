@@ -4,6 +4,7 @@
 #include "app/ids/kes_ids.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/movie_view_constants.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -29,11 +30,6 @@ constexpr COLORREF kFesterPunktFarbe = RGB(255, 0, 0);
 constexpr double kPfeilLaenge = 1000.0;
 constexpr double kPfeilKopf = 100.0;
 constexpr double kPfeilHalbwinkel = 15.0 * kDeg;
-
-bool IsFzg(int n)
-{
-    return n >= 0 && n < CMovieView::kFzg;
-}
 
 void BindSightEvents(CMvObject* pObj)
 {

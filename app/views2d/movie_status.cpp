@@ -2,6 +2,7 @@
 // texts of the scale, layer and working-time panes.
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/movie_view_constants.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/mfc/afx.h"
@@ -13,11 +14,6 @@
 namespace
 {
 // Half away from zero.
-double RoundHalfAway(double x)
-{
-    return x >= 0.0 ? std::floor(x + 0.5) : -std::floor(0.5 - x);
-}
-
 CString Format(const char* format, double value)
 {
     CString text;

@@ -5,13 +5,13 @@
 namespace
 {
 #define KES_MOVIE_STRING_ROW(name, id, text) {id, text},
-constexpr OwnText kOwnTexts[] = {KES_MOVIE_STRINGS(KES_MOVIE_STRING_ROW)};
+constexpr OwnText kMovieTexts[] = {KES_MOVIE_STRINGS(KES_MOVIE_STRING_ROW)};
 #undef KES_MOVIE_STRING_ROW
 } // namespace
 
 CString MovieString(UINT id)
 {
-    return ResourceOrOwnText(kOwnTexts, id);
+    return ResourceOrOwnText(kMovieTexts, id);
 }
 
 CString MovieString(UINT id, int a)

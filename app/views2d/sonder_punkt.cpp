@@ -6,6 +6,7 @@
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/movie_view_constants.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -18,8 +19,7 @@
 
 namespace
 {
-CSonderPunkt* s_pInstance = nullptr;
-constexpr double kZeitGrenze = 1000.0;
+CSonderPunkt* s_pSonderPunkt = nullptr;
 
 CString ComboText(const CWnd& dialog, UINT id)
 {
@@ -58,28 +58,28 @@ void RegisterSonderPunktTemplate()
 
 CSonderPunkt* CSonderPunkt::GetInstance()
 {
-    return s_pInstance;
+    return s_pSonderPunkt;
 }
 
 void CSonderPunkt::CloseFor(const CKesData* pData)
 {
-    if (pData && s_pInstance && s_pInstance->GetKesData() == pData && s_pInstance->GetSafeHwnd())
+    if (pData && s_pSonderPunkt && s_pSonderPunkt->GetKesData() == pData && s_pSonderPunkt->GetSafeHwnd())
     {
-        s_pInstance->DestroyWindow();
+        s_pSonderPunkt->DestroyWindow();
     }
 }
 
 CSonderPunkt* CSonderPunkt::Open(CKesData* pData)
 {
-    if (s_pInstance && s_pInstance->GetSafeHwnd())
+    if (s_pSonderPunkt && s_pSonderPunkt->GetSafeHwnd())
     {
         // The dialog now works on the document it is opened for.
-        s_pInstance->SetKesData(pData);
-        s_pInstance->LoadFromDocument();
-        s_pInstance->SetupWindow();
-        s_pInstance->UpdateDialog();
-        s_pInstance->ShowWindow(SW_SHOW);
-        return s_pInstance;
+        s_pSonderPunkt->SetKesData(pData);
+        s_pSonderPunkt->LoadFromDocument();
+        s_pSonderPunkt->SetupWindow();
+        s_pSonderPunkt->UpdateDialog();
+        s_pSonderPunkt->ShowWindow(SW_SHOW);
+        return s_pSonderPunkt;
     }
     auto* dialog = new CSonderPunkt(pData);
     if (!dialog->DoModeless(AfxGetMainWnd()))
@@ -95,14 +95,14 @@ CSonderPunkt::CSonderPunkt(CKesData* pData) : CMDIDialog(IDD_SONDER_PUNKT, AfxGe
     RegisterSonderPunktTemplate();
     SetKesData(pData);
     LoadFromDocument();
-    s_pInstance = this;
+    s_pSonderPunkt = this;
 }
 
 CSonderPunkt::~CSonderPunkt()
 {
-    if (s_pInstance == this)
+    if (s_pSonderPunkt == this)
     {
-        s_pInstance = nullptr;
+        s_pSonderPunkt = nullptr;
     }
     SetKesData(nullptr);
 }

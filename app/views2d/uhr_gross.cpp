@@ -9,7 +9,7 @@
 
 namespace
 {
-CUhrGross* s_pInstance = nullptr;
+CUhrGross* s_pUhrGross = nullptr;
 int s_nHeight = 0;
 int s_nWidth = 0;
 CString s_strTimeText;
@@ -34,7 +34,7 @@ void RegisterUhrGrossTemplate()
 
 CUhrGross* CUhrGross::GetInstance()
 {
-    return s_pInstance;
+    return s_pUhrGross;
 }
 
 void CUhrGross::RememberTimeText(const char* text)
@@ -61,17 +61,17 @@ void CUhrGross::ResetRemembered()
 
 int CUhrGross::SetTimeText(const char* text)
 {
-    if (!s_pInstance || !s_pInstance->GetSafeHwnd())
+    if (!s_pUhrGross || !s_pUhrGross->GetSafeHwnd())
     {
         return 0;
     }
-    s_pInstance->DrawTimeText(text);
+    s_pUhrGross->DrawTimeText(text);
     return 1;
 }
 
 CUhrGross* CUhrGross::Open(CWnd* pOwner)
 {
-    CUhrGross* clock = s_pInstance;
+    CUhrGross* clock = s_pUhrGross;
     if (!clock || !clock->GetSafeHwnd())
     {
         clock = new CUhrGross(pOwner);
@@ -100,14 +100,14 @@ CUhrGross* CUhrGross::Open(CWnd* pOwner)
 CUhrGross::CUhrGross(CWnd* pOwner) : CMDIDialog(IDD_UHR_GROSS, AfxGetMainWnd()), mOwner(pOwner)
 {
     RegisterUhrGrossTemplate();
-    s_pInstance = this;
+    s_pUhrGross = this;
 }
 
 CUhrGross::~CUhrGross()
 {
-    if (s_pInstance == this)
+    if (s_pUhrGross == this)
     {
-        s_pInstance = nullptr;
+        s_pUhrGross = nullptr;
     }
 }
 
@@ -125,9 +125,9 @@ void CUhrGross::ShutDownWindow()
     GetWindowRect(&rect);
     s_nHeight = std::abs(rect.bottom - rect.top);
     s_nWidth = std::abs(rect.right - rect.left);
-    if (s_pInstance == this)
+    if (s_pUhrGross == this)
     {
-        s_pInstance = nullptr;
+        s_pUhrGross = nullptr;
     }
 }
 

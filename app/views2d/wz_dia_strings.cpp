@@ -7,7 +7,7 @@
 namespace
 {
 #define KES_DIA_STRING_ROW(name, id, text) {id, text},
-constexpr OwnText kOwnTexts[] = {KES_DIA_STRINGS(KES_DIA_STRING_ROW)};
+constexpr OwnText kDiaTexts[] = {KES_DIA_STRINGS(KES_DIA_STRING_ROW)};
 #undef KES_DIA_STRING_ROW
 } // namespace
 
@@ -24,6 +24,6 @@ CString DiaString(UINT id)
         std::snprintf(name, sizeof name, "Ampel %c", static_cast<char>('A' + (id - IDS_AMPEL_A)));
         return CString(name);
     }
-    const char* own = FindOwnText(kOwnTexts, id);
+    const char* own = FindOwnText(kDiaTexts, id);
     return own ? CString(own) : CString();
 }

@@ -5,6 +5,7 @@
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/movie_view_constants.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_data.h"
@@ -15,8 +16,7 @@
 
 namespace
 {
-CZeitSetzer* s_pInstance = nullptr;
-constexpr double kZeitGrenze = 1000.0;
+CZeitSetzer* s_pZeitSetzer = nullptr;
 } // namespace
 
 void RegisterZeitSetzerTemplate()
@@ -34,22 +34,22 @@ void RegisterZeitSetzerTemplate()
 
 CZeitSetzer* CZeitSetzer::GetInstance()
 {
-    return s_pInstance;
+    return s_pZeitSetzer;
 }
 
 CZeitSetzer* CZeitSetzer::Open(CKesData* pData, const char* text, CMovieView* pView, CMovieFrame* pFrame)
 {
-    if (s_pInstance && s_pInstance->GetSafeHwnd())
+    if (s_pZeitSetzer && s_pZeitSetzer->GetSafeHwnd())
     {
         // Opened from another movie's time field, the dialog drives that movie from now on.
-        s_pInstance->SetKesData(pData);
-        s_pInstance->mView = pView;
-        s_pInstance->mFrame = pFrame;
-        s_pInstance->mInitialText = text ? text : "";
-        s_pInstance->mSuppress = 1;
-        s_pInstance->ShowWindow(SW_SHOW);
-        s_pInstance->mLastValue = s_pInstance->mValue;
-        return s_pInstance;
+        s_pZeitSetzer->SetKesData(pData);
+        s_pZeitSetzer->mView = pView;
+        s_pZeitSetzer->mFrame = pFrame;
+        s_pZeitSetzer->mInitialText = text ? text : "";
+        s_pZeitSetzer->mSuppress = 1;
+        s_pZeitSetzer->ShowWindow(SW_SHOW);
+        s_pZeitSetzer->mLastValue = s_pZeitSetzer->mValue;
+        return s_pZeitSetzer;
     }
     auto* dialog = new CZeitSetzer(pData, pView, pFrame);
     dialog->mInitialText = text ? text : "";
@@ -65,9 +65,9 @@ CZeitSetzer* CZeitSetzer::Open(CKesData* pData, const char* text, CMovieView* pV
 
 void CZeitSetzer::CloseFor(const CMovieFrame* pFrame)
 {
-    if (s_pInstance && s_pInstance->mFrame == pFrame && s_pInstance->GetSafeHwnd())
+    if (s_pZeitSetzer && s_pZeitSetzer->mFrame == pFrame && s_pZeitSetzer->GetSafeHwnd())
     {
-        s_pInstance->DestroyWindow();
+        s_pZeitSetzer->DestroyWindow();
     }
 }
 
@@ -76,14 +76,14 @@ CZeitSetzer::CZeitSetzer(CKesData* pData, CMovieView* pView, CMovieFrame* pFrame
 {
     RegisterZeitSetzerTemplate();
     SetKesData(pData);
-    s_pInstance = this;
+    s_pZeitSetzer = this;
 }
 
 CZeitSetzer::~CZeitSetzer()
 {
-    if (s_pInstance == this)
+    if (s_pZeitSetzer == this)
     {
-        s_pInstance = nullptr;
+        s_pZeitSetzer = nullptr;
     }
 }
 

@@ -1,5 +1,6 @@
 // Colours as text: the forms of the engine's files ("ff8000h", "1f,0.5f,0f", "255i,128i,0i") and the warnings a
 // user sees for a badly written colour.
+#include "engine/base/ascii_text.h"
 #include "engine/base/c_locale_format.h"
 #include "engine/base/error_output.h"
 #include "engine/base/number_parsing.h"
@@ -21,26 +22,6 @@ const Char* const kColorSignature = "bool __cdecl Vesk::Util::StringToColor(cons
 
 const Char* const kPostfixHint = "use 'h' for single hex value, or 'i'/'f'/'h' for integer/float/hex RGB triples or "
                                  "RGBA quadruples.";
-
-Bool IsBlank(Char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
-Bool IsIntegerEnd(const String& text, SInt32 consumed)
-{
-    return consumed >= text.GetLength() || IsBlank(text[consumed]) || text[consumed] == '.';
-}
-
-Bool IsFloatEnd(const String& text, SInt32 consumed)
-{
-    const SInt32 length = text.GetLength();
-    if (consumed >= length || IsBlank(text[consumed]))
-    {
-        return true;
-    }
-    return text[consumed] == 'f' && (consumed + 1 >= length || IsBlank(text[consumed + 1]));
-}
 
 Bool ParseUnsigned(const String& text, SInt32 base, UInt32& value)
 {

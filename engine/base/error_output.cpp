@@ -1,5 +1,6 @@
 #include "engine/base/error_output.h"
 
+#include "engine/base/ascii_text.h"
 #include "engine/base/c_runtime.h"
 #include "engine/base/standard_error_output.h"
 #include "engine/base/string.h"
@@ -101,11 +102,6 @@ std::atomic<Bool>& StandardErrorOutput()
 {
     static std::atomic<Bool> on{true};
     return on;
-}
-
-Bool IsBlank(Char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 Bool IsNameChar(Char c)

@@ -1,5 +1,6 @@
 #include "engine/base/file_interface.h"
 
+#include "engine/base/ascii_text.h"
 #include "engine/base/c_runtime.h"
 #include "engine/base/error_output.h"
 #include "engine/base/file_system.h"
@@ -14,11 +15,6 @@ namespace Util
 {
 namespace
 {
-Bool IsAsciiLetter(Char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 Bool IsFullPath(const String& name)
 {
     if (name.GetLength() > 0 && (name[0] == '/' || name[0] == '\\'))

@@ -4,6 +4,7 @@
 
 #include "engine/base/array.h"
 #include "engine/base/c_runtime.h"
+#include "engine/base/utf8.h"
 
 namespace Vesk
 {
@@ -32,19 +33,14 @@ Bool UnitToUTF8(const UInt32* codePoints, UInt32& consumed, Char* bytes, UInt32&
     return Util::EncodeUTF8(codePoints[0], bytes, count);
 }
 
-Bool IsHighSurrogate(UInt32 unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
 Bool IsPairStart(const UInt16* unit)
 {
-    return IsHighSurrogate(*unit);
+    return Util::IsHighSurrogate(*unit);
 }
 
 Bool IsPairStart(const WideChar* unit)
 {
-    return IsHighSurrogate(static_cast<UInt32>(*unit));
+    return Util::IsHighSurrogate(static_cast<UInt32>(*unit));
 }
 
 // Code points are whole characters: none of them waits for a partner.

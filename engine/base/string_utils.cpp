@@ -1,5 +1,6 @@
 #include "engine/base/string_utils.h"
 
+#include "engine/base/ascii_text.h"
 #include "engine/base/text_conversions.h"
 
 namespace Vesk
@@ -8,11 +9,6 @@ namespace Util
 {
 namespace
 {
-Bool IsAsciiLetter(Char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 Bool IsAsciiDigit(Char c)
 {
     return c >= '0' && c <= '9';

@@ -9,11 +9,6 @@ Bool IsContinuation(UInt8 byte)
     return (byte & 0xC0) == 0x80;
 }
 
-Bool IsHighSurrogate(UInt32 unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
 Bool IsLowSurrogate(UInt32 unit)
 {
     return unit >= 0xDC00 && unit <= 0xDFFF;

@@ -18,6 +18,12 @@ using WideChar = wchar_t;
 
 namespace Util
 {
+// The first unit of a UTF-16 surrogate pair.
+constexpr Bool IsHighSurrogate(UInt32 unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
 // Writes the UTF-8 form of a code point. count: in, the room in bytes; out, the bytes written (0 on failure).
 // Fails above 0x10FFFF and when the room is too small. Surrogate code points are encoded like any other.
 Bool EncodeUTF8(UInt32 codePoint, Char* output, UInt32& count);

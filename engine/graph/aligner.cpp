@@ -14,7 +14,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum AlignerAttribute : UInt32
+namespace AlignerAttribute
+{
+enum : UInt32
 {
     PROCESS_INSTANCES,
     AXIS,
@@ -30,6 +32,7 @@ enum AlignerAttribute : UInt32
     ALIGNMENT_UNIT_X,
     ALIGNMENT_UNIT_Z = ALIGNMENT_UNIT_X + 2,
 };
+} // namespace AlignerAttribute
 
 constexpr SInt32 kNegativeSide = 1;
 constexpr SInt32 kCentre = 2;
@@ -142,68 +145,68 @@ Bool Aligner::SetPendingFlags(UInt32 flags)
 Bool Aligner::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::Aligner>::GetAttributeInfoTable());
-    if (id == PROCESS_INSTANCES)
+    if (id == AlignerAttribute::PROCESS_INSTANCES)
     {
         return DeserializeValue(mProcessInstances, tracker);
     }
-    if (id == AXIS)
+    if (id == AlignerAttribute::AXIS)
     {
         return DeserializeEnumValue<IEnums::Axis>(mAxis, tracker);
     }
-    if (id == ORDER)
+    if (id == AlignerAttribute::ORDER)
     {
         return DeserializeEnumValue<IEnums::SortOrder>(mOrder, tracker);
     }
-    if (id == SPACING)
+    if (id == AlignerAttribute::SPACING)
     {
         return DeserializeValue(mSpacing, tracker);
     }
-    if (id >= PADDING_X && id < OBJECT_ALIGNMENT_X)
+    if (id >= AlignerAttribute::PADDING_X && id < AlignerAttribute::OBJECT_ALIGNMENT_X)
     {
-        return DeserializeValue(At(mPadding, id - PADDING_X), tracker);
+        return DeserializeValue(At(mPadding, id - AlignerAttribute::PADDING_X), tracker);
     }
-    if (id == OBJECT_ALIGNMENT_X || id == CONTAINER_ALIGNMENT_X)
+    if (id == AlignerAttribute::OBJECT_ALIGNMENT_X || id == AlignerAttribute::CONTAINER_ALIGNMENT_X)
     {
         return DeserializeEnumValue<IEnums::AlignmentX>(
-            (id == OBJECT_ALIGNMENT_X ? mObjectAlignment : mContainerAlignment)[0], tracker);
+            (id == AlignerAttribute::OBJECT_ALIGNMENT_X ? mObjectAlignment : mContainerAlignment)[0], tracker);
     }
-    if (id == OBJECT_ALIGNMENT_X + 1 || id == CONTAINER_ALIGNMENT_X + 1)
+    if (id == AlignerAttribute::OBJECT_ALIGNMENT_X + 1 || id == AlignerAttribute::CONTAINER_ALIGNMENT_X + 1)
     {
         return DeserializeEnumValue<IEnums::AlignmentY>(
-            (id == OBJECT_ALIGNMENT_X + 1 ? mObjectAlignment : mContainerAlignment)[1], tracker);
+            (id == AlignerAttribute::OBJECT_ALIGNMENT_X + 1 ? mObjectAlignment : mContainerAlignment)[1], tracker);
     }
-    if (id == OBJECT_ALIGNMENT_X + 2 || id == CONTAINER_ALIGNMENT_X + 2)
+    if (id == AlignerAttribute::OBJECT_ALIGNMENT_X + 2 || id == AlignerAttribute::CONTAINER_ALIGNMENT_X + 2)
     {
         return DeserializeEnumValue<IEnums::AlignmentZ>(
-            (id == OBJECT_ALIGNMENT_X + 2 ? mObjectAlignment : mContainerAlignment)[2], tracker);
+            (id == AlignerAttribute::OBJECT_ALIGNMENT_X + 2 ? mObjectAlignment : mContainerAlignment)[2], tracker);
     }
     Float value = 0.0f;
-    if (id >= CONTAINER_SIZE_X && id <= ALIGNMENT_UNIT_Z)
+    if (id >= AlignerAttribute::CONTAINER_SIZE_X && id <= AlignerAttribute::ALIGNMENT_UNIT_Z)
     {
         if (!tracker->HasValue() || !tracker->GetValue(value, true))
         {
             return true;
         }
-        if (id < MIN_CONTAINER_SIZE_X)
+        if (id < AlignerAttribute::MIN_CONTAINER_SIZE_X)
         {
-            At(mMinimumSize, id - CONTAINER_SIZE_X) = value;
-            At(mMaximumSize, id - CONTAINER_SIZE_X) = value;
+            At(mMinimumSize, id - AlignerAttribute::CONTAINER_SIZE_X) = value;
+            At(mMaximumSize, id - AlignerAttribute::CONTAINER_SIZE_X) = value;
         }
-        else if (id < MAX_CONTAINER_SIZE_X)
+        else if (id < AlignerAttribute::MAX_CONTAINER_SIZE_X)
         {
-            At(mMinimumSize, id - MIN_CONTAINER_SIZE_X) = value;
+            At(mMinimumSize, id - AlignerAttribute::MIN_CONTAINER_SIZE_X) = value;
         }
-        else if (id < ALIGNMENT_UNIT)
+        else if (id < AlignerAttribute::ALIGNMENT_UNIT)
         {
-            At(mMaximumSize, id - MAX_CONTAINER_SIZE_X) = value;
+            At(mMaximumSize, id - AlignerAttribute::MAX_CONTAINER_SIZE_X) = value;
         }
-        else if (id == ALIGNMENT_UNIT)
+        else if (id == AlignerAttribute::ALIGNMENT_UNIT)
         {
             mUnit = Vector(value, value, value, mUnit.w);
         }
         else
         {
-            At(mUnit, id - ALIGNMENT_UNIT_X) = value;
+            At(mUnit, id - AlignerAttribute::ALIGNMENT_UNIT_X) = value;
         }
         return true;
     }

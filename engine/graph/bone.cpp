@@ -4,6 +4,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
+#include "engine/graph/suspend_bits.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -19,8 +20,6 @@ namespace
 // The attribute table: the sixteen offset elements in storage order, then the unit.
 constexpr UInt32 kOffsetElements = 16;
 constexpr UInt32 kUnit = kOffsetElements;
-// Bones release their device objects when the engine suspends this kind.
-constexpr UInt32 kSuspendBit = 0x80000000u;
 } // namespace
 
 Bone::Bone(const IFactory* factory) : Transform(factory) {}
@@ -146,7 +145,7 @@ Bool Bone::DeInitSelf(IDeInitTracker* tracker)
 
 Bool Bone::SuspendSelf(IDeInitTracker* tracker)
 {
-    return SuspendVideoObject(tracker->GetTracker(), this, mObject, kSuspendBit,
+    return SuspendVideoObject(tracker->GetTracker(), this, mObject, kSuspendDeviceObjectsBit,
                               "Failed to deinitialize bone object") &&
            Transform::SuspendSelf(tracker);
 }
@@ -159,7 +158,7 @@ Bool Bone::ResumeSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
-    return ResumeVideoObject(common, this, mObject, kSuspendBit, "Failed to initialize bone object");
+    return ResumeVideoObject(common, this, mObject, kSuspendDeviceObjectsBit, "Failed to initialize bone object");
 }
 
 void Bone::PushBoneState(IProcessTracker* tracker) const

@@ -12,7 +12,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum BoundingBoxAttribute : UInt32
+namespace BoundingBoxAttribute
+{
+enum : UInt32
 {
     ENABLE_CLAMPING,
     ENABLE_VIEW_CULLING,
@@ -22,6 +24,7 @@ enum BoundingBoxAttribute : UInt32
     SIZE_X = OFFSET_X + 3,
     SIZE_Z = SIZE_X + 2,
 };
+} // namespace BoundingBoxAttribute
 
 using Vector = Math::Vector<Float>;
 
@@ -62,24 +65,24 @@ void BoundingBox::ResetToDefaults()
 Bool BoundingBox::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::BoundingBox>::GetAttributeInfoTable());
-    if (id == ENABLE_CLAMPING)
+    if (id == BoundingBoxAttribute::ENABLE_CLAMPING)
     {
         return DeserializeValue(mClamping, tracker);
     }
-    if (id == ENABLE_VIEW_CULLING)
+    if (id == BoundingBoxAttribute::ENABLE_VIEW_CULLING)
     {
         return DeserializeValue(mViewCulling, tracker);
     }
-    if (id < MIN_X || id > SIZE_Z)
+    if (id < BoundingBoxAttribute::MIN_X || id > BoundingBoxAttribute::SIZE_Z)
     {
         return Transform::DeserializeBaseAttribute(tracker);
     }
     Vector* vectors[] = {&mMinimum, &mMaximum, &mOffset, &mSize};
-    Vector& vector = *vectors[(id - MIN_X) / 3];
+    Vector& vector = *vectors[(id - BoundingBoxAttribute::MIN_X) / 3];
     Float value = 0.0f;
     if (tracker->HasValue() && tracker->GetValue(value, true))
     {
-        Component(vector, (id - MIN_X) % 3) = value;
+        Component(vector, (id - BoundingBoxAttribute::MIN_X) % 3) = value;
         vector.w = 1.0f;
     }
     return true;

@@ -23,7 +23,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum CameraAttribute : UInt32
+namespace CameraAttribute
+{
+enum : UInt32
 {
     VIEW_ID,
     PROJECTION_TYPE,
@@ -75,6 +77,7 @@ enum CameraAttribute : UInt32
     CLIP_PLANE_POS_Z,
     SLOT,
 };
+} // namespace CameraAttribute
 
 constexpr Float kQuarterTurn = 1.5707964f;
 
@@ -182,100 +185,100 @@ Bool Camera::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::Camera>::GetAttributeInfoTable());
     switch (id)
     {
-    case VIEW_ID:
+    case CameraAttribute::VIEW_ID:
         return DeserializeNodeTargetId(mView, tracker);
-    case PROJECTION_TYPE:
+    case CameraAttribute::PROJECTION_TYPE:
         return DeserializeEnumValue<ProjectionType>(mProjectionType, tracker);
-    case SCREEN_ORIENTATION:
+    case CameraAttribute::SCREEN_ORIENTATION:
         return DeserializeEnumValue<ScreenOrientation>(mScreenOrientation, tracker);
-    case DEPTH_ORDER:
+    case CameraAttribute::DEPTH_ORDER:
         return DeserializeValue(mDepthOrder, tracker);
-    case FRONT_FACING_VERTEX_ORDER:
+    case CameraAttribute::FRONT_FACING_VERTEX_ORDER:
         return DeserializeEnumValue<VertexOrder>(mFrontFacingVertexOrder, tracker);
-    case AUTO_DEACTIVATION:
+    case CameraAttribute::AUTO_DEACTIVATION:
         return DeserializeValue(mAutoDeactivation, tracker);
-    case CLEAR_COLOR_BUFFER:
+    case CameraAttribute::CLEAR_COLOR_BUFFER:
         return DeserializeValue(mClearColorBuffer, tracker);
-    case CLEAR_DEPTH_BUFFER:
+    case CameraAttribute::CLEAR_DEPTH_BUFFER:
         return DeserializeValue(mClearDepthBuffer, tracker);
-    case CLEAR_STENCIL_BUFFER:
+    case CameraAttribute::CLEAR_STENCIL_BUFFER:
         return DeserializeValue(mClearStencilBuffer, tracker);
-    case COLOR_CLEAR_VALUE:
+    case CameraAttribute::COLOR_CLEAR_VALUE:
         return DeserializeValue(mColorClearValue, tracker);
-    case DEPTH_CLEAR_VALUE:
+    case CameraAttribute::DEPTH_CLEAR_VALUE:
         return DeserializeValue(mDepthClearValue, tracker);
-    case STENCIL_CLEAR_VALUE:
+    case CameraAttribute::STENCIL_CLEAR_VALUE:
         return DeserializeValue(mStencilClearValue, tracker);
-    case LEFT_BORDER_COORD:
-    case RIGHT_BORDER_COORD:
-    case TOP_BORDER_COORD:
-    case BOTTOM_BORDER_COORD:
-        return DeserializeValue(mBorderCoords[id - LEFT_BORDER_COORD], tracker);
-    case LEFT_BORDER_ANCHOR:
+    case CameraAttribute::LEFT_BORDER_COORD:
+    case CameraAttribute::RIGHT_BORDER_COORD:
+    case CameraAttribute::TOP_BORDER_COORD:
+    case CameraAttribute::BOTTOM_BORDER_COORD:
+        return DeserializeValue(mBorderCoords[id - CameraAttribute::LEFT_BORDER_COORD], tracker);
+    case CameraAttribute::LEFT_BORDER_ANCHOR:
         return DeserializeEnumValue<AlignmentX>(mLeftAnchor, tracker);
-    case RIGHT_BORDER_ANCHOR:
+    case CameraAttribute::RIGHT_BORDER_ANCHOR:
         return DeserializeEnumValue<AlignmentX>(mRightAnchor, tracker);
-    case TOP_BORDER_ANCHOR:
+    case CameraAttribute::TOP_BORDER_ANCHOR:
         return DeserializeEnumValue<AlignmentY>(mTopAnchor, tracker);
-    case BOTTOM_BORDER_ANCHOR:
+    case CameraAttribute::BOTTOM_BORDER_ANCHOR:
         return DeserializeEnumValue<AlignmentY>(mBottomAnchor, tracker);
-    case ENABLE_BORDER_MASK:
+    case CameraAttribute::ENABLE_BORDER_MASK:
         return DeserializeValue(mEnableBorderMask, tracker);
-    case ENABLE_ASPECT_CLIPPING:
+    case CameraAttribute::ENABLE_ASPECT_CLIPPING:
         return DeserializeValue(mEnableAspectClipping, tracker);
-    case ASPECT_RATIO:
+    case CameraAttribute::ASPECT_RATIO:
         return DeserializeValue(mAspectRatio, tracker);
-    case FIELD_OF_VIEW_X:
+    case CameraAttribute::FIELD_OF_VIEW_X:
         return DeserializeValue(mFieldOfViewX, tracker);
-    case FIELD_OF_VIEW_Y:
+    case CameraAttribute::FIELD_OF_VIEW_Y:
         return DeserializeValue(mFieldOfViewY, tracker);
-    case UNIT_SIZE_X:
+    case CameraAttribute::UNIT_SIZE_X:
         return DeserializeValue(mUnitSizeX, tracker);
-    case UNIT_SIZE_Y:
+    case CameraAttribute::UNIT_SIZE_Y:
         return DeserializeValue(mUnitSizeY, tracker);
-    case CENTER_X:
+    case CameraAttribute::CENTER_X:
         return DeserializeValue(mCenterX, tracker);
-    case CENTER_Y:
+    case CameraAttribute::CENTER_Y:
         return DeserializeValue(mCenterY, tracker);
-    case SHEAR_X:
+    case CameraAttribute::SHEAR_X:
         return DeserializeValue(mShearX, tracker);
-    case SHEAR_Y:
+    case CameraAttribute::SHEAR_Y:
         return DeserializeValue(mShearY, tracker);
-    case POS_X:
+    case CameraAttribute::POS_X:
         return DeserializeValue(mPosX, tracker);
-    case POS_Y:
+    case CameraAttribute::POS_Y:
         return DeserializeValue(mPosY, tracker);
-    case SIZE_X:
+    case CameraAttribute::SIZE_X:
         return DeserializeValue(mSizeX, tracker);
-    case SIZE_Y:
+    case CameraAttribute::SIZE_Y:
         return DeserializeValue(mSizeY, tracker);
-    case NEAR_PLANE:
+    case CameraAttribute::NEAR_PLANE:
         return DeserializeValue(mNearPlane, tracker);
-    case FAR_PLANE:
+    case CameraAttribute::FAR_PLANE:
         return DeserializeValue(mFarPlane, tracker);
-    case DEPTH_SORT_MODE:
+    case CameraAttribute::DEPTH_SORT_MODE:
         return DeserializeEnumValue<DepthSortMode>(mDepthSortMode, tracker);
-    case CLIP_PLANE_A:
+    case CameraAttribute::CLIP_PLANE_A:
         return DeserializeValue(mClipPlane.x, tracker);
-    case CLIP_PLANE_B:
+    case CameraAttribute::CLIP_PLANE_B:
         return DeserializeValue(mClipPlane.y, tracker);
-    case CLIP_PLANE_C:
+    case CameraAttribute::CLIP_PLANE_C:
         return DeserializeValue(mClipPlane.z, tracker);
-    case CLIP_PLANE_D:
+    case CameraAttribute::CLIP_PLANE_D:
         return DeserializeValue(mClipPlane.w, tracker);
-    case CLIP_PLANE_NORMAL_X:
+    case CameraAttribute::CLIP_PLANE_NORMAL_X:
         return DeserializeComponent(mClipPlaneNormal, mClipPlaneNormal.x, tracker);
-    case CLIP_PLANE_NORMAL_Y:
+    case CameraAttribute::CLIP_PLANE_NORMAL_Y:
         return DeserializeComponent(mClipPlaneNormal, mClipPlaneNormal.y, tracker);
-    case CLIP_PLANE_NORMAL_Z:
+    case CameraAttribute::CLIP_PLANE_NORMAL_Z:
         return DeserializeComponent(mClipPlaneNormal, mClipPlaneNormal.z, tracker);
-    case CLIP_PLANE_POS_X:
+    case CameraAttribute::CLIP_PLANE_POS_X:
         return DeserializeComponent(mClipPlanePos, mClipPlanePos.x, tracker);
-    case CLIP_PLANE_POS_Y:
+    case CameraAttribute::CLIP_PLANE_POS_Y:
         return DeserializeComponent(mClipPlanePos, mClipPlanePos.y, tracker);
-    case CLIP_PLANE_POS_Z:
+    case CameraAttribute::CLIP_PLANE_POS_Z:
         return DeserializeComponent(mClipPlanePos, mClipPlanePos.z, tracker);
-    case SLOT:
+    case CameraAttribute::SLOT:
         return DeserializeValue(mSlot, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);

@@ -17,13 +17,16 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum ParameterAttribute : UInt32
+namespace ParameterAttribute
+{
+enum : UInt32
 {
     PARENT_PARAMETER_ID,
     NAME,
     VALUE,
     OPERATION,
 };
+} // namespace ParameterAttribute
 
 template <class T> T Load(const void* values, UInt32 component)
 {
@@ -157,21 +160,21 @@ Bool ConstantBufferParameter::DeserializeBaseAttribute(IDeserializeAttributeTrac
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::ConstantBufferParameter>::GetAttributeInfoTable()))
     {
-    case PARENT_PARAMETER_ID:
+    case ParameterAttribute::PARENT_PARAMETER_ID:
         return DeserializeNodeTargetId(mParent, tracker);
-    case NAME:
+    case ParameterAttribute::NAME:
         if (tracker->HasValue())
         {
             tracker->GetValue(mName, true);
         }
         return true;
-    case VALUE:
+    case ParameterAttribute::VALUE:
         if (tracker->HasValue())
         {
             tracker->GetValue(mValueText, true);
         }
         return true;
-    case OPERATION:
+    case ParameterAttribute::OPERATION:
         return DeserializeEnumValue<IEnums::AluOperation>(mOperation, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);

@@ -19,11 +19,14 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum GroupAttribute : UInt32
+namespace GroupAttribute
+{
+enum : UInt32
 {
     NAME,
     UNIFORMS,
 };
+} // namespace GroupAttribute
 // The generations of the video buffers of every group: one counter, so that no two buffers share one.
 UInt64 NextConstantBufferGeneration()
 {
@@ -74,13 +77,13 @@ Bool ConstantBufferParameterGroup::DeserializeBaseAttribute(IDeserializeAttribut
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::ConstantBufferParameterGroup>::GetAttributeInfoTable()))
     {
-    case NAME:
+    case GroupAttribute::NAME:
         if (tracker->HasValue())
         {
             tracker->GetValue(mName, true);
         }
         return true;
-    case UNIFORMS:
+    case GroupAttribute::UNIFORMS:
         if (tracker->HasValue())
         {
             tracker->GetValue(mUniformsText, true);

@@ -15,13 +15,16 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum CubeAttribute : UInt32
+namespace CubeAttribute
+{
+enum : UInt32
 {
     SCALE_FACTOR = DrawableSettings::NUMBER_OF_ATTRIBUTES,
     SCALE_FACTOR_X,
     SCALE_FACTOR_Y,
     SCALE_FACTOR_Z,
 };
+} // namespace CubeAttribute
 
 constexpr UInt32 kFloats = CubeGeometry::kNumberOfVertices * CubeGeometry::kFloatsPerVertex;
 
@@ -119,18 +122,18 @@ Bool CubeGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
     }
     switch (id)
     {
-    case SCALE_FACTOR:
+    case CubeAttribute::SCALE_FACTOR:
         if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
         {
             mScale.y = mScale.x;
             mScale.z = mScale.x;
         }
         return true;
-    case SCALE_FACTOR_X:
+    case CubeAttribute::SCALE_FACTOR_X:
         return DeserializeValue(mScale.x, tracker);
-    case SCALE_FACTOR_Y:
+    case CubeAttribute::SCALE_FACTOR_Y:
         return DeserializeValue(mScale.y, tracker);
-    case SCALE_FACTOR_Z:
+    case CubeAttribute::SCALE_FACTOR_Z:
         return DeserializeValue(mScale.z, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);

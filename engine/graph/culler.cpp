@@ -9,11 +9,14 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum CullerAttribute : UInt32
+namespace CullerAttribute
+{
+enum : UInt32
 {
     SUBJECT_ID,
     PARENT_CULLER_ID,
 };
+} // namespace CullerAttribute
 
 } // namespace
 
@@ -40,9 +43,9 @@ Bool Culler::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Culler>::GetAttributeInfoTable()))
     {
-    case SUBJECT_ID:
+    case CullerAttribute::SUBJECT_ID:
         return DeserializeNodeTargetId(mSubjectTarget, tracker);
-    case PARENT_CULLER_ID:
+    case CullerAttribute::PARENT_CULLER_ID:
         return DeserializeNodeTargetId(mParentCullerTarget, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);

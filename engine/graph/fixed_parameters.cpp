@@ -17,7 +17,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum FixedParametersAttribute : UInt32
+namespace FixedParametersAttribute
+{
+enum : UInt32
 {
     AMBIENT_COLOR,
     DIFFUSE_COLOR,
@@ -27,6 +29,7 @@ enum FixedParametersAttribute : UInt32
     PARENT_PARAMETERS_IDS,
     PARENT_PARAMETERS_ID,
 };
+} // namespace FixedParametersAttribute
 
 constexpr IEnums::UniformItem kColorItems[4] = {
     IEnums::UniformItem::MATERIAL_COLOR_AMBIENT, IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE,
@@ -109,16 +112,16 @@ Bool FixedParameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::FixedParameters>::GetAttributeInfoTable());
     switch (id)
     {
-    case AMBIENT_COLOR:
-    case DIFFUSE_COLOR:
-    case SPECULAR_COLOR:
-    case EMISSIVE_COLOR:
-        return ReadColor(id - AMBIENT_COLOR, tracker);
-    case SHININESS:
+    case FixedParametersAttribute::AMBIENT_COLOR:
+    case FixedParametersAttribute::DIFFUSE_COLOR:
+    case FixedParametersAttribute::SPECULAR_COLOR:
+    case FixedParametersAttribute::EMISSIVE_COLOR:
+        return ReadColor(id - FixedParametersAttribute::AMBIENT_COLOR, tracker);
+    case FixedParametersAttribute::SHININESS:
         return DeserializeValue(mValues[kShininess], tracker);
-    case PARENT_PARAMETERS_IDS:
+    case FixedParametersAttribute::PARENT_PARAMETERS_IDS:
         return DeserializeNodeTargetIds(mParents, tracker);
-    case PARENT_PARAMETERS_ID:
+    case FixedParametersAttribute::PARENT_PARAMETERS_ID:
         return DeserializeNodeTargetIdAt(mParents, 0, tracker);
     default:
         return Parameters::DeserializeBaseAttribute(tracker);

@@ -7,6 +7,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
+#include "engine/graph/suspend_bits.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/imaging/evictable_video_surface.h"
 #include "engine/imaging/font.h"
@@ -25,7 +26,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum FlatTextTextureAttribute : UInt32
+namespace FlatTextTextureAttribute
+{
+enum : UInt32
 {
     FONT_RESOURCE_ID,
     SYSTEM_FONT_NAME,
@@ -52,9 +55,7 @@ enum FlatTextTextureAttribute : UInt32
     TEXT_SIZE_X,
     TEXT_SIZE_Y,
 };
-
-// Text textures follow bit 31 of the engine's suspend mask, as the image textures do.
-constexpr UInt32 kSuspendBit = 0x80000000u;
+} // namespace FlatTextTextureAttribute
 
 // Floats compare unequal when either is NaN; colours component by component.
 Bool Same(Float a, Float b)
@@ -77,15 +78,6 @@ Bool DeserializeResourceId(ResourceTarget<I, MinCount>& target, IDeserializeAttr
     if (tracker->HasValue() && tracker->GetValue(id, true) && tracker->ResolveNodeId(id))
     {
         target.SetResourceIdField(id);
-    }
-    return true;
-}
-
-Bool DeserializeString(String& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
     }
     return true;
 }
@@ -315,53 +307,53 @@ Bool FlatTextTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     using namespace IEnums;
     switch (tracker->GetAttributeId(ClassRecord<ClassId::FlatTextTexture>::GetAttributeInfoTable()))
     {
-    case FONT_RESOURCE_ID:
+    case FlatTextTextureAttribute::FONT_RESOURCE_ID:
         return DeserializeResourceId(mFontResource, tracker);
-    case SYSTEM_FONT_NAME:
-        return DeserializeString(mSystemFontName, tracker);
-    case FONT_TYPE:
+    case FlatTextTextureAttribute::SYSTEM_FONT_NAME:
+        return DeserializeValue(mSystemFontName, tracker);
+    case FlatTextTextureAttribute::FONT_TYPE:
         return DeserializeEnumValue<FontType>(mFontType, tracker);
-    case FONT_SIZE:
+    case FlatTextTextureAttribute::FONT_SIZE:
         return DeserializeValue(mFontSize, tracker);
-    case TEXT_COLOR:
+    case FlatTextTextureAttribute::TEXT_COLOR:
         return DeserializeValue(mTextColor, tracker);
-    case BACKGROUND_COLOR:
+    case FlatTextTextureAttribute::BACKGROUND_COLOR:
         return DeserializeValue(mBackgroundColor, tracker);
-    case SPACING:
+    case FlatTextTextureAttribute::SPACING:
         return DeserializeValue(mSpacing, tracker);
-    case LEADING:
+    case FlatTextTextureAttribute::LEADING:
         return DeserializeValue(mLeading, tracker);
-    case EMBOLDING:
+    case FlatTextTextureAttribute::EMBOLDING:
         return DeserializeValue(mEmbolding, tracker);
-    case BLUR:
+    case FlatTextTextureAttribute::BLUR:
         return DeserializeValue(mBlur, tracker);
-    case SPACE_WIDTH:
+    case FlatTextTextureAttribute::SPACE_WIDTH:
         return DeserializeValue(mSpaceWidth, tracker);
-    case DIGIT_WIDTH:
+    case FlatTextTextureAttribute::DIGIT_WIDTH:
         return DeserializeValue(mDigitWidth, tracker);
-    case USE_SAME_DIGIT_WIDTH:
+    case FlatTextTextureAttribute::USE_SAME_DIGIT_WIDTH:
         return DeserializeValue(mSameDigitWidth, tracker);
-    case ENABLE_WORD_WRAPPING:
+    case FlatTextTextureAttribute::ENABLE_WORD_WRAPPING:
         return DeserializeValue(mWordWrapping, tracker);
-    case PARENT_TEXT_ID:
+    case FlatTextTextureAttribute::PARENT_TEXT_ID:
         return DeserializeNodeTargetId(mParentText, tracker);
-    case OUTPUT_TEXTURE_ID:
+    case FlatTextTextureAttribute::OUTPUT_TEXTURE_ID:
         return DeserializeNodeTargetId(mOutputTexture, tracker);
-    case TEXT_RESOURCE_ID:
+    case FlatTextTextureAttribute::TEXT_RESOURCE_ID:
         return DeserializeResourceId(mTextResource, tracker);
-    case TEXT:
-        return DeserializeString(mText, tracker);
-    case TEXT_ALIGNMENT_X:
+    case FlatTextTextureAttribute::TEXT:
+        return DeserializeValue(mText, tracker);
+    case FlatTextTextureAttribute::TEXT_ALIGNMENT_X:
         return DeserializeEnumValue<TextAlignmentX>(mAlignmentX, tracker);
-    case TEXT_ALIGNMENT_Y:
+    case FlatTextTextureAttribute::TEXT_ALIGNMENT_Y:
         return DeserializeEnumValue<TextAlignmentY>(mAlignmentY, tracker);
-    case TEXT_POS_X:
+    case FlatTextTextureAttribute::TEXT_POS_X:
         return DeserializeValue(mTextPosX, tracker);
-    case TEXT_POS_Y:
+    case FlatTextTextureAttribute::TEXT_POS_Y:
         return DeserializeValue(mTextPosY, tracker);
-    case TEXT_SIZE_X:
+    case FlatTextTextureAttribute::TEXT_SIZE_X:
         return DeserializeValue(mTextSizeX, tracker);
-    case TEXT_SIZE_Y:
+    case FlatTextTextureAttribute::TEXT_SIZE_Y:
         return DeserializeValue(mTextSizeY, tracker);
     default:
         return Texture::DeserializeBaseAttribute(tracker);
@@ -766,7 +758,7 @@ Bool FlatTextTexture::SuspendSelf(IDeInitTracker* tracker)
     {
         return Node::SuspendSelf(tracker);
     }
-    return SuspendTextureObject(tracker, kSuspendBit);
+    return SuspendTextureObject(tracker, kSuspendDeviceObjectsBit);
 }
 
 Bool FlatTextTexture::ResumeSelf(IInitTracker* tracker)
@@ -775,7 +767,7 @@ Bool FlatTextTexture::ResumeSelf(IInitTracker* tracker)
     {
         return Node::ResumeSelf(tracker);
     }
-    return ResumeTextureObject(tracker, kSuspendBit);
+    return ResumeTextureObject(tracker, kSuspendDeviceObjectsBit);
 }
 
 Bool FlatTextTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)

@@ -7,6 +7,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
+#include "engine/graph/suspend_bits.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/imaging/i_video_stream.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -26,15 +27,15 @@ enum FlatTextureAttribute : UInt32
     IMAGE_RESOURCE_ID,
 };
 
-enum FlatArrayTextureAttribute : UInt32
+namespace FlatArrayTextureAttribute
+{
+enum : UInt32
 {
     IMAGE_RESOURCE_IDS,
     ARRAY_IMAGE_RESOURCE_ID,
     NUMBER_OF_LAYERS,
 };
-
-// Image textures follow bit 31 of the engine's suspend mask.
-constexpr UInt32 kSuspendBit = 0x80000000u;
+} // namespace FlatArrayTextureAttribute
 
 // Reads a resource id and completes it through the tracker; false when the completion fails.
 Bool ReadResourceId(IDeserializeAttributeTracker* tracker, String& id)
@@ -83,12 +84,12 @@ Bool ImageTexture::DeInitSelf(IDeInitTracker* tracker)
 
 Bool ImageTexture::SuspendSelf(IDeInitTracker* tracker)
 {
-    return SuspendTextureObject(tracker, kSuspendBit);
+    return SuspendTextureObject(tracker, kSuspendDeviceObjectsBit);
 }
 
 Bool ImageTexture::ResumeSelf(IInitTracker* tracker)
 {
-    return ResumeTextureObject(tracker, kSuspendBit);
+    return ResumeTextureObject(tracker, kSuspendDeviceObjectsBit);
 }
 
 Bool ImageTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
@@ -503,7 +504,7 @@ Bool LayeredTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
 {
     switch (tracker->GetAttributeId(ClassTree::GetAttributeInfoTable(mClassId)))
     {
-    case IMAGE_RESOURCE_IDS:
+    case FlatArrayTextureAttribute::IMAGE_RESOURCE_IDS:
     {
         Array<String> ids;
         if (!tracker->HasValue() || !tracker->GetValues(ids, true, true))
@@ -522,7 +523,7 @@ Bool LayeredTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
         }
         return true;
     }
-    case ARRAY_IMAGE_RESOURCE_ID:
+    case FlatArrayTextureAttribute::ARRAY_IMAGE_RESOURCE_ID:
     {
         String id;
         if (!tracker->HasValue())
@@ -540,7 +541,7 @@ Bool LayeredTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
         mImages.SetResourceId(id, 0);
         return true;
     }
-    case NUMBER_OF_LAYERS:
+    case FlatArrayTextureAttribute::NUMBER_OF_LAYERS:
         if (tracker->HasValue() && tracker->GetValue(mLayerSetting, true))
         {
             mNumberOfLayers = mLayerSetting < 0 ? 0 : static_cast<UInt32>(mLayerSetting);
@@ -553,7 +554,8 @@ Bool LayeredTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
 
 Bool LayeredTexture::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassTree::GetAttributeInfoTable(mClassId)) != ARRAY_IMAGE_RESOURCE_ID)
+    if (tracker->GetParentAttributeId(ClassTree::GetAttributeInfoTable(mClassId)) !=
+        FlatArrayTextureAttribute::ARRAY_IMAGE_RESOURCE_ID)
     {
         return Texture::DeserializeIndexedAttribute(tracker);
     }

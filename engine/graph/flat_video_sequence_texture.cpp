@@ -7,6 +7,7 @@
 #include "engine/graph/i_timeline.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
+#include "engine/graph/suspend_bits.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/imaging/i_video_stream.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -26,9 +27,6 @@ enum FlatVideoSequenceTextureAttribute : UInt32
     ENABLE_TIMELINE_STALLING = kGroupSlotAttribute,
     ENDLESS_LOOP,
 };
-
-// Video textures follow bit 31 of the engine's suspend mask, as the image textures do.
-constexpr UInt32 kSuspendBit = 0x80000000u;
 
 // The run state of a timeline that runs forward, and the one the node gives its stream when the timeline stops.
 constexpr UInt32 kRunning = 2;
@@ -331,11 +329,11 @@ Bool FlatVideoSequenceTexture::DeInitSelf(IDeInitTracker* tracker)
 
 Bool FlatVideoSequenceTexture::SuspendSelf(IDeInitTracker* tracker)
 {
-    return SuspendTextureObject(tracker, kSuspendBit);
+    return SuspendTextureObject(tracker, kSuspendDeviceObjectsBit);
 }
 
 Bool FlatVideoSequenceTexture::ResumeSelf(IInitTracker* tracker)
 {
-    return ResumeTextureObject(tracker, kSuspendBit);
+    return ResumeTextureObject(tracker, kSuspendDeviceObjectsBit);
 }
 } // namespace Vesk::Graph

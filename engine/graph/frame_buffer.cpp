@@ -7,6 +7,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
+#include "engine/graph/suspend_bits.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
 #include "engine/input/i_device_objects.h"
@@ -23,7 +24,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum FrameBufferAttribute : UInt32
+namespace FrameBufferAttribute
+{
+enum : UInt32
 {
     COLOR_TEXTURE_ID,
     DEPTH_TEXTURE_ID,
@@ -45,18 +48,7 @@ enum FrameBufferAttribute : UInt32
     IN_COORD_X2,
     IN_COORD_Y2,
 };
-
-// Frame buffers follow bit 0 of the engine's suspend mask.
-constexpr UInt32 kSuspendBit = 0x1;
-
-template <class T> Bool ReadValue(T& field, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(field, true);
-    }
-    return true;
-}
+} // namespace FrameBufferAttribute
 
 // A shift by 32 or more gives 0.
 UInt32 ShiftRight(UInt32 value, UInt32 shift)
@@ -194,46 +186,46 @@ Bool FrameBuffer::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::FrameBuffer>::GetAttributeInfoTable()))
     {
-    case COLOR_TEXTURE_ID:
+    case FrameBufferAttribute::COLOR_TEXTURE_ID:
         return DeserializeNodeTargetId(mColor, tracker);
-    case DEPTH_TEXTURE_ID:
+    case FrameBufferAttribute::DEPTH_TEXTURE_ID:
         return DeserializeNodeTargetId(mDepth, tracker);
-    case STENCIL_TEXTURE_ID:
+    case FrameBufferAttribute::STENCIL_TEXTURE_ID:
         return DeserializeNodeTargetId(mStencil, tracker);
-    case DEPTH_BUFFER_FORMAT:
+    case FrameBufferAttribute::DEPTH_BUFFER_FORMAT:
         return DeserializeEnumValue<IEnums::DepthBufferFormat>(mDepthFormat, tracker);
-    case STENCIL_BUFFER_FORMAT:
+    case FrameBufferAttribute::STENCIL_BUFFER_FORMAT:
         return DeserializeEnumValue<IEnums::StencilBufferFormat>(mStencilFormat, tracker);
-    case RENDERER_ORIENTATION:
+    case FrameBufferAttribute::RENDERER_ORIENTATION:
         return DeserializeEnumValue<IEnums::Orientation>(mOrientation, tracker);
-    case USE_DELINEARIZATION:
-        return ReadValue(mDelinearization, tracker);
-    case USE_MIP_MAP_GENERATION:
-        return ReadValue(mMipMapGeneration, tracker);
-    case TARGET_LAYER:
-        return ReadValue(mTargetLayer, tracker);
-    case TARGET_MIP_LEVEL:
-        return ReadValue(mTargetMipLevel, tracker);
-    case NUMBER_OF_SAMPLES:
-        return ReadValue(mNumberOfSamples, tracker);
-    case SORT_ORDER:
-        return ReadValue(mSortOrder, tracker);
-    case IN_COORD_SIZE:
-        ReadValue(mInCoordSizeX, tracker);
+    case FrameBufferAttribute::USE_DELINEARIZATION:
+        return DeserializeValue(mDelinearization, tracker);
+    case FrameBufferAttribute::USE_MIP_MAP_GENERATION:
+        return DeserializeValue(mMipMapGeneration, tracker);
+    case FrameBufferAttribute::TARGET_LAYER:
+        return DeserializeValue(mTargetLayer, tracker);
+    case FrameBufferAttribute::TARGET_MIP_LEVEL:
+        return DeserializeValue(mTargetMipLevel, tracker);
+    case FrameBufferAttribute::NUMBER_OF_SAMPLES:
+        return DeserializeValue(mNumberOfSamples, tracker);
+    case FrameBufferAttribute::SORT_ORDER:
+        return DeserializeValue(mSortOrder, tracker);
+    case FrameBufferAttribute::IN_COORD_SIZE:
+        DeserializeValue(mInCoordSizeX, tracker);
         mInCoordSizeY = mInCoordSizeX;
         return true;
-    case IN_COORD_SIZE_X:
-        return ReadValue(mInCoordSizeX, tracker);
-    case IN_COORD_SIZE_Y:
-        return ReadValue(mInCoordSizeY, tracker);
-    case IN_COORD_X1:
-        return ReadValue(mX1, tracker);
-    case IN_COORD_Y1:
-        return ReadValue(mY1, tracker);
-    case IN_COORD_X2:
-        return ReadValue(mX2, tracker);
-    case IN_COORD_Y2:
-        return ReadValue(mY2, tracker);
+    case FrameBufferAttribute::IN_COORD_SIZE_X:
+        return DeserializeValue(mInCoordSizeX, tracker);
+    case FrameBufferAttribute::IN_COORD_SIZE_Y:
+        return DeserializeValue(mInCoordSizeY, tracker);
+    case FrameBufferAttribute::IN_COORD_X1:
+        return DeserializeValue(mX1, tracker);
+    case FrameBufferAttribute::IN_COORD_Y1:
+        return DeserializeValue(mY1, tracker);
+    case FrameBufferAttribute::IN_COORD_X2:
+        return DeserializeValue(mX2, tracker);
+    case FrameBufferAttribute::IN_COORD_Y2:
+        return DeserializeValue(mY2, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }
@@ -615,7 +607,7 @@ Bool FrameBuffer::DeInitSelf(IDeInitTracker* tracker)
 
 Bool FrameBuffer::SuspendSelf(IDeInitTracker* tracker)
 {
-    return SuspendVideoObject(tracker->GetTracker(), this, mVideoObject, kSuspendBit,
+    return SuspendVideoObject(tracker->GetTracker(), this, mVideoObject, kSuspendFrameBuffersBit,
                               "Failed to deinitialize frame buffer object") &&
            Node::SuspendSelf(tracker);
 }
@@ -628,7 +620,8 @@ Bool FrameBuffer::ResumeSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
-    return ResumeVideoObject(common, this, mVideoObject, kSuspendBit, "Failed to initialize frame buffer object");
+    return ResumeVideoObject(common, this, mVideoObject, kSuspendFrameBuffersBit,
+                             "Failed to initialize frame buffer object");
 }
 
 void FrameBuffer::GetWatchedSize(const ITexture* texture, UInt32& sizeX, UInt32& sizeY) const

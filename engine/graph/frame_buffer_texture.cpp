@@ -6,6 +6,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
+#include "engine/graph/suspend_bits.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_object.h"
@@ -17,14 +18,15 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum FrameBufferTextureAttribute : UInt32
+namespace FrameBufferTextureAttribute
+{
+enum : UInt32
 {
     TYPE,
     NUMBER_OF_LAYERS,
 };
+} // namespace FrameBufferTextureAttribute
 
-// Frame buffers and their textures follow bit 0 of the engine's suspend mask.
-constexpr UInt32 kSuspendBit = 0x1;
 } // namespace
 
 FrameBufferTexture::FrameBufferTexture(const IFactory* factory) : SourcelessTexture(factory)
@@ -68,9 +70,9 @@ Bool FrameBufferTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* 
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::FrameBufferTexture>::GetAttributeInfoTable()))
     {
-    case TYPE:
+    case FrameBufferTextureAttribute::TYPE:
         return DeserializeEnumValue<IEnums::TextureType>(mType, tracker);
-    case NUMBER_OF_LAYERS:
+    case FrameBufferTextureAttribute::NUMBER_OF_LAYERS:
         if (tracker->HasValue())
         {
             tracker->GetValue(mNumberOfLayers, true);
@@ -198,11 +200,11 @@ Bool FrameBufferTexture::DeInitSelf(IDeInitTracker* tracker)
 
 Bool FrameBufferTexture::SuspendSelf(IDeInitTracker* tracker)
 {
-    return SuspendTextureObject(tracker, kSuspendBit);
+    return SuspendTextureObject(tracker, kSuspendFrameBuffersBit);
 }
 
 Bool FrameBufferTexture::ResumeSelf(IInitTracker* tracker)
 {
-    return ResumeTextureObject(tracker, kSuspendBit);
+    return ResumeTextureObject(tracker, kSuspendFrameBuffersBit);
 }
 } // namespace Vesk::Graph

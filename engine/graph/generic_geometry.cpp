@@ -19,7 +19,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum GenericAttribute : UInt32
+namespace GenericAttribute
+{
+enum : UInt32
 {
     MATERIAL_SLOT,
     PARAMETERS_SLOT,
@@ -39,6 +41,7 @@ enum GenericAttribute : UInt32
     INDEX_TYPE,
     ATTRIBUTES,
 };
+} // namespace GenericAttribute
 
 // The type a predefined attribute named by item (or by flag) takes.
 IEnums::AttributeType DefaultType(IEnums::AttributeItem item)
@@ -309,43 +312,43 @@ void GenericGeometry::Allocate()
 Bool GenericGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::GenericGeometry>::GetAttributeInfoTable());
-    if (id >= HAS_COORD && id <= HAS_BONE_WEIGHTS)
+    if (id >= GenericAttribute::HAS_COORD && id <= GenericAttribute::HAS_BONE_WEIGHTS)
     {
-        return DeserializeBitValue(mAttributeFlags, 1u << (id - HAS_COORD), tracker);
+        return DeserializeBitValue(mAttributeFlags, 1u << (id - GenericAttribute::HAS_COORD), tracker);
     }
     switch (id)
     {
-    case MATERIAL_SLOT:
+    case GenericAttribute::MATERIAL_SLOT:
         return DeserializeValue(mDrawable.mMaterialSlot, tracker);
-    case PARAMETERS_SLOT:
+    case GenericAttribute::PARAMETERS_SLOT:
         return DeserializeValue(mDrawable.mParametersSlot, tracker);
-    case TEXTURE_SLOTS:
+    case GenericAttribute::TEXTURE_SLOTS:
         return mDrawable.DeserializeTextureSlots(tracker);
-    case TEXTURE_SLOT:
+    case GenericAttribute::TEXTURE_SLOT:
         return DeserializeValue(mDrawable.mTextureSlots[0], tracker);
-    case MAX_NUMBER_OF_LIGHT_STAGES:
+    case GenericAttribute::MAX_NUMBER_OF_LIGHT_STAGES:
         return DeserializeValue(mDrawable.mMaxLightStages, tracker);
-    case ENABLE_VIEW_CULLING:
+    case GenericAttribute::ENABLE_VIEW_CULLING:
         return DeserializeValue(mDrawable.mViewCulling, tracker);
-    case ENABLE_CPU_SKINNING:
+    case GenericAttribute::ENABLE_CPU_SKINNING:
         return DeserializeValue(mCpuSkinning, tracker);
-    case ALLOW_DYNAMIC_BATCHING:
+    case GenericAttribute::ALLOW_DYNAMIC_BATCHING:
         return DeserializeValue(mDrawable.mDynamicBatching, tracker);
-    case MAX_NUMBER_OF_INDICES:
+    case GenericAttribute::MAX_NUMBER_OF_INDICES:
         mMaxIndicesDescribed = true;
         return DeserializeValue(mMaxIndices, tracker);
-    case MAX_NUMBER_OF_VERTICES:
+    case GenericAttribute::MAX_NUMBER_OF_VERTICES:
         mMaxVerticesDescribed = true;
         return DeserializeValue(mMaxVertices, tracker);
-    case INDEX_BUFFER_ACCESS_MODE:
+    case GenericAttribute::INDEX_BUFFER_ACCESS_MODE:
         return DeserializeEnumValue<IEnums::BufferAccessMode>(mIndexAccessMode, tracker);
-    case VERTEX_BUFFER_ACCESS_MODE:
+    case GenericAttribute::VERTEX_BUFFER_ACCESS_MODE:
         return DeserializeEnumValue<IEnums::BufferAccessMode>(mVertexAccessMode, tracker);
-    case PRIMITIVE_TYPE:
+    case GenericAttribute::PRIMITIVE_TYPE:
         return DeserializeEnumValue<IEnums::PrimitiveType>(mPrimitiveType, tracker);
-    case INDEX_TYPE:
+    case GenericAttribute::INDEX_TYPE:
         return DeserializeEnumValue<IEnums::IndexType>(mIndexType, tracker);
-    case ATTRIBUTES:
+    case GenericAttribute::ATTRIBUTES:
         if (tracker->HasValue())
         {
             tracker->GetValue(mAttributeItems, true);
@@ -358,7 +361,8 @@ Bool GenericGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
 
 Bool GenericGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::GenericGeometry>::GetAttributeInfoTable()) == TEXTURE_SLOT)
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::GenericGeometry>::GetAttributeInfoTable()) ==
+        GenericAttribute::TEXTURE_SLOT)
     {
         return mDrawable.DeserializeIndexedTextureSlot(tracker);
     }

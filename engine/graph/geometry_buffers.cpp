@@ -1,6 +1,7 @@
 #include "engine/graph/geometry_buffers.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/suspend_bits.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
 #include "engine/video/i_index_buffer.h"
@@ -14,8 +15,6 @@ namespace Vesk::Graph
 {
 namespace
 {
-// Geometry releases its device objects when the engine suspends this kind.
-constexpr UInt32 kSuspendBit = 0x80000000u;
 
 struct Step
 {
@@ -132,7 +131,8 @@ Bool GeometryBuffers::Suspend(IDeInitTracker* tracker, const INode* node)
     };
     for (const Step& step : steps)
     {
-        if (!SuspendVideoObject(tracker->GetTracker(), node, step.mObject, kSuspendBit, step.mDeInitFailure))
+        if (!SuspendVideoObject(tracker->GetTracker(), node, step.mObject, kSuspendDeviceObjectsBit,
+                                step.mDeInitFailure))
         {
             return false;
         }
@@ -150,7 +150,8 @@ Bool GeometryBuffers::Resume(IInitTracker* tracker, const INode* node, Bool& res
     };
     for (const Step& step : steps)
     {
-        if (!ResumeVideoObject(tracker->GetTracker(), node, step.mObject, kSuspendBit, step.mInitFailure, &resumed))
+        if (!ResumeVideoObject(tracker->GetTracker(), node, step.mObject, kSuspendDeviceObjectsBit, step.mInitFailure,
+                               &resumed))
         {
             return false;
         }

@@ -155,7 +155,23 @@ inline Bool DeserializeValue(Float& value, IDeserializeAttributeTracker* tracker
     }
     return true;
 }
+inline Bool DeserializeValue(Double& value, IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->HasValue())
+    {
+        tracker->GetValue(value, true);
+    }
+    return true;
+}
 inline Bool DeserializeValue(Bool& value, IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->HasValue())
+    {
+        tracker->GetValue(value, true);
+    }
+    return true;
+}
+inline Bool DeserializeValue(String& value, IDeserializeAttributeTracker* tracker)
 {
     if (tracker->HasValue())
     {

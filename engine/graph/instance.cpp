@@ -9,6 +9,7 @@
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_graph_node.h"
+#include "engine/resource/result_codes.h"
 
 #include <cstdio>
 #include <new>
@@ -26,9 +27,6 @@ enum InstanceAttribute : UInt32
 };
 
 constexpr UInt32 kTemplateCreateInstance = 0;
-// Named as the result code it stands for.
-// NOLINTNEXTLINE(readability-identifier-naming)
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 // Instances inside the copies of instances nest no deeper than other outside data.
 constexpr UInt32 kMaxInstanceNesting = 64;
 
@@ -146,7 +144,8 @@ Bool Instance::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     if (mUserAttributes != nullptr)
     {
-        tracker->GetResultList().Add(PARSING_ERROR, "Cannot deserialize with already present user attributes");
+        tracker->GetResultList().Add(Resource::ResultCodes::kParsingError,
+                                     "Cannot deserialize with already present user attributes");
         return false;
     }
     if (mAttributeSource == nullptr)
@@ -155,7 +154,7 @@ Bool Instance::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     }
     else if (mAttributeSource != tracker->GetAttributes())
     {
-        tracker->GetResultList().Add(PARSING_ERROR, "Cannot deserialize from different sources");
+        tracker->GetResultList().Add(Resource::ResultCodes::kParsingError, "Cannot deserialize from different sources");
         return false;
     }
     if (const IAttributes* parameters = tracker->GetParameters(); parameters != nullptr)

@@ -21,7 +21,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum LightAttribute : UInt32
+namespace LightAttribute
+{
+enum : UInt32
 {
     TYPE,
     SHAPE,
@@ -42,8 +44,9 @@ enum LightAttribute : UInt32
     TEXTURE_ID,
     UNIT,
 };
+} // namespace LightAttribute
 
-constexpr Float kQuarterTurn = 1.5707964f;
+constexpr Float kDefaultSpotCutoff = 1.5707964f;
 constexpr Float kHalfTurn = 3.1415927f;
 
 Bool DeserializeAngle(Float& value, IDeserializeAttributeTracker* tracker)
@@ -75,7 +78,7 @@ void Light::SetDefaults()
     mColors[3] = Color(0.0f, 0.0f, 0.0f, 0.0f);
     mAttenuation = Math::Vector<Float>(1.0f, 0.0f, 0.0f, Math::FloatLimits::Max);
     mSpotExponent = 0.0f;
-    mSpotCutoffAngle = kQuarterTurn;
+    mSpotCutoffAngle = kDefaultSpotCutoff;
     mAspectRatio = 1.0f;
     mFieldOfViewX = 0.0f;
     mFieldOfViewY = 0.0f;
@@ -118,41 +121,41 @@ Bool Light::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Light>::GetAttributeInfoTable()))
     {
-    case TYPE:
+    case LightAttribute::TYPE:
         return DeserializeEnumValue<IEnums::LightType>(mType, tracker);
-    case SHAPE:
+    case LightAttribute::SHAPE:
         return DeserializeEnumValue<IEnums::LightShape>(mShape, tracker);
-    case INTENSITY:
+    case LightAttribute::INTENSITY:
         return DeserializeValue(mIntensity, tracker);
-    case AMBIENT_COLOR:
+    case LightAttribute::AMBIENT_COLOR:
         return DeserializeValue(mColors[0], tracker);
-    case DIFFUSE_COLOR:
+    case LightAttribute::DIFFUSE_COLOR:
         return DeserializeValue(mColors[1], tracker);
-    case SPECULAR_COLOR:
+    case LightAttribute::SPECULAR_COLOR:
         return DeserializeValue(mColors[2], tracker);
-    case CONSTANT_ATTENUATION:
+    case LightAttribute::CONSTANT_ATTENUATION:
         return DeserializeValue(mAttenuation.x, tracker);
-    case LINEAR_ATTENUATION:
+    case LightAttribute::LINEAR_ATTENUATION:
         return DeserializeValue(mAttenuation.y, tracker);
-    case QUADRATIC_ATTENUATION:
+    case LightAttribute::QUADRATIC_ATTENUATION:
         return DeserializeValue(mAttenuation.z, tracker);
-    case SPOT_EXPONENT:
+    case LightAttribute::SPOT_EXPONENT:
         return DeserializeValue(mSpotExponent, tracker);
-    case SPOT_CUTOFF_ANGLE:
+    case LightAttribute::SPOT_CUTOFF_ANGLE:
         return DeserializeAngle(mSpotCutoffAngle, tracker);
-    case ASPECT_RATIO:
+    case LightAttribute::ASPECT_RATIO:
         return DeserializeValue(mAspectRatio, tracker);
-    case FIELD_OF_VIEW_X:
+    case LightAttribute::FIELD_OF_VIEW_X:
         return DeserializeValue(mFieldOfViewX, tracker);
-    case FIELD_OF_VIEW_Y:
+    case LightAttribute::FIELD_OF_VIEW_Y:
         return DeserializeValue(mFieldOfViewY, tracker);
-    case MIN_DISTANCE:
+    case LightAttribute::MIN_DISTANCE:
         return DeserializeValue(mMinDistance, tracker);
-    case MAX_DISTANCE:
+    case LightAttribute::MAX_DISTANCE:
         return DeserializeValue(mAttenuation.w, tracker);
-    case TEXTURE_ID:
+    case LightAttribute::TEXTURE_ID:
         return DeserializeNodeTargetId(mTexture, tracker);
-    case UNIT:
+    case LightAttribute::UNIT:
         return DeserializeValue(mUnit, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);

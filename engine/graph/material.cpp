@@ -19,7 +19,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum MaterialAttribute : UInt32
+namespace MaterialAttribute
+{
+enum : UInt32
 {
     PROGRAM_ID,
     VISIBLE_FACES,
@@ -70,6 +72,7 @@ enum MaterialAttribute : UInt32
     TEXTURE_STAGE,
     SLOT,
 };
+} // namespace MaterialAttribute
 
 // A number in decimal or, after "0x", hexadecimal; false for anything else.
 Bool ParseMask(const String& text, UInt32& mask)
@@ -295,101 +298,101 @@ Bool Material::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     using namespace IEnums;
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Material>::GetAttributeInfoTable()))
     {
-    case PROGRAM_ID:
+    case MaterialAttribute::PROGRAM_ID:
         return DeserializeNodeTargetId(mProgram, tracker);
-    case VISIBLE_FACES:
+    case MaterialAttribute::VISIBLE_FACES:
         return DeserializeEnumValue<PolygonFaces>(mVisibleFaces, tracker);
-    case COLOR_BUFFER_MODE:
+    case MaterialAttribute::COLOR_BUFFER_MODE:
         return DeserializeEnumValue<ColorBufferMode>(mColorBufferMode, tracker);
-    case COLOR_BUFFER_MASK:
+    case MaterialAttribute::COLOR_BUFFER_MASK:
         return DeserializeEnumValue<ColorBufferMask>(mColorBufferMask, tracker);
-    case DEPTH_BUFFER_MODE:
+    case MaterialAttribute::DEPTH_BUFFER_MODE:
         return DeserializeEnumValue<DepthBufferMode>(mDepthBufferMode, tracker);
-    case DEPTH_BUFFER_MASK:
+    case MaterialAttribute::DEPTH_BUFFER_MASK:
         return DeserializeMask(mDepthBufferMask, tracker);
-    case DEPTH_TEST_FUNCTION:
+    case MaterialAttribute::DEPTH_TEST_FUNCTION:
         return DeserializeEnumValue<DepthTestFunction>(mDepthTestFunction, tracker);
-    case STENCIL_BUFFER_MODE:
+    case MaterialAttribute::STENCIL_BUFFER_MODE:
         return DeserializeEnumValue<StencilBufferMode>(mStencilBufferMode, tracker);
-    case STENCIL_BUFFER_MASK:
+    case MaterialAttribute::STENCIL_BUFFER_MASK:
         return DeserializeMask(mStencilBufferMask, tracker);
-    case FRONT_STENCIL_TEST_FUNCTION:
+    case MaterialAttribute::FRONT_STENCIL_TEST_FUNCTION:
         return DeserializeEnumValue<StencilTestFunction>(mStencilTestFunctions[0], tracker);
-    case BACK_STENCIL_TEST_FUNCTION:
+    case MaterialAttribute::BACK_STENCIL_TEST_FUNCTION:
         return DeserializeEnumValue<StencilTestFunction>(mStencilTestFunctions[1], tracker);
-    case FRONT_STENCIL_TEST_REFERENCE_VALUE:
+    case MaterialAttribute::FRONT_STENCIL_TEST_REFERENCE_VALUE:
         return DeserializeValue(mStencilReferenceValues[0], tracker);
-    case BACK_STENCIL_TEST_REFERENCE_VALUE:
+    case MaterialAttribute::BACK_STENCIL_TEST_REFERENCE_VALUE:
         return DeserializeValue(mStencilReferenceValues[1], tracker);
-    case FRONT_STENCIL_TEST_MASK:
+    case MaterialAttribute::FRONT_STENCIL_TEST_MASK:
         return DeserializeValue(mStencilTestMasks[0], tracker);
-    case BACK_STENCIL_TEST_MASK:
+    case MaterialAttribute::BACK_STENCIL_TEST_MASK:
         return DeserializeValue(mStencilTestMasks[1], tracker);
-    case FRONT_FAILED_STENCIL_TEST_ACTION:
+    case MaterialAttribute::FRONT_FAILED_STENCIL_TEST_ACTION:
         return DeserializeEnumValue<StencilBufferAction>(mFailedStencilActions[0], tracker);
-    case BACK_FAILED_STENCIL_TEST_ACTION:
+    case MaterialAttribute::BACK_FAILED_STENCIL_TEST_ACTION:
         return DeserializeEnumValue<StencilBufferAction>(mFailedStencilActions[1], tracker);
-    case FRONT_FAILED_DEPTH_TEST_ACTION:
+    case MaterialAttribute::FRONT_FAILED_DEPTH_TEST_ACTION:
         return DeserializeEnumValue<StencilBufferAction>(mFailedDepthActions[0], tracker);
-    case BACK_FAILED_DEPTH_TEST_ACTION:
+    case MaterialAttribute::BACK_FAILED_DEPTH_TEST_ACTION:
         return DeserializeEnumValue<StencilBufferAction>(mFailedDepthActions[1], tracker);
-    case FRONT_PASSED_DEPTH_TEST_ACTION:
+    case MaterialAttribute::FRONT_PASSED_DEPTH_TEST_ACTION:
         return DeserializeEnumValue<StencilBufferAction>(mPassedDepthActions[0], tracker);
-    case BACK_PASSED_DEPTH_TEST_ACTION:
+    case MaterialAttribute::BACK_PASSED_DEPTH_TEST_ACTION:
         return DeserializeEnumValue<StencilBufferAction>(mPassedDepthActions[1], tracker);
-    case BLEND_MODE:
+    case MaterialAttribute::BLEND_MODE:
         return DeserializeEnumValue<BlendMode>(mBlendMode, tracker);
-    case SRC_COLOR_BLEND_FUNCTION:
+    case MaterialAttribute::SRC_COLOR_BLEND_FUNCTION:
         return DeserializeEnumValue<BlendFunction>(mBlendFunctions[0], tracker);
-    case SRC_ALPHA_BLEND_FUNCTION:
+    case MaterialAttribute::SRC_ALPHA_BLEND_FUNCTION:
         return DeserializeEnumValue<BlendFunction>(mBlendFunctions[1], tracker);
-    case DST_COLOR_BLEND_FUNCTION:
+    case MaterialAttribute::DST_COLOR_BLEND_FUNCTION:
         return DeserializeEnumValue<BlendFunction>(mBlendFunctions[2], tracker);
-    case DST_ALPHA_BLEND_FUNCTION:
+    case MaterialAttribute::DST_ALPHA_BLEND_FUNCTION:
         return DeserializeEnumValue<BlendFunction>(mBlendFunctions[3], tracker);
-    case COLOR_BLEND_EQUATION:
+    case MaterialAttribute::COLOR_BLEND_EQUATION:
         return DeserializeEnumValue<BlendEquation>(mBlendEquations[0], tracker);
-    case ALPHA_BLEND_EQUATION:
+    case MaterialAttribute::ALPHA_BLEND_EQUATION:
         return DeserializeEnumValue<BlendEquation>(mBlendEquations[1], tracker);
-    case CLEAR_COLOR_BUFFER:
+    case MaterialAttribute::CLEAR_COLOR_BUFFER:
         return DeserializeValue(mClearColorBuffer, tracker);
-    case CLEAR_DEPTH_BUFFER:
+    case MaterialAttribute::CLEAR_DEPTH_BUFFER:
         return DeserializeValue(mClearDepthBuffer, tracker);
-    case CLEAR_STENCIL_BUFFER:
+    case MaterialAttribute::CLEAR_STENCIL_BUFFER:
         return DeserializeValue(mClearStencilBuffer, tracker);
-    case COLOR_CLEAR_VALUE:
+    case MaterialAttribute::COLOR_CLEAR_VALUE:
         return DeserializeValue(mColorClearValue, tracker);
-    case DEPTH_CLEAR_VALUE:
+    case MaterialAttribute::DEPTH_CLEAR_VALUE:
         return DeserializeValue(mDepthClearValue, tracker);
-    case STENCIL_CLEAR_VALUE:
+    case MaterialAttribute::STENCIL_CLEAR_VALUE:
         return DeserializeValue(mStencilClearValue, tracker);
-    case OBJECT_SORT_MODE:
+    case MaterialAttribute::OBJECT_SORT_MODE:
         return DeserializeEnumValue<ObjectSortMode>(mObjectSortMode, tracker);
-    case SORT_ORDER:
+    case MaterialAttribute::SORT_ORDER:
         return DeserializeValue(mSortOrder, tracker);
-    case VARIABLE_DEPTH_OFFSET:
+    case MaterialAttribute::VARIABLE_DEPTH_OFFSET:
         return DeserializeValue(mVariableDepthOffset, tracker);
-    case CONSTANT_DEPTH_OFFSET:
+    case MaterialAttribute::CONSTANT_DEPTH_OFFSET:
         return DeserializeValue(mConstantDepthOffset, tracker);
-    case MIN_NUMBER_OF_LIGHT_STAGES:
+    case MaterialAttribute::MIN_NUMBER_OF_LIGHT_STAGES:
         return DeserializeValue(mMinLightStages, tracker);
-    case MAX_NUMBER_OF_LIGHT_STAGES:
+    case MaterialAttribute::MAX_NUMBER_OF_LIGHT_STAGES:
         return DeserializeValue(mMaxLightStages, tracker);
-    case LIGHT_STAGE_UNIT:
+    case MaterialAttribute::LIGHT_STAGE_UNIT:
         return DeserializeValue(mLightStageUnit, tracker);
-    case LIGHT_MASK_ENABLED:
+    case MaterialAttribute::LIGHT_MASK_ENABLED:
         return DeserializeValue(mLightMaskEnabled, tracker);
-    case CAMERA_SLOT:
+    case MaterialAttribute::CAMERA_SLOT:
         return DeserializeValue(mCameraSlot, tracker);
-    case LAYER_OFFSET:
+    case MaterialAttribute::LAYER_OFFSET:
         return DeserializeValue(mLayerOffset, tracker);
-    case PARAMETERS_STAGE:
+    case MaterialAttribute::PARAMETERS_STAGE:
         return DeserializeValue(mParametersStage, tracker);
-    case TEXTURE_STAGES:
+    case MaterialAttribute::TEXTURE_STAGES:
         return DeserializeStages(mTextureStages, tracker);
-    case TEXTURE_STAGE:
+    case MaterialAttribute::TEXTURE_STAGE:
         return DeserializeValue(mTextureStages[0], tracker);
-    case SLOT:
+    case MaterialAttribute::SLOT:
         return DeserializeValue(mSlot, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);

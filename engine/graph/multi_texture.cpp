@@ -12,7 +12,7 @@ namespace Vesk::Graph
 namespace
 {
 // The unit follows the slot in the attribute table.
-constexpr UInt32 kUnit = kGroupSlotAttribute + 1;
+constexpr UInt32 kUnitAttribute = kGroupSlotAttribute + 1;
 } // namespace
 
 MultiTexture::MultiTexture(const IFactory* factory) : Node(factory) {}
@@ -70,7 +70,7 @@ UInt64 MultiTexture::GetTextureObjectGeneration(UInt32, UInt32 index) const
 Bool MultiTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiTexture>::GetAttributeInfoTable());
-    if (id == kUnit)
+    if (id == kUnitAttribute)
     {
         return DeserializeValue(mUnit, tracker);
     }

@@ -23,10 +23,10 @@ enum NinePatchAttribute : UInt32
     ENABLE_CENTER_PATCH,
 };
 
-constexpr UInt32 kLayers = IPlaneGeometry::kNumberOfLayers;
+constexpr UInt32 kPlaneLayers = IPlaneGeometry::kNumberOfLayers;
 
 // The list form takes up to one value per layer; the single form sets every layer to one value.
-Bool ReadLayers(Float (&values)[kLayers], Bool list, IDeserializeAttributeTracker* tracker)
+Bool ReadLayers(Float (&values)[kPlaneLayers], Bool list, IDeserializeAttributeTracker* tracker)
 {
     if (!tracker->HasValue())
     {
@@ -35,7 +35,7 @@ Bool ReadLayers(Float (&values)[kLayers], Bool list, IDeserializeAttributeTracke
     if (list)
     {
         UInt32 count = 0;
-        tracker->GetValues(values, kLayers, count, true);
+        tracker->GetValues(values, kPlaneLayers, count, true);
         return true;
     }
     Float value = 0.0f;
@@ -115,7 +115,7 @@ Bool NinePatch::Deserialize(UInt32 id, IDeserializeAttributeTracker* tracker)
     }
 }
 
-void NinePatch::Split(PlaneGeometry::Grid& grid, const PlaneGeometry::LayerRect (&rects)[kLayers]) const
+void NinePatch::Split(PlaneGeometry::Grid& grid, const PlaneGeometry::LayerRect (&rects)[kPlaneLayers]) const
 {
     grid.mColumns = PlaneGeometry::kMaxLines;
     grid.mRows = PlaneGeometry::kMaxLines;
@@ -127,7 +127,7 @@ void NinePatch::Split(PlaneGeometry::Grid& grid, const PlaneGeometry::LayerRect 
     SplitPositions(grid.mX, left, right);
     // The y lines run from the bottom, where the second texture coordinate is.
     SplitPositions(grid.mY, bottom, top);
-    for (UInt32 layer = 0; layer < kLayers; ++layer)
+    for (UInt32 layer = 0; layer < kPlaneLayers; ++layer)
     {
         SplitCoordinates(grid.mU[layer], mCapTexCoordSizesX1[layer] / rects[layer].mSizeX,
                          mCapTexCoordSizesX2[layer] / rects[layer].mSizeX);

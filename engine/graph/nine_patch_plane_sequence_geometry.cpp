@@ -11,13 +11,16 @@ namespace Vesk::Graph
 namespace
 {
 // The frame sizes come first; the nine-patch attributes follow in the nine-patch plane's order.
-enum SequenceAttribute : UInt32
+namespace NinePatchPlaneSequenceAttribute
+{
+enum : UInt32
 {
     FRAME_SIZE,
     FRAME_SIZE_X,
     FRAME_SIZE_Y,
     FIRST_NINE_PATCH_ATTRIBUTE,
 };
+} // namespace NinePatchPlaneSequenceAttribute
 } // namespace
 
 VESK_GRAPH_DEFINE_CLASS_INFO(NinePatchPlaneSequenceGeometry)
@@ -36,15 +39,16 @@ Bool NinePatchPlaneSequenceGeometry::DeserializeBaseAttribute(IDeserializeAttrib
         tracker->GetAttributeId(ClassRecord<ClassId::NinePatchPlaneSequenceGeometry>::GetAttributeInfoTable());
     switch (id)
     {
-    case FRAME_SIZE:
+    case NinePatchPlaneSequenceAttribute::FRAME_SIZE:
         return DeserializeValue(mFrameSizeX, tracker) && DeserializeValue(mFrameSizeY, tracker);
-    case FRAME_SIZE_X:
+    case NinePatchPlaneSequenceAttribute::FRAME_SIZE_X:
         return DeserializeValue(mFrameSizeX, tracker);
-    case FRAME_SIZE_Y:
+    case NinePatchPlaneSequenceAttribute::FRAME_SIZE_Y:
         return DeserializeValue(mFrameSizeY, tracker);
     default:
-        return id >= FIRST_NINE_PATCH_ATTRIBUTE && id < FIRST_NINE_PATCH_ATTRIBUTE + NinePatch::kNumberOfAttributes
-                   ? mPatch.Deserialize(id - FIRST_NINE_PATCH_ATTRIBUTE, tracker)
+        return id >= NinePatchPlaneSequenceAttribute::FIRST_NINE_PATCH_ATTRIBUTE &&
+                       id < NinePatchPlaneSequenceAttribute::FIRST_NINE_PATCH_ATTRIBUTE + NinePatch::kNumberOfAttributes
+                   ? mPatch.Deserialize(id - NinePatchPlaneSequenceAttribute::FIRST_NINE_PATCH_ATTRIBUTE, tracker)
                    : PlaneSequenceGeometry::DeserializeBaseAttribute(tracker);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/node.h"
 #include "engine/reflection/graph_class_tree.h"
+#include "engine/resource/result_codes.h"
 
 namespace Vesk::Graph
 {
@@ -31,9 +32,6 @@ enum NodeAttribute : UInt32
     EXCLUDE_FOR_FEATURES = EXCLUDE_FOR_USER_CONFIGURATIONS + 10,
 };
 
-// Named as the result code it stands for.
-// NOLINTNEXTLINE(readability-identifier-naming)
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 // Controller indices come from descriptions; the list grows to the highest one.
 constexpr UInt32 kMaxControllerIndex = 65535;
 
@@ -195,12 +193,13 @@ void Node::StoreController(IDeserializeAttributeTracker* tracker, UInt32 index, 
     {
         if (index == 0)
         {
-            result.Add(PARSING_ERROR, "Node '%s': Controller at index 0 already present.", mDetails->mId.Begin());
+            result.Add(Resource::ResultCodes::kParsingError, "Node '%s': Controller at index 0 already present.",
+                       mDetails->mId.Begin());
         }
         else
         {
-            result.Add(PARSING_ERROR, "Node '%s': Controller at index %d already present.", mDetails->mId.Begin(),
-                       static_cast<int>(index));
+            result.Add(Resource::ResultCodes::kParsingError, "Node '%s': Controller at index %d already present.",
+                       mDetails->mId.Begin(), static_cast<int>(index));
         }
         return;
     }
@@ -209,13 +208,13 @@ void Node::StoreController(IDeserializeAttributeTracker* tracker, UInt32 index, 
     {
         if (index == 0)
         {
-            result.Add(PARSING_ERROR, "Node '%s': Failed to create controller '%s' at index 0.", mDetails->mId.Begin(),
-                       className.Begin());
+            result.Add(Resource::ResultCodes::kParsingError, "Node '%s': Failed to create controller '%s' at index 0.",
+                       mDetails->mId.Begin(), className.Begin());
         }
         else
         {
-            result.Add(PARSING_ERROR, "Node '%s': Failed to create controller '%s' at index %d.", mDetails->mId.Begin(),
-                       className.Begin(), static_cast<int>(index));
+            result.Add(Resource::ResultCodes::kParsingError, "Node '%s': Failed to create controller '%s' at index %d.",
+                       mDetails->mId.Begin(), className.Begin(), static_cast<int>(index));
         }
     }
     GrowTo(mDetails->mControllers, index);
@@ -231,8 +230,9 @@ Bool Node::DeserializeControllerAttribute(IDeserializeAttributeTracker* tracker,
         IController* controller = tracker->GetFactory()->CreateController(GetDefaultControllerClassInfo(), this);
         if (controller == nullptr)
         {
-            result.Add(PARSING_ERROR, "Node '%s': Failed to create default controller at index %d.",
-                       mDetails->mId.Begin(), static_cast<int>(index));
+            result.Add(Resource::ResultCodes::kParsingError,
+                       "Node '%s': Failed to create default controller at index %d.", mDetails->mId.Begin(),
+                       static_cast<int>(index));
         }
         GrowTo(mDetails->mControllers, index);
         mDetails->mControllers[static_cast<SInt32>(index)] = controller;
@@ -249,8 +249,9 @@ Bool Node::DeserializeControllerAttribute(IDeserializeAttributeTracker* tracker,
     }
     if (!controller->DeserializeAttribute(tracker))
     {
-        result.Add(PARSING_ERROR, "Failed to deserialize controller #%d attribute for node '%s'.",
-                   static_cast<int>(index), mDetails->mId.Begin());
+        result.Add(Resource::ResultCodes::kParsingError,
+                   "Failed to deserialize controller #%d attribute for node '%s'.", static_cast<int>(index),
+                   mDetails->mId.Begin());
     }
     if (pushLevel)
     {
@@ -273,9 +274,9 @@ Bool Node::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
     }
     if (index > kMaxControllerIndex)
     {
-        tracker->GetResultList().Add(PARSING_ERROR, "Node '%s': Controller index %u out of range (max. %u).",
-                                     mDetails->mId.Begin(), static_cast<unsigned>(index),
-                                     static_cast<unsigned>(kMaxControllerIndex));
+        tracker->GetResultList().Add(Resource::ResultCodes::kParsingError,
+                                     "Node '%s': Controller index %u out of range (max. %u).", mDetails->mId.Begin(),
+                                     static_cast<unsigned>(index), static_cast<unsigned>(kMaxControllerIndex));
         return true;
     }
     if (tracker->GetCurrentLevel() == static_cast<SInt32>(tracker->GetAttributeLevel()))

@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
+#include "engine/graph/suspend_bits.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/imaging/video_stream.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -15,8 +16,6 @@ namespace Vesk::Graph
 {
 namespace
 {
-// Image textures follow bit 31 of the engine's suspend mask.
-constexpr UInt32 kSuspendBit = 0x80000000u;
 
 UInt8 Encode(Float component)
 {
@@ -135,11 +134,11 @@ Bool NormalizationCubemapTexture::DeInitSelf(IDeInitTracker* tracker)
 
 Bool NormalizationCubemapTexture::SuspendSelf(IDeInitTracker* tracker)
 {
-    return SuspendTextureObject(tracker, kSuspendBit);
+    return SuspendTextureObject(tracker, kSuspendDeviceObjectsBit);
 }
 
 Bool NormalizationCubemapTexture::ResumeSelf(IInitTracker* tracker)
 {
-    return ResumeTextureObject(tracker, kSuspendBit);
+    return ResumeTextureObject(tracker, kSuspendDeviceObjectsBit);
 }
 } // namespace Vesk::Graph

@@ -15,7 +15,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum PlaneAttribute : UInt32
+namespace PlaneAttribute
+{
+enum : UInt32
 {
     HAS_NORMAL = DrawableSettings::NUMBER_OF_ATTRIBUTES,
     HAS_BINORMAL,
@@ -49,6 +51,7 @@ enum PlaneAttribute : UInt32
     CONTAINER_ALIGNMENT_X,
     CONTAINER_ALIGNMENT_Y,
 };
+} // namespace PlaneAttribute
 
 constexpr UInt32 kComponentBits[] = {PlaneGeometry::kHasNormal,    PlaneGeometry::kHasBinormal,
                                      PlaneGeometry::kHasTangent,   PlaneGeometry::kHasColor,
@@ -289,68 +292,68 @@ Bool PlaneGeometry::DeserializePlaneAttribute(UInt32 id, IDeserializeAttributeTr
     }
     switch (id)
     {
-    case HAS_NORMAL:
-    case HAS_BINORMAL:
-    case HAS_TANGENT:
-    case HAS_COLOR:
-    case HAS_TEX_COORD_0:
-    case HAS_TEX_COORD_1:
-        return DeserializeBitValue(mFlags, kComponentBits[id - HAS_NORMAL], tracker);
-    case SCALE_FACTOR:
+    case PlaneAttribute::HAS_NORMAL:
+    case PlaneAttribute::HAS_BINORMAL:
+    case PlaneAttribute::HAS_TANGENT:
+    case PlaneAttribute::HAS_COLOR:
+    case PlaneAttribute::HAS_TEX_COORD_0:
+    case PlaneAttribute::HAS_TEX_COORD_1:
+        return DeserializeBitValue(mFlags, kComponentBits[id - PlaneAttribute::HAS_NORMAL], tracker);
+    case PlaneAttribute::SCALE_FACTOR:
         if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
         {
             mScale.y = mScale.x;
         }
         return true;
-    case SCALE_FACTOR_X:
+    case PlaneAttribute::SCALE_FACTOR_X:
         return DeserializeValue(mScale.x, tracker);
-    case SCALE_FACTOR_Y:
+    case PlaneAttribute::SCALE_FACTOR_Y:
         return DeserializeValue(mScale.y, tracker);
-    case TEXTURE_SIZES:
+    case PlaneAttribute::TEXTURE_SIZES:
         return DeserializeLayerValues(mTextureSizeX, tracker) && DeserializeLayerValues(mTextureSizeY, tracker);
-    case TEXTURE_SIZE:
+    case PlaneAttribute::TEXTURE_SIZE:
         // One size for both directions of both layers.
         return DeserializeSingleLayerValue(mTextureSizeX, tracker) &&
                DeserializeSingleLayerValue(mTextureSizeY, tracker);
-    case TEXTURE_SIZES_X:
+    case PlaneAttribute::TEXTURE_SIZES_X:
         return DeserializeLayerValues(mTextureSizeX, tracker);
-    case TEXTURE_SIZE_X:
+    case PlaneAttribute::TEXTURE_SIZE_X:
         return DeserializeSingleLayerValue(mTextureSizeX, tracker);
-    case TEXTURE_SIZES_Y:
+    case PlaneAttribute::TEXTURE_SIZES_Y:
         return DeserializeLayerValues(mTextureSizeY, tracker);
-    case TEXTURE_SIZE_Y:
+    case PlaneAttribute::TEXTURE_SIZE_Y:
         return DeserializeSingleLayerValue(mTextureSizeY, tracker);
-    case TEX_COORDS_X1:
+    case PlaneAttribute::TEX_COORDS_X1:
         return DeserializeLayerValues(mTexCoordX1, tracker);
-    case TEX_COORD_X1:
+    case PlaneAttribute::TEX_COORD_X1:
         return DeserializeSingleLayerValue(mTexCoordX1, tracker);
-    case TEX_COORDS_Y1:
+    case PlaneAttribute::TEX_COORDS_Y1:
         return DeserializeLayerValues(mTexCoordY1, tracker);
-    case TEX_COORD_Y1:
+    case PlaneAttribute::TEX_COORD_Y1:
         return DeserializeSingleLayerValue(mTexCoordY1, tracker);
-    case TEX_COORDS_X2:
+    case PlaneAttribute::TEX_COORDS_X2:
         return DeserializeLayerValues(mTexCoordX2, tracker);
-    case TEX_COORD_X2:
+    case PlaneAttribute::TEX_COORD_X2:
         return DeserializeSingleLayerValue(mTexCoordX2, tracker);
-    case TEX_COORDS_Y2:
+    case PlaneAttribute::TEX_COORDS_Y2:
         return DeserializeLayerValues(mTexCoordY2, tracker);
-    case TEX_COORD_Y2:
+    case PlaneAttribute::TEX_COORD_Y2:
         return DeserializeSingleLayerValue(mTexCoordY2, tracker);
-    case FRAME_SIZE:
+    case PlaneAttribute::FRAME_SIZE:
         return DeserializeValue(mFrameSizeX, tracker) && DeserializeValue(mFrameSizeY, tracker);
-    case FRAME_SIZE_X:
+    case PlaneAttribute::FRAME_SIZE_X:
         return DeserializeValue(mFrameSizeX, tracker);
-    case FRAME_SIZE_Y:
+    case PlaneAttribute::FRAME_SIZE_Y:
         return DeserializeValue(mFrameSizeY, tracker);
-    case BORDER:
+    case PlaneAttribute::BORDER:
         return DeserializeValue(mBorderX, tracker) && DeserializeValue(mBorderY, tracker);
-    case BORDER_X:
+    case PlaneAttribute::BORDER_X:
         return DeserializeValue(mBorderX, tracker);
-    case BORDER_Y:
+    case PlaneAttribute::BORDER_Y:
         return DeserializeValue(mBorderY, tracker);
-    case CONTAINER_ALIGNMENT_X:
+    case PlaneAttribute::CONTAINER_ALIGNMENT_X:
         return DeserializeEnumValue<IEnums::AlignmentX>(mContainerAlignmentX, tracker);
-    case CONTAINER_ALIGNMENT_Y:
+    case PlaneAttribute::CONTAINER_ALIGNMENT_Y:
         return DeserializeEnumValue<IEnums::AlignmentY>(mContainerAlignmentY, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);
@@ -369,13 +372,13 @@ Bool PlaneGeometry::DeserializePlaneIndexedAttribute(UInt32 parent, IDeserialize
     {
         return mDrawable.DeserializeIndexedTextureSlot(tracker);
     }
-    Float(*values)[kNumberOfLayers] = parent == TEXTURE_SIZE_X   ? &mTextureSizeX
-                                      : parent == TEXTURE_SIZE_Y ? &mTextureSizeY
-                                      : parent == TEX_COORD_X1   ? &mTexCoordX1
-                                      : parent == TEX_COORD_Y1   ? &mTexCoordY1
-                                      : parent == TEX_COORD_X2   ? &mTexCoordX2
-                                      : parent == TEX_COORD_Y2   ? &mTexCoordY2
-                                                                 : nullptr;
+    Float(*values)[kNumberOfLayers] = parent == PlaneAttribute::TEXTURE_SIZE_X   ? &mTextureSizeX
+                                      : parent == PlaneAttribute::TEXTURE_SIZE_Y ? &mTextureSizeY
+                                      : parent == PlaneAttribute::TEX_COORD_X1   ? &mTexCoordX1
+                                      : parent == PlaneAttribute::TEX_COORD_Y1   ? &mTexCoordY1
+                                      : parent == PlaneAttribute::TEX_COORD_X2   ? &mTexCoordX2
+                                      : parent == PlaneAttribute::TEX_COORD_Y2   ? &mTexCoordY2
+                                                                                 : nullptr;
     if (values == nullptr)
     {
         return Transform::DeserializeIndexedAttribute(tracker);

@@ -13,13 +13,16 @@ namespace Vesk::Graph
 namespace
 {
 // The ids of the sequence's own attributes; every other id below kNumberOfAttributes is the plane's of the same id.
-enum SequenceAttribute : UInt32
+namespace PlaneSequenceAttribute
+{
+enum : UInt32
 {
     ATLAS_RESOURCE_ID = 31,
     RECTANGLE_NAME = 32,
     INDEX = 33,
     NUMBER_OF_ATTRIBUTES = 39,
 };
+} // namespace PlaneSequenceAttribute
 } // namespace
 
 VESK_GRAPH_DEFINE_CLASS_INFO(PlaneSequenceGeometry)
@@ -93,24 +96,24 @@ Bool PlaneSequenceGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracke
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::PlaneSequenceGeometry>::GetAttributeInfoTable());
     switch (id)
     {
-    case ATLAS_RESOURCE_ID:
+    case PlaneSequenceAttribute::ATLAS_RESOURCE_ID:
         if (String value; tracker->HasValue() && tracker->GetValue(value, true) && tracker->ResolveNodeId(value))
         {
             mAtlas.SetResourceIdField(value);
         }
         return true;
-    case RECTANGLE_NAME:
+    case PlaneSequenceAttribute::RECTANGLE_NAME:
         if (tracker->HasValue())
         {
             tracker->GetValue(mRectangleName, true);
         }
         return true;
-    case INDEX:
+    case PlaneSequenceAttribute::INDEX:
         return DeserializeValue(mIndex, tracker);
     default:
         // The plane's table has frame sizes where this one has its own three; both keep every other id.
-        return id < NUMBER_OF_ATTRIBUTES ? DeserializePlaneAttribute(id, tracker)
-                                         : Transform::DeserializeBaseAttribute(tracker);
+        return id < PlaneSequenceAttribute::NUMBER_OF_ATTRIBUTES ? DeserializePlaneAttribute(id, tracker)
+                                                                 : Transform::DeserializeBaseAttribute(tracker);
     }
 }
 
@@ -118,8 +121,8 @@ Bool PlaneSequenceGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTra
 {
     const UInt32 parent =
         tracker->GetParentAttributeId(ClassRecord<ClassId::PlaneSequenceGeometry>::GetAttributeInfoTable());
-    return parent < ATLAS_RESOURCE_ID ? DeserializePlaneIndexedAttribute(parent, tracker)
-                                      : Transform::DeserializeIndexedAttribute(tracker);
+    return parent < PlaneSequenceAttribute::ATLAS_RESOURCE_ID ? DeserializePlaneIndexedAttribute(parent, tracker)
+                                                              : Transform::DeserializeIndexedAttribute(tracker);
 }
 
 Bool PlaneSequenceGeometry::PrepareGeometry(IInitTracker* tracker)

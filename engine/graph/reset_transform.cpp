@@ -21,7 +21,9 @@ enum ResetTransformAttribute : UInt32
     RESET_AFFECT_DEPTH_ORDER,
 };
 
-enum CloneTransformAttribute : UInt32
+namespace CloneTransformAttribute
+{
+enum : UInt32
 {
     ANCHOR_ID,
     ANCHOR_SLOT,
@@ -30,6 +32,7 @@ enum CloneTransformAttribute : UInt32
     CLONE_AFFECT_TRANSLATION,
     CLONE_AFFECT_DEPTH_ORDER,
 };
+} // namespace CloneTransformAttribute
 
 constexpr UInt32 kMaxAnchorSlot = 15;
 } // namespace
@@ -225,7 +228,7 @@ Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::CloneTransform>::GetAttributeInfoTable()))
     {
-    case ANCHOR_ID:
+    case CloneTransformAttribute::ANCHOR_ID:
     {
         String id;
         if (tracker->HasValue() && tracker->GetValue(id, true))
@@ -235,19 +238,19 @@ Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
         }
         return true;
     }
-    case ANCHOR_SLOT:
+    case CloneTransformAttribute::ANCHOR_SLOT:
         if (tracker->HasValue())
         {
             tracker->GetValue(mAnchorSlot, true);
         }
         return true;
-    case USE_ABSOLUTE_TRANSFORM:
+    case CloneTransformAttribute::USE_ABSOLUTE_TRANSFORM:
         return DeserializeValue(mUseAbsoluteTransform, tracker);
-    case CLONE_AFFECT_ROTATION:
+    case CloneTransformAttribute::CLONE_AFFECT_ROTATION:
         return DeserializeValue(mAffectRotation, tracker);
-    case CLONE_AFFECT_TRANSLATION:
+    case CloneTransformAttribute::CLONE_AFFECT_TRANSLATION:
         return DeserializeValue(mAffectTranslation, tracker);
-    case CLONE_AFFECT_DEPTH_ORDER:
+    case CloneTransformAttribute::CLONE_AFFECT_DEPTH_ORDER:
         return DeserializeValue(mAffectDepthOrder, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);

@@ -13,10 +13,13 @@ namespace Vesk::Graph
 namespace
 {
 // The rows of the class's attribute table.
-enum BspCullerAttribute : UInt32
+namespace BspCullerAttribute
+{
+enum : UInt32
 {
     MESH_RESOURCE_ID,
 };
+} // namespace BspCullerAttribute
 } // namespace
 
 ResourceBspCuller::ResourceBspCuller(const IFactory* factory) : Culler(factory) {}
@@ -38,7 +41,7 @@ Bool ResourceBspCuller::DeserializeBaseAttribute(IDeserializeAttributeTracker* t
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::ResourceBspCuller>::GetAttributeInfoTable()))
     {
-    case MESH_RESOURCE_ID:
+    case BspCullerAttribute::MESH_RESOURCE_ID:
         return mMesh.DeserializeResourceId(tracker);
     default:
         return Culler::DeserializeBaseAttribute(tracker);

@@ -13,12 +13,15 @@ namespace Vesk::Graph
 namespace
 {
 // The rows of the class's attribute table, in its order (not the order of the properties).
-enum BspGeometryAttribute : UInt32
+namespace BspGeometryAttribute
+{
+enum : UInt32
 {
     MESH_RESOURCE_ID,
     ENABLE_VIEW_CULLING,
     MAX_NUMBER_OF_LIGHT_STAGES,
 };
+} // namespace BspGeometryAttribute
 } // namespace
 
 ResourceBspGeometry::ResourceBspGeometry(const IFactory* factory) : Transform(factory) {}
@@ -37,11 +40,11 @@ Bool ResourceBspGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker*
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::ResourceBspGeometry>::GetAttributeInfoTable()))
     {
-    case MESH_RESOURCE_ID:
+    case BspGeometryAttribute::MESH_RESOURCE_ID:
         return mMesh.DeserializeResourceId(tracker);
-    case ENABLE_VIEW_CULLING:
+    case BspGeometryAttribute::ENABLE_VIEW_CULLING:
         return DeserializeValue(mViewCulling, tracker);
-    case MAX_NUMBER_OF_LIGHT_STAGES:
+    case BspGeometryAttribute::MAX_NUMBER_OF_LIGHT_STAGES:
         return DeserializeValue(mMaxLightStages, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);

@@ -15,7 +15,9 @@ namespace Vesk::Graph
 namespace
 {
 // The rows of the class's attribute table, in its order.
-enum MeshAttribute : UInt32
+namespace MeshAttribute
+{
+enum : UInt32
 {
     MESH_RESOURCE_ID,
     ENABLE_VIEW_CULLING,
@@ -24,6 +26,7 @@ enum MeshAttribute : UInt32
     MAX_NUMBER_OF_LIGHT_STAGES,
     MAX_NUMBER_OF_BONES_PER_VERTEX,
 };
+} // namespace MeshAttribute
 
 // The buffers the node draws: the mesh's first of each.
 constexpr UInt32 kVertexBuffer = 0;
@@ -52,16 +55,16 @@ Bool ResourceMeshGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::ResourceMeshGeometry>::GetAttributeInfoTable()))
     {
-    case MESH_RESOURCE_ID:
+    case MeshAttribute::MESH_RESOURCE_ID:
         return mMesh.DeserializeResourceId(tracker);
-    case MAX_NUMBER_OF_LIGHT_STAGES:
+    case MeshAttribute::MAX_NUMBER_OF_LIGHT_STAGES:
         return DeserializeValue(mDrawable.mMaxLightStages, tracker);
-    case ALLOW_DYNAMIC_BATCHING:
+    case MeshAttribute::ALLOW_DYNAMIC_BATCHING:
         return DeserializeValue(mDrawable.mDynamicBatching, tracker);
-    case ENABLE_VIEW_CULLING:
+    case MeshAttribute::ENABLE_VIEW_CULLING:
         return DeserializeValue(mDrawable.mViewCulling, tracker);
-    case MAX_NUMBER_OF_BONES_PER_VERTEX:
-    case ENABLE_CPU_SKINNING:
+    case MeshAttribute::MAX_NUMBER_OF_BONES_PER_VERTEX:
+    case MeshAttribute::ENABLE_CPU_SKINNING:
         // Meshes are drawn unskinned: the bone settings are read and not used.
         return true;
     default:

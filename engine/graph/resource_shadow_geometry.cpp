@@ -22,7 +22,9 @@ namespace Vesk::Graph
 namespace
 {
 // The rows of the class's attribute table, in its order.
-enum ShadowAttribute : UInt32
+namespace ShadowAttribute
+{
+enum : UInt32
 {
     MESH_RESOURCE_ID,
     MATERIAL_SLOT,
@@ -34,23 +36,24 @@ enum ShadowAttribute : UInt32
     GENERATION_MODE,
     MAX_NUMBER_OF_LIGHT_STAGES,
 };
+} // namespace ShadowAttribute
 
 // The buffers the volume is made from: the mesh's first of each.
-constexpr UInt32 kVertexBuffer = 0;
-constexpr UInt32 kIndexBuffer = 0;
+constexpr UInt32 kSourceVertexBuffer = 0;
+constexpr UInt32 kSourceIndexBuffer = 0;
 constexpr UInt32 kVolumeStride = 3 * sizeof(Float);
 
 // Where the mesh's positions start in its vertices; false when it has none of three floats or more.
 Bool FindPositions(const Resource::IMesh& mesh, UInt32& offset)
 {
-    for (UInt32 i = 0; i < mesh.GetNumberOfVertexAttributes(kVertexBuffer); ++i)
+    for (UInt32 i = 0; i < mesh.GetNumberOfVertexAttributes(kSourceVertexBuffer); ++i)
     {
-        const IEnums::AttributeType type = mesh.GetVertexAttributeType(kVertexBuffer, i);
-        if (mesh.GetVertexAttributeItem(kVertexBuffer, i) == IEnums::AttributeItem::COORD &&
+        const IEnums::AttributeType type = mesh.GetVertexAttributeType(kSourceVertexBuffer, i);
+        if (mesh.GetVertexAttributeItem(kSourceVertexBuffer, i) == IEnums::AttributeItem::COORD &&
             (type == IEnums::AttributeType::FLOAT_VECTOR_3 || type == IEnums::AttributeType::FLOAT_VECTOR_4))
         {
-            offset = mesh.GetVertexAttributeOffset(kVertexBuffer, i);
-            return offset + kVolumeStride <= mesh.GetVertexStride(kVertexBuffer);
+            offset = mesh.GetVertexAttributeOffset(kSourceVertexBuffer, i);
+            return offset + kVolumeStride <= mesh.GetVertexStride(kSourceVertexBuffer);
         }
     }
     return false;
@@ -124,24 +127,24 @@ Bool ResourceShadowGeometry::DeserializeBaseAttribute(IDeserializeAttributeTrack
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::ResourceShadowGeometry>::GetAttributeInfoTable()))
     {
-    case MESH_RESOURCE_ID:
+    case ShadowAttribute::MESH_RESOURCE_ID:
         return mMesh.DeserializeResourceId(tracker);
-    case MATERIAL_SLOT:
+    case ShadowAttribute::MATERIAL_SLOT:
         return DeserializeValue(mDrawable.mMaterialSlot, tracker);
-    case PARAMETERS_SLOT:
+    case ShadowAttribute::PARAMETERS_SLOT:
         return DeserializeValue(mDrawable.mParametersSlot, tracker);
-    case LIGHT_UNIT:
+    case ShadowAttribute::LIGHT_UNIT:
         return DeserializeValue(mLightUnit, tracker);
-    case ENABLE_VIEW_CULLING:
+    case ShadowAttribute::ENABLE_VIEW_CULLING:
         return DeserializeValue(mDrawable.mViewCulling, tracker);
-    case ENABLE_CPU_SKINNING:
+    case ShadowAttribute::ENABLE_CPU_SKINNING:
         // Volumes are made from the unskinned mesh: the setting is read and not used.
         return true;
-    case FACES_TO_EXTRUDE:
+    case ShadowAttribute::FACES_TO_EXTRUDE:
         return DeserializeEnumValue<IEnums::PolygonFaces>(mFacesToExtrude, tracker);
-    case GENERATION_MODE:
+    case ShadowAttribute::GENERATION_MODE:
         return DeserializeEnumValue<IEnums::ShadowVolumeGenerationMode>(mGenerationMode, tracker);
-    case MAX_NUMBER_OF_LIGHT_STAGES:
+    case ShadowAttribute::MAX_NUMBER_OF_LIGHT_STAGES:
         return DeserializeValue(mDrawable.mMaxLightStages, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);
@@ -157,15 +160,15 @@ ShadowVolumeSource ResourceShadowGeometry::GetSource() const
     {
         return source;
     }
-    source.mPositions = mesh->GetVertexData(kVertexBuffer) + offset;
-    source.mStride = mesh->GetVertexStride(kVertexBuffer);
-    source.mNumberOfVertices = mesh->GetNumberOfVertices(kVertexBuffer);
+    source.mPositions = mesh->GetVertexData(kSourceVertexBuffer) + offset;
+    source.mStride = mesh->GetVertexStride(kSourceVertexBuffer);
+    source.mNumberOfVertices = mesh->GetNumberOfVertices(kSourceVertexBuffer);
     // Only a triangle list has faces to extrude.
-    if (mesh->GetPrimitiveType(kIndexBuffer) == IEnums::PrimitiveType::TRIANGLES)
+    if (mesh->GetPrimitiveType(kSourceIndexBuffer) == IEnums::PrimitiveType::TRIANGLES)
     {
-        source.mIndices = mesh->GetIndexData(kIndexBuffer);
-        source.mIndexType = mesh->GetIndexType(kIndexBuffer);
-        source.mNumberOfIndices = mesh->GetNumberOfIndices(kIndexBuffer);
+        source.mIndices = mesh->GetIndexData(kSourceIndexBuffer);
+        source.mIndexType = mesh->GetIndexType(kSourceIndexBuffer);
+        source.mNumberOfIndices = mesh->GetNumberOfIndices(kSourceIndexBuffer);
     }
     return source;
 }
@@ -184,9 +187,9 @@ Bool ResourceShadowGeometry::PrepareGeometry(IInitTracker* tracker)
     }
     const Resource::IMesh* mesh = mMesh.GetResource(0);
     UInt32 offset = 0;
-    if (mesh == nullptr || mesh->GetNumberOfVertexBuffers() <= kVertexBuffer ||
-        mesh->GetNumberOfIndexBuffers() <= kIndexBuffer || mesh->GetVertexData(kVertexBuffer) == nullptr ||
-        mesh->GetIndexData(kIndexBuffer) == nullptr || !FindPositions(*mesh, offset))
+    if (mesh == nullptr || mesh->GetNumberOfVertexBuffers() <= kSourceVertexBuffer ||
+        mesh->GetNumberOfIndexBuffers() <= kSourceIndexBuffer || mesh->GetVertexData(kSourceVertexBuffer) == nullptr ||
+        mesh->GetIndexData(kSourceIndexBuffer) == nullptr || !FindPositions(*mesh, offset))
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "No mesh with positions and indices to cast a shadow");
         mMesh.DeInit(nullptr);

@@ -21,13 +21,16 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum ShaderAttribute : UInt32
+namespace ShaderAttribute
+{
+enum : UInt32
 {
     SHADER_RESOURCE_ID,
     FALLBACK_SHADER_ID,
     SOURCE,
     TYPE,
 };
+} // namespace ShaderAttribute
 
 constexpr IEnums::ShaderType kStageTypes[] = {IEnums::ShaderType::VERTEX, IEnums::ShaderType::FRAGMENT};
 
@@ -204,17 +207,17 @@ Bool Shader::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Shader>::GetAttributeInfoTable()))
     {
-    case SHADER_RESOURCE_ID:
+    case ShaderAttribute::SHADER_RESOURCE_ID:
         return mResource.DeserializeResourceId(tracker);
-    case FALLBACK_SHADER_ID:
+    case ShaderAttribute::FALLBACK_SHADER_ID:
         return DeserializeNodeTargetId(mFallback, tracker);
-    case SOURCE:
+    case ShaderAttribute::SOURCE:
         if (tracker->HasValue())
         {
             tracker->GetValue(mSource, true);
         }
         return true;
-    case TYPE:
+    case ShaderAttribute::TYPE:
         return DeserializeEnumValue<IEnums::ShaderType>(mType, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);

@@ -27,7 +27,7 @@ constexpr UInt32 Bit(TraversalState state)
     return static_cast<UInt32>(state);
 }
 
-constexpr SInt32 kTextureUnits = 8;
+constexpr SInt32 kTextureLevels = 8;
 constexpr SInt32 kLightUnits = 4;
 
 // One level more or one level less of every preserved kind of a pass.
@@ -73,7 +73,7 @@ void ViewLevels(IViewTracker* tracker, UInt32 kinds, Bool push)
 
 void OutputLevels(IProcessOutputTracker* tracker, UInt32 kinds, Bool push)
 {
-    for (SInt32 unit = 0; unit < kTextureUnits; ++unit)
+    for (SInt32 unit = 0; unit < kTextureLevels; ++unit)
     {
         if ((kinds & (Bit(TraversalState::TEXTURE_0) << unit)) != 0)
         {

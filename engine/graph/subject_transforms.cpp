@@ -11,7 +11,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum SubjectTransformAttribute : UInt32
+namespace SubjectTransformAttribute
+{
+enum : UInt32
 {
     SUBJECT_ID,
     ANCHOR_ID,
@@ -19,6 +21,7 @@ enum SubjectTransformAttribute : UInt32
     UP_Y,
     UP_Z,
 };
+} // namespace SubjectTransformAttribute
 } // namespace
 
 template <class I, ClassId Id> INode* SubjectTransform<I, Id>::Create(const IFactory* factory)
@@ -40,19 +43,21 @@ Bool SubjectTransform<I, Id>::DeserializeBaseAttribute(IDeserializeAttributeTrac
     const UInt32 id = tracker->GetAttributeId(ClassRecord<Id>::GetAttributeInfoTable());
     switch (id)
     {
-    case SUBJECT_ID:
+    case SubjectTransformAttribute::SUBJECT_ID:
         return DeserializeNodeTargetId(mSubject, tracker);
-    case ANCHOR_ID:
+    case SubjectTransformAttribute::ANCHOR_ID:
         return DeserializeNodeTargetId(mAnchor, tracker);
-    case UP_X:
-    case UP_Y:
-    case UP_Z:
+    case SubjectTransformAttribute::UP_X:
+    case SubjectTransformAttribute::UP_Y:
+    case SubjectTransformAttribute::UP_Z:
         if (tracker->HasValue())
         {
             Float value = 0.0f;
             if (tracker->GetValue(value, true))
             {
-                (id == UP_X ? mUp.x : id == UP_Y ? mUp.y : mUp.z) = value;
+                (id == SubjectTransformAttribute::UP_X   ? mUp.x
+                 : id == SubjectTransformAttribute::UP_Y ? mUp.y
+                                                         : mUp.z) = value;
             }
         }
         return true;

@@ -13,11 +13,14 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum SwitchAttribute : UInt32
+namespace SwitchAttribute
+{
+enum : UInt32
 {
     SELECTED_CHILD_ID,
     INDEX,
 };
+} // namespace SwitchAttribute
 
 void Show(INode* child, Bool shown)
 {
@@ -44,13 +47,13 @@ Bool Switch::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Switch>::GetAttributeInfoTable()))
     {
-    case SELECTED_CHILD_ID:
+    case SwitchAttribute::SELECTED_CHILD_ID:
         if (tracker->HasValue())
         {
             tracker->GetValue(mSelectedChildId, true);
         }
         return true;
-    case INDEX:
+    case SwitchAttribute::INDEX:
         if (tracker->HasValue())
         {
             tracker->GetValue(mIndex, true);

@@ -11,7 +11,9 @@ namespace Vesk::Graph
 namespace
 {
 // The rows of the class's attribute table, in its order.
-enum TerrainBillboardAttribute : UInt32
+namespace TerrainBillboardAttribute
+{
+enum : UInt32
 {
     MAP_SIZE,
     TILE_SIZE,
@@ -24,15 +26,8 @@ enum TerrainBillboardAttribute : UInt32
     OBJECT_ATLAS_RESOURCE_ID,
     HEIGHT_FIELD_ID,
 };
+} // namespace TerrainBillboardAttribute
 
-Bool DeserializeString(String& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
 } // namespace
 
 TerrainBillboardGeometry::TerrainBillboardGeometry(const IFactory* factory) : Transform(factory) {}
@@ -58,26 +53,26 @@ Bool TerrainBillboardGeometry::DeserializeBaseAttribute(IDeserializeAttributeTra
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::TerrainBillboardGeometry>::GetAttributeInfoTable()))
     {
-    case MAP_SIZE:
+    case TerrainBillboardAttribute::MAP_SIZE:
         return DeserializeValue(mMapSize, tracker);
-    case TILE_SIZE:
+    case TerrainBillboardAttribute::TILE_SIZE:
         return DeserializeValue(mTileSize, tracker);
-    case MAX_TILES:
+    case TerrainBillboardAttribute::MAX_TILES:
         return DeserializeValue(mMaxTiles, tracker);
-    case MAX_OBJECTS_PER_TILE:
+    case TerrainBillboardAttribute::MAX_OBJECTS_PER_TILE:
         return DeserializeValue(mMaxObjectsPerTile, tracker);
-    case MIN_RANGE:
+    case TerrainBillboardAttribute::MIN_RANGE:
         return DeserializeValue(mMinRange, tracker);
-    case MAX_RANGE:
+    case TerrainBillboardAttribute::MAX_RANGE:
         return DeserializeValue(mMaxRange, tracker);
-    case LIGHT_MAP_RESOURCE_ID:
-        return DeserializeString(mLightMapResourceId, tracker);
-    case OBJECT_MAP_RESOURCE_ID:
-        return DeserializeString(mObjectMapResourceId, tracker);
-    case OBJECT_ATLAS_RESOURCE_ID:
-        return DeserializeString(mObjectAtlasResourceId, tracker);
-    case HEIGHT_FIELD_ID:
-        return DeserializeString(mHeightFieldId, tracker);
+    case TerrainBillboardAttribute::LIGHT_MAP_RESOURCE_ID:
+        return DeserializeValue(mLightMapResourceId, tracker);
+    case TerrainBillboardAttribute::OBJECT_MAP_RESOURCE_ID:
+        return DeserializeValue(mObjectMapResourceId, tracker);
+    case TerrainBillboardAttribute::OBJECT_ATLAS_RESOURCE_ID:
+        return DeserializeValue(mObjectAtlasResourceId, tracker);
+    case TerrainBillboardAttribute::HEIGHT_FIELD_ID:
+        return DeserializeValue(mHeightFieldId, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);
     }

@@ -11,7 +11,9 @@ namespace Vesk::Graph
 namespace
 {
 // The rows of the class's attribute table, in its order.
-enum TerrainAttribute : UInt32
+namespace TerrainAttribute
+{
+enum : UInt32
 {
     NUM_DETAIL_LEVELS,
     GRID_RESOLUTION,
@@ -22,15 +24,8 @@ enum TerrainAttribute : UInt32
     DETAIL_HEIGHTMAP_RESOURCE_ID,
     DETAIL_SCALEMAP_RESOURCE_ID,
 };
+} // namespace TerrainAttribute
 
-Bool DeserializeString(String& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
 } // namespace
 
 TerrainGeometry::TerrainGeometry(const IFactory* factory) : Transform(factory) {}
@@ -54,22 +49,22 @@ Bool TerrainGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::TerrainGeometry>::GetAttributeInfoTable()))
     {
-    case NUM_DETAIL_LEVELS:
+    case TerrainAttribute::NUM_DETAIL_LEVELS:
         return DeserializeValue(mNumDetailLevels, tracker);
-    case GRID_RESOLUTION:
+    case TerrainAttribute::GRID_RESOLUTION:
         return DeserializeValue(mGridResolution, tracker);
-    case GRID_SIZE:
+    case TerrainAttribute::GRID_SIZE:
         return DeserializeValue(mGridSize, tracker);
-    case DETAIL_RANGE:
+    case TerrainAttribute::DETAIL_RANGE:
         return DeserializeValue(mDetailRange, tracker);
-    case MAX_RANGE:
+    case TerrainAttribute::MAX_RANGE:
         return DeserializeValue(mMaxRange, tracker);
-    case BASE_HEIGHTMAP_RESOURCE_ID:
-        return DeserializeString(mBaseHeightmapResourceId, tracker);
-    case DETAIL_HEIGHTMAP_RESOURCE_ID:
-        return DeserializeString(mDetailHeightmapResourceId, tracker);
-    case DETAIL_SCALEMAP_RESOURCE_ID:
-        return DeserializeString(mDetailScalemapResourceId, tracker);
+    case TerrainAttribute::BASE_HEIGHTMAP_RESOURCE_ID:
+        return DeserializeValue(mBaseHeightmapResourceId, tracker);
+    case TerrainAttribute::DETAIL_HEIGHTMAP_RESOURCE_ID:
+        return DeserializeValue(mDetailHeightmapResourceId, tracker);
+    case TerrainAttribute::DETAIL_SCALEMAP_RESOURCE_ID:
+        return DeserializeValue(mDetailScalemapResourceId, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);
     }

@@ -25,7 +25,9 @@ namespace
 {
 // The drawable settings' rows come first, without their dynamic batching row, whose place the text's first own row
 // takes.
-enum TextAttribute : UInt32
+namespace TextAttribute
+{
+enum : UInt32
 {
     RESERVED_CHARACTERS = DrawableSettings::ALLOW_DYNAMIC_BATCHING,
     SYSTEM_FONT_NAME,
@@ -73,6 +75,7 @@ enum TextAttribute : UInt32
     ALIGNMENT_UNIT_Y,
     PIXEL_FORMAT,
 };
+} // namespace TextAttribute
 
 // The font-wide values as the font writer stores them.
 struct FontMetrics
@@ -332,62 +335,62 @@ Bool TextGeometry::DeserializeKept(UInt32 id, IDeserializeAttributeTracker* trac
     known = true;
     switch (id)
     {
-    case ENABLE_WORD_WRAPPING:
+    case TextAttribute::ENABLE_WORD_WRAPPING:
         return DeserializeValue(mWordWrapping, tracker);
-    case ENABLE_CONTAINER_FITTING:
+    case TextAttribute::ENABLE_CONTAINER_FITTING:
         return DeserializeValue(mContainerFitting, tracker);
-    case CONTAINER_FITTING_ITERATIONS:
+    case TextAttribute::CONTAINER_FITTING_ITERATIONS:
         return DeserializeValue(mContainerFittingIterations, tracker);
-    case CONTAINER_SIZE_X:
+    case TextAttribute::CONTAINER_SIZE_X:
         return DeserializeValue(mContainerSizeX, tracker);
-    case CONTAINER_SIZE_Y:
+    case TextAttribute::CONTAINER_SIZE_Y:
         return DeserializeValue(mContainerSizeY, tracker);
-    case EMBOLDING:
+    case TextAttribute::EMBOLDING:
         return DeserializeValue(mEmbolding, tracker);
-    case BLUR:
+    case TextAttribute::BLUR:
         return DeserializeValue(mBlur, tracker);
-    case USE_PRESCALE:
+    case TextAttribute::USE_PRESCALE:
         return DeserializeValue(mUsePrescale, tracker);
-    case ALLOW_NPOT_TEXTURE:
+    case TextAttribute::ALLOW_NPOT_TEXTURE:
         return DeserializeValue(mAllowNpotTexture, tracker);
-    case CONTAINER_ALIGNMENT_X:
+    case TextAttribute::CONTAINER_ALIGNMENT_X:
         return DeserializeEnumValue<IEnums::AlignmentX>(mContainerAlignmentX, tracker);
-    case CONTAINER_ALIGNMENT_Y:
+    case TextAttribute::CONTAINER_ALIGNMENT_Y:
         return DeserializeEnumValue<IEnums::AlignmentY>(mContainerAlignmentY, tracker);
-    case BORDER:
+    case TextAttribute::BORDER:
         return DeserializeValue(mBorderX, tracker) && DeserializeValue(mBorderY, tracker);
-    case BORDER_X:
+    case TextAttribute::BORDER_X:
         return DeserializeValue(mBorderX, tracker);
-    case BORDER_Y:
+    case TextAttribute::BORDER_Y:
         return DeserializeValue(mBorderY, tracker);
-    case OFFSET:
+    case TextAttribute::OFFSET:
         return DeserializeValue(mOffsetX, tracker) && DeserializeValue(mOffsetY, tracker);
-    case OFFSET_X:
+    case TextAttribute::OFFSET_X:
         return DeserializeValue(mOffsetX, tracker);
-    case OFFSET_Y:
+    case TextAttribute::OFFSET_Y:
         return DeserializeValue(mOffsetY, tracker);
-    case OBJECT_BOUNDING_MODE:
+    case TextAttribute::OBJECT_BOUNDING_MODE:
         return DeserializeEnumValue<IEnums::ObjectBoundingMode>(mObjectBoundingModeX, tracker) &&
                DeserializeEnumValue<IEnums::ObjectBoundingMode>(mObjectBoundingModeY, tracker);
-    case OBJECT_BOUNDING_MODE_X:
+    case TextAttribute::OBJECT_BOUNDING_MODE_X:
         return DeserializeEnumValue<IEnums::ObjectBoundingMode>(mObjectBoundingModeX, tracker);
-    case OBJECT_BOUNDING_MODE_Y:
+    case TextAttribute::OBJECT_BOUNDING_MODE_Y:
         return DeserializeEnumValue<IEnums::ObjectBoundingMode>(mObjectBoundingModeY, tracker);
-    case ALIGNMENT_UNIT:
+    case TextAttribute::ALIGNMENT_UNIT:
         return DeserializeValue(mAlignmentUnitX, tracker) && DeserializeValue(mAlignmentUnitY, tracker);
-    case ALIGNMENT_UNIT_X:
+    case TextAttribute::ALIGNMENT_UNIT_X:
         return DeserializeValue(mAlignmentUnitX, tracker);
-    case ALIGNMENT_UNIT_Y:
+    case TextAttribute::ALIGNMENT_UNIT_Y:
         return DeserializeValue(mAlignmentUnitY, tracker);
-    case PIXEL_FORMAT:
+    case TextAttribute::PIXEL_FORMAT:
         return DeserializeEnumValue<IEnums::PixelFormat>(mPixelFormat, tracker);
-    case SYSTEM_FONT_NAME:
+    case TextAttribute::SYSTEM_FONT_NAME:
         if (tracker->HasValue())
         {
             tracker->GetValue(mSystemFontName, true);
         }
         return true;
-    case BACKGROUND_COLOR:
+    case TextAttribute::BACKGROUND_COLOR:
         return DeserializeValue(mBackgroundColor, tracker);
     default:
         known = false;
@@ -398,7 +401,7 @@ Bool TextGeometry::DeserializeKept(UInt32 id, IDeserializeAttributeTracker* trac
 Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::TextGeometry>::GetAttributeInfoTable());
-    if (id < RESERVED_CHARACTERS)
+    if (id < TextAttribute::RESERVED_CHARACTERS)
     {
         Bool known = false;
         return mDrawable.Deserialize(id, tracker, known);
@@ -406,55 +409,55 @@ Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
     String value;
     switch (id)
     {
-    case RESERVED_CHARACTERS:
+    case TextAttribute::RESERVED_CHARACTERS:
         return DeserializeValue(mReservedCharacters, tracker);
-    case FONT_TYPE:
+    case TextAttribute::FONT_TYPE:
         return DeserializeEnumValue<IEnums::FontType>(mFontType, tracker);
-    case FONT_SIZE:
+    case TextAttribute::FONT_SIZE:
         return DeserializeValue(mFontSize, tracker);
-    case TEXT_COLOR:
+    case TextAttribute::TEXT_COLOR:
         return DeserializeValue(mTextColor, tracker);
-    case PARENT_TEXT_ID:
+    case TextAttribute::PARENT_TEXT_ID:
         return DeserializeNodeTargetIdAt(mParentText, 0, tracker);
-    case OUTPUT_TEXTURE_ID:
+    case TextAttribute::OUTPUT_TEXTURE_ID:
         return DeserializeNodeTargetIdAt(mOutputTexture, 0, tracker);
-    case FONT_RESOURCE_ID:
-    case TEXT_RESOURCE_ID:
+    case TextAttribute::FONT_RESOURCE_ID:
+    case TextAttribute::TEXT_RESOURCE_ID:
         if (tracker->HasValue() && tracker->GetValue(value, true) && tracker->ResolveNodeId(value))
         {
-            (id == FONT_RESOURCE_ID ? mFontResource.SetResourceIdField(value)
-                                    : mTextResource.SetResourceIdField(value));
+            (id == TextAttribute::FONT_RESOURCE_ID ? mFontResource.SetResourceIdField(value)
+                                                   : mTextResource.SetResourceIdField(value));
         }
         return true;
-    case TEXT:
+    case TextAttribute::TEXT:
         if (tracker->HasValue())
         {
             tracker->GetValue(mText, true);
         }
         return true;
-    case SCALE_FACTOR:
+    case TextAttribute::SCALE_FACTOR:
         if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
         {
             mScale.y = mScale.x;
         }
         return true;
-    case SCALE_FACTOR_X:
+    case TextAttribute::SCALE_FACTOR_X:
         return DeserializeValue(mScale.x, tracker);
-    case SCALE_FACTOR_Y:
+    case TextAttribute::SCALE_FACTOR_Y:
         return DeserializeValue(mScale.y, tracker);
-    case SPACE_WIDTH:
+    case TextAttribute::SPACE_WIDTH:
         return DeserializeValue(mSpaceWidth, tracker);
-    case DIGIT_WIDTH:
+    case TextAttribute::DIGIT_WIDTH:
         return DeserializeValue(mDigitWidth, tracker);
-    case SPACING:
+    case TextAttribute::SPACING:
         return DeserializeValue(mSpacing, tracker);
-    case LEADING:
+    case TextAttribute::LEADING:
         return DeserializeValue(mLeading, tracker);
-    case USE_SAME_DIGIT_WIDTH:
+    case TextAttribute::USE_SAME_DIGIT_WIDTH:
         return DeserializeValue(mSameDigitWidth, tracker);
-    case TEXT_ALIGNMENT_X:
+    case TextAttribute::TEXT_ALIGNMENT_X:
         return DeserializeEnumValue<IEnums::TextAlignmentX>(mTextAlignmentX, tracker);
-    case TEXT_ALIGNMENT_Y:
+    case TextAttribute::TEXT_ALIGNMENT_Y:
         return DeserializeEnumValue<IEnums::TextAlignmentY>(mTextAlignmentY, tracker);
     default:
         break;

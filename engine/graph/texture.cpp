@@ -22,7 +22,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum TextureAttribute : UInt32
+namespace TextureAttribute
+{
+enum : UInt32
 {
     SIZE_X,
     SIZE_Y,
@@ -45,6 +47,7 @@ enum TextureAttribute : UInt32
     SLOT,
     UNIT,
 };
+} // namespace TextureAttribute
 
 Bool IsPowerOfTwoOrZero(UInt32 size)
 {
@@ -63,15 +66,6 @@ UInt32 ScaledSize(UInt32 surface, Float factor)
         return std::numeric_limits<UInt32>::max();
     }
     return rounded < 0.0f ? 0 : static_cast<UInt32>(rounded);
-}
-
-template <class T> Bool ReadValue(T& field, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(field, true);
-    }
-    return true;
 }
 
 Bool ReadSwitch(UInt32& settings, UInt32 bit, IDeserializeAttributeTracker* tracker)
@@ -235,46 +229,46 @@ Bool Texture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Texture>::GetAttributeInfoTable()))
     {
-    case SIZE_X:
-        return ReadValue(mSizeX, tracker);
-    case SIZE_Y:
-        return ReadValue(mSizeY, tracker);
-    case AUTO_SCALE_FACTOR_X:
-        return ReadValue(mAutoScaleFactorX, tracker);
-    case AUTO_SCALE_FACTOR_Y:
-        return ReadValue(mAutoScaleFactorY, tracker);
-    case USE_ALPHA:
+    case TextureAttribute::SIZE_X:
+        return DeserializeValue(mSizeX, tracker);
+    case TextureAttribute::SIZE_Y:
+        return DeserializeValue(mSizeY, tracker);
+    case TextureAttribute::AUTO_SCALE_FACTOR_X:
+        return DeserializeValue(mAutoScaleFactorX, tracker);
+    case TextureAttribute::AUTO_SCALE_FACTOR_Y:
+        return DeserializeValue(mAutoScaleFactorY, tracker);
+    case TextureAttribute::USE_ALPHA:
         return ReadSwitch(mSettings, kUseAlpha, tracker);
-    case USE_MIP_MAPS:
+    case TextureAttribute::USE_MIP_MAPS:
         return ReadSwitch(mSettings, kUseMipMaps, tracker);
-    case USE_PRESCALE:
+    case TextureAttribute::USE_PRESCALE:
         return ReadSwitch(mSettings, kUsePrescale, tracker);
-    case MIP_MAP_GENERATION_MODE:
+    case TextureAttribute::MIP_MAP_GENERATION_MODE:
         return DeserializeEnumValue<IEnums::MipMapGenerationMode>(mMipMapGenerationMode, tracker);
-    case PIXEL_FORMAT:
+    case TextureAttribute::PIXEL_FORMAT:
         return DeserializeEnumValue<IEnums::PixelFormat>(mPixelFormat, tracker);
-    case WRAP_MODE_X:
+    case TextureAttribute::WRAP_MODE_X:
         return DeserializeEnumValue<IEnums::TextureWrapMode>(mWrapModeX, tracker);
-    case WRAP_MODE_Y:
+    case TextureAttribute::WRAP_MODE_Y:
         return DeserializeEnumValue<IEnums::TextureWrapMode>(mWrapModeY, tracker);
-    case WRAP_MODE_Z:
+    case TextureAttribute::WRAP_MODE_Z:
         return DeserializeEnumValue<IEnums::TextureWrapMode>(mWrapModeZ, tracker);
-    case MAG_FILTER:
+    case TextureAttribute::MAG_FILTER:
         return DeserializeEnumValue<IEnums::TextureFilter>(mMagFilter, tracker);
-    case MIN_FILTER:
+    case TextureAttribute::MIN_FILTER:
         return DeserializeEnumValue<IEnums::TextureFilter>(mMinFilter, tracker);
-    case MIP_FILTER:
+    case TextureAttribute::MIP_FILTER:
         return DeserializeEnumValue<IEnums::TextureFilter>(mMipFilter, tracker);
-    case DEPTH_TEST_MODE:
+    case TextureAttribute::DEPTH_TEST_MODE:
         return DeserializeEnumValue<IEnums::DepthTestMode>(mDepthTestMode, tracker);
-    case DEPTH_TEST_FUNCTION:
+    case TextureAttribute::DEPTH_TEST_FUNCTION:
         return DeserializeEnumValue<IEnums::DepthTestFunction>(mDepthTestFunction, tracker);
-    case MAX_ANISOTROPY:
-        return ReadValue(mMaxAnisotropy, tracker);
-    case SLOT:
-        return ReadValue(mSlot, tracker);
-    case UNIT:
-        return ReadValue(mUnit, tracker);
+    case TextureAttribute::MAX_ANISOTROPY:
+        return DeserializeValue(mMaxAnisotropy, tracker);
+    case TextureAttribute::SLOT:
+        return DeserializeValue(mSlot, tracker);
+    case TextureAttribute::UNIT:
+        return DeserializeValue(mUnit, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }

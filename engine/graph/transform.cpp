@@ -16,7 +16,9 @@ namespace Vesk::Graph
 namespace
 {
 // The ids of the Transform's attribute table, in table order; the sixteen matrix elements follow MATRIX_XX.
-enum TransformAttribute : UInt32
+namespace TransformAttribute
+{
+enum : UInt32
 {
     DEPTH_ORDER,
     POS_X,
@@ -33,6 +35,7 @@ enum TransformAttribute : UInt32
     MATRIX_XX,
     MATRIX_WW = MATRIX_XX + 15,
 };
+} // namespace TransformAttribute
 
 constexpr Float kNoAngle = Math::FloatLimits::kQuietNaN;
 
@@ -115,48 +118,50 @@ Bool Transform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     Float value = 0.0f;
     switch (id)
     {
-    case DEPTH_ORDER:
+    case TransformAttribute::DEPTH_ORDER:
         if (tracker->HasValue())
         {
             tracker->GetValue(mDepthOrder, true);
         }
         return true;
-    case POS_X:
-    case POS_Y:
-    case POS_Z:
+    case TransformAttribute::POS_X:
+    case TransformAttribute::POS_Y:
+    case TransformAttribute::POS_Z:
         if (tracker->HasValue() && tracker->GetValue(value, true))
         {
-            mMatrix.Set(id - POS_X, 3, value);
+            mMatrix.Set(id - TransformAttribute::POS_X, 3, value);
         }
         return true;
-    case ANGLE_X:
-    case ANGLE_Y:
-    case ANGLE_Z:
+    case TransformAttribute::ANGLE_X:
+    case TransformAttribute::ANGLE_Y:
+    case TransformAttribute::ANGLE_Z:
         if (tracker->HasValue() && tracker->GetAngleValue(value, true))
         {
-            (id == ANGLE_X ? mAngles.x : id == ANGLE_Y ? mAngles.y : mAngles.z) = value;
+            (id == TransformAttribute::ANGLE_X   ? mAngles.x
+             : id == TransformAttribute::ANGLE_Y ? mAngles.y
+                                                 : mAngles.z) = value;
         }
         return true;
-    case ROTATION_ORDER:
+    case TransformAttribute::ROTATION_ORDER:
         return DeserializeEnumValue<IEnums::RotationOrder>(mRotationOrder, tracker);
-    case AXIS_X:
+    case TransformAttribute::AXIS_X:
         return DeserializeValue(mAxis.x, tracker);
-    case AXIS_Y:
+    case TransformAttribute::AXIS_Y:
         return DeserializeValue(mAxis.y, tracker);
-    case AXIS_Z:
+    case TransformAttribute::AXIS_Z:
         return DeserializeValue(mAxis.z, tracker);
-    case ANGLE:
+    case TransformAttribute::ANGLE:
         if (tracker->HasValue() && tracker->GetAngleValue(value, true))
         {
             mAngle = value;
         }
         return true;
     default:
-        if (id >= MATRIX_XX && id <= MATRIX_WW)
+        if (id >= TransformAttribute::MATRIX_XX && id <= TransformAttribute::MATRIX_WW)
         {
             if (tracker->HasValue() && tracker->GetValue(value, true))
             {
-                const UInt32 k = id - MATRIX_XX;
+                const UInt32 k = id - TransformAttribute::MATRIX_XX;
                 mMatrix.Set(k % 4, k / 4, value);
             }
             return true;

@@ -21,7 +21,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum ViewAttribute : UInt32
+namespace ViewAttribute
+{
+enum : UInt32
 {
     DEPTH_ORDER,
     FRAME_BUFFER_ID,
@@ -38,6 +40,7 @@ enum ViewAttribute : UInt32
     UNIT_MEASURE_X,
     UNIT_MEASURE_Y,
 };
+} // namespace ViewAttribute
 
 // Offsets come from descriptions and may be anything; edges are placed in 64 bits and kept within this many pixels
 // of the origin, so that no sum overflows and the width or height of any rectangle of them still fits in 32 bits.
@@ -125,33 +128,33 @@ Bool View::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::View>::GetAttributeInfoTable()))
     {
-    case DEPTH_ORDER:
+    case ViewAttribute::DEPTH_ORDER:
         return DeserializeValue(mDepthOrder, tracker);
-    case FRAME_BUFFER_ID:
+    case ViewAttribute::FRAME_BUFFER_ID:
         return DeserializeNodeTargetId(mFrameBuffer, tracker);
-    case LEFT_MASK_COORD:
+    case ViewAttribute::LEFT_MASK_COORD:
         return DeserializeValue(mMaskCoords[0], tracker);
-    case RIGHT_MASK_COORD:
+    case ViewAttribute::RIGHT_MASK_COORD:
         return DeserializeValue(mMaskCoords[1], tracker);
-    case TOP_MASK_COORD:
+    case ViewAttribute::TOP_MASK_COORD:
         return DeserializeValue(mMaskCoords[2], tracker);
-    case BOTTOM_MASK_COORD:
+    case ViewAttribute::BOTTOM_MASK_COORD:
         return DeserializeValue(mMaskCoords[3], tracker);
-    case LEFT_MASK_ANCHOR:
+    case ViewAttribute::LEFT_MASK_ANCHOR:
         return DeserializeEnumValue<IEnums::AlignmentX>(mLeftAnchor, tracker);
-    case RIGHT_MASK_ANCHOR:
+    case ViewAttribute::RIGHT_MASK_ANCHOR:
         return DeserializeEnumValue<IEnums::AlignmentX>(mRightAnchor, tracker);
-    case TOP_MASK_ANCHOR:
+    case ViewAttribute::TOP_MASK_ANCHOR:
         return DeserializeEnumValue<IEnums::AlignmentY>(mTopAnchor, tracker);
-    case BOTTOM_MASK_ANCHOR:
+    case ViewAttribute::BOTTOM_MASK_ANCHOR:
         return DeserializeEnumValue<IEnums::AlignmentY>(mBottomAnchor, tracker);
-    case FIELD_OF_VIEW_X:
+    case ViewAttribute::FIELD_OF_VIEW_X:
         return DeserializeValue(mFieldOfViewX, tracker);
-    case FIELD_OF_VIEW_Y:
+    case ViewAttribute::FIELD_OF_VIEW_Y:
         return DeserializeValue(mFieldOfViewY, tracker);
-    case UNIT_MEASURE_X:
+    case ViewAttribute::UNIT_MEASURE_X:
         return DeserializeEnumValue<IEnums::LengthMeasure>(mUnitMeasureX, tracker);
-    case UNIT_MEASURE_Y:
+    case ViewAttribute::UNIT_MEASURE_Y:
         return DeserializeEnumValue<IEnums::LengthMeasure>(mUnitMeasureY, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);

@@ -39,7 +39,7 @@
 
 namespace Vesk::Core
 {
-Engine::Engine(void* platformHandle) : mPlatformHandle(platformHandle) {}
+Engine::Engine(void*) {}
 
 Engine::~Engine()
 {

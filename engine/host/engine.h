@@ -278,7 +278,6 @@ private:
     void InvokeMethodCallMessageReceived(AutoPointer<InvokeMethodCallMessage> message);
     Bool PostMessage(SInt32 id);
 
-    void* mPlatformHandle;
     IApp* mApp = nullptr;
     Util::IFactory* mUtilFactory = nullptr;
     std::unique_ptr<EngineFactories> mFactories;

@@ -9,7 +9,7 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-constexpr UInt32 kHeaderSize = 16;
+constexpr UInt32 kAstcHeaderSize = 16;
 constexpr UInt32 kMagic = 0x5CA1AB13;
 constexpr UInt32 kBlockBytes = 16;
 
@@ -36,7 +36,7 @@ UInt32 Read24(const UInt8* bytes)
 
 Bool ImageDecoderAstc::IsValid(const ConstData& data) const
 {
-    return data.GetByteSize() >= kHeaderSize && ReadLittle32(data.GetData()) == kMagic;
+    return data.GetByteSize() >= kAstcHeaderSize && ReadLittle32(data.GetData()) == kMagic;
 }
 
 Bool ImageDecoderAstc::GetImageInfo(const ConstData& data, ImageInfo& info) const
@@ -82,7 +82,7 @@ Bool ImageDecoderAstc::GetImageInfo(const ConstData& data, ImageInfo& info) cons
     // Three 24-bit sizes can need more than 2^64 bytes of blocks: the count is compared with what the file holds
     // before it is multiplied out.
     const UInt64 sliceBlocks = static_cast<UInt64>((sizeY + blockY - 1) / blockY) * ((sizeX + blockX - 1) / blockX);
-    if (sliceBlocks > (data.GetByteSize() - kHeaderSize) / kBlockBytes / sizeZ)
+    if (sliceBlocks > (data.GetByteSize() - kAstcHeaderSize) / kBlockBytes / sizeZ)
     {
         VESK_PRINT_ERROR("Data beyond end of file");
         return false;
@@ -103,7 +103,7 @@ Bool ImageDecoderAstc::GetImageInfo(const ConstData& data, ImageInfo& info) cons
     }
     const UInt64 dataSize = sliceBlocks * sizeZ * kBlockBytes;
     FillSingleImageInfo(info, IEnums::ImageFormat::ASTC, size->format, sizeX, sizeY, 0, IMAGE_INFO_COMPRESSED,
-                        ConstData(header + kHeaderSize, dataSize));
+                        ConstData(header + kAstcHeaderSize, dataSize));
     return true;
 }
 

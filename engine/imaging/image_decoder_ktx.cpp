@@ -17,7 +17,7 @@ namespace
 using PF = IEnums::PixelFormat;
 
 constexpr UInt8 kIdentifier[12] = {0xAB, 0x4B, 0x54, 0x58, 0x20, 0x31, 0x31, 0xBB, 0x0D, 0x0A, 0x1A, 0x0A};
-constexpr UInt32 kHeaderSize = 64;
+constexpr UInt32 kKtxHeaderSize = 64;
 constexpr UInt32 kNativeEndianness = 0x04030201;
 
 // OpenGL codes of the header.
@@ -214,7 +214,7 @@ Bool ImageDecoderKtx::IsValid(const ConstData& data) const
 Bool ImageDecoderKtx::GetImageInfo(const ConstData& data, ImageInfo& info) const
 {
     info.imageFormat = IEnums::ImageFormat::UNKNOWN;
-    if (data.GetByteSize() < kHeaderSize || std::memcmp(data.GetData(), kIdentifier, sizeof(kIdentifier)) != 0)
+    if (data.GetByteSize() < kKtxHeaderSize || std::memcmp(data.GetData(), kIdentifier, sizeof(kIdentifier)) != 0)
     {
         return false;
     }
@@ -277,7 +277,7 @@ Bool ImageDecoderKtx::GetImageInfo(const ConstData& data, ImageInfo& info) const
         VESK_PRINT_ERROR("Unexpected end of source data");
         return false;
     }
-    UInt64 position = kHeaderSize + static_cast<UInt64>(ReadLittle32(header + 60));
+    UInt64 position = kKtxHeaderSize + static_cast<UInt64>(ReadLittle32(header + 60));
     const UInt64 size = data.GetByteSize();
     for (UInt32 m = 0; m < info.numberOfMipLevels; ++m)
     {

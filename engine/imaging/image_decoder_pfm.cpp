@@ -1,5 +1,6 @@
 #include "engine/imaging/image_decoder_pfm.h"
 
+#include "engine/base/ascii_text.h"
 #include "engine/base/error_output.h"
 #include "engine/base/image_codec_names.h"
 #include "engine/base/number_parsing.h"
@@ -17,11 +18,6 @@ namespace Vesk::Util
 namespace
 {
 using PF = IEnums::PixelFormat;
-
-Bool IsBlank(char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
 
 std::string Trimmed(std::string_view text)
 {

@@ -10,13 +10,13 @@ namespace Vesk::Util
 {
 namespace
 {
-constexpr UInt32 kHeaderSize = 16;
+constexpr UInt32 kPkmHeaderSize = 16;
 constexpr UInt32 kEtc1BlockBytes = 8;
 } // namespace
 
 Bool ImageDecoderPkm::IsValid(const ConstData& data) const
 {
-    return data.GetByteSize() >= kHeaderSize && std::memcmp(data.GetData(), "PKM 10", 6) == 0 &&
+    return data.GetByteSize() >= kPkmHeaderSize && std::memcmp(data.GetData(), "PKM 10", 6) == 0 &&
            ReadBig16(data.GetData() + 6) == 0;
 }
 
@@ -41,12 +41,12 @@ Bool ImageDecoderPkm::GetImageInfo(const ConstData& data, ImageInfo& info) const
     FillSingleImageInfo(info, IEnums::ImageFormat::PKM, IEnums::PixelFormat::ETC1_RGB_4BPP, sizeX, sizeY, 0,
                         IMAGE_INFO_COMPRESSED, ConstData());
     const UInt64 dataSize = static_cast<UInt64>(std::max(sizeY / 4, 1u)) * std::max(sizeX / 4, 1u) * kEtc1BlockBytes;
-    if (dataSize > data.GetByteSize() - kHeaderSize)
+    if (dataSize > data.GetByteSize() - kPkmHeaderSize)
     {
         VESK_PRINT_ERROR("Data beyond end of file");
         return false;
     }
-    info.data[0] = ConstData(data.GetData() + kHeaderSize, dataSize);
+    info.data[0] = ConstData(data.GetData() + kPkmHeaderSize, dataSize);
     return true;
 }
 

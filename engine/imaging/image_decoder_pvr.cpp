@@ -13,7 +13,7 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-constexpr UInt32 kHeaderSize = 52;
+constexpr UInt32 kPvrHeaderSize = 52;
 constexpr UInt32 kV2Magic = 0x21525650; // "PVR!"
 constexpr UInt32 kV3Version = 0x03525650;
 constexpr UInt32 kV2FlagCubemap = 0x1000;
@@ -170,8 +170,9 @@ Bool GetPvrV2ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
 {
     version = 0;
     const UInt8* header = data.GetData();
-    if (data.GetByteSize() < kHeaderSize || ReadLittle32(header + 44) != kV2Magic ||
-        ReadLittle32(header) != kHeaderSize || data.GetByteSize() != kHeaderSize + UInt64(ReadLittle32(header + 20)))
+    if (data.GetByteSize() < kPvrHeaderSize || ReadLittle32(header + 44) != kV2Magic ||
+        ReadLittle32(header) != kPvrHeaderSize ||
+        data.GetByteSize() != kPvrHeaderSize + UInt64(ReadLittle32(header + 20)))
     {
         return false;
     }
@@ -287,7 +288,7 @@ Bool GetPvrV2ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
                 // A file taller than wide stores levels the width-derived chain has no room for: they are skipped.
                 if (m < mipLevels)
                 {
-                    info.data[static_cast<SInt32>(index)] = ConstData(header + kHeaderSize + offset, size);
+                    info.data[static_cast<SInt32>(index)] = ConstData(header + kPvrHeaderSize + offset, size);
                 }
                 offset += size;
             }
@@ -305,7 +306,7 @@ Bool GetPvrV3ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
 {
     version = 0;
     const UInt8* header = data.GetData();
-    if (data.GetByteSize() < kHeaderSize || ReadLittle32(header) != kV3Version)
+    if (data.GetByteSize() < kPvrHeaderSize || ReadLittle32(header) != kV3Version)
     {
         return false;
     }
@@ -359,7 +360,7 @@ Bool GetPvrV3ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
         VESK_PRINT_ERROR("Data beyond end of file");
         return false;
     }
-    const UInt64 start = kHeaderSize + static_cast<UInt64>(ReadLittle32(header + 48));
+    const UInt64 start = kPvrHeaderSize + static_cast<UInt64>(ReadLittle32(header + 48));
     const UInt64 available = data.GetByteSize() > start ? data.GetByteSize() - start : 0;
     UInt64 offset = 0;
     for (UInt32 m = 0; m < stored; ++m)
@@ -398,13 +399,13 @@ Bool GetPvrV3ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
 
 Bool ImageDecoderPvr::IsValid(const ConstData& data) const
 {
-    if (data.GetByteSize() < kHeaderSize)
+    if (data.GetByteSize() < kPvrHeaderSize)
     {
         return false;
     }
     const UInt8* header = data.GetData();
-    const Bool v2 = ReadLittle32(header + 44) == kV2Magic && ReadLittle32(header) == kHeaderSize &&
-                    data.GetByteSize() == kHeaderSize + UInt64(ReadLittle32(header + 20));
+    const Bool v2 = ReadLittle32(header + 44) == kV2Magic && ReadLittle32(header) == kPvrHeaderSize &&
+                    data.GetByteSize() == kPvrHeaderSize + UInt64(ReadLittle32(header + 20));
     return v2 || ReadLittle32(header) == kV3Version;
 }
 

@@ -14,9 +14,9 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-constexpr UInt32 kHeaderSize = 18;
+constexpr UInt32 kTgaHeaderSize = 18;
 constexpr UInt32 kPaletteSize = 256 * 3;
-constexpr UInt32 kIndexStart = kHeaderSize + kPaletteSize;
+constexpr UInt32 kIndexStart = kTgaHeaderSize + kPaletteSize;
 constexpr UInt8 kTopFirst = 0x20;
 
 constexpr UInt8 kTrueColourTemplate[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -49,7 +49,7 @@ Bool DecodeRunLength(const ConstData& data, VideoSurface& surface, UInt32 stored
     const UInt64 total = static_cast<UInt64>(surface.GetSizeX()) * surface.GetSizeY();
     const UInt8* bytes = data.GetData();
     const UInt64 size = data.GetByteSize();
-    UInt64 position = kHeaderSize;
+    UInt64 position = kTgaHeaderSize;
     UInt64 written = 0;
     while (written < total)
     {
@@ -107,7 +107,7 @@ Bool HasAllPixels(const ConstData& data, UInt64 pixels, Bool paletted, UInt32 st
         }
         return true;
     }
-    if (data.GetByteSize() < kHeaderSize + pixels * stored)
+    if (data.GetByteSize() < kTgaHeaderSize + pixels * stored)
     {
         VESK_PRINT_ERROR("Failed to get pixels.");
         return false;
@@ -118,7 +118,7 @@ Bool HasAllPixels(const ConstData& data, UInt64 pixels, Bool paletted, UInt32 st
 void DecodeColourMapped(const ConstData& data, VideoSurface& surface, UInt32 pixelSize)
 {
     const UInt64 pixels = static_cast<UInt64>(surface.GetSizeX()) * surface.GetSizeY();
-    const UInt8* palette = data.GetData() + kHeaderSize;
+    const UInt8* palette = data.GetData() + kTgaHeaderSize;
     const UInt8* indices = data.GetData() + kIndexStart;
     for (UInt64 n = 0; n < pixels; ++n)
     {
@@ -129,7 +129,7 @@ void DecodeColourMapped(const ConstData& data, VideoSurface& surface, UInt32 pix
 void DecodeUncompressed(const ConstData& data, VideoSurface& surface, UInt32 stored, UInt32 pixelSize)
 {
     const UInt64 pixels = static_cast<UInt64>(surface.GetSizeX()) * surface.GetSizeY();
-    const UInt8* source = data.GetData() + kHeaderSize;
+    const UInt8* source = data.GetData() + kTgaHeaderSize;
     for (UInt64 n = 0; n < pixels; ++n)
     {
         StorePixel(PixelAt(surface, n, pixelSize), pixelSize, source + n * stored, stored);
@@ -182,7 +182,7 @@ IVideoSurface* DecodeTgaImage(const IImageDecoder& decoder, const ConstData& dat
     // A run packet of one header byte and one pixel gives at most 128 pixels, so a file too short for its size
     // is refused before the surface is allocated.
     const UInt64 pixels = static_cast<UInt64>(info.sizeX) * info.sizeY;
-    if (runLength && pixels > (data.GetByteSize() - kHeaderSize) * 128)
+    if (runLength && pixels > (data.GetByteSize() - kTgaHeaderSize) * 128)
     {
         VESK_PRINT_ERROR("Failed to get RLE chunk header.");
         return nullptr;
@@ -229,7 +229,7 @@ Bool ImageDecoderTga::IsValid(const ConstData& data) const
 Bool ImageDecoderTga::GetImageInfo(const ConstData& data, ImageInfo& info) const
 {
     info.imageFormat = IEnums::ImageFormat::UNKNOWN;
-    if (data.GetByteSize() < kHeaderSize)
+    if (data.GetByteSize() < kTgaHeaderSize)
     {
         return false;
     }

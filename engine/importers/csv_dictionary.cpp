@@ -6,6 +6,7 @@
 #include "engine/resource/creation_attributes.h"
 #include "engine/resource/probe_output.h"
 #include "engine/resource/resource_parameter_tables.h"
+#include "engine/resource/result_codes.h"
 
 #include <memory>
 
@@ -13,8 +14,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-constexpr SInt32 kWarning = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_WARNING);
 // Texts longer than this do not fit the engine's string lengths.
 constexpr UInt64 kMaxTextSize = 0x7FFFFFFF;
 
@@ -223,12 +222,13 @@ IObject* CsvDictionary::Create(const IObjectFactory* factory, IFileInterface*, I
     if (!dictionary->ProcessParameters(attributes, result))
     {
         result.Clear();
-        result.Set(kParsingError, "Failed to process parameters for CSV dictionary '%s'.", fileName.Begin());
+        result.Set(ResultCodes::kParsingError, "Failed to process parameters for CSV dictionary '%s'.",
+                   fileName.Begin());
         return nullptr;
     }
     if (data.GetByteSize() > kMaxTextSize)
     {
-        result.Add(kParsingError, "CSV dictionary '%s' is too large.", fileName.Begin());
+        result.Add(ResultCodes::kParsingError, "CSV dictionary '%s' is too large.", fileName.Begin());
         return nullptr;
     }
     dictionary->Read(data, result);
@@ -286,7 +286,7 @@ void CsvDictionary::AddText(const String& id, const String& value, Result& resul
     }
     if (GetText(id) != nullptr)
     {
-        result.Add(kWarning, "Duplicate ID '%s'.", id.Begin());
+        result.Add(ResultCodes::kWarning, "Duplicate ID '%s'.", id.Begin());
         return;
     }
     Dictionary::AddText(id, value);

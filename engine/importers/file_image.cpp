@@ -3,6 +3,7 @@
 #include "engine/base/result.h"
 #include "engine/resource/decodable_image_video_stream.h"
 #include "engine/resource/native_video_stream.h"
+#include "engine/resource/result_codes.h"
 
 #include <algorithm>
 
@@ -10,7 +11,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 } // namespace
 
 FileImage::FileImage(const FileImageFormat& format, const IObjectFactory* factory, const String& id,
@@ -32,20 +32,20 @@ IObject* FileImage::Create(const FileImageFormat& format, Make make, const IObje
     Util::IImageDecoder::ImageInfo info;
     if (!format.getInfo(data, info))
     {
-        result.Set(kParsingError, "Failed to retrieve %s image info", format.infoName);
+        result.Set(ResultCodes::kParsingError, "Failed to retrieve %s image info", format.infoName);
         return nullptr;
     }
     FileImage* image = make(factory, id, data, category, fileName);
     if (!image->TakeInfo(info))
     {
         delete image;
-        result.Set(kParsingError, "Failed to retrieve %s image info", format.infoName);
+        result.Set(ResultCodes::kParsingError, "Failed to retrieve %s image info", format.infoName);
         return nullptr;
     }
     if (!image->ProcessParameters(attributes, result))
     {
         delete image;
-        result.Set(kParsingError, "Failed to process parameters for %s image '%s'.", format.parametersName,
+        result.Set(ResultCodes::kParsingError, "Failed to process parameters for %s image '%s'.", format.parametersName,
                    fileName.Begin());
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/memory_stream.h"
 #include "engine/resource/probe_output.h"
+#include "engine/resource/result_codes.h"
 #include "engine/resource/sound_layout.h"
 
 #include <vorbis/codec.h>
@@ -15,7 +16,6 @@ namespace Vesk::Resource
 namespace
 {
 using Record = SoundLayout::PacketRecord;
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 constexpr UInt32 kReadSize = 4096;
 
 // The libogg and libvorbis state of one walk, released on every way out.
@@ -142,12 +142,12 @@ Bool ReadSecondaryHeaders(OggVorbisWalk& walk, Util::MemoryStream& file, Result&
                 }
                 if (taken < 0)
                 {
-                    result.Set(kParsingError, "Corrupt secondary header from ogg_stream_packetout()");
+                    result.Set(ResultCodes::kParsingError, "Corrupt secondary header from ogg_stream_packetout()");
                     return false;
                 }
                 if (vorbis_synthesis_headerin(&walk.info, &walk.comment, &packet) < 0)
                 {
-                    result.Set(kParsingError, "Corrupt secondary header from vorbis_synthesis_headerin()");
+                    result.Set(ResultCodes::kParsingError, "Corrupt secondary header from vorbis_synthesis_headerin()");
                     return false;
                 }
                 walk.AddRecord(packet, kKinds[read], 0, 0);
@@ -156,7 +156,7 @@ Bool ReadSecondaryHeaders(OggVorbisWalk& walk, Util::MemoryStream& file, Result&
         }
         if (walk.Feed(file) == 0 && read < 2)
         {
-            result.Set(kParsingError, "End of file before finding all vorbis headers");
+            result.Set(ResultCodes::kParsingError, "End of file before finding all vorbis headers");
             return false;
         }
     }
@@ -175,7 +175,7 @@ Bool ReadAudioPackets(OggVorbisWalk& walk, Util::MemoryStream& file, UInt64& tot
         {
             if (found < 0)
             {
-                result.Set(kParsingError, "Corrupt or missing data in bitstream");
+                result.Set(ResultCodes::kParsingError, "Corrupt or missing data in bitstream");
                 return false;
             }
             ogg_stream_pagein(&walk.stream, &page);
@@ -195,7 +195,7 @@ Bool ReadAudioPackets(OggVorbisWalk& walk, Util::MemoryStream& file, UInt64& tot
                 // Frame counts and positions are 32-bit in the packet list.
                 if (total + frames > 0xFFFFFFFFull)
                 {
-                    result.Set(kParsingError, "Corrupt or missing data in bitstream");
+                    result.Set(ResultCodes::kParsingError, "Corrupt or missing data in bitstream");
                     return false;
                 }
                 walk.AddRecord(packet, Record::kAudioPacket, static_cast<UInt32>(frames), static_cast<UInt32>(total));
@@ -231,13 +231,13 @@ UInt32 ReadOggVorbisPackets(const ConstData& data, Data& packets, IEnums::Sample
     walk.StartStream(ogg_page_serialno(&page));
     if (ogg_stream_pagein(&walk.stream, &page) < 0)
     {
-        result.Set(kParsingError, "Error reading first page of ogg bitstream data");
+        result.Set(ResultCodes::kParsingError, "Error reading first page of ogg bitstream data");
         return 0;
     }
     ogg_packet packet;
     if (ogg_stream_packetout(&walk.stream, &packet) != 1)
     {
-        result.Set(kParsingError, "Error reading initial header packet");
+        result.Set(ResultCodes::kParsingError, "Error reading initial header packet");
         return 0;
     }
     if (vorbis_synthesis_headerin(&walk.info, &walk.comment, &packet) < 0)
@@ -251,14 +251,14 @@ UInt32 ReadOggVorbisPackets(const ConstData& data, Data& packets, IEnums::Sample
     }
     if (walk.info.channels != 1 && walk.info.channels != 2)
     {
-        result.Set(kParsingError, "Invalid number of channels (%d)", walk.info.channels);
+        result.Set(ResultCodes::kParsingError, "Invalid number of channels (%d)", walk.info.channels);
         return 0;
     }
     const IEnums::SampleFormat format =
         walk.info.channels == 1 ? IEnums::SampleFormat::MONO_16_BIT : IEnums::SampleFormat::STEREO_16_BIT;
     if (vorbis_synthesis_init(&walk.dsp, &walk.info) != 0)
     {
-        result.Set(kParsingError, "Corrupt header during playback initialization");
+        result.Set(ResultCodes::kParsingError, "Corrupt header during playback initialization");
         return 0;
     }
     walk.dspReady = true;

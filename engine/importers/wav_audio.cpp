@@ -3,12 +3,12 @@
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/probe_output.h"
+#include "engine/resource/result_codes.h"
 
 namespace Vesk::Resource
 {
 namespace
 {
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 
 // The RIFF header is 12 bytes; every chunk has an 8-byte header (tag, little-endian data size).
 constexpr UInt64 kFirstChunk = 12;
@@ -126,23 +126,24 @@ void ReportFormatError(FormatError error, const UInt8* format, const String& id,
     switch (error)
     {
     case FormatError::AUDIO_FORMAT:
-        result.Set(kParsingError, "Unsupported audio format %d for object '%s'",
+        result.Set(ResultCodes::kParsingError, "Unsupported audio format %d for object '%s'",
                    static_cast<SInt32>(Load16(format + Format::kAudioFormat)), name);
         return;
     case FormatError::CHANNELS:
-        result.Set(kParsingError, "Number of channels must be either 1 (mono) or 2 (stereo) for object '%s'", name);
+        result.Set(ResultCodes::kParsingError,
+                   "Number of channels must be either 1 (mono) or 2 (stereo) for object '%s'", name);
         return;
     case FormatError::BITS:
-        result.Set(kParsingError, "Bits per sample must be either 8 or 16 for object '%s'", name);
+        result.Set(ResultCodes::kParsingError, "Bits per sample must be either 8 or 16 for object '%s'", name);
         return;
     case FormatError::SAMPLE_RATE:
-        result.Set(kParsingError, "Sample rate cannot be zero for object '%s'", name);
+        result.Set(ResultCodes::kParsingError, "Sample rate cannot be zero for object '%s'", name);
         return;
     case FormatError::BLOCK_ALIGN:
-        result.Set(kParsingError, "Block align mismatch for object '%s'", name);
+        result.Set(ResultCodes::kParsingError, "Block align mismatch for object '%s'", name);
         return;
     case FormatError::DATA_SIZE:
-        result.Set(kParsingError, "Sample data size mismatch for object '%s'", name);
+        result.Set(ResultCodes::kParsingError, "Sample data size mismatch for object '%s'", name);
         return;
     case FormatError::NONE:
         return;
@@ -164,7 +165,7 @@ IObject* WavAudio::Create(const IObjectFactory* factory, IFileInterface*, IEnums
     ChunkView format;
     if (!ChunkAt(data, kFirstChunk, format) || format.tag != Util::IffTag("fmt ") || format.size < Format::kSize)
     {
-        result.Set(kParsingError, "Invalid format chunk for object '%s'", id.Begin());
+        result.Set(ResultCodes::kParsingError, "Invalid format chunk for object '%s'", id.Begin());
         return nullptr;
     }
     ChunkView samples;
@@ -179,14 +180,14 @@ IObject* WavAudio::Create(const IObjectFactory* factory, IFileInterface*, IEnums
         }
         if (samples.data != nullptr)
         {
-            result.Set(kParsingError, "Duplicate data chunk for object '%s'", id.Begin());
+            result.Set(ResultCodes::kParsingError, "Duplicate data chunk for object '%s'", id.Begin());
             return nullptr;
         }
         samples = chunk;
     }
     if (samples.data == nullptr)
     {
-        result.Set(kParsingError, "No data chunk for object '%s'", id.Begin());
+        result.Set(ResultCodes::kParsingError, "No data chunk for object '%s'", id.Begin());
         return nullptr;
     }
     const FormatError error = CheckFormat(format.data, samples.size);

@@ -13,8 +13,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr SInt32 kParsingError = XmlImporter::kParsingError;
-constexpr SInt32 kWarning = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_WARNING);
 constexpr UInt32 kConstant = 0;
 constexpr UInt32 kLinear = 1;
 constexpr UInt32 kCubicBezier = 38;
@@ -112,7 +110,7 @@ Bool XmlAnimation::Parser::OnElement(const String& name, Util::Attributes* attri
     {
         if (mRootClip == nullptr && !mClips.empty())
         {
-            mResult.Add(kParsingError, "%s", kMixedModes);
+            mResult.Add(ResultCodes::kParsingError, "%s", kMixedModes);
             return false;
         }
         if (mRootClip == nullptr)
@@ -129,7 +127,7 @@ Bool XmlAnimation::Parser::OnElement(const String& name, Util::Attributes* attri
         if (mRootClip != nullptr)
         {
             // A key inside a root key has no clip to go to: it is left out.
-            mResult.Add(kWarning, "No current clip.");
+            mResult.Add(ResultCodes::kWarning, "No current clip.");
             attributes->SetAllAttributesUsed();
             return true;
         }
@@ -142,14 +140,14 @@ Bool XmlAnimation::Parser::ParseClip(Util::Attributes& attributes)
 {
     if (mRootClip != nullptr)
     {
-        mResult.Add(kParsingError, "%s", kMixedModes);
+        mResult.Add(ResultCodes::kParsingError, "%s", kMixedModes);
         return false;
     }
     auto clip = std::make_unique<ClipEntry>();
     Bool failed = false;
     if (!attributes.GetValue("index", nullptr, clip->index, failed) || failed)
     {
-        mResult.Add(kParsingError, "Must specify 'index' attribute in clip.");
+        mResult.Add(ResultCodes::kParsingError, "Must specify 'index' attribute in clip.");
     }
     attributes.GetValue("name", nullptr, clip->name, mResult);
     attributes.GetValue("startTime", nullptr, clip->startTime, mResult);
@@ -160,7 +158,7 @@ Bool XmlAnimation::Parser::ParseClip(Util::Attributes& attributes)
     }
     if (clip->index >= kMaxIndex)
     {
-        mResult.Add(kParsingError, "Clip index %u is too large.", clip->index);
+        mResult.Add(ResultCodes::kParsingError, "Clip index %u is too large.", clip->index);
         return false;
     }
     if (mClips.size() <= clip->index)
@@ -169,7 +167,7 @@ Bool XmlAnimation::Parser::ParseClip(Util::Attributes& attributes)
     }
     if (mClips[clip->index] != nullptr)
     {
-        mResult.Add(kParsingError, "Duplicate clip index.");
+        mResult.Add(ResultCodes::kParsingError, "Duplicate clip index.");
         return false;
     }
     mCurrentClip = clip.get();
@@ -235,7 +233,7 @@ Bool XmlAnimation::Parser::ParseKey(const String& name, Util::Attributes& attrib
         }
         if (keySet >= kMaxIndex)
         {
-            mResult.Add(kParsingError, "Key set %u is too large.", keySet);
+            mResult.Add(ResultCodes::kParsingError, "Key set %u is too large.", keySet);
             return false;
         }
         if (clip.blendFactorKeySets.size() <= keySet)
@@ -363,7 +361,8 @@ Bool XmlAnimation::Parser::ParseRotationKey(Util::Attributes& attributes, ClipEn
     }
     if ((euler ? 1 : 0) + (axisAngle ? 1 : 0) + (quat ? 1 : 0) != 1)
     {
-        mResult.Add(kParsingError, "Rotation key must have either euler angle or axis/angle or quaternion parameters");
+        mResult.Add(ResultCodes::kParsingError,
+                    "Rotation key must have either euler angle or axis/angle or quaternion parameters");
         return false;
     }
     const Bool hasEuler = HasKeys(clip, AnimationTrack::EULER_ROTATION);
@@ -390,7 +389,7 @@ Bool XmlAnimation::Parser::ParseRotationKey(Util::Attributes& attributes, ClipEn
     }
     if (conflict != nullptr)
     {
-        mResult.Add(kParsingError, "%s", conflict);
+        mResult.Add(ResultCodes::kParsingError, "%s", conflict);
         return false;
     }
     if (euler)
@@ -420,8 +419,8 @@ void XmlAnimation::Parser::TraceUnusedAttributes(const Util::Attributes& attribu
     attributes.GetUnusedAttributeNames(unused);
     for (const String& name : unused)
     {
-        mResult.Add(kWarning, "Line %d, unknown attribute \"%s\"", static_cast<SInt32>(GetCurrentLineNumber()),
-                    name.Begin());
+        mResult.Add(ResultCodes::kWarning, "Line %d, unknown attribute \"%s\"",
+                    static_cast<SInt32>(GetCurrentLineNumber()), name.Begin());
     }
 }
 

@@ -10,7 +10,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr SInt32 kParsingError = XmlImporter::kParsingError;
 
 struct Given
 {
@@ -63,17 +62,17 @@ void ApplyRule(const Axis& a, Bool geometry, Float direction, Float& edge1, Floa
     {
         if (a.second.given && a.size.given)
         {
-            result.Add(kParsingError, "Cannot specify both %s and %s for a rectangle with %s", c2.Begin(), size.Begin(),
-                       c1.Begin());
+            result.Add(ResultCodes::kParsingError, "Cannot specify both %s and %s for a rectangle with %s", c2.Begin(),
+                       size.Begin(), c1.Begin());
         }
         else if (!a.second.given && !a.size.given)
         {
-            result.Add(kParsingError, "Must either specify %s or %s for a rectangle with %s", c2.Begin(), size.Begin(),
-                       c1.Begin());
+            result.Add(ResultCodes::kParsingError, "Must either specify %s or %s for a rectangle with %s", c2.Begin(),
+                       size.Begin(), c1.Begin());
         }
         else if (a.offset.given)
         {
-            result.Add(kParsingError, "Cannot specify %s together with %s", offset.Begin(), c1.Begin());
+            result.Add(ResultCodes::kParsingError, "Cannot specify %s together with %s", offset.Begin(), c1.Begin());
         }
         else
         {
@@ -86,11 +85,11 @@ void ApplyRule(const Axis& a, Bool geometry, Float direction, Float& edge1, Floa
     {
         if (!a.size.given)
         {
-            result.Add(kParsingError, "Must specify %s for a rectangle with %s", size.Begin(), c2.Begin());
+            result.Add(ResultCodes::kParsingError, "Must specify %s for a rectangle with %s", size.Begin(), c2.Begin());
         }
         else if (a.offset.given)
         {
-            result.Add(kParsingError, "Cannot specify %s together with %s", offset.Begin(), c2.Begin());
+            result.Add(ResultCodes::kParsingError, "Cannot specify %s together with %s", offset.Begin(), c2.Begin());
         }
         else
         {
@@ -101,8 +100,8 @@ void ApplyRule(const Axis& a, Bool geometry, Float direction, Float& edge1, Floa
     }
     if (!geometry && !(a.size.given && a.offset.given))
     {
-        result.Add(kParsingError, "Must specify both %s and %s for a rectangle without %s and %s", size.Begin(),
-                   offset.Begin(), c1.Begin(), c2.Begin());
+        result.Add(ResultCodes::kParsingError, "Must specify both %s and %s for a rectangle without %s and %s",
+                   size.Begin(), offset.Begin(), c1.Begin(), c2.Begin());
         return;
     }
     const Double half = static_cast<Double>(a.size.given ? a.size.value : 1.0f) / 2.0;

@@ -8,7 +8,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr SInt32 kParsingError = XmlImporter::kParsingError;
 } // namespace
 
 Bool XmlDictionary::Parser::IsRootElement(const String& name, Util::Attributes*)
@@ -39,12 +38,12 @@ Bool XmlDictionary::Parser::OnElement(const String& name, Util::Attributes* attr
     attributes->GetValue("value", nullptr, value, mResult);
     if (mResult.HasErrors())
     {
-        mResult.Add(kParsingError, "Failed parsing text element.");
+        mResult.Add(ResultCodes::kParsingError, "Failed parsing text element.");
         return false;
     }
     if (id.GetLength() == 0)
     {
-        mResult.Add(kParsingError, "ID is empty.");
+        mResult.Add(ResultCodes::kParsingError, "ID is empty.");
         return false;
     }
     if (mDictionary == nullptr)
@@ -53,7 +52,7 @@ Bool XmlDictionary::Parser::OnElement(const String& name, Util::Attributes* attr
     }
     if (!mDictionary->AddText(id, value))
     {
-        mResult.Add(kParsingError, "Duplicate ID '%s'.", id.Begin());
+        mResult.Add(ResultCodes::kParsingError, "Duplicate ID '%s'.", id.Begin());
         return false;
     }
     return true;
@@ -81,7 +80,8 @@ IObject* XmlDictionary::Create(const IObjectFactory* factory, IFileInterface*, I
     }
     if (!dictionary->ProcessParameters(attributes, result))
     {
-        result.Add(kParsingError, "Failed to process parameters for XML dictionary '%s'.", fileName.Begin());
+        result.Add(ResultCodes::kParsingError, "Failed to process parameters for XML dictionary '%s'.",
+                   fileName.Begin());
         return nullptr;
     }
     return dictionary.release();

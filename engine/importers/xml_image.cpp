@@ -22,18 +22,11 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr SInt32 kParsingError = XmlImporter::kParsingError;
-constexpr SInt32 kWarning = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_WARNING);
 constexpr IEnums::PixelFormat kRgba = IEnums::PixelFormat::R8_G8_B8_A8;
 constexpr UInt32 kComponents = 4;
 // Sizes from the description, or taken from the first source, are bounded by the largest texture side: a larger
 // picture could not be shown and only asks for gigabytes.
 constexpr UInt32 kMaxSize = Resource::kMaxImageSide;
-
-Bool IsIdentifier(const String& text)
-{
-    return text.GetLength() != 0 && Util::IsValidIdentifier(text);
-}
 
 SInt32 AsSigned(UInt32 value)
 {
@@ -78,7 +71,7 @@ Bool XmlImage::Parser::OnRootElement(const String&, Util::Attributes* attributes
     mCurrentLevel = -1;
     if (!mResult.HasErrors() && (mSizeX > kMaxSize || mSizeY > kMaxSize))
     {
-        mResult.Add(kParsingError, "Invalid image size %u x %u.", mSizeX, mSizeY);
+        mResult.Add(ResultCodes::kParsingError, "Invalid image size %u x %u.", mSizeX, mSizeY);
     }
     return !mResult.HasErrors();
 }
@@ -98,13 +91,13 @@ Bool XmlImage::Parser::OnElement(const String& name, Util::Attributes* attribute
         SInt32 index = 0;
         if (!attributes->GetValue("index", nullptr, index, mResult))
         {
-            mResult.Add(kParsingError, "Missing attribute 'index'.");
+            mResult.Add(ResultCodes::kParsingError, "Missing attribute 'index'.");
             return false;
         }
         // Levels are stored from 0 up, and no image has more levels than a 32-bit size has halvings.
         if (index < 0 || index > 31)
         {
-            mResult.Add(kParsingError, "Invalid index %d.", index);
+            mResult.Add(ResultCodes::kParsingError, "Invalid index %d.", index);
             return false;
         }
         while (mLevels.GetCount() <= index)
@@ -113,7 +106,7 @@ Bool XmlImage::Parser::OnElement(const String& name, Util::Attributes* attribute
         }
         if (mLevels[index] != nullptr)
         {
-            mResult.Add(kParsingError, "Duplicate index %d.", index);
+            mResult.Add(ResultCodes::kParsingError, "Duplicate index %d.", index);
             return false;
         }
         mLevels[index] = new MipLevel;
@@ -140,36 +133,36 @@ Bool XmlImage::Parser::ParseSource(MipLevel& level, const Util::Attributes& attr
     String id;
     if (!attributes.GetValue("id", nullptr, id, mResult))
     {
-        mResult.Add(kParsingError, "No image ID given.");
+        mResult.Add(ResultCodes::kParsingError, "No image ID given.");
         return false;
     }
-    if (!IsIdentifier(id))
+    if (!XmlImporter::IsIdentifier(id))
     {
-        mResult.Add(kParsingError, "Image ID '%s' is invalid.", id.Begin());
+        mResult.Add(ResultCodes::kParsingError, "Image ID '%s' is invalid.", id.Begin());
         return false;
     }
     if (level.sources.Find(id) >= 0)
     {
-        mResult.Add(kParsingError, "Duplicate image ID '%s'.", id.Begin());
+        mResult.Add(ResultCodes::kParsingError, "Duplicate image ID '%s'.", id.Begin());
         return false;
     }
     String fileName;
     if (!attributes.GetValue("imageFileName", nullptr, fileName, mResult))
     {
-        mResult.Add(kParsingError, "No image file name given.");
+        mResult.Add(ResultCodes::kParsingError, "No image file name given.");
         return false;
     }
     // The name comes from the description: it may only name a file inside the description's folder.
     String path;
     if (!ResolveEntryPath(mBaseDirectory, fileName, path))
     {
-        mResult.Add(kParsingError, "Failed to load image '%s'.", fileName.Begin());
+        mResult.Add(ResultCodes::kParsingError, "Failed to load image '%s'.", fileName.Begin());
         return false;
     }
     std::unique_ptr<IVideoSurface> surface(Util::ReadVideoSurfaceFromFile(path, 0));
     if (surface == nullptr)
     {
-        mResult.Add(kParsingError, "Failed to load image '%s'.", path.Begin());
+        mResult.Add(ResultCodes::kParsingError, "Failed to load image '%s'.", path.Begin());
         return false;
     }
     if (mFilesReadIndex.Find(path) < 0)
@@ -182,7 +175,8 @@ Bool XmlImage::Parser::ParseSource(MipLevel& level, const Util::Attributes& attr
         surface.reset(surface->Clone(kRgba));
         if (surface == nullptr)
         {
-            mResult.Add(kParsingError, "Failed to create output RGBA surface from image '%s'.", path.Begin());
+            mResult.Add(ResultCodes::kParsingError, "Failed to create output RGBA surface from image '%s'.",
+                        path.Begin());
             return false;
         }
     }
@@ -195,25 +189,25 @@ Bool XmlImage::Parser::ParseDestination(MipLevel& level, const Util::Attributes&
     String sourceId;
     if (!attributes.GetValue("sourceId", nullptr, sourceId, mResult))
     {
-        mResult.Add(kParsingError, "No source image ID given.");
+        mResult.Add(ResultCodes::kParsingError, "No source image ID given.");
         return false;
     }
-    if (!IsIdentifier(sourceId))
+    if (!XmlImporter::IsIdentifier(sourceId))
     {
-        mResult.Add(kParsingError, "Source image ID '%s' is invalid.", sourceId.Begin());
+        mResult.Add(ResultCodes::kParsingError, "Source image ID '%s' is invalid.", sourceId.Begin());
         return false;
     }
     const Enum<IEnums::ColorComponent>& names = IEnums::GetEnum<IEnums::ColorComponent>();
     IEnums::ColorComponent source = IEnums::ColorComponent::RED;
     if (!attributes.GetEnumValue("sourceComponent", nullptr, names, source, mResult))
     {
-        mResult.Add(kParsingError, "No source color component given.");
+        mResult.Add(ResultCodes::kParsingError, "No source color component given.");
         return false;
     }
     IEnums::ColorComponent destination = IEnums::ColorComponent::RED;
     if (!attributes.GetEnumValue("destinationComponent", nullptr, names, destination, mResult))
     {
-        mResult.Add(kParsingError, "No destination color component given.");
+        mResult.Add(ResultCodes::kParsingError, "No destination color component given.");
         return false;
     }
     // An unknown name was reported by the look-up and left the enumeration's default, which is neither a slot nor
@@ -226,7 +220,7 @@ Bool XmlImage::Parser::ParseDestination(MipLevel& level, const Util::Attributes&
     }
     if (level.components[slot] != nullptr)
     {
-        mResult.Add(kParsingError, "Duplicate destination color component %d.", AsSigned(slot));
+        mResult.Add(ResultCodes::kParsingError, "Duplicate destination color component %d.", AsSigned(slot));
         return false;
     }
     level.components[slot] = new Component{source, sourceId};
@@ -247,7 +241,7 @@ Bool XmlImage::PrepareSources(MipLevel& level, UInt32 rootSizeX, UInt32 rootSize
     Sources& sources = level.sources;
     if (sources.GetCount() == 0)
     {
-        result.Add(kParsingError, "No source images defined.");
+        result.Add(ResultCodes::kParsingError, "No source images defined.");
         return false;
     }
     sizeX = sizeX != 0 ? sizeX : rootSizeX;
@@ -259,7 +253,7 @@ Bool XmlImage::PrepareSources(MipLevel& level, UInt32 rootSizeX, UInt32 rootSize
         {
             if (sources.GetValue(i)->GetSizeX() != sizeX)
             {
-                result.Add(kWarning,
+                result.Add(ResultCodes::kWarning,
                            "Source image %d has different width, using width of first image. Use \"sizeX\" attribute "
                            "in <Image> tag to explicitly define output width.",
                            i);
@@ -267,7 +261,7 @@ Bool XmlImage::PrepareSources(MipLevel& level, UInt32 rootSizeX, UInt32 rootSize
         }
         if (sizeX == 0)
         {
-            result.Add(kParsingError, "Output image has zero width.");
+            result.Add(ResultCodes::kParsingError, "Output image has zero width.");
             return false;
         }
     }
@@ -278,7 +272,7 @@ Bool XmlImage::PrepareSources(MipLevel& level, UInt32 rootSizeX, UInt32 rootSize
         {
             if (sources.GetValue(i)->GetSizeY() != sizeY)
             {
-                result.Add(kWarning,
+                result.Add(ResultCodes::kWarning,
                            "Source image %d has different height, using height of first image. Use \"sizeY\" "
                            "attribute in <Image> tag to explicitly define output height.",
                            i);
@@ -286,13 +280,13 @@ Bool XmlImage::PrepareSources(MipLevel& level, UInt32 rootSizeX, UInt32 rootSize
         }
         if (sizeY == 0)
         {
-            result.Add(kParsingError, "Output image has zero height.");
+            result.Add(ResultCodes::kParsingError, "Output image has zero height.");
             return false;
         }
     }
     if (sizeX > kMaxSize || sizeY > kMaxSize)
     {
-        result.Add(kParsingError, "Invalid image size %u x %u.", sizeX, sizeY);
+        result.Add(ResultCodes::kParsingError, "Invalid image size %u x %u.", sizeX, sizeY);
         return false;
     }
     for (SInt32 i = 0; i < sources.GetCount(); ++i)
@@ -305,8 +299,8 @@ Bool XmlImage::PrepareSources(MipLevel& level, UInt32 rootSizeX, UInt32 rootSize
         IVideoSurface* resized = surface->CloneResized(sizeX, sizeY, nullptr, 1.0f);
         if (resized == nullptr)
         {
-            result.Add(kParsingError, "Failed to resize surface %d", i);
-            result.Add(kParsingError, "Failed to resize source surfaces.");
+            result.Add(ResultCodes::kParsingError, "Failed to resize surface %d", i);
+            result.Add(ResultCodes::kParsingError, "Failed to resize source surfaces.");
             return false;
         }
         delete surface;
@@ -392,13 +386,13 @@ IObject* XmlImage::Create(const IObjectFactory* factory, IFileInterface* fileInt
         MipLevel* level = parser.GetLevel(index);
         if (level == nullptr)
         {
-            result.Add(kParsingError, "Missing mip level %d", AsSigned(index));
-            result.Add(kParsingError, "Failed to prepare source surfaces.");
+            result.Add(ResultCodes::kParsingError, "Missing mip level %d", AsSigned(index));
+            result.Add(ResultCodes::kParsingError, "Failed to prepare source surfaces.");
             return nullptr;
         }
         if (!PrepareSources(*level, rootSizeX, rootSizeY, sizeX, sizeY, result))
         {
-            result.Add(kParsingError, "Failed to prepare source surfaces.");
+            result.Add(ResultCodes::kParsingError, "Failed to prepare source surfaces.");
             return nullptr;
         }
         rootSizeX = rootSizeX != 0 ? rootSizeX : level->sizeX;
@@ -408,7 +402,7 @@ IObject* XmlImage::Create(const IObjectFactory* factory, IFileInterface* fileInt
     }
     if (parser.GetNumberOfLevels() != 1)
     {
-        result.Add(kParsingError, "Only 1 MIP level supported.");
+        result.Add(ResultCodes::kParsingError, "Only 1 MIP level supported.");
         return nullptr;
     }
     const MipLevel& level = *parser.GetLevel(0);
@@ -416,13 +410,13 @@ IObject* XmlImage::Create(const IObjectFactory* factory, IFileInterface* fileInt
         CreateOutputSurface(level.sizeX, level.sizeY, level.sources, level.components));
     if (surface == nullptr)
     {
-        result.Add(kParsingError, "Failed to create destination surface.");
+        result.Add(ResultCodes::kParsingError, "Failed to create destination surface.");
         return nullptr;
     }
     auto image = std::make_unique<XmlImage>(factory, id, category, fileName);
     if (!Util::EncodePngFile(image->mPng, surface.get(), IEnums::CompressionType::DEFAULT))
     {
-        result.Add(kParsingError, "Failed to encode destination image.");
+        result.Add(ResultCodes::kParsingError, "Failed to encode destination image.");
         return nullptr;
     }
     surface.reset();
@@ -430,7 +424,7 @@ IObject* XmlImage::Create(const IObjectFactory* factory, IFileInterface* fileInt
     image->mPixelSizeY = level.sizeY;
     if (!image->ProcessParameters(attributes, result))
     {
-        result.Add(kParsingError, "Failed to process parameters for XML image '%s'.", fileName.Begin());
+        result.Add(ResultCodes::kParsingError, "Failed to process parameters for XML image '%s'.", fileName.Begin());
         return nullptr;
     }
     IObject* created = RecodeIfNeeded(image.release(), releaseData, result);

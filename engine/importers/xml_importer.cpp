@@ -1,9 +1,15 @@
 #include "engine/importers/xml_importer.h"
 
+#include "engine/base/string_utils.h"
 #include "engine/resource/probe_output.h"
 
 namespace Vesk::Resource::XmlImporter
 {
+Bool IsIdentifier(const String& text)
+{
+    return text.GetLength() != 0 && Util::IsValidIdentifier(text);
+}
+
 Bool IsRequestedType(IEnums::ResourceType requested, IEnums::ResourceType kind)
 {
     return requested == IEnums::ResourceType::DEFAULT || requested == kind;

@@ -7,11 +7,15 @@
 #include "engine/base/enums.h"
 #include "engine/base/result.h"
 #include "engine/base/string.h"
+#include "engine/resource/result_codes.h"
 #include "engine/resource/xml_parser.h"
 
 namespace Vesk::Resource::XmlImporter
 {
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+constexpr SInt32 kParsingError = ResultCodes::kParsingError;
+
+// True for a non-empty valid identifier, as entry and source ids must be.
+Bool IsIdentifier(const String& text);
 
 // True when the caller asks for any type or for the kind's own.
 Bool IsRequestedType(IEnums::ResourceType requested, IEnums::ResourceType kind);

@@ -15,15 +15,8 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr SInt32 kParsingError = XmlImporter::kParsingError;
-constexpr SInt32 kFileError = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
 // The value bits of a condition word; prescale factors are the only values a description gives as numbers.
 constexpr UInt32 kValueMask = 0xFFFFFF;
-
-Bool IsIdentifier(const String& text)
-{
-    return text.GetLength() != 0 && Util::IsValidIdentifier(text);
-}
 
 Condition MakeWordCondition(const Array<UInt32>& words, const Package& package)
 {
@@ -63,7 +56,7 @@ Bool XmlPackage::Parser::OnRootElement(const String&, Util::Attributes* attribut
         return false;
     }
     mFlags = useChecksum ? 1u : 0u;
-    return IsIdentifier(mPackageId);
+    return XmlImporter::IsIdentifier(mPackageId);
 }
 
 Bool XmlPackage::Parser::OnElement(const String& name, Util::Attributes* attributes)
@@ -100,14 +93,14 @@ Bool XmlPackage::Parser::ParseSubPackage(Util::Attributes& attributes)
     {
         return false;
     }
-    if (!IsIdentifier(entry.id))
+    if (!XmlImporter::IsIdentifier(entry.id))
     {
-        mResult.Add(kParsingError, "No valid package ID specified");
+        mResult.Add(ResultCodes::kParsingError, "No valid package ID specified");
         return false;
     }
     if (entry.fileName.GetLength() == 0)
     {
-        mResult.Add(kParsingError, "No package file name specified");
+        mResult.Add(ResultCodes::kParsingError, "No package file name specified");
         return false;
     }
     if (!ReadConditions(attributes, entry.words))
@@ -128,14 +121,14 @@ Bool XmlPackage::Parser::ParseResource(Util::Attributes& attributes)
     {
         return false;
     }
-    if (!IsIdentifier(entry.id))
+    if (!XmlImporter::IsIdentifier(entry.id))
     {
-        mResult.Add(kParsingError, "No valid resource ID specified");
+        mResult.Add(ResultCodes::kParsingError, "No valid resource ID specified");
         return false;
     }
     if (entry.fileName.GetLength() == 0)
     {
-        mResult.Add(kParsingError, "No resource file name specified");
+        mResult.Add(ResultCodes::kParsingError, "No resource file name specified");
         return false;
     }
     if (!ReadConditions(attributes, entry.words))
@@ -153,16 +146,16 @@ Bool XmlPackage::Parser::ParseText(Util::Attributes& attributes)
     attributes.GetValue("id", nullptr, entry.id, mResult);
     if (!attributes.GetValue("value", nullptr, entry.value, mResult))
     {
-        mResult.Add(kParsingError, "No value attribute specified");
+        mResult.Add(ResultCodes::kParsingError, "No value attribute specified");
         return false;
     }
     if (mResult.HasErrors())
     {
         return false;
     }
-    if (!IsIdentifier(entry.id))
+    if (!XmlImporter::IsIdentifier(entry.id))
     {
-        mResult.Add(kParsingError, "No valid resource ID specified");
+        mResult.Add(ResultCodes::kParsingError, "No valid resource ID specified");
         return false;
     }
     if (!ReadConditions(attributes, entry.words))
@@ -190,32 +183,33 @@ Bool XmlPackage::Parser::ParseInstance(Util::Attributes& attributes)
     }
     if (hasGraph && hasScript)
     {
-        mResult.Add(kParsingError, "Cannot specify both graphResourceId and scriptResourceId");
+        mResult.Add(ResultCodes::kParsingError, "Cannot specify both graphResourceId and scriptResourceId");
         return false;
     }
     if (replications == 0)
     {
-        mResult.Add(kParsingError, "Number of replications must be greater than 0");
+        mResult.Add(ResultCodes::kParsingError, "Number of replications must be greater than 0");
         return false;
     }
     if (replications > IInstance::kMaxReplications)
     {
-        mResult.Add(kParsingError, "Number of replications must not be greater than %u", IInstance::kMaxReplications);
+        mResult.Add(ResultCodes::kParsingError, "Number of replications must not be greater than %u",
+                    IInstance::kMaxReplications);
         return false;
     }
     if (!hasGraph && !hasScript)
     {
-        mResult.Add(kParsingError, "Must either specify graphResourceId or scriptResourceId");
+        mResult.Add(ResultCodes::kParsingError, "Must either specify graphResourceId or scriptResourceId");
         return false;
     }
-    if (hasGraph && !IsIdentifier(graphId))
+    if (hasGraph && !XmlImporter::IsIdentifier(graphId))
     {
-        mResult.Add(kParsingError, "Invalid graphResourceId specified");
+        mResult.Add(ResultCodes::kParsingError, "Invalid graphResourceId specified");
         return false;
     }
-    if (hasScript && !IsIdentifier(scriptId))
+    if (hasScript && !XmlImporter::IsIdentifier(scriptId))
     {
-        mResult.Add(kParsingError, "Invalid scriptResourceId specified");
+        mResult.Add(ResultCodes::kParsingError, "Invalid scriptResourceId specified");
         return false;
     }
     Array<UInt32> words;
@@ -310,7 +304,7 @@ Bool XmlPackage::Parser::ReadPrescaleFactorConditions(const Util::Attributes& at
         {
             if (factor > kValueMask)
             {
-                mResult.Add(kParsingError, "Prescale factor %u is too large for a condition", factor);
+                mResult.Add(ResultCodes::kParsingError, "Prescale factor %u is too large for a condition", factor);
                 return false;
             }
         }
@@ -355,14 +349,15 @@ IPackage* XmlPackage::Create(IPackageFactory* packageFactory, IObjectFactory* ob
     }
     if (NestingGuard::GetDepth() >= kMaxNesting)
     {
-        result.Add(kParsingError, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(), kMaxNesting);
+        result.Add(ResultCodes::kParsingError, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(),
+                   kMaxNesting);
         return nullptr;
     }
     NestingGuard guard;
     XmlPackage* package = new XmlPackage(packageFactory, objectFactory, category, fileName);
     if (!package->Init())
     {
-        result.Add(kParsingError, "Failed to initialize package '%s'", fileName.Begin());
+        result.Add(ResultCodes::kParsingError, "Failed to initialize package '%s'", fileName.Begin());
         package->DeInit();
         delete package;
         return nullptr;
@@ -392,7 +387,8 @@ Bool XmlPackage::Build(Parser& parser, Result& result)
         IPackage* sub = nullptr;
         if (!ResolveEntryPath(folder, entry.fileName, path))
         {
-            result.Add(kFileError, "Package file name \"%s\" for package ID \"%s\" lies outside its package",
+            result.Add(ResultCodes::kFileError,
+                       "Package file name \"%s\" for package ID \"%s\" lies outside its package",
                        entry.fileName.Begin(), entry.id.Begin());
             path = entry.fileName;
         }
@@ -402,7 +398,7 @@ Bool XmlPackage::Build(Parser& parser, Result& result)
         }
         if (sub == nullptr)
         {
-            result.Add(kParsingError, "Failed to create sub-package '%s' from file '%s' in package '%s'",
+            result.Add(ResultCodes::kParsingError, "Failed to create sub-package '%s' from file '%s' in package '%s'",
                        entry.id.Begin(), path.Begin(), fileName.Begin());
             return false;
         }
@@ -418,8 +414,8 @@ Bool XmlPackage::Build(Parser& parser, Result& result)
             {
                 path = entry.fileName;
             }
-            result.Add(kParsingError, "Failed to create object '%s' from file '%s' in package '%s'", entry.id.Begin(),
-                       path.Begin(), fileName.Begin());
+            result.Add(ResultCodes::kParsingError, "Failed to create object '%s' from file '%s' in package '%s'",
+                       entry.id.Begin(), path.Begin(), fileName.Begin());
             return false;
         }
     }
@@ -428,7 +424,8 @@ Bool XmlPackage::Build(Parser& parser, Result& result)
         const Condition condition = MakeWordCondition(entry.words, *this);
         if (AddText(entry.id, &condition, entry.value) == nullptr)
         {
-            result.Add(kParsingError, "Failed to create text '%s' in package '%s'", entry.id.Begin(), fileName.Begin());
+            result.Add(ResultCodes::kParsingError, "Failed to create text '%s' in package '%s'", entry.id.Begin(),
+                       fileName.Begin());
             return false;
         }
     }

@@ -13,6 +13,8 @@ namespace Vesk::Graph
 namespace
 {
 // Attribute ids of AnimationTimeController's table.
+namespace AnimationTimeControllerAttribute
+{
 enum : UInt32
 {
     kAnimationKeys = 0,
@@ -20,6 +22,7 @@ enum : UInt32
     kRotationBlendReference = 2,
     kRotationBlendDirection = 3,
 };
+} // namespace AnimationTimeControllerAttribute
 
 constexpr UInt32 kActiveKey = static_cast<UInt32>(IEnums::AnimationKey::ACTIVE);
 } // namespace
@@ -67,9 +70,9 @@ Bool AnimationTimeController::DeserializeBaseAttribute(IDeserializeAttributeTrac
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::AnimationTimeController>::GetAttributeInfoTable());
     switch (id)
     {
-    case kAnimationKeys:
+    case AnimationTimeControllerAttribute::kAnimationKeys:
         return DeserializeEnumMask<IEnums::AnimationKey>(mAnimationKeys, tracker, false);
-    case kAnimationResourceId:
+    case AnimationTimeControllerAttribute::kAnimationResourceId:
     {
         String resourceId;
         if (tracker->HasValue() && tracker->GetValue(resourceId, true) && tracker->ResolveNodeId(resourceId))
@@ -78,9 +81,9 @@ Bool AnimationTimeController::DeserializeBaseAttribute(IDeserializeAttributeTrac
         }
         return true;
     }
-    case kRotationBlendReference:
+    case AnimationTimeControllerAttribute::kRotationBlendReference:
         return DeserializeEnumValue<IEnums::BlendReference>(mRotationBlendReference, tracker);
-    case kRotationBlendDirection:
+    case AnimationTimeControllerAttribute::kRotationBlendDirection:
         return DeserializeEnumValue<IEnums::BlendDirection>(mRotationBlendDirection, tracker);
     default:
         return TimeController::DeserializeBaseAttribute(tracker);

@@ -20,6 +20,8 @@ namespace Vesk::Graph
 namespace
 {
 // Attribute ids of Button's table.
+namespace ButtonAttribute
+{
 enum : UInt32
 {
     kEnabled = 0,
@@ -53,6 +55,7 @@ enum : UInt32
     kMaxNumberOfEvents = 34,
     kFrameBufferId = 35,
 };
+} // namespace ButtonAttribute
 
 const String& EmptyString()
 {
@@ -745,73 +748,73 @@ Bool Button::ReinitStateNodes()
 Bool Button::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::Button>::GetAttributeInfoTable());
-    if (id >= kUpStateNodeId && id <= kDisabledStateNodeId)
+    if (id >= ButtonAttribute::kUpStateNodeId && id <= ButtonAttribute::kDisabledStateNodeId)
     {
         // Stored as given: an id together with a child index is reported when the state node is resolved.
-        return Read(mStateNodeIds[id - kUpStateNodeId], tracker);
+        return Read(mStateNodeIds[id - ButtonAttribute::kUpStateNodeId], tracker);
     }
-    if (id >= kUpStateChildIndex && id <= kDisabledStateChildIndex)
+    if (id >= ButtonAttribute::kUpStateChildIndex && id <= ButtonAttribute::kDisabledStateChildIndex)
     {
-        return Read(mStateChildIndices[id - kUpStateChildIndex], tracker);
+        return Read(mStateChildIndices[id - ButtonAttribute::kUpStateChildIndex], tracker);
     }
-    if (id >= kUpStateTime && id <= kDisabledStateTime)
+    if (id >= ButtonAttribute::kUpStateTime && id <= ButtonAttribute::kDisabledStateTime)
     {
-        mStates[id - kUpStateTime].hasTime = true;
-        return Read(mStateTimes[id - kUpStateTime], tracker);
+        mStates[id - ButtonAttribute::kUpStateTime].hasTime = true;
+        return Read(mStateTimes[id - ButtonAttribute::kUpStateTime], tracker);
     }
     switch (id)
     {
-    case kEnabled:
+    case ButtonAttribute::kEnabled:
         return Read(mEnabled, tracker);
-    case kActiveFaces:
+    case ButtonAttribute::kActiveFaces:
         return DeserializeEnumValue<IEnums::PolygonFaces>(mActiveFaces, tracker);
-    case kTimelineId:
+    case ButtonAttribute::kTimelineId:
         return Read(mTimelineId, tracker);
-    case kTimelineIndex:
+    case ButtonAttribute::kTimelineIndex:
         return Read(mTimelineIndex, tracker);
-    case kSizeX:
+    case ButtonAttribute::kSizeX:
         return Read(mSize.x, tracker);
-    case kSizeY:
+    case ButtonAttribute::kSizeY:
         return Read(mSize.y, tracker);
-    case kShape:
+    case ButtonAttribute::kShape:
         return DeserializeEnumValue<IEnums::TouchAreaShape>(mShape, tracker);
-    case kContainerAlignmentX:
+    case ButtonAttribute::kContainerAlignmentX:
         return DeserializeEnumValue<IEnums::AlignmentX>(mAlignmentX, tracker);
-    case kContainerAlignmentY:
+    case ButtonAttribute::kContainerAlignmentY:
         return DeserializeEnumValue<IEnums::AlignmentY>(mAlignmentY, tracker);
-    case kBorder:
+    case ButtonAttribute::kBorder:
         Read(mBorderX, tracker);
         mBorderY = mBorderX;
         return true;
-    case kBorderX:
+    case ButtonAttribute::kBorderX:
         return Read(mBorderX, tracker);
-    case kBorderY:
+    case ButtonAttribute::kBorderY:
         return Read(mBorderY, tracker);
-    case kOutCoordSize:
+    case ButtonAttribute::kOutCoordSize:
         Read(mOutCoordSizeX, tracker);
         mOutCoordSizeY = mOutCoordSizeX;
         return true;
-    case kOutCoordSizeX:
+    case ButtonAttribute::kOutCoordSizeX:
         return Read(mOutCoordSizeX, tracker);
-    case kOutCoordSizeY:
+    case ButtonAttribute::kOutCoordSizeY:
         return Read(mOutCoordSizeY, tracker);
-    case kOutCoordX1:
+    case ButtonAttribute::kOutCoordX1:
         return Read(mOutX1, tracker);
-    case kOutCoordY1:
+    case ButtonAttribute::kOutCoordY1:
         return Read(mOutY1, tracker);
-    case kOutCoordX2:
+    case ButtonAttribute::kOutCoordX2:
         return Read(mOutX2, tracker);
-    case kOutCoordY2:
+    case ButtonAttribute::kOutCoordY2:
         return Read(mOutY2, tracker);
-    case kClipOutCoords:
+    case ButtonAttribute::kClipOutCoords:
         return Read(mClipOutCoords, tracker);
-    case kMouseButton:
+    case ButtonAttribute::kMouseButton:
         return DeserializeEnumValue<IEnums::MouseButton>(mMouseButton, tracker);
-    case kPassEvents:
+    case ButtonAttribute::kPassEvents:
         return Read(mPassEvents, tracker);
-    case kMaxNumberOfEvents:
+    case ButtonAttribute::kMaxNumberOfEvents:
         return Read(mMaxNumberOfEvents, tracker);
-    case kFrameBufferId:
+    case ButtonAttribute::kFrameBufferId:
         return DeserializeNodeTargetId(mFrameBuffer, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);

@@ -18,6 +18,8 @@ namespace Vesk::Graph
 namespace
 {
 // Attribute ids of Clip's table.
+namespace ClipAttribute
+{
 enum : UInt32
 {
     kTimelineIds = 0,
@@ -25,6 +27,7 @@ enum : UInt32
     kBlendableIds = 2,
     kBlendableId = 3,
 };
+} // namespace ClipAttribute
 
 template <class Target> void Empty(Target& target)
 {
@@ -117,13 +120,13 @@ Bool Clip::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Clip>::GetAttributeInfoTable()))
     {
-    case kTimelineIds:
+    case ClipAttribute::kTimelineIds:
         return DeserializeNodeTargetIds(mTimelines, tracker);
-    case kTimelineId:
+    case ClipAttribute::kTimelineId:
         return DeserializeNodeTargetIdAt(mTimelines, 0, tracker);
-    case kBlendableIds:
+    case ClipAttribute::kBlendableIds:
         return DeserializeNodeTargetIds(mBlendables, tracker);
-    case kBlendableId:
+    case ClipAttribute::kBlendableId:
         return DeserializeNodeTargetIdAt(mBlendables, 0, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
@@ -133,7 +136,7 @@ Bool Clip::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 Bool Clip::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetParentAttributeId(ClassRecord<ClassId::Clip>::GetAttributeInfoTable());
-    if (id != kTimelineId && id != kBlendableId)
+    if (id != ClipAttribute::kTimelineId && id != ClipAttribute::kBlendableId)
     {
         return Node::DeserializeIndexedAttribute(tracker);
     }
@@ -142,8 +145,8 @@ Bool Clip::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
     {
         return false;
     }
-    return id == kTimelineId ? DeserializeNodeTargetIdAt(mTimelines, index, tracker)
-                             : DeserializeNodeTargetIdAt(mBlendables, index, tracker);
+    return id == ClipAttribute::kTimelineId ? DeserializeNodeTargetIdAt(mTimelines, index, tracker)
+                                            : DeserializeNodeTargetIdAt(mBlendables, index, tracker);
 }
 
 Bool Clip::InitSelf(IInitTracker* tracker)

@@ -37,20 +37,11 @@ constexpr UInt32 kClipFinished = static_cast<UInt32>(IEnums::TriggerCondition::C
 constexpr UInt32 kLoopFinished = static_cast<UInt32>(IEnums::TriggerCondition::LOOP_FINISHED);
 constexpr UInt32 kVariable = static_cast<UInt32>(IEnums::TriggerCondition::VARIABLE);
 
-template <class Target> void Empty(Target& target)
+template <class Target> void EmptyAfterOne(Target& target)
 {
     target.SetNumberOfNodes(1);
     target.SetNumberOfNodes(0);
     target.SetChanged(false);
-}
-
-Bool ReadDouble(Double& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
 }
 
 INode* NodeOf(IClip* clip)
@@ -87,9 +78,9 @@ INode* ClipTransition::Create(const IFactory* factory)
 void ClipTransition::SetDefaults()
 {
     mTriggerConditions = kClipFinished;
-    Empty(mVariables);
-    Empty(mFrom);
-    Empty(mTo);
+    EmptyAfterOne(mVariables);
+    EmptyAfterOne(mFrom);
+    EmptyAfterOne(mTo);
     mOutDuration = 0.0;
     mOutOffset = 0.0;
     mInDuration = 0.0;
@@ -127,13 +118,13 @@ Bool ClipTransition::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
     case kToClipId:
         return DeserializeNodeTargetId(mTo, tracker);
     case kOutDuration:
-        return ReadDouble(mOutDuration, tracker);
+        return DeserializeValue(mOutDuration, tracker);
     case kOutOffset:
-        return ReadDouble(mOutOffset, tracker);
+        return DeserializeValue(mOutOffset, tracker);
     case kInDuration:
-        return ReadDouble(mInDuration, tracker);
+        return DeserializeValue(mInDuration, tracker);
     case kInOffset:
-        return ReadDouble(mInOffset, tracker);
+        return DeserializeValue(mInOffset, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }
@@ -235,7 +226,7 @@ INode* ClipSequencer::Create(const IFactory* factory)
 void ClipSequencer::ResetToDefaults()
 {
     Node::ResetToDefaults();
-    Empty(mStartClip);
+    EmptyAfterOne(mStartClip);
 }
 
 Bool ClipSequencer::AddChild(INode* child)

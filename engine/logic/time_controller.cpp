@@ -14,6 +14,8 @@ namespace Vesk::Graph
 namespace
 {
 // Attribute ids of TimeController's table.
+namespace TimeControllerAttribute
+{
 enum : UInt32
 {
     kTimeShift = 0,
@@ -23,6 +25,7 @@ enum : UInt32
     kNormalizeBlendFactors = 4,
     kResponseGroups = 5,
 };
+} // namespace TimeControllerAttribute
 
 constexpr UInt32 kUnitCount = 16;
 
@@ -45,15 +48,6 @@ TimelineInput InputOf(const ITimeline* timeline)
 ITimeline* TimelineOfUnit(const IProcessLogicTracker* tracker, UInt32 unit)
 {
     return dynamic_cast<ITimeline*>(tracker->GetTimeline(static_cast<SInt32>(unit)));
-}
-
-Bool ReadDouble(Double& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
 }
 
 // A list of bit numbers replaces the whole set.
@@ -111,17 +105,17 @@ Bool TimeController::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::TimeController>::GetAttributeInfoTable()))
     {
-    case kTimeShift:
-        return ReadDouble(mTimeShift, tracker);
-    case kTimeOffset:
-        return ReadDouble(mTimeOffset, tracker);
-    case kTimeScale:
-        return ReadDouble(mTimeScale, tracker);
-    case kTimelineUnits:
+    case TimeControllerAttribute::kTimeShift:
+        return DeserializeValue(mTimeShift, tracker);
+    case TimeControllerAttribute::kTimeOffset:
+        return DeserializeValue(mTimeOffset, tracker);
+    case TimeControllerAttribute::kTimeScale:
+        return DeserializeValue(mTimeScale, tracker);
+    case TimeControllerAttribute::kTimelineUnits:
         return ReadBitList(mTimelineUnits, tracker);
-    case kNormalizeBlendFactors:
+    case TimeControllerAttribute::kNormalizeBlendFactors:
         return DeserializeBitValue(mFlags, 1u, tracker);
-    case kResponseGroups:
+    case TimeControllerAttribute::kResponseGroups:
         return ReadBitList(mResponseGroups, tracker);
     default:
         return false;

@@ -14,6 +14,8 @@ namespace Vesk::Graph
 namespace
 {
 // Attribute ids of the Timeline table.
+namespace TimelineNodeAttribute
+{
 enum : UInt32
 {
     kIsInfinite = 0,
@@ -37,6 +39,7 @@ enum : UInt32
     kClipIndex = 18,
     kUnit = 19,
 };
+} // namespace TimelineNodeAttribute
 
 Bool DeserializeText(String& value, IDeserializeAttributeTracker* tracker)
 {
@@ -115,44 +118,44 @@ Bool Timeline::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Timeline>::GetAttributeInfoTable()))
     {
-    case kIsInfinite:
+    case TimelineNodeAttribute::kIsInfinite:
         return DeserializeValue(mIsInfinite, tracker);
-    case kStartTime:
+    case TimelineNodeAttribute::kStartTime:
         return DeserializeValue(mStartTime, tracker);
-    case kEndTime:
+    case TimelineNodeAttribute::kEndTime:
         return DeserializeValue(mEndTime, tracker);
-    case kLoopStartTime:
+    case TimelineNodeAttribute::kLoopStartTime:
         return DeserializeValue(mLoopStartTime, tracker);
-    case kLoopEndTime:
+    case TimelineNodeAttribute::kLoopEndTime:
         return DeserializeValue(mLoopEndTime, tracker);
-    case kStartLoop:
+    case TimelineNodeAttribute::kStartLoop:
         return DeserializeValue(mStartLoop, tracker);
-    case kNumberOfLoops:
+    case TimelineNodeAttribute::kNumberOfLoops:
         return DeserializeValue(mNumberOfLoops, tracker);
-    case kTimeShift:
+    case TimelineNodeAttribute::kTimeShift:
         return DeserializeValue(mTimeShift, tracker);
-    case kTimeOffset:
+    case TimelineNodeAttribute::kTimeOffset:
         return DeserializeValue(mTimeOffset, tracker);
-    case kTimeScale:
+    case TimelineNodeAttribute::kTimeScale:
         return DeserializeValue(mTimeScale, tracker);
-    case kAutoRewind:
+    case TimelineNodeAttribute::kAutoRewind:
         return DeserializeValue(mAutoRewind, tracker);
-    case kBlendFactor:
+    case TimelineNodeAttribute::kBlendFactor:
         return DeserializeValue(mBlendFactor, tracker);
-    case kStartOnActivate:
+    case TimelineNodeAttribute::kStartOnActivate:
         return DeserializeValue(mStartOnActivate, tracker);
-    case kStopOnDeactivate:
+    case TimelineNodeAttribute::kStopOnDeactivate:
         return DeserializeValue(mStopOnDeactivate, tracker);
-    case kTriggerGroups:
+    case TimelineNodeAttribute::kTriggerGroups:
         if (tracker->HasValue())
         {
             mTriggerGroups = 0;
             tracker->GetBitsToSet(mTriggerGroups, true);
         }
         return true;
-    case kParentTimelineId:
+    case TimelineNodeAttribute::kParentTimelineId:
         return DeserializeNodeTargetId(mParentTimeline, tracker);
-    case kAnimationResourceId:
+    case TimelineNodeAttribute::kAnimationResourceId:
     {
         String id;
         if (!tracker->HasValue())
@@ -164,12 +167,12 @@ Bool Timeline::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         mAnimation.SetResourceIdField(id);
         return qualified;
     }
-    case kClipName:
+    case TimelineNodeAttribute::kClipName:
         return DeserializeText(mClipName, tracker);
-    case kClipIndex:
+    case TimelineNodeAttribute::kClipIndex:
         mClipFromName = false;
         return DeserializeValue(mClipIndex, tracker);
-    case kUnit:
+    case TimelineNodeAttribute::kUnit:
         return DeserializeValue(mUnit, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);

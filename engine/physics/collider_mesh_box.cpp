@@ -23,7 +23,7 @@ constexpr Float kEpsilon = Math::FloatLimits::Epsilon;
 // A triangle clipped by five planes or a quadrilateral by four has at most 8 points.
 constexpr UInt32 kMaxPolygon = 9;
 
-thread_local Array<const Triangle*> tCandidates;
+thread_local Array<const Triangle*> tBoxCandidates;
 
 struct Polygon
 {
@@ -322,14 +322,14 @@ void ColliderMeshBox::Collide()
     const Float smallest = meshScale.x < meshScale.y ? (meshScale.x < meshScale.z ? meshScale.x : meshScale.z)
                                                      : (meshScale.y < meshScale.z ? meshScale.y : meshScale.z);
     const Float r = query.h.GetLength() / smallest;
-    tCandidates.Clear();
+    tBoxCandidates.Clear();
     const MeshCollisionTree& tree = static_cast<const MeshGeometry*>(query.mesh->geometry)->GetCollisionTree();
     if (tree.IsEmpty())
     {
         return;
     }
     const Matrix meshToBox = query.box->inverseWorldTransform * query.mesh->worldTransform;
-    tree.CollectCandidatesFromRoot(c, r, tCandidates);
+    tree.CollectCandidatesFromRoot(c, r, tBoxCandidates);
     CollideTriangles(tree, query, meshToBox);
     for (const Pending& pending : mPending)
     {
@@ -345,7 +345,7 @@ void ColliderMeshBox::Collide()
 
 void ColliderMeshBox::CollideTriangles(const MeshCollisionTree& tree, Query& query, const Matrix& meshToBox)
 {
-    MeshCollisionTree::SortByOrderKey(tCandidates);
+    MeshCollisionTree::SortByOrderKey(tBoxCandidates);
     // Neighbouring triangles share their vertices: each vertex is brought into the box's frame once per query,
     // kept in a small table by its index.
     constexpr UInt32 slotCount = 64;
@@ -372,7 +372,7 @@ void ColliderMeshBox::CollideTriangles(const MeshCollisionTree& tree, Query& que
         }
         return Vector(slot.x, slot.y, slot.z, slot.w);
     };
-    for (const Triangle* triangle : tCandidates)
+    for (const Triangle* triangle : tBoxCandidates)
     {
         const SInt32* index = triangle->vertices;
         const Vector v[3] = {toBox(index[0]), toBox(index[1]), toBox(index[2])};

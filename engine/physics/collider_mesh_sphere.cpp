@@ -17,7 +17,7 @@ using CollisionMath::Dot3;
 using Triangle = MeshCollisionTree::Triangle;
 
 // The triangles near the query sphere; one buffer per collider class and thread, kept from run to run.
-thread_local Array<const Triangle*> tCandidates;
+thread_local Array<const Triangle*> tSphereCandidates;
 
 Bool Holds(const ContactJoint* contact, SInt32 vertex, UInt32 slots)
 {
@@ -54,13 +54,13 @@ void ColliderMeshSphere::Collide()
     BodyShape* sphere = GetShape(meshFirst ? 1 : 0);
     const Vector c = mesh->inverseWorldTransform * CollisionMath::Translation(sphere->worldTransform);
     const Float r = SphereGeometry::GetScaledRadius(*sphere) / CollisionMath::MaxComponent(mesh->scale);
-    tCandidates.Clear();
+    tSphereCandidates.Clear();
     const MeshCollisionTree& tree = static_cast<const MeshGeometry*>(mesh->geometry)->GetCollisionTree();
     if (tree.IsEmpty())
     {
         return;
     }
-    tree.CollectCandidatesFromRoot(c, r, tCandidates);
+    tree.CollectCandidatesFromRoot(c, r, tSphereCandidates);
     CollideTriangles(tree, mesh, sphere, c, r);
     ReduceContacts();
     for (ContactJoint* contact : mPending)
@@ -76,11 +76,11 @@ void ColliderMeshSphere::Collide()
 void ColliderMeshSphere::CollideTriangles(const MeshCollisionTree& tree, BodyShape* mesh, BodyShape* sphere,
                                           const Vector& c, Float r)
 {
-    MeshCollisionTree::SortByOrderKey(tCandidates);
+    MeshCollisionTree::SortByOrderKey(tSphereCandidates);
     const Matrix& world = mesh->worldTransform;
     // Separations are found in mesh space; the contact's depth is a world distance.
     const Float meshScale = CollisionMath::MaxComponent(mesh->scale);
-    for (const Triangle* triangle : tCandidates)
+    for (const Triangle* triangle : tSphereCandidates)
     {
         const SInt32* index = triangle->vertices;
         const Vector v[3] = {tree.GetVertex(index[0]), tree.GetVertex(index[1]), tree.GetVertex(index[2])};

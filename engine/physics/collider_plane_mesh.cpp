@@ -17,7 +17,7 @@ namespace
 using CollisionMath::Dot3;
 using Triangle = MeshCollisionTree::Triangle;
 
-thread_local Array<const Triangle*> tCandidates;
+thread_local Array<const Triangle*> tPlaneCandidates;
 
 // By vertex, then by the order the triangles came in.
 int CompareCorners(const void* a, const void* b)
@@ -51,12 +51,12 @@ void ColliderPlaneMesh::Collide()
     const Vector meshNormal(Dot3(CollisionMath::Column(world, 0), n), Dot3(CollisionMath::Column(world, 1), n),
                             Dot3(CollisionMath::Column(world, 2), n), 0);
     const Float offset = Dot3(CollisionMath::Translation(world) - plane->boundingSphereCentre, n);
-    tCandidates.Clear();
-    tree.CollectBelowPlane(0, meshNormal, offset, tCandidates);
+    tPlaneCandidates.Clear();
+    tree.CollectBelowPlane(0, meshNormal, offset, tPlaneCandidates);
     // Each vertex once, however many triangles share it; the first triangle in key order gives its surface.
-    MeshCollisionTree::SortByOrderKey(tCandidates);
+    MeshCollisionTree::SortByOrderKey(tPlaneCandidates);
     mCorners.Clear();
-    for (const Triangle* triangle : tCandidates)
+    for (const Triangle* triangle : tPlaneCandidates)
     {
         for (SInt32 vertex : triangle->vertices)
         {

@@ -9,11 +9,6 @@
 
 namespace Vesk::Physics::Builtin
 {
-namespace
-{
-constexpr Float kInfinity = Math::FloatLimits::kInfinity;
-} // namespace
-
 ContactJoint::ContactJoint(ISimulator* simulator) : Joint(simulator, 3) {}
 
 const ObjectClassInfo& ContactJoint::GetStaticClassInfo()
@@ -89,7 +84,7 @@ Bool ContactJoint::BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>&
     c.Set(o, target * fps);
     cfm.Set(o, cf * fps);
     lo.Set(o, 0);
-    hi.Set(o, kInfinity);
+    hi.Set(o, Math::FloatLimits::kInfinity);
     findex.Set(o, -1);
 
     if (mRows == 3)

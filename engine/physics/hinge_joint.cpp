@@ -10,7 +10,6 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float kInfinity = Math::FloatLimits::kInfinity;
 constexpr Double kPi = 3.141592653589793;
 constexpr Float kAxisCfm = 0.00001f;
 
@@ -31,7 +30,8 @@ Body::Quaternion NormalisedOrientation(const Body* body)
 }
 } // namespace
 
-HingeJoint::HingeJoint(ISimulator* simulator) : Joint(simulator, 6), mMinAngle(-kInfinity), mMaxAngle(kInfinity)
+HingeJoint::HingeJoint(ISimulator* simulator)
+    : Joint(simulator, 6), mMinAngle(-Math::FloatLimits::kInfinity), mMaxAngle(Math::FloatLimits::kInfinity)
 {
     SetRowCount(5);
 }
@@ -160,8 +160,8 @@ Bool HingeJoint::BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>& c
     for (UInt32 row = 3; row < 5; ++row)
     {
         cfm.Set(o + row, kAxisCfm);
-        lo.Set(o + row, -kInfinity);
-        hi.Set(o + row, kInfinity);
+        lo.Set(o + row, -Math::FloatLimits::kInfinity);
+        hi.Set(o + row, Math::FloatLimits::kInfinity);
         findex.Set(o + row, -1);
     }
     if (mRows == 6)
@@ -171,8 +171,8 @@ Bool HingeJoint::BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>& c
         c.Set(o + 5, -softness.erp * fps * fps * mLimitError);
         cfm.Set(o + 5, kAxisCfm);
         findex.Set(o + 5, -1);
-        Float low = -kInfinity;
-        Float high = kInfinity;
+        Float low = -Math::FloatLimits::kInfinity;
+        Float high = Math::FloatLimits::kInfinity;
         if (mMinAngle != mMaxAngle)
         {
             if (mLimitState == 1)

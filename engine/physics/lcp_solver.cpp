@@ -13,7 +13,6 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float kInfinity = Math::FloatLimits::kInfinity;
 
 // State of one solve. Positions 0..nC-1 form the clamped set C (x free between its bounds, w = 0, factored in L),
 // positions nC..nC+nN-1 the set N (x held at a bound), position nC+nN is the row being driven, later positions
@@ -109,7 +108,8 @@ private:
     void SwapProblem(SInt32 i1, SInt32 i2, Bool fast);
     Bool IsUnbounded(SInt32 k) const
     {
-        return (mFindex == nullptr || mFindex[k] < 0) && mLo[k] == -kInfinity && mHi[k] == kInfinity;
+        return (mFindex == nullptr || mFindex[k] < 0) && mLo[k] == -Math::FloatLimits::kInfinity &&
+               mHi[k] == Math::FloatLimits::kInfinity;
     }
     Float Element(SInt32 i, SInt32 j) const { return i >= j ? mRows[i][j] : mRows[j][i]; }
     // Dell := A(i, C) in factor order, then L^-1 Dell; ell := Dell .* d.
@@ -781,10 +781,10 @@ Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
             deltaW[i] = s.RowTimesC(i, deltaX) + dirf * s.Diagonal(i);
 
             // w[i] moves towards 0 only while deltaW[i] has the sign of dir (always, for a positive definite A).
-            Float step = deltaW[i] * dirf > 0 ? -w[i] / deltaW[i] : kInfinity;
+            Float step = deltaW[i] * dirf > 0 ? -w[i] / deltaW[i] : Math::FloatLimits::kInfinity;
             Command command = Command::JoinC;
             SInt32 si = 0;
-            if (dir > 0 && hi[i] < kInfinity)
+            if (dir > 0 && hi[i] < Math::FloatLimits::kInfinity)
             {
                 const Float s2 = (hi[i] - x[i]) * dirf;
                 if (s2 < step)
@@ -793,7 +793,7 @@ Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
                     command = Command::ToUpperBound;
                 }
             }
-            if (dir < 0 && lo[i] > -kInfinity)
+            if (dir < 0 && lo[i] > -Math::FloatLimits::kInfinity)
             {
                 const Float s2 = (lo[i] - x[i]) * dirf;
                 if (s2 < step)
@@ -821,7 +821,7 @@ Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
             }
             for (SInt32 k = s.GetNub(); k < nC; ++k)
             {
-                if (deltaX[k] < 0 && lo[k] > -kInfinity)
+                if (deltaX[k] < 0 && lo[k] > -Math::FloatLimits::kInfinity)
                 {
                     const Float s2 = (lo[k] - x[k]) / deltaX[k];
                     if (s2 < step)
@@ -831,7 +831,7 @@ Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
                         si = k;
                     }
                 }
-                if (deltaX[k] > 0 && hi[k] < kInfinity)
+                if (deltaX[k] > 0 && hi[k] < Math::FloatLimits::kInfinity)
                 {
                     const Float s2 = (hi[k] - x[k]) / deltaX[k];
                     if (s2 < step)
@@ -843,7 +843,7 @@ Bool RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
                 }
             }
 
-            if (step == kInfinity || step != step)
+            if (step == Math::FloatLimits::kInfinity || step != step)
             {
                 return false;
             }

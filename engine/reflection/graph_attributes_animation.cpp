@@ -135,7 +135,7 @@ constexpr AttributeRow kWaveUniformTimeController[] = {
     {"dutyCycle", 6, 1, kSingle},  // DutyCycle
 };
 
-constexpr ClassAttributes kAttributes[] = {
+constexpr ClassAttributes kAnimationAttributes[] = {
     {ClassId::AnimationTimeController, kAnimationTimeController},
     {ClassId::Button, kButton},
     {ClassId::Clip, kClip},
@@ -153,6 +153,6 @@ constexpr ClassAttributes kAttributes[] = {
 
 std::span<const ClassAttributes> GetAnimationAttributes()
 {
-    return kAttributes;
+    return kAnimationAttributes;
 }
 } // namespace Vesk::Graph::ClassData

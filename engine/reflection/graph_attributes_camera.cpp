@@ -122,7 +122,7 @@ constexpr AttributeRow kView[] = {
     {"unitMeasureY", 13, 1},    // UnitMeasureY
 };
 
-constexpr ClassAttributes kAttributes[] = {
+constexpr ClassAttributes kCameraAttributes[] = {
     {ClassId::Camera, kCamera},
     {ClassId::CameraTransform, kCameraTransform},
     {ClassId::Light, kLight},
@@ -135,6 +135,6 @@ constexpr ClassAttributes kAttributes[] = {
 
 std::span<const ClassAttributes> GetCameraAttributes()
 {
-    return kAttributes;
+    return kCameraAttributes;
 }
 } // namespace Vesk::Graph::ClassData

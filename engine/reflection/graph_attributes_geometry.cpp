@@ -268,7 +268,7 @@ constexpr AttributeRow kTextGeometry[] = {
     {"pixelFormat", 44, 1},    // PixelFormat
 };
 
-constexpr ClassAttributes kAttributes[] = {
+constexpr ClassAttributes kGeometryAttributes[] = {
     {ClassId::CubeGeometry, kCubeGeometry},
     {ClassId::GenericGeometry, kGenericGeometry},
     {ClassId::NinePatchPlaneGeometry, kNinePatchPlaneGeometry},
@@ -286,6 +286,6 @@ constexpr ClassAttributes kAttributes[] = {
 
 std::span<const ClassAttributes> GetGeometryAttributes()
 {
-    return kAttributes;
+    return kGeometryAttributes;
 }
 } // namespace Vesk::Graph::ClassData

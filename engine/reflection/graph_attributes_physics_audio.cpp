@@ -130,7 +130,7 @@ constexpr AttributeRow kSpring[] = {
     {"body2Influence", 8, 1, 1}, // BodyInfluences
 };
 
-constexpr ClassAttributes kAttributes[] = {
+constexpr ClassAttributes kPhysicsAudioAttributes[] = {
     {ClassId::AudioSequence, kAudioSequence},
     {ClassId::AudioSource, kAudioSource},
     {ClassId::Body, kBody},
@@ -151,6 +151,6 @@ constexpr ClassAttributes kAttributes[] = {
 
 std::span<const ClassAttributes> GetPhysicsAudioAttributes()
 {
-    return kAttributes;
+    return kPhysicsAudioAttributes;
 }
 } // namespace Vesk::Graph::ClassData

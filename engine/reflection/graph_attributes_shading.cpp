@@ -137,7 +137,7 @@ constexpr AttributeRow kSurface[] = {
     {"slot", 0, 1}, // Slot
 };
 
-constexpr ClassAttributes kAttributes[] = {
+constexpr ClassAttributes kShadingAttributes[] = {
     {ClassId::ConstantBufferParameter, kConstantBufferParameter},
     {ClassId::ConstantBufferParameterGroup, kConstantBufferParameterGroup},
     {ClassId::FixedParameters, kFixedParameters},
@@ -159,6 +159,6 @@ constexpr ClassAttributes kAttributes[] = {
 
 std::span<const ClassAttributes> GetShadingAttributes()
 {
-    return kAttributes;
+    return kShadingAttributes;
 }
 } // namespace Vesk::Graph::ClassData

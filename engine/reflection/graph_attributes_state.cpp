@@ -152,7 +152,7 @@ constexpr AttributeRow kLayerState[] = {
     {"index", 0, 1}, // Index
 };
 
-constexpr ClassAttributes kAttributes[] = {
+constexpr ClassAttributes kStateAttributes[] = {
     {ClassId::AnchorState, kAnchorState},
     {ClassId::AudioCullerState, kAudioCullerState},
     {ClassId::BoneState, kBoneState},
@@ -192,6 +192,6 @@ constexpr ClassAttributes kAttributes[] = {
 
 std::span<const ClassAttributes> GetStateAttributes()
 {
-    return kAttributes;
+    return kStateAttributes;
 }
 } // namespace Vesk::Graph::ClassData

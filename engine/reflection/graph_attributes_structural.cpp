@@ -202,7 +202,7 @@ constexpr AttributeRow kTemplate[] = {
     {"createInstance", kNone, 0},
 };
 
-constexpr ClassAttributes kAttributes[] = {
+constexpr ClassAttributes kStructuralAttributes[] = {
     {ClassId::Node, kNode},
     {ClassId::Transform, kTransform},
     {ClassId::Aligner, kAligner},
@@ -227,6 +227,6 @@ constexpr ClassAttributes kAttributes[] = {
 
 std::span<const ClassAttributes> GetStructuralAttributes()
 {
-    return kAttributes;
+    return kStructuralAttributes;
 }
 } // namespace Vesk::Graph::ClassData

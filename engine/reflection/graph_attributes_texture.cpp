@@ -107,7 +107,7 @@ constexpr AttributeRow kTexture[] = {
     {"unit", 17, 1},                // Unit
 };
 
-constexpr ClassAttributes kAttributes[] = {
+constexpr ClassAttributes kTextureAttributes[] = {
     {ClassId::CubemapArrayTexture, kCubemapArrayTexture},
     {ClassId::CubemapTexture, kCubemapTexture},
     {ClassId::FlatArrayTexture, kFlatArrayTexture},
@@ -122,6 +122,6 @@ constexpr ClassAttributes kAttributes[] = {
 
 std::span<const ClassAttributes> GetTextureAttributes()
 {
-    return kAttributes;
+    return kTextureAttributes;
 }
 } // namespace Vesk::Graph::ClassData

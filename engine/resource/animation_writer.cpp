@@ -13,9 +13,7 @@ namespace
 {
 using Util::IffData;
 using Util::IffTag;
-namespace Layout = AnimationLayout;
 
-constexpr UInt32 kChunkHeaderSize = 8;
 constexpr UInt32 kCubicBezier = static_cast<UInt32>(IEnums::Interpolation::CUBIC_BEZIER);
 
 UInt32 FloatBits(Float value)
@@ -35,26 +33,27 @@ Bool AddKeyChunk(IffData& list, UInt32 tag, const Keys& keys, UInt32 keySize, co
     {
         return true;
     }
-    const UInt32 header = blendIndex == nullptr ? Layout::KeyChunk::kHeaderSize : Layout::BlendFactorChunk::kHeaderSize;
+    const UInt32 header =
+        blendIndex == nullptr ? AnimationLayout::KeyChunk::kHeaderSize : AnimationLayout::BlendFactorChunk::kHeaderSize;
     if (keys.size() > 0xFFFFFF00ull)
     {
         return false;
     }
-    UInt8* chunk = list.CreateChunk(tag, kChunkHeaderSize + header, static_cast<UInt32>(keys.size()));
+    UInt8* chunk = list.CreateChunk(tag, Util::kIffChunkHeaderSize + header, static_cast<UInt32>(keys.size()));
     if (chunk == nullptr)
     {
         return false;
     }
     if (blendIndex == nullptr)
     {
-        IffData::WriteUInt32(chunk, Layout::KeyChunk::kCount, count);
-        IffData::WriteUInt32(chunk, Layout::KeyChunk::kKeysOffset, header);
+        IffData::WriteUInt32(chunk, AnimationLayout::KeyChunk::kCount, count);
+        IffData::WriteUInt32(chunk, AnimationLayout::KeyChunk::kKeysOffset, header);
     }
     else
     {
-        IffData::WriteUInt32(chunk, Layout::BlendFactorChunk::kBlendIndex, *blendIndex);
-        IffData::WriteUInt32(chunk, Layout::BlendFactorChunk::kCount, count);
-        IffData::WriteUInt32(chunk, Layout::BlendFactorChunk::kKeysOffset, header);
+        IffData::WriteUInt32(chunk, AnimationLayout::BlendFactorChunk::kBlendIndex, *blendIndex);
+        IffData::WriteUInt32(chunk, AnimationLayout::BlendFactorChunk::kCount, count);
+        IffData::WriteUInt32(chunk, AnimationLayout::BlendFactorChunk::kKeysOffset, header);
     }
     std::memcpy(IffData::GetChunkData(chunk) + header, keys.data(), keys.size());
     list.AddChunk(chunk);
@@ -184,7 +183,7 @@ Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const QuaternionRotatio
 
 Bool AnimationWriter::Clip::AddBlendFactorKey(UInt32 blendIndex, const FloatKey& key)
 {
-    if (blendIndex >= Layout::kMaxIndex)
+    if (blendIndex >= AnimationLayout::kMaxIndex)
     {
         return false;
     }
@@ -232,7 +231,7 @@ AnimationWriter::~AnimationWriter()
 
 AnimationWriter::Clip* AnimationWriter::AddClip(UInt32 index, const String& name, Float startTime, Float endTime)
 {
-    if (mRootKeys || index >= Layout::kMaxIndex)
+    if (mRootKeys || index >= AnimationLayout::kMaxIndex)
     {
         return nullptr;
     }
@@ -318,10 +317,10 @@ Bool AnimationWriter::Write(Data& out) const
     }
 
     IffData file(IffTag("ANIM"));
-    UInt8* head = file.CreateChunk(IffTag("HEAD"), kChunkHeaderSize + Layout::HeadChunk::kSize, 0);
-    std::memcpy(IffData::GetChunkData(head), Layout::kVersion, sizeof(Layout::kVersion));
-    IffData::WriteUInt32(head, Layout::HeadChunk::kStartTime, FloatBits(startTime));
-    IffData::WriteUInt32(head, Layout::HeadChunk::kEndTime, FloatBits(endTime));
+    UInt8* head = file.CreateChunk(IffTag("HEAD"), Util::kIffChunkHeaderSize + AnimationLayout::HeadChunk::kSize, 0);
+    std::memcpy(IffData::GetChunkData(head), AnimationLayout::kVersion, sizeof(AnimationLayout::kVersion));
+    IffData::WriteUInt32(head, AnimationLayout::HeadChunk::kStartTime, FloatBits(startTime));
+    IffData::WriteUInt32(head, AnimationLayout::HeadChunk::kEndTime, FloatBits(endTime));
     file.AddChunk(head);
     if (mRootKeys)
     {
@@ -341,9 +340,9 @@ Bool AnimationWriter::Write(Data& out) const
             }
             const UInt32 nameSpace =
                 static_cast<UInt32>(Util::AlignUp4(static_cast<UInt64>(clip->mName.GetLength()) + 1));
-            using ClipChunk = Layout::ClipChunk;
+            using ClipChunk = AnimationLayout::ClipChunk;
             const UInt32 keyListOffset = ClipChunk::kHeaderSize + nameSpace;
-            UInt8* chunk = file.CreateChunk(IffTag("CLIP"), kChunkHeaderSize + keyListOffset,
+            UInt8* chunk = file.CreateChunk(IffTag("CLIP"), Util::kIffChunkHeaderSize + keyListOffset,
                                             static_cast<UInt32>(keyList.GetByteSize()));
             if (chunk == nullptr)
             {
@@ -369,9 +368,9 @@ Bool AnimationWriter::Write(Data& out) const
     if (mParameters.GetCount() > 0)
     {
         const UInt64 size = static_cast<UInt64>(mParameters.GetCount()) * sizeof(CubicBezierParameters);
-        using Sets = Layout::CubicBezierChunk;
+        using Sets = AnimationLayout::CubicBezierChunk;
         UInt8* chunk =
-            file.CreateChunk(IffTag("CBZP"), kChunkHeaderSize + Sets::kHeaderSize, static_cast<UInt32>(size));
+            file.CreateChunk(IffTag("CBZP"), Util::kIffChunkHeaderSize + Sets::kHeaderSize, static_cast<UInt32>(size));
         IffData::WriteUInt32(chunk, Sets::kCount, static_cast<UInt32>(mParameters.GetCount()));
         IffData::WriteUInt32(chunk, Sets::kSetsOffset, Sets::kHeaderSize);
         std::memcpy(IffData::GetChunkData(chunk) + Sets::kHeaderSize, mParameters.GetItems(), size);
@@ -379,8 +378,9 @@ Bool AnimationWriter::Write(Data& out) const
     }
     if (mRotationOrder != 0)
     {
-        UInt8* chunk = file.CreateChunk(IffTag("ERTO"), kChunkHeaderSize + Layout::RotationOrderChunk::kSize, 0);
-        IffData::WriteUInt32(chunk, Layout::RotationOrderChunk::kOrder, mRotationOrder);
+        UInt8* chunk =
+            file.CreateChunk(IffTag("ERTO"), Util::kIffChunkHeaderSize + AnimationLayout::RotationOrderChunk::kSize, 0);
+        IffData::WriteUInt32(chunk, AnimationLayout::RotationOrderChunk::kOrder, mRotationOrder);
         file.AddChunk(chunk);
     }
     return file.Create(out);

@@ -5,6 +5,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
 #include "engine/resource/probe_output.h"
+#include "engine/resource/result_codes.h"
 
 #include <cstring>
 
@@ -12,11 +13,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-// Named as the result codes they stand for.
-// NOLINTBEGIN(readability-identifier-naming)
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-// NOLINTEND(readability-identifier-naming)
-namespace Layout = AtlasLayout;
 } // namespace
 
 Bool Atlas::AtlasRectangle::CarriesInfo(SInt32 materialSlot, SInt32 parametersSlot, SInt32 textureSlot,
@@ -166,14 +162,14 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
         return nullptr;
     }
     NativeAtlas* atlas = new NativeAtlas(factory, id, data, IEnums::FileType::VESK, category, fileName);
-    if (head.GetSize() >= Layout::HeadChunk::kSize)
+    if (head.GetSize() >= AtlasLayout::HeadChunk::kSize)
     {
-        atlas->SetTextureSize(head.GetUInt32(Layout::HeadChunk::kTextureSizeX),
-                              head.GetUInt32(Layout::HeadChunk::kTextureSizeY));
+        atlas->SetTextureSize(head.GetUInt32(AtlasLayout::HeadChunk::kTextureSizeX),
+                              head.GetUInt32(AtlasLayout::HeadChunk::kTextureSizeY));
     }
     auto fail = [&](const Char* format, SInt32 value)
     {
-        result.Add(PARSING_ERROR, format, value);
+        result.Add(ResultCodes::kParsingError, format, value);
         delete atlas;
         return nullptr;
     };
@@ -194,7 +190,7 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
                 return fail("Atlas cannot contain more than one rectangles chunk", 0);
             }
             rectanglesSeen = true;
-            using Layout::RectangleChunk;
+            using AtlasLayout::RectangleChunk;
             const UInt32 count = chunk.GetUInt32(RectangleChunk::kCount);
             const UInt32 offset = chunk.GetUInt32(RectangleChunk::kOffset);
             if (chunk.GetSize() < RectangleChunk::kHeaderSize ||
@@ -213,9 +209,9 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
     stream.Close();
     for (UInt32 i = 0; i < atlas->mNumberOfRecords; ++i)
     {
-        atlas->AddRectangle(atlas->mRecords + i * Layout::RectangleChunk::kRecordSize);
+        atlas->AddRectangle(atlas->mRecords + i * AtlasLayout::RectangleChunk::kRecordSize);
     }
-    using Layout::InfoChunk;
+    using AtlasLayout::InfoChunk;
     for (const Util::IffChunk& info : infos)
     {
         if (info.GetSize() < InfoChunk::kHeaderSize)

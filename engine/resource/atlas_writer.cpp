@@ -11,23 +11,22 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = AtlasLayout;
 } // namespace
 
 Bool AtlasWriter::Write(Data& out) const
 {
-    using Layout::InfoChunk;
-    using Layout::RectangleChunk;
+    using AtlasLayout::InfoChunk;
+    using AtlasLayout::RectangleChunk;
     const UInt64 recordsSize = static_cast<UInt64>(mRectangles.GetCount()) * RectangleChunk::kRecordSize;
     if (recordsSize > 0xFFFFFF00u)
     {
         return false;
     }
     Util::IffData file(Util::IffTag("ATLS"));
-    UInt8* head = file.CreateChunk(Util::IffTag("HEAD"), 8 + Layout::HeadChunk::kSize, 0);
-    std::memcpy(Util::IffData::GetChunkData(head), Layout::kVersion, sizeof(Layout::kVersion));
-    Util::IffData::WriteUInt32(head, Layout::HeadChunk::kTextureSizeX, mTextureSizeX);
-    Util::IffData::WriteUInt32(head, Layout::HeadChunk::kTextureSizeY, mTextureSizeY);
+    UInt8* head = file.CreateChunk(Util::IffTag("HEAD"), 8 + AtlasLayout::HeadChunk::kSize, 0);
+    std::memcpy(Util::IffData::GetChunkData(head), AtlasLayout::kVersion, sizeof(AtlasLayout::kVersion));
+    Util::IffData::WriteUInt32(head, AtlasLayout::HeadChunk::kTextureSizeX, mTextureSizeX);
+    Util::IffData::WriteUInt32(head, AtlasLayout::HeadChunk::kTextureSizeY, mTextureSizeY);
     file.AddChunk(head);
 
     UInt8* records =

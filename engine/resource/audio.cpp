@@ -4,6 +4,7 @@
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
+#include "engine/resource/result_codes.h"
 #include "engine/resource/sound_layout.h"
 
 #include <algorithm>
@@ -11,11 +12,6 @@
 
 namespace Vesk::Resource
 {
-namespace
-{
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-} // namespace
-
 Bool Audio::IsTypeCompatible(IEnums::ResourceType requested)
 {
     return Object::IsTypeCompatible(requested, IEnums::ResourceType::AUDIO);
@@ -114,13 +110,13 @@ IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEn
     }
     if (head.GetSize() < HeadChunk::kSize)
     {
-        result.Add(kParsingError, "Sound header chunk is shorter than 20 bytes");
+        result.Add(ResultCodes::kParsingError, "Sound header chunk is shorter than 20 bytes");
         return nullptr;
     }
     // Every time of a stream divides by the rate; the writers never store 0.
     if (head.GetUInt32(HeadChunk::kSampleRate) == 0)
     {
-        result.Add(kParsingError, "Sound header chunk gives a sample rate of zero");
+        result.Add(ResultCodes::kParsingError, "Sound header chunk gives a sample rate of zero");
         return nullptr;
     }
     Util::IffChunk payloadChunk;
@@ -133,7 +129,7 @@ IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEn
         }
         if (payloadChunk.IsValid())
         {
-            result.Add(kParsingError, "Audio cannot contain more than one data chunk");
+            result.Add(ResultCodes::kParsingError, "Audio cannot contain more than one data chunk");
             return nullptr;
         }
         payloadChunk = chunk;

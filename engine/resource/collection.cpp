@@ -2,16 +2,12 @@
 
 #include "engine/base/error_output.h"
 #include "engine/base/string_utils.h"
+#include "engine/resource/result_codes.h"
 
 namespace Vesk::Resource
 {
 namespace
 {
-// Named as the result codes they stand for.
-// NOLINTBEGIN(readability-identifier-naming)
-constexpr SInt32 FILE_ERROR = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-// NOLINTEND(readability-identifier-naming)
 
 class Lock
 {
@@ -120,7 +116,7 @@ IPackage* Collection::CreatePackage(const String& packageId, const ICondition* c
     }
     if (package == nullptr && result.GetNumberOfErrors() == errorsBefore)
     {
-        result.Add(FILE_ERROR, "File not recognized or not found.");
+        result.Add(ResultCodes::kFileError, "File not recognized or not found.");
     }
     if (package == nullptr)
     {
@@ -146,7 +142,7 @@ IPackage* Collection::CreatePackage(const String& packageId, const ICondition* c
             return nullptr;
         }
     }
-    result.Add(PARSING_ERROR, "Unknown package type for file name '%s'", fileName.Begin());
+    result.Add(ResultCodes::kParsingError, "Unknown package type for file name '%s'", fileName.Begin());
     return nullptr;
 }
 

@@ -7,19 +7,12 @@
 #include "engine/resource/native_header.h"
 #include "engine/resource/probe_output.h"
 #include "engine/resource/resource_parameter_tables.h"
+#include "engine/resource/result_codes.h"
 
 #include <cstring>
 
 namespace Vesk::Resource
 {
-namespace
-{
-// Named as the result codes they stand for.
-// NOLINTBEGIN(readability-identifier-naming)
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-// NOLINTEND(readability-identifier-naming)
-} // namespace
-
 Dictionary::~Dictionary()
 {
     for (SInt32 i = 0; i < mTexts.GetCount(); ++i)
@@ -225,13 +218,14 @@ IObject* NativeDictionary::Create(const IObjectFactory* factory, IFileInterface*
     stream.Close();
     if (error != nullptr)
     {
-        result.Add(PARSING_ERROR, error, duplicate.Begin());
+        result.Add(ResultCodes::kParsingError, error, duplicate.Begin());
         delete dictionary;
         return nullptr;
     }
     if (!dictionary->ProcessParameters(attributes, result))
     {
-        result.Add(PARSING_ERROR, "Failed to process parameters for native dictionary '%s'.", fileName.Begin());
+        result.Add(ResultCodes::kParsingError, "Failed to process parameters for native dictionary '%s'.",
+                   fileName.Begin());
         delete dictionary;
         return nullptr;
     }

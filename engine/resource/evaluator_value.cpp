@@ -1,5 +1,6 @@
 #include "engine/resource/evaluator_value.h"
 
+#include "engine/base/ascii_text.h"
 #include "engine/base/i_attributes.h"
 #include "engine/base/number_parsing.h"
 #include "engine/base/text_conversions.h"
@@ -9,11 +10,6 @@ namespace Vesk::Util
 namespace
 {
 constexpr UInt32 kAllTypes = 15;
-
-Bool IsBlank(Char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
 
 // A decimal integer at the start (blanks and a sign may precede it) that ends at the end of the text or at a
 // blank.

@@ -12,7 +12,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = FontLayout;
 
 Float LoadFloat(const UInt8* p)
 {
@@ -58,12 +57,12 @@ Float NativeFont::NativeRectangle::Field(UInt32 offset) const
 
 Float NativeFont::NativeOutline::GetAdvance() const
 {
-    return LoadFloat(mChunk.GetData() + Layout::OutlineChunk::kAdvance);
+    return LoadFloat(mChunk.GetData() + FontLayout::OutlineChunk::kAdvance);
 }
 
 Float NativeFont::NativeOutline::GetOutlineValue2() const
 {
-    return LoadFloat(mChunk.GetData() + Layout::OutlineChunk::kValue2);
+    return LoadFloat(mChunk.GetData() + FontLayout::OutlineChunk::kValue2);
 }
 
 const UInt8* NativeFont::NativeOutline::Array(UInt32 field) const
@@ -109,7 +108,7 @@ VESK_RESOURCE_READ_KIND_RECORD(NativeFont, Font, GetObjectInfo)
 
 Float NativeFont::GetFontValue(UInt32 position) const
 {
-    return LoadFloat(mHead.GetData() + Layout::HeadChunk::kValues + position * 4);
+    return LoadFloat(mHead.GetData() + FontLayout::HeadChunk::kValues + position * 4);
 }
 
 const IRectangle* NativeFont::GetGlyph(UInt32 index) const
@@ -142,16 +141,16 @@ Float NativeFont::GetKerning(UInt32 firstCode, UInt32 secondCode) const
 
 const Char* NativeFont::ReadGlyphs(const Util::IffChunk& chunk)
 {
-    const UInt32 count = chunk.GetUInt32(Layout::RecordChunk::kCount);
-    const UInt32 offset = chunk.GetUInt32(Layout::RecordChunk::kOffset);
-    if (chunk.GetSize() < Layout::RecordChunk::kHeaderSize ||
-        !RecordsFit(chunk, count, offset, Layout::GlyphRecord::kSize))
+    const UInt32 count = chunk.GetUInt32(FontLayout::RecordChunk::kCount);
+    const UInt32 offset = chunk.GetUInt32(FontLayout::RecordChunk::kOffset);
+    if (chunk.GetSize() < FontLayout::RecordChunk::kHeaderSize ||
+        !RecordsFit(chunk, count, offset, FontLayout::GlyphRecord::kSize))
     {
         return "Glyph records do not fit in their chunk";
     }
     for (UInt32 i = 0; i < count; ++i)
     {
-        NativeRectangle* glyph = new NativeRectangle(chunk.GetData() + offset + i * Layout::GlyphRecord::kSize);
+        NativeRectangle* glyph = new NativeRectangle(chunk.GetData() + offset + i * FontLayout::GlyphRecord::kSize);
         mGlyphs.Add(glyph->GetIndex(), glyph);
     }
     return nullptr;
@@ -159,7 +158,7 @@ const Char* NativeFont::ReadGlyphs(const Util::IffChunk& chunk)
 
 const Char* NativeFont::ReadOutline(const Util::IffChunk& chunk)
 {
-    using Layout::OutlineChunk;
+    using FontLayout::OutlineChunk;
     if (chunk.GetSize() < OutlineChunk::kHeaderSize)
     {
         return "Outline chunk is shorter than its 36-byte header";
@@ -179,16 +178,16 @@ const Char* NativeFont::ReadOutline(const Util::IffChunk& chunk)
 
 const Char* NativeFont::ReadKerning(const Util::IffChunk& chunk)
 {
-    const UInt32 count = chunk.GetUInt32(Layout::RecordChunk::kCount);
-    const UInt32 offset = chunk.GetUInt32(Layout::RecordChunk::kOffset);
-    if (chunk.GetSize() < Layout::RecordChunk::kHeaderSize ||
-        !RecordsFit(chunk, count, offset, Layout::KerningRecord::kSize))
+    const UInt32 count = chunk.GetUInt32(FontLayout::RecordChunk::kCount);
+    const UInt32 offset = chunk.GetUInt32(FontLayout::RecordChunk::kOffset);
+    if (chunk.GetSize() < FontLayout::RecordChunk::kHeaderSize ||
+        !RecordsFit(chunk, count, offset, FontLayout::KerningRecord::kSize))
     {
         return "Kerning records do not fit in their chunk";
     }
     for (UInt32 i = 0; i < count; ++i)
     {
-        using Layout::KerningRecord;
+        using FontLayout::KerningRecord;
         const UInt8* record = chunk.GetData() + offset + i * KerningRecord::kSize;
         const UInt64 key = (static_cast<UInt64>(Util::LoadLittleEndian32(record + KerningRecord::kFirst)) << 32) |
                            Util::LoadLittleEndian32(record + KerningRecord::kSecond);
@@ -212,7 +211,7 @@ IObject* NativeFont::Create(const IObjectFactory* factory, IFileInterface*, IEnu
     {
         return nullptr;
     }
-    if (head.GetSize() < Layout::HeadChunk::kSize)
+    if (head.GetSize() < FontLayout::HeadChunk::kSize)
     {
         result.Add(static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR),
                    "Font header chunk is shorter than 48 bytes");

@@ -9,7 +9,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = FontLayout;
 
 void WriteFloat(UInt8* chunk, UInt32 dataOffset, Float value)
 {
@@ -24,11 +23,11 @@ UInt8* CreateRecordChunk(Util::IffData& file, UInt32 tag, UInt32 count, UInt32 r
     const UInt64 size = static_cast<UInt64>(count) * recordSize;
     UInt8* chunk = size > 0xFFFFFF00u
                        ? nullptr
-                       : file.CreateChunk(tag, 8 + Layout::RecordChunk::kHeaderSize, static_cast<UInt32>(size));
+                       : file.CreateChunk(tag, 8 + FontLayout::RecordChunk::kHeaderSize, static_cast<UInt32>(size));
     if (chunk != nullptr)
     {
-        Util::IffData::WriteUInt32(chunk, Layout::RecordChunk::kCount, count);
-        Util::IffData::WriteUInt32(chunk, Layout::RecordChunk::kOffset, Layout::RecordChunk::kHeaderSize);
+        Util::IffData::WriteUInt32(chunk, FontLayout::RecordChunk::kCount, count);
+        Util::IffData::WriteUInt32(chunk, FontLayout::RecordChunk::kOffset, FontLayout::RecordChunk::kHeaderSize);
     }
     return chunk;
 }
@@ -36,18 +35,18 @@ UInt8* CreateRecordChunk(Util::IffData& file, UInt32 tag, UInt32 count, UInt32 r
 
 FontWriter::FontWriter(const Float (&values)[11]) : mFile(Util::IffTag("FONT"))
 {
-    UInt8* head = mFile.CreateChunk(Util::IffTag("HEAD"), 8 + Layout::HeadChunk::kSize, 0);
-    std::memcpy(Util::IffData::GetChunkData(head), Layout::kVersion, sizeof(Layout::kVersion));
-    for (UInt32 i = 0; i < Layout::kFontValues; ++i)
+    UInt8* head = mFile.CreateChunk(Util::IffTag("HEAD"), 8 + FontLayout::HeadChunk::kSize, 0);
+    std::memcpy(Util::IffData::GetChunkData(head), FontLayout::kVersion, sizeof(FontLayout::kVersion));
+    for (UInt32 i = 0; i < FontLayout::kFontValues; ++i)
     {
-        WriteFloat(head, Layout::HeadChunk::kValues + i * 4, values[i]);
+        WriteFloat(head, FontLayout::HeadChunk::kValues + i * 4, values[i]);
     }
     mFile.AddChunk(head);
 }
 
 Bool FontWriter::AddGlyphs(const Glyph* glyphs, UInt32 count)
 {
-    using Layout::GlyphRecord;
+    using FontLayout::GlyphRecord;
     UInt8* chunk = CreateRecordChunk(mFile, Util::IffTag("GLPH"), count, GlyphRecord::kSize);
     if (chunk == nullptr)
     {
@@ -56,7 +55,7 @@ Bool FontWriter::AddGlyphs(const Glyph* glyphs, UInt32 count)
     for (UInt32 i = 0; i < count; ++i)
     {
         const Glyph& glyph = glyphs[i];
-        const UInt32 at = Layout::RecordChunk::kHeaderSize + i * GlyphRecord::kSize;
+        const UInt32 at = FontLayout::RecordChunk::kHeaderSize + i * GlyphRecord::kSize;
         Util::IffData::WriteUInt32(chunk, at + GlyphRecord::kCode, glyph.code);
         for (UInt32 k = 0; k < 4; ++k)
         {
@@ -72,7 +71,7 @@ Bool FontWriter::AddGlyphs(const Glyph* glyphs, UInt32 count)
 
 Bool FontWriter::AddOutline(const Outline& outline)
 {
-    using Layout::OutlineChunk;
+    using FontLayout::OutlineChunk;
     const UInt64 pointsAt = OutlineChunk::kHeaderSize;
     const UInt64 endsAt = pointsAt + static_cast<UInt64>(outline.numberOfPoints) * 8;
     const UInt64 tagsAt = endsAt + Util::AlignUp4(static_cast<UInt64>(outline.numberOfContours) * 2);
@@ -111,7 +110,7 @@ Bool FontWriter::AddOutline(const Outline& outline)
 
 Bool FontWriter::AddKerning(const KerningPair* pairs, UInt32 count)
 {
-    using Layout::KerningRecord;
+    using FontLayout::KerningRecord;
     UInt8* chunk = CreateRecordChunk(mFile, Util::IffTag("KERN"), count, KerningRecord::kSize);
     if (chunk == nullptr)
     {
@@ -119,7 +118,7 @@ Bool FontWriter::AddKerning(const KerningPair* pairs, UInt32 count)
     }
     for (UInt32 i = 0; i < count; ++i)
     {
-        const UInt32 at = Layout::RecordChunk::kHeaderSize + i * KerningRecord::kSize;
+        const UInt32 at = FontLayout::RecordChunk::kHeaderSize + i * KerningRecord::kSize;
         Util::IffData::WriteUInt32(chunk, at + KerningRecord::kFirst, pairs[i].first);
         Util::IffData::WriteUInt32(chunk, at + KerningRecord::kSecond, pairs[i].second);
         WriteFloat(chunk, at + KerningRecord::kAmount, pairs[i].amount);

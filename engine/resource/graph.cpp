@@ -5,6 +5,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
 #include "engine/resource/probe_output.h"
+#include "engine/resource/result_codes.h"
 
 #include <cstring>
 
@@ -12,7 +13,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 using NodeRecord = GraphLayout::NodeRecord;
 using RecordChunk = GraphLayout::RecordChunk;
 using StringChunk = GraphLayout::StringChunk;
@@ -243,7 +243,7 @@ IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEn
     }
     if (error != nullptr)
     {
-        result.Set(kParsingError, "%s", error);
+        result.Set(ResultCodes::kParsingError, "%s", error);
         return nullptr;
     }
 

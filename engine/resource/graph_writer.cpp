@@ -11,13 +11,11 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = GraphLayout;
-using AttributeRecord = Layout::AttributeRecord;
-using NodeRecord = Layout::NodeRecord;
-using RecordChunk = Layout::RecordChunk;
-using StringChunk = Layout::StringChunk;
+using AttributeRecord = GraphLayout::AttributeRecord;
+using NodeRecord = GraphLayout::NodeRecord;
+using RecordChunk = GraphLayout::RecordChunk;
+using StringChunk = GraphLayout::StringChunk;
 
-constexpr UInt32 kChunkHeaderSize = 8;
 // Chunk sizes, record counts and the file length are 32-bit fields.
 constexpr UInt64 kMaxSize = 0xFFFFFF00u;
 
@@ -112,7 +110,7 @@ UInt8* AddChunk(Util::IffData& file, const char (&tag)[5], UInt64 dataSize)
 {
     UInt8* chunk = dataSize > kMaxSize
                        ? nullptr
-                       : file.CreateChunk(Util::IffTag(tag), kChunkHeaderSize, static_cast<UInt32>(dataSize));
+                       : file.CreateChunk(Util::IffTag(tag), Util::kIffChunkHeaderSize, static_cast<UInt32>(dataSize));
     file.AddChunk(chunk);
     return chunk;
 }
@@ -196,13 +194,14 @@ Bool GraphWriter::Write(const Node& root, Data& out)
     const UInt64 attributesSize = RecordChunk::kHeaderSize + AttributeRecord::kSize * attributeCount;
     const UInt64 nodesSize = RecordChunk::kHeaderSize + NodeRecord::kSize * static_cast<UInt64>(nodes.GetCount());
     // The file header (12 bytes), four chunk headers and the chunks' data.
-    if (12 + 4 * kChunkHeaderSize + Layout::HeadChunk::kSize + stringsSize + attributesSize + nodesSize > kMaxSize)
+    if (12 + 4 * Util::kIffChunkHeaderSize + GraphLayout::HeadChunk::kSize + stringsSize + attributesSize + nodesSize >
+        kMaxSize)
     {
         return false;
     }
 
     Util::IffData file(Util::IffTag("GRPH"));
-    UInt8* head = AddChunk(file, "HEAD", Layout::HeadChunk::kSize);
+    UInt8* head = AddChunk(file, "HEAD", GraphLayout::HeadChunk::kSize);
     UInt8* text = AddChunk(file, "STRG", stringsSize);
     UInt8* records = AddChunk(file, "ATTR", attributesSize);
     UInt8* nodeRecords = AddChunk(file, "NODE", nodesSize);
@@ -210,8 +209,8 @@ Bool GraphWriter::Write(const Node& root, Data& out)
     {
         return false;
     }
-    std::memcpy(Util::IffData::GetChunkData(head), Layout::kVersion, sizeof(Layout::kVersion));
-    Util::IffData::WriteUInt32(head, Layout::HeadChunk::kNodeCount, static_cast<UInt32>(nodes.GetCount()));
+    std::memcpy(Util::IffData::GetChunkData(head), GraphLayout::kVersion, sizeof(GraphLayout::kVersion));
+    Util::IffData::WriteUInt32(head, GraphLayout::HeadChunk::kNodeCount, static_cast<UInt32>(nodes.GetCount()));
 
     const UInt32 bytesAt = static_cast<UInt32>(textAt);
     Util::IffData::WriteUInt32(text, StringChunk::kOffsetsOffset, StringChunk::kHeaderSize);

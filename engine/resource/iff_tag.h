@@ -6,6 +6,9 @@
 
 namespace Vesk::Util
 {
+// Every chunk starts with its tag and its data size, four bytes each.
+inline constexpr UInt32 kIffChunkHeaderSize = 8;
+
 constexpr UInt32 IffTag(const char (&text)[5])
 {
     return (static_cast<UInt32>(static_cast<UInt8>(text[0])) << 24) |

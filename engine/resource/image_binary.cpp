@@ -20,7 +20,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = NativeImageLayout;
 using StreamFormat = IEnums::VideoStreamFormat;
 
 // How the levels of a stream are written: the format they are held in once decoded, the format handed to the
@@ -93,12 +92,13 @@ Bool WriteLevelList(IVideoStream& stream, UInt32 levels, const LevelCodec& codec
             return false;
         }
         const UInt32 byteSize = static_cast<UInt32>(encoded.GetByteSize());
-        UInt8* chunk = chunks.CreateChunk(Util::IffTag("MLEV"), 8 + Layout::LevelChunk::kHeaderSize, byteSize);
+        UInt8* chunk =
+            chunks.CreateChunk(Util::IffTag("MLEV"), 8 + NativeImageLayout::LevelChunk::kHeaderSize, byteSize);
         if (chunk == nullptr)
         {
             return false;
         }
-        using Layout::LevelChunk;
+        using NativeImageLayout::LevelChunk;
         Util::IffData::WriteUInt32(chunk, LevelChunk::kIndex, level);
         Util::IffData::WriteUInt32(chunk, LevelChunk::kSizeX, surface->GetSizeX());
         Util::IffData::WriteUInt32(chunk, LevelChunk::kSizeY, surface->GetSizeY());
@@ -150,10 +150,10 @@ Bool Image::CreateBinary(Data& out, IEnums::VideoStreamFormat streamFormat, IEnu
         return false;
     }
 
-    using Layout::HeadChunk;
+    using NativeImageLayout::HeadChunk;
     Util::IffData file(Util::IffTag("IMGS"));
     UInt8* head = file.CreateChunk(Util::IffTag("HEAD"), 8 + HeadChunk::kSize, 0);
-    std::memcpy(Util::IffData::GetChunkData(head), Layout::kVersion, sizeof(Layout::kVersion));
+    std::memcpy(Util::IffData::GetChunkData(head), NativeImageLayout::kVersion, sizeof(NativeImageLayout::kVersion));
     Util::IffData::WriteUInt32(head, HeadChunk::kSizeX, sizeX);
     Util::IffData::WriteUInt32(head, HeadChunk::kSizeY, sizeY);
     Util::IffData::WriteUInt32(head, HeadChunk::kNumberOfStreams, streams);
@@ -179,7 +179,7 @@ Bool Image::CreateBinary(Data& out, IEnums::VideoStreamFormat streamFormat, IEnu
         {
             return false;
         }
-        using Layout::StreamChunk;
+        using NativeImageLayout::StreamChunk;
         const UInt32 listSize = static_cast<UInt32>(list.GetByteSize());
         UInt8* chunk = file.CreateChunk(Util::IffTag("STRM"), 8 + StreamChunk::kHeaderSize, listSize);
         if (chunk == nullptr)

@@ -7,6 +7,7 @@
 #include "engine/resource/mesh_layout.h"
 #include "engine/resource/native_header.h"
 #include "engine/resource/probe_output.h"
+#include "engine/resource/result_codes.h"
 
 #include <cstring>
 
@@ -14,11 +15,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = MeshLayout;
-// Named as the result codes they stand for.
-// NOLINTBEGIN(readability-identifier-naming)
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-// NOLINTEND(readability-identifier-naming)
 constexpr UInt32 kLastAttributeItem = static_cast<UInt32>(IEnums::AttributeItem::CUSTOM);
 constexpr UInt32 kLastAttributeType = static_cast<UInt32>(IEnums::AttributeType::NORMALIZED_SINT16_VECTOR_4);
 constexpr UInt32 kLastIndexType = static_cast<UInt32>(IEnums::IndexType::UINT32);
@@ -59,7 +55,7 @@ const TreeTag kTreeTags[] = {
     {Util::IffTag("PSGM"), "PSGM", 0},
     {Util::IffTag("BNOD"), "BNOD", sizeof(MeshCollision::Node)},
     {Util::IffTag("BLEA"), "BLEA", sizeof(MeshCollision::Triangle)},
-    {Util::IffTag("BVRT"), "BVRT", Layout::kSecondaryVertexSize},
+    {Util::IffTag("BVRT"), "BVRT", MeshLayout::kSecondaryVertexSize},
 };
 } // namespace
 
@@ -128,11 +124,11 @@ private:
         }
         else if (tag == IffTag("CSRF"))
         {
-            mMesh.mSurfaceValues.push_back(chunk.GetUInt32(Layout::SurfaceChunk::kValue));
+            mMesh.mSurfaceValues.push_back(chunk.GetUInt32(MeshLayout::SurfaceChunk::kValue));
         }
         else if (tag == IffTag("PVIS"))
         {
-            using Layout::VisibilityChunk;
+            using MeshLayout::VisibilityChunk;
             mMesh.mVisibilityValues[0] = chunk.GetUInt32(VisibilityChunk::kValue1);
             mMesh.mVisibilityValues[1] = chunk.GetUInt32(VisibilityChunk::kValue2);
             const UInt32 offset = chunk.GetUInt32(VisibilityChunk::kOffset);
@@ -154,8 +150,8 @@ private:
     Bool TakeTreeArray(UInt32 index, const Util::IffChunk& chunk)
     {
         const TreeTag& kind = kTreeTags[index];
-        const UInt32 count = chunk.GetUInt32(Layout::ArrayChunk::kCount);
-        const UInt32 offset = chunk.GetUInt32(Layout::ArrayChunk::kOffset);
+        const UInt32 count = chunk.GetUInt32(MeshLayout::ArrayChunk::kCount);
+        const UInt32 offset = chunk.GetUInt32(MeshLayout::ArrayChunk::kOffset);
         const UInt64 bytes = static_cast<UInt64>(count) * (kind.recordSize == 0 ? 1 : kind.recordSize);
         if (count != 0 && !chunk.Contains(offset, bytes))
         {
@@ -169,7 +165,7 @@ private:
 
     Bool BuildIndexBuffers()
     {
-        using Layout::IndexBufferChunk;
+        using MeshLayout::IndexBufferChunk;
         for (const Util::IffChunk& chunk : mIndexBufferChunks)
         {
             IndexBuffer buffer;
@@ -213,7 +209,7 @@ private:
             IndexBuffer& buffer = mMesh.mIndexBuffers[number];
             if (tag == IffTag("ISEG"))
             {
-                using Layout::SegmentChunk;
+                using MeshLayout::SegmentChunk;
                 const UInt32 segments = chunk.GetUInt32(SegmentChunk::kSegments);
                 if (segments != 0 && !chunk.Contains(SegmentChunk::kData, segments))
                 {
@@ -224,7 +220,7 @@ private:
             }
             else
             {
-                const UInt8* data = DataAt(chunk, Layout::AdjacencyChunk::kData);
+                const UInt8* data = DataAt(chunk, MeshLayout::AdjacencyChunk::kData);
                 (tag == IffTag("ADJV") ? buffer.adjacencyVertices : buffer.adjacencyIndices) = data;
             }
         }
@@ -233,8 +229,8 @@ private:
 
     Bool BuildVertexBuffers()
     {
-        using Layout::VertexAttributeChunk;
-        using Layout::VertexBufferChunk;
+        using MeshLayout::VertexAttributeChunk;
+        using MeshLayout::VertexBufferChunk;
         for (const Util::IffChunk& chunk : mVertexBufferChunks)
         {
             VertexBuffer buffer;
@@ -269,7 +265,7 @@ private:
 
     Bool BuildMorphFrames()
     {
-        using Layout::MorphBufferChunk;
+        using MeshLayout::MorphBufferChunk;
         for (const Util::IffChunk& chunk : mMorphBufferChunks)
         {
             const UInt32 vb = chunk.GetUInt32(MorphBufferChunk::kVertexBuffer);
@@ -312,7 +308,7 @@ private:
 
     Bool BuildMorphAttributes()
     {
-        using Layout::MorphAttributeChunk;
+        using MeshLayout::MorphAttributeChunk;
         for (const Util::IffChunk& chunk : mMorphAttributeChunks)
         {
             const UInt32 vb = chunk.GetUInt32(MorphAttributeChunk::kVertexBuffer);
@@ -371,7 +367,7 @@ private:
 
     Bool Corrupt(const char* tag)
     {
-        mResult.Add(PARSING_ERROR, "Corrupt %s chunk in file '%s'", tag, mFileName.Begin());
+        mResult.Add(ResultCodes::kParsingError, "Corrupt %s chunk in file '%s'", tag, mFileName.Begin());
         return false;
     }
 
@@ -384,14 +380,14 @@ private:
         if (arguments == 1)
         {
             VESK_PRINT_ERROR(format, file);
-            mResult.Add(PARSING_ERROR, format, file);
+            mResult.Add(ResultCodes::kParsingError, format, file);
         }
         else
         {
             const SInt32 f = static_cast<SInt32>(frame);
             const SInt32 b = static_cast<SInt32>(buffer);
             VESK_PRINT_ERROR(format, f, b, file);
-            mResult.Add(PARSING_ERROR, format, f, b, file);
+            mResult.Add(ResultCodes::kParsingError, format, f, b, file);
         }
         return false;
     }
@@ -437,7 +433,7 @@ IObject* NativeMesh::Create(const IObjectFactory* factory, IFileInterface*, IEnu
         return nullptr;
     }
     stream.Close();
-    using Layout::HeadChunk;
+    using MeshLayout::HeadChunk;
     mesh->mBones = head.GetUInt32(HeadChunk::kBones);
     auto corner = [&](UInt32 offset)
     {
@@ -518,7 +514,7 @@ UInt32 NativeMesh::GetVertexAttributeOffset(UInt32 vb, UInt32 i) const
 
 UInt32 NativeMesh::GetTextureSlot(UInt32 ib, UInt32 unit) const
 {
-    return unit < Layout::IndexBufferChunk::kTextureUnits ? IndexBufferAt(ib).textureSlots[unit] : 0;
+    return unit < MeshLayout::IndexBufferChunk::kTextureUnits ? IndexBufferAt(ib).textureSlots[unit] : 0;
 }
 
 const NativeMesh::MorphFrame* NativeMesh::FindFrame(UInt32 vb, UInt32 f) const
@@ -611,6 +607,6 @@ UInt32 NativeMesh::GetSurfaceValue(UInt32 index) const
 
 UInt32 NativeMesh::GetSecondaryVertexByteSize() const
 {
-    return mArrays[kSecondaryVertices].count * Layout::kSecondaryVertexSize;
+    return mArrays[kSecondaryVertices].count * MeshLayout::kSecondaryVertexSize;
 }
 } // namespace Vesk::Resource

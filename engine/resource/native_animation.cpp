@@ -4,6 +4,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
 #include "engine/resource/probe_output.h"
+#include "engine/resource/result_codes.h"
 
 #include <cstdarg>
 #include <cstdint>
@@ -14,9 +15,7 @@ namespace Vesk::Resource
 namespace
 {
 using Util::IffTag;
-namespace Layout = AnimationLayout;
 
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 constexpr UInt32 kBlendFactorTag = IffTag("BLDF");
 
 constexpr Char TagChar(UInt32 tag, UInt32 position)
@@ -44,7 +43,7 @@ void Fail(Result& result, Bool& error, const Char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    result.VAdd(kParsingError, format, arguments);
+    result.VAdd(ResultCodes::kParsingError, format, arguments);
     va_end(arguments);
     error = true;
 }
@@ -98,12 +97,12 @@ IObject* NativeAnimation::Create(const IObjectFactory* factory, IFileInterface*,
     }
     NativeAnimation* animation = new NativeAnimation(factory, id, data, IEnums::FileType::VESK, category, fileName);
     ReadState state{nullptr, nullptr, result, false};
-    if (head.GetSize() < Layout::HeadChunk::kSize)
+    if (head.GetSize() < AnimationLayout::HeadChunk::kSize)
     {
         Fail(result, state.error, "Header chunk is too small.");
     }
-    const Float startTime = ReadFloat(head, Layout::HeadChunk::kStartTime);
-    const Float endTime = ReadFloat(head, Layout::HeadChunk::kEndTime);
+    const Float startTime = ReadFloat(head, AnimationLayout::HeadChunk::kStartTime);
+    const Float endTime = ReadFloat(head, AnimationLayout::HeadChunk::kEndTime);
     for (stream.NextChunk(); !stream.IsAtEnd() && !state.error;)
     {
         if (stream.GetChunk(0) == nullptr)
@@ -172,14 +171,14 @@ Bool NativeAnimation::ReadClipChunk(Util::IffStream& stream, ReadState& state)
         Fail(state.result, state.error, "Animation cannot contain both individual clips and root keys.");
         return true;
     }
-    using Clip = Layout::ClipChunk;
+    using Clip = AnimationLayout::ClipChunk;
     if (chunk.GetSize() < Clip::kHeaderSize)
     {
         Fail(state.result, state.error, "Chunk CLIP is too small.");
         return true;
     }
     const UInt32 index = chunk.GetUInt32(Clip::kIndex);
-    if (index >= Layout::kMaxIndex)
+    if (index >= AnimationLayout::kMaxIndex)
     {
         Fail(state.result, state.error, "Clip index %u is too large.", index);
         return true;
@@ -282,8 +281,8 @@ Bool NativeAnimation::ReadKeyChunk(Util::IffStream& stream, ReadState& state)
         return true;
     }
     AnimationClip* clip = state.currentClip;
-    const UInt32 headerSize =
-        tag == kBlendFactorTag ? Layout::BlendFactorChunk::kHeaderSize : Layout::KeyChunk::kHeaderSize;
+    const UInt32 headerSize = tag == kBlendFactorTag ? AnimationLayout::BlendFactorChunk::kHeaderSize
+                                                     : AnimationLayout::KeyChunk::kHeaderSize;
     if (chunk.GetSize() < headerSize)
     {
         Fail(state.result, state.error, "Chunk %c%c%c%c is too small.", c0, c1, c2, c3);
@@ -297,9 +296,10 @@ Bool NativeAnimation::ReadKeyChunk(Util::IffStream& stream, ReadState& state)
             Fail(state.result, state.error, "Animation cannot contain more than one %c%c%c%c chunk", c0, c1, c2, c3);
             return true;
         }
-        const UInt32 count = chunk.GetUInt32(Layout::KeyChunk::kCount);
+        const UInt32 count = chunk.GetUInt32(AnimationLayout::KeyChunk::kCount);
         Bool fits = false;
-        const UInt8* keys = RecordsAt(chunk, chunk.GetUInt32(Layout::KeyChunk::kKeysOffset), count, info.keySize, fits);
+        const UInt8* keys =
+            RecordsAt(chunk, chunk.GetUInt32(AnimationLayout::KeyChunk::kKeysOffset), count, info.keySize, fits);
         if (!fits)
         {
             Fail(state.result, state.error, "Keys of chunk %c%c%c%c do not lie inside it.", c0, c1, c2, c3);
@@ -310,9 +310,9 @@ Bool NativeAnimation::ReadKeyChunk(Util::IffStream& stream, ReadState& state)
         mKeyMask |= count != 0 ? info.maskBit : 0;
         return true;
     }
-    using Blend = Layout::BlendFactorChunk;
+    using Blend = AnimationLayout::BlendFactorChunk;
     const UInt32 blendIndex = chunk.GetUInt32(Blend::kBlendIndex);
-    if (blendIndex >= Layout::kMaxIndex)
+    if (blendIndex >= AnimationLayout::kMaxIndex)
     {
         Fail(state.result, state.error, "Blend index %u is too large.", blendIndex);
         return true;
@@ -357,7 +357,7 @@ Bool NativeAnimation::ReadCubicBezierChunk(Util::IffStream& stream, ReadState& s
         Fail(state.result, state.error, "Animation cannot contain more than one cubic bezier parameter sets chunk.");
         return true;
     }
-    using Sets = Layout::CubicBezierChunk;
+    using Sets = AnimationLayout::CubicBezierChunk;
     if (chunk.GetSize() < Sets::kHeaderSize)
     {
         Fail(state.result, state.error, "Chunk CBZP is too small.");
@@ -389,7 +389,7 @@ Bool NativeAnimation::ReadRotationOrderChunk(Util::IffStream& stream, ReadState&
         return false;
     }
     stream.NextChunk();
-    if (!chunk.ReadUInt32(Layout::RotationOrderChunk::kOrder, mRotationOrder))
+    if (!chunk.ReadUInt32(AnimationLayout::RotationOrderChunk::kOrder, mRotationOrder))
     {
         Fail(state.result, state.error, "Chunk ERTO is too small.");
     }

@@ -6,6 +6,7 @@
 #include "engine/resource/native_header.h"
 #include "engine/resource/native_image_layout.h"
 #include "engine/resource/native_video_stream.h"
+#include "engine/resource/result_codes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,8 +15,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = NativeImageLayout;
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 
 SInt32 AsSigned(UInt32 value)
 {
@@ -52,13 +51,13 @@ IObject* NativeImage::Create(const IObjectFactory* factory, IFileInterface*, IEn
     NativeImage* image = new NativeImage(factory, id, data, category, fileName);
     if (!image->ParseStream(stream, result))
     {
-        result.Add(kParsingError, "Failed to parse data stream for native image '%s'.", fileName.Begin());
+        result.Add(ResultCodes::kParsingError, "Failed to parse data stream for native image '%s'.", fileName.Begin());
         delete image;
         return nullptr;
     }
     if (!image->ProcessParameters(attributes, result))
     {
-        result.Add(kParsingError, "Failed to process parameters for native image '%s'.", fileName.Begin());
+        result.Add(ResultCodes::kParsingError, "Failed to process parameters for native image '%s'.", fileName.Begin());
         delete image;
         return nullptr;
     }
@@ -84,21 +83,22 @@ Bool NativeImage::PostProcessParameters()
 
 Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
 {
-    using Layout::HeadChunk;
+    using NativeImageLayout::HeadChunk;
     const Util::IffChunk head = stream.GetChunkView(Util::IffTag("HEAD"));
     if (!head.IsValid())
     {
-        result.Add(kParsingError, "Missing header");
+        result.Add(ResultCodes::kParsingError, "Missing header");
         return false;
     }
-    if (head.GetSize() < 4 || std::memcmp(head.GetData(), Layout::kVersion, sizeof(Layout::kVersion)) != 0)
+    if (head.GetSize() < 4 ||
+        std::memcmp(head.GetData(), NativeImageLayout::kVersion, sizeof(NativeImageLayout::kVersion)) != 0)
     {
-        result.Add(kParsingError, "Version mismatch");
+        result.Add(ResultCodes::kParsingError, "Version mismatch");
         return false;
     }
     if (head.GetSize() < HeadChunk::kSize)
     {
-        result.Add(kParsingError, "Header chunk is shorter than its %d bytes", AsSigned(HeadChunk::kSize));
+        result.Add(ResultCodes::kParsingError, "Header chunk is shorter than its %d bytes", AsSigned(HeadChunk::kSize));
         return false;
     }
     stream.NextChunk();
@@ -106,18 +106,18 @@ Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
     const UInt32 numberOfMipLevels = head.GetUInt32(HeadChunk::kNumberOfMipLevels);
     if (numberOfStreams == 0)
     {
-        result.Add(kParsingError, "No streams in data");
+        result.Add(ResultCodes::kParsingError, "No streams in data");
         return false;
     }
     if (numberOfMipLevels == 0)
     {
-        result.Add(kParsingError, "No MIP levels in data");
+        result.Add(ResultCodes::kParsingError, "No MIP levels in data");
         return false;
     }
     // Indices at or beyond the stated counts can only end in a count mismatch; they are refused as soon as they are
     // seen, before anything is allocated for them.
-    const UInt32 streamLimit = std::min(numberOfStreams, Layout::kMaxStreams);
-    mLevelLimit = std::min(numberOfMipLevels, Layout::kMaxMipLevels);
+    const UInt32 streamLimit = std::min(numberOfStreams, NativeImageLayout::kMaxStreams);
+    mLevelLimit = std::min(numberOfMipLevels, NativeImageLayout::kMaxMipLevels);
     mStreams.Clear();
     Bool parsed = true;
     for (; parsed && !stream.IsAtEnd(); stream.NextChunk())
@@ -127,17 +127,17 @@ Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
         {
             continue;
         }
-        if (chunk.GetSize() < Layout::StreamChunk::kHeaderSize)
+        if (chunk.GetSize() < NativeImageLayout::StreamChunk::kHeaderSize)
         {
-            result.Add(kParsingError, "Stream chunk is shorter than its %d bytes",
-                       AsSigned(Layout::StreamChunk::kHeaderSize));
+            result.Add(ResultCodes::kParsingError, "Stream chunk is shorter than its %d bytes",
+                       AsSigned(NativeImageLayout::StreamChunk::kHeaderSize));
             parsed = false;
             break;
         }
-        const UInt32 index = chunk.GetUInt32(Layout::StreamChunk::kIndex);
+        const UInt32 index = chunk.GetUInt32(NativeImageLayout::StreamChunk::kIndex);
         if (index >= streamLimit)
         {
-            result.Add(kParsingError, "Mismatching number of streams");
+            result.Add(ResultCodes::kParsingError, "Mismatching number of streams");
             parsed = false;
             break;
         }
@@ -148,7 +148,7 @@ Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
         StreamRecord& record = mStreams[AsSigned(index)];
         if (record.streamChunk.IsValid())
         {
-            result.Add(kParsingError, "Duplicate stream chunk for index %d", AsSigned(index));
+            result.Add(ResultCodes::kParsingError, "Duplicate stream chunk for index %d", AsSigned(index));
             parsed = false;
             break;
         }
@@ -162,7 +162,7 @@ Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
     }
     if (numberOfStreams != static_cast<UInt32>(mStreams.GetCount()))
     {
-        result.Add(kParsingError, "Mismatching number of streams");
+        result.Add(ResultCodes::kParsingError, "Mismatching number of streams");
         return false;
     }
     if (!CheckStreams(head, result))
@@ -182,9 +182,9 @@ Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
 Bool NativeImage::CheckStreams(const Util::IffChunk& head, Result& result) const
 {
     using Type = IEnums::TextureType;
-    const UInt32 numberOfStreams = head.GetUInt32(Layout::HeadChunk::kNumberOfStreams);
-    const UInt32 numberOfMipLevels = head.GetUInt32(Layout::HeadChunk::kNumberOfMipLevels);
-    const UInt32 typeValue = head.GetUInt32(Layout::HeadChunk::kTextureType);
+    const UInt32 numberOfStreams = head.GetUInt32(NativeImageLayout::HeadChunk::kNumberOfStreams);
+    const UInt32 numberOfMipLevels = head.GetUInt32(NativeImageLayout::HeadChunk::kNumberOfMipLevels);
+    const UInt32 typeValue = head.GetUInt32(NativeImageLayout::HeadChunk::kTextureType);
     const SInt32 typeNumber = AsSigned(typeValue);
     const SInt32 count = AsSigned(numberOfStreams);
     switch (static_cast<Type>(typeValue))
@@ -192,29 +192,31 @@ Bool NativeImage::CheckStreams(const Util::IffChunk& head, Result& result) const
     case Type::FLAT:
         if (numberOfStreams != 1)
         {
-            result.Add(kParsingError, "Texture type %d requires exactly 1 stream (%d present)", typeNumber, count);
+            result.Add(ResultCodes::kParsingError, "Texture type %d requires exactly 1 stream (%d present)", typeNumber,
+                       count);
             return false;
         }
         break;
     case Type::CUBE:
         if (numberOfStreams != 6)
         {
-            result.Add(kParsingError, "Texture type %d requires exactly 6 streams (%d present)", typeNumber, count);
+            result.Add(ResultCodes::kParsingError, "Texture type %d requires exactly 6 streams (%d present)",
+                       typeNumber, count);
             return false;
         }
         break;
     case Type::CUBE_ARRAY:
         if (numberOfStreams % 6 != 0)
         {
-            result.Add(kParsingError, "Stream count must be dividable by 6 for texture type %d (%d present)",
-                       typeNumber, count);
+            result.Add(ResultCodes::kParsingError,
+                       "Stream count must be dividable by 6 for texture type %d (%d present)", typeNumber, count);
             return false;
         }
         break;
     case Type::FLAT_ARRAY:
         break;
     default:
-        result.Add(kParsingError, "Unsupported texture type %d", typeNumber);
+        result.Add(ResultCodes::kParsingError, "Unsupported texture type %d", typeNumber);
         return false;
     }
     for (SInt32 i = 0; i < mStreams.GetCount(); ++i)
@@ -222,29 +224,31 @@ Bool NativeImage::CheckStreams(const Util::IffChunk& head, Result& result) const
         const StreamRecord& record = mStreams[i];
         if (!record.streamChunk.IsValid())
         {
-            result.Add(kParsingError, "Missing stream %d", i);
+            result.Add(ResultCodes::kParsingError, "Missing stream %d", i);
             return false;
         }
-        if (record.streamChunk.GetUInt32(Layout::StreamChunk::kSizeX) != head.GetUInt32(Layout::HeadChunk::kSizeX))
+        if (record.streamChunk.GetUInt32(NativeImageLayout::StreamChunk::kSizeX) !=
+            head.GetUInt32(NativeImageLayout::HeadChunk::kSizeX))
         {
-            result.Add(kParsingError, "Mismatching pixel width in stream %d", i);
+            result.Add(ResultCodes::kParsingError, "Mismatching pixel width in stream %d", i);
             return false;
         }
-        if (record.streamChunk.GetUInt32(Layout::StreamChunk::kSizeY) != head.GetUInt32(Layout::HeadChunk::kSizeY))
+        if (record.streamChunk.GetUInt32(NativeImageLayout::StreamChunk::kSizeY) !=
+            head.GetUInt32(NativeImageLayout::HeadChunk::kSizeY))
         {
-            result.Add(kParsingError, "Mismatching pixel height in stream %d", i);
+            result.Add(ResultCodes::kParsingError, "Mismatching pixel height in stream %d", i);
             return false;
         }
         if (static_cast<UInt32>(record.levelChunks.GetCount()) != numberOfMipLevels)
         {
-            result.Add(kParsingError, "Mismatching number of MIP levels in stream %d", i);
+            result.Add(ResultCodes::kParsingError, "Mismatching number of MIP levels in stream %d", i);
             return false;
         }
         for (SInt32 level = 0; level < record.levelChunks.GetCount(); ++level)
         {
             if (!record.levelChunks[level].IsValid())
             {
-                result.Add(kParsingError, "Missing MIP level %d in stream %d", level, i);
+                result.Add(ResultCodes::kParsingError, "Missing MIP level %d in stream %d", level, i);
                 return false;
             }
         }
@@ -254,13 +258,13 @@ Bool NativeImage::CheckStreams(const Util::IffChunk& head, Result& result) const
 
 Bool NativeImage::OpenStreamLevels(UInt32 index, StreamRecord& record, Result& result)
 {
-    using Layout::LevelChunk;
-    using Layout::StreamChunk;
+    using NativeImageLayout::LevelChunk;
+    using NativeImageLayout::StreamChunk;
     const Util::IffChunk& chunk = record.streamChunk;
     const UInt32 listSize = chunk.GetUInt32(StreamChunk::kLevelsSize);
     if (listSize == 0)
     {
-        result.Add(kParsingError, "Stream chunk for index %d is empty", AsSigned(index));
+        result.Add(ResultCodes::kParsingError, "Stream chunk for index %d is empty", AsSigned(index));
         return false;
     }
     // A list that reaches past its chunk opens as none.
@@ -273,7 +277,7 @@ Bool NativeImage::OpenStreamLevels(UInt32 index, StreamRecord& record, Result& r
     Util::IffStream levels(list);
     if (!levels.Open())
     {
-        result.Add(kParsingError, "Failed to open sub-stream for stream index %d.", AsSigned(index));
+        result.Add(ResultCodes::kParsingError, "Failed to open sub-stream for stream index %d.", AsSigned(index));
         return false;
     }
     Bool opened = true;
@@ -291,13 +295,14 @@ Bool NativeImage::OpenStreamLevels(UInt32 index, StreamRecord& record, Result& r
         if (level.GetSize() < LevelChunk::kHeaderSize ||
             (bytesOffset < level.GetSize() && !level.GetBytes(bytesOffset, bytesSize, bytes)))
         {
-            result.Add(kParsingError, "MIP level chunk does not hold its bytes in stream %d", AsSigned(index));
+            result.Add(ResultCodes::kParsingError, "MIP level chunk does not hold its bytes in stream %d",
+                       AsSigned(index));
             opened = false;
             break;
         }
         if (levelIndex >= mLevelLimit)
         {
-            result.Add(kParsingError, "Mismatching number of MIP levels in stream %d", AsSigned(index));
+            result.Add(ResultCodes::kParsingError, "Mismatching number of MIP levels in stream %d", AsSigned(index));
             opened = false;
             break;
         }
@@ -308,8 +313,8 @@ Bool NativeImage::OpenStreamLevels(UInt32 index, StreamRecord& record, Result& r
         }
         if (record.levelChunks[AsSigned(levelIndex)].IsValid())
         {
-            result.Add(kParsingError, "Duplicate MIP level chunk for index %d in stream %d", AsSigned(levelIndex),
-                       AsSigned(index));
+            result.Add(ResultCodes::kParsingError, "Duplicate MIP level chunk for index %d in stream %d",
+                       AsSigned(levelIndex), AsSigned(index));
             opened = false;
             break;
         }
@@ -323,8 +328,8 @@ Bool NativeImage::OpenStreamLevels(UInt32 index, StreamRecord& record, Result& r
 IEnums::PixelFormat NativeImage::GetPixelFormat(UInt32 stream) const
 {
     return stream < mNumberOfStreams
-               ? static_cast<IEnums::PixelFormat>(
-                     mStreams[AsSigned(stream)].streamChunk.GetUInt32(Layout::StreamChunk::kStreamPixelFormat))
+               ? static_cast<IEnums::PixelFormat>(mStreams[AsSigned(stream)].streamChunk.GetUInt32(
+                     NativeImageLayout::StreamChunk::kStreamPixelFormat))
                : IEnums::PixelFormat::UNDEFINED;
 }
 
@@ -337,7 +342,7 @@ IEnums::VideoStreamFormat NativeImage::GetStreamFormat(UInt32 stream) const
 {
     return stream < static_cast<UInt32>(mStreams.GetCount())
                ? static_cast<IEnums::VideoStreamFormat>(
-                     mStreams[AsSigned(stream)].streamChunk.GetUInt32(Layout::StreamChunk::kStreamFormat))
+                     mStreams[AsSigned(stream)].streamChunk.GetUInt32(NativeImageLayout::StreamChunk::kStreamFormat))
                : IEnums::VideoStreamFormat::DEFAULT;
 }
 
@@ -361,10 +366,10 @@ IVideoStream* NativeImage::CreateVideoStream(UInt32 stream, IEnums::PixelFormat 
     stored.data = record.levelData;
     for (const Util::IffChunk& level : record.levelChunks)
     {
-        stored.sizeX.Add(level.GetUInt32(Layout::LevelChunk::kSizeX));
-        stored.sizeY.Add(level.GetUInt32(Layout::LevelChunk::kSizeY));
+        stored.sizeX.Add(level.GetUInt32(NativeImageLayout::LevelChunk::kSizeX));
+        stored.sizeY.Add(level.GetUInt32(NativeImageLayout::LevelChunk::kSizeY));
     }
-    using Layout::StreamChunk;
+    using NativeImageLayout::StreamChunk;
     stored.streamFormat = GetStreamFormat(stream);
     stored.encodingPixelFormat =
         static_cast<IEnums::PixelFormat>(record.streamChunk.GetUInt32(StreamChunk::kEncodingPixelFormat));

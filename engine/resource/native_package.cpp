@@ -6,6 +6,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_package_layout.h"
 #include "engine/resource/probe_output.h"
+#include "engine/resource/result_codes.h"
 
 #include <cstring>
 
@@ -13,17 +14,11 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = NativePackageLayout;
 
-// Named as the result codes they stand for.
-// NOLINTBEGIN(readability-identifier-naming)
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-constexpr SInt32 VERSION_ERROR = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
-// NOLINTEND(readability-identifier-naming)
 constexpr UInt32 kMaxTags = 65536;
 
 // A text field; empty when it does not lie inside the chunk.
-String ReadString(const Util::IffChunk& chunk, Layout::TextField field)
+String ReadString(const Util::IffChunk& chunk, NativePackageLayout::TextField field)
 {
     String text;
     if (!chunk.GetString(chunk.GetUInt32(field.offset, 0xFFFFFFFFu), chunk.GetUInt32(field.length), text))
@@ -34,7 +29,7 @@ String ReadString(const Util::IffChunk& chunk, Layout::TextField field)
 }
 
 // A view of the embedded bytes; false when they do not lie inside the chunk.
-[[nodiscard]] Bool ReadBytes(const Util::IffChunk& chunk, Layout::BytesField field, ConstData& bytes)
+[[nodiscard]] Bool ReadBytes(const Util::IffChunk& chunk, NativePackageLayout::BytesField field, ConstData& bytes)
 {
     return chunk.GetBytes(chunk.GetUInt32(field.offset), chunk.GetUInt32(field.size), bytes);
 }
@@ -47,23 +42,24 @@ Bool IsReference(const Util::IffChunk& chunk, UInt32 referenceTag)
 
 Bool HasVersion(const Util::IffChunk& head)
 {
-    return head.GetSize() >= sizeof(Layout::kVersion) &&
-           std::memcmp(head.GetData(), Layout::kVersion, sizeof(Layout::kVersion)) == 0;
+    return head.GetSize() >= sizeof(NativePackageLayout::kVersion) &&
+           std::memcmp(head.GetData(), NativePackageLayout::kVersion, sizeof(NativePackageLayout::kVersion)) == 0;
 }
 
 Bool ChecksumHolds(const ConstData& data, const Util::IffChunk& head)
 {
-    if ((head.GetUInt32(Layout::HeadChunk::kFlags) & Layout::kChecksumFlag) == 0)
+    if ((head.GetUInt32(NativePackageLayout::HeadChunk::kFlags) & NativePackageLayout::kChecksumFlag) == 0)
     {
         return true;
     }
-    if (data.GetByteSize() < Layout::kChecksumStart)
+    if (data.GetByteSize() < NativePackageLayout::kChecksumStart)
     {
         return false;
     }
     Util::Crc32 crc;
-    return crc.Calculate(data.GetData() + Layout::kChecksumStart, data.GetByteSize() - Layout::kChecksumStart) ==
-           head.GetUInt32(Layout::HeadChunk::kChecksum);
+    return crc.Calculate(data.GetData() + NativePackageLayout::kChecksumStart,
+                         data.GetByteSize() - NativePackageLayout::kChecksumStart) ==
+           head.GetUInt32(NativePackageLayout::HeadChunk::kChecksum);
 }
 } // namespace
 
@@ -143,11 +139,11 @@ Bool NativePackage::GetPackageInfo(const ConstData& data, IEnums::ResourceType* 
         SetProbeFlag(checksumValid, true);
         if (id != nullptr)
         {
-            *id = ReadString(head, Layout::HeadChunk::kId);
+            *id = ReadString(head, NativePackageLayout::HeadChunk::kId);
         }
         if (revision != nullptr)
         {
-            *revision = head.GetUInt32(Layout::HeadChunk::kRevision);
+            *revision = head.GetUInt32(NativePackageLayout::HeadChunk::kRevision);
         }
     }
     return true;
@@ -166,18 +162,18 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
     const Util::IffChunk head = stream.GetChunkView(Util::IffTag("HEAD"));
     if (!head.IsValid())
     {
-        result.Add(PARSING_ERROR, "Missing header chunk.");
+        result.Add(ResultCodes::kParsingError, "Missing header chunk.");
         return nullptr;
     }
-    if (head.GetSize() < Layout::HeadChunk::kFixedSize || !HasVersion(head))
+    if (head.GetSize() < NativePackageLayout::HeadChunk::kFixedSize || !HasVersion(head))
     {
         if (HasVersion(head))
         {
-            result.Add(PARSING_ERROR, "Missing header chunk.");
+            result.Add(ResultCodes::kParsingError, "Missing header chunk.");
         }
         else
         {
-            result.Add(VERSION_ERROR, "Unsupported package version.");
+            result.Add(ResultCodes::kVersionError, "Unsupported package version.");
         }
         return nullptr;
     }
@@ -191,7 +187,8 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
     }
     if (NestingGuard::GetDepth() >= kMaxNesting)
     {
-        result.Add(PARSING_ERROR, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(), kMaxNesting);
+        result.Add(ResultCodes::kParsingError, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(),
+                   kMaxNesting);
         return nullptr;
     }
     NestingGuard guard;
@@ -235,16 +232,16 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
     NativePackage* package = new NativePackage(packageFactory, objectFactory, category, fileName, data);
     if (!package->Init())
     {
-        result.Add(PARSING_ERROR, "Failed to initialize package");
+        result.Add(ResultCodes::kParsingError, "Failed to initialize package");
         delete package;
         return nullptr;
     }
-    package->SetId(ReadString(head, Layout::HeadChunk::kId));
-    package->SetRevision(head.GetUInt32(Layout::HeadChunk::kRevision));
-    package->SetFlags(head.GetUInt32(Layout::HeadChunk::kFlags));
+    package->SetId(ReadString(head, NativePackageLayout::HeadChunk::kId));
+    package->SetRevision(head.GetUInt32(NativePackageLayout::HeadChunk::kRevision));
+    package->SetFlags(head.GetUInt32(NativePackageLayout::HeadChunk::kFlags));
     for (const Util::IffChunk& chunk : chunks.strings)
     {
-        const Layout::TextField field = Layout::StringChunk::kText;
+        const NativePackageLayout::TextField field = NativePackageLayout::StringChunk::kText;
         const UInt32 offset = chunk.GetUInt32(field.offset, 0xFFFFFFFFu);
         const UInt32 length = chunk.GetUInt32(field.length);
         String ignored;
@@ -266,7 +263,8 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
     return package;
 }
 
-Condition NativePackage::ReadCondition(const Util::IffChunk& chunk, Layout::TagsField field, Bool& valid) const
+Condition NativePackage::ReadCondition(const Util::IffChunk& chunk, NativePackageLayout::TagsField field,
+                                       Bool& valid) const
 {
     const UInt32 count = chunk.GetUInt32(field.count);
     if (count == 0)
@@ -287,21 +285,21 @@ Condition NativePackage::ReadCondition(const Util::IffChunk& chunk, Layout::Tags
     return Condition(values.GetItems(), count, GetStrings(), GetNumberOfStrings());
 }
 
-Bool NativePackage::ReadEntry(const Util::IffChunk& chunk, SInt32 index, const char* what, Layout::TextField idField,
-                              const Layout::TagsField* tagsField, String& id, Condition& condition,
-                              Result& result) const
+Bool NativePackage::ReadEntry(const Util::IffChunk& chunk, SInt32 index, const char* what,
+                              NativePackageLayout::TextField idField, const NativePackageLayout::TagsField* tagsField,
+                              String& id, Condition& condition, Result& result) const
 {
     id = ReadString(chunk, idField);
     if (id.GetLength() == 0)
     {
-        result.Add(PARSING_ERROR, "%s ID in chunk #%d is empty", what, index);
+        result.Add(ResultCodes::kParsingError, "%s ID in chunk #%d is empty", what, index);
         return false;
     }
     Bool valid = true;
     condition = tagsField != nullptr ? ReadCondition(chunk, *tagsField, valid) : Condition();
     if (!valid)
     {
-        result.Add(PARSING_ERROR, "Condition tags of chunk #%d lie outside the chunk", index);
+        result.Add(ResultCodes::kParsingError, "Condition tags of chunk #%d lie outside the chunk", index);
         return false;
     }
     return true;
@@ -323,18 +321,20 @@ Bool NativePackage::ReadSubPackages(const Array<Util::IffChunk>& chunks, Bool& d
         const Bool reference = IsReference(chunk, Util::IffTag("SPKR"));
         String id;
         Condition condition;
-        if (!ReadEntry(chunk, j, "Sub-package", reference ? Layout::ReferenceChunk::kId : Layout::SubPackageChunk::kId,
-                       reference ? &Layout::ReferenceChunk::kTags : &Layout::SubPackageChunk::kTags, id, condition,
-                       result))
+        if (!ReadEntry(chunk, j, "Sub-package",
+                       reference ? NativePackageLayout::ReferenceChunk::kId : NativePackageLayout::SubPackageChunk::kId,
+                       reference ? &NativePackageLayout::ReferenceChunk::kTags
+                                 : &NativePackageLayout::SubPackageChunk::kTags,
+                       id, condition, result))
         {
             return false;
         }
         if (reference)
         {
-            const UInt32 index = chunk.GetUInt32(Layout::ReferenceChunk::kIndex);
+            const UInt32 index = chunk.GetUInt32(NativePackageLayout::ReferenceChunk::kIndex);
             if (index >= static_cast<UInt32>(created.GetCount()))
             {
-                result.Add(PARSING_ERROR,
+                result.Add(ResultCodes::kParsingError,
                            "Referenced index out of range for sub-package reference '%s' from chunk #%d ", id.Begin(),
                            j);
                 return false;
@@ -344,9 +344,10 @@ Bool NativePackage::ReadSubPackages(const Array<Util::IffChunk>& chunks, Bool& d
             continue;
         }
         ConstData bytes;
-        if (!ReadBytes(chunk, Layout::SubPackageChunk::kData, bytes))
+        if (!ReadBytes(chunk, NativePackageLayout::SubPackageChunk::kData, bytes))
         {
-            result.Add(PARSING_ERROR, "Data of sub-package '%s' in chunk #%d lie outside the chunk", id.Begin(), j);
+            result.Add(ResultCodes::kParsingError, "Data of sub-package '%s' in chunk #%d lie outside the chunk",
+                       id.Begin(), j);
             return false;
         }
         Bool subReleasable = true;
@@ -354,7 +355,7 @@ Bool NativePackage::ReadSubPackages(const Array<Util::IffChunk>& chunks, Bool& d
                                                                  bytes, subReleasable, result);
         if (sub == nullptr)
         {
-            result.Add(PARSING_ERROR, "Failed to create sub-package '%s' from chunk #%d", id.Begin(), j);
+            result.Add(ResultCodes::kParsingError, "Failed to create sub-package '%s' from chunk #%d", id.Begin(), j);
             return false;
         }
         dataReleasable = dataReleasable && subReleasable;
@@ -372,18 +373,20 @@ Bool NativePackage::ReadResources(const Array<Util::IffChunk>& chunks, Bool& dat
         const Bool reference = IsReference(chunk, Util::IffTag("RSRR"));
         String id;
         Condition condition;
-        if (!ReadEntry(chunk, j, "Resource", reference ? Layout::ReferenceChunk::kId : Layout::ResourceChunk::kId,
-                       reference ? &Layout::ReferenceChunk::kTags : &Layout::ResourceChunk::kTags, id, condition,
-                       result))
+        if (!ReadEntry(chunk, j, "Resource",
+                       reference ? NativePackageLayout::ReferenceChunk::kId : NativePackageLayout::ResourceChunk::kId,
+                       reference ? &NativePackageLayout::ReferenceChunk::kTags
+                                 : &NativePackageLayout::ResourceChunk::kTags,
+                       id, condition, result))
         {
             return false;
         }
         if (reference)
         {
-            const UInt32 index = chunk.GetUInt32(Layout::ReferenceChunk::kIndex);
+            const UInt32 index = chunk.GetUInt32(NativePackageLayout::ReferenceChunk::kIndex);
             if (index >= static_cast<UInt32>(objects.GetCount()))
             {
-                result.Add(PARSING_ERROR,
+                result.Add(ResultCodes::kParsingError,
                            "Referenced index out of range for resource object reference '%s' from chunk #%d ",
                            id.Begin(), j);
                 return false;
@@ -397,15 +400,16 @@ Bool NativePackage::ReadResources(const Array<Util::IffChunk>& chunks, Bool& dat
             continue;
         }
         ConstData bytes;
-        if (!ReadBytes(chunk, Layout::ResourceChunk::kData, bytes))
+        if (!ReadBytes(chunk, NativePackageLayout::ResourceChunk::kData, bytes))
         {
-            result.Add(PARSING_ERROR, "Data of resource '%s' in chunk #%d lie outside the chunk", id.Begin(), j);
+            result.Add(ResultCodes::kParsingError, "Data of resource '%s' in chunk #%d lie outside the chunk",
+                       id.Begin(), j);
             return false;
         }
         Bool objectReleasable = true;
-        IObject* object =
-            CreateObject(static_cast<IEnums::ResourceType>(chunk.GetUInt32(Layout::ResourceChunk::kType)), nullptr, id,
-                         &condition, String(), IEnums::FileCategory::ROOT, bytes, objectReleasable, result);
+        IObject* object = CreateObject(
+            static_cast<IEnums::ResourceType>(chunk.GetUInt32(NativePackageLayout::ResourceChunk::kType)), nullptr, id,
+            &condition, String(), IEnums::FileCategory::ROOT, bytes, objectReleasable, result);
         if (object == nullptr || result.HasErrors())
         {
             return false;
@@ -423,18 +427,19 @@ Bool NativePackage::ReadTexts(const Array<Util::IffChunk>& chunks, Result& resul
         const Util::IffChunk& chunk = chunks[j];
         String id;
         Condition condition;
-        if (!ReadEntry(chunk, j, "Text", Layout::TextChunk::kId, &Layout::TextChunk::kTags, id, condition, result))
+        if (!ReadEntry(chunk, j, "Text", NativePackageLayout::TextChunk::kId, &NativePackageLayout::TextChunk::kTags,
+                       id, condition, result))
         {
             return false;
         }
-        AddText(id, &condition, ReadString(chunk, Layout::TextChunk::kValue));
+        AddText(id, &condition, ReadString(chunk, NativePackageLayout::TextChunk::kValue));
     }
     return true;
 }
 
 Bool NativePackage::ReadInstances(const Array<Util::IffChunk>& chunks, Bool scripts, Result& result)
 {
-    using Layout::InstanceChunk;
+    using NativePackageLayout::InstanceChunk;
     for (SInt32 j = 0; j < chunks.GetCount(); ++j)
     {
         const Util::IffChunk& chunk = chunks[j];
@@ -442,7 +447,7 @@ Bool NativePackage::ReadInstances(const Array<Util::IffChunk>& chunks, Bool scri
         UInt32 end = chunk.GetSize();
         if (!scripts)
         {
-            for (const Layout::TextField field : {InstanceChunk::kId, InstanceChunk::kParent})
+            for (const NativePackageLayout::TextField field : {InstanceChunk::kId, InstanceChunk::kParent})
             {
                 if (chunk.GetUInt32(field.length) != 0 && chunk.GetUInt32(field.offset) < end)
                 {

@@ -7,18 +7,10 @@
 #include "engine/core/i_platform_configuration.h"
 #include "engine/resource/creation_attributes.h"
 #include "engine/resource/creator_table.h"
+#include "engine/resource/result_codes.h"
 
 namespace Vesk::Resource
 {
-namespace
-{
-// Named as the result codes they stand for.
-// NOLINTBEGIN(readability-identifier-naming)
-constexpr SInt32 FILE_ERROR = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
-constexpr SInt32 UNSPECIFIED_WARNING = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_WARNING);
-// NOLINTEND(readability-identifier-naming)
-} // namespace
-
 ObjectFactory::ObjectFactory(IFactory* factory) : mFactory(factory) {}
 
 ObjectFactory::~ObjectFactory()
@@ -127,7 +119,8 @@ IObject* ObjectFactory::CreateObject(IEnums::ResourceType type, const IAttribute
     ConstData view;
     if (files == nullptr || !files->MapFileData(fileName, ResolveCategory(category), view))
     {
-        result.Add(FILE_ERROR, "Failed to map file \"%s\" for resource ID \"%s\"", fileName.Begin(), id.Begin());
+        result.Add(ResultCodes::kFileError, "Failed to map file \"%s\" for resource ID \"%s\"", fileName.Begin(),
+                   id.Begin());
         return nullptr;
     }
     Bool dataReleasable = true;
@@ -172,12 +165,13 @@ IObject* ObjectFactory::CreateObject(IEnums::ResourceType type, const IAttribute
             GetUnusedAttributeNames(attributes, unused);
             for (const String& name : unused)
             {
-                local.Add(UNSPECIFIED_WARNING, "Warning, unknown parameter \"%s\" for resource \"%s\" from file \"%s\"",
-                          name.Begin(), id.Begin(), fileName.Begin());
+                local.Add(ResultCodes::kWarning,
+                          "Warning, unknown parameter \"%s\" for resource \"%s\" from file \"%s\"", name.Begin(),
+                          id.Begin(), fileName.Begin());
             }
             if (!local.IsClean())
             {
-                local.Add(UNSPECIFIED_WARNING, "Warning, resource \"%s\" from file \"%s\" has issues.", id.Begin(),
+                local.Add(ResultCodes::kWarning, "Warning, resource \"%s\" from file \"%s\" has issues.", id.Begin(),
                           fileName.Begin());
             }
             result.Append(local);

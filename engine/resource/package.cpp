@@ -3,19 +3,11 @@
 #include "engine/base/error_output.h"
 #include "engine/base/paths.h"
 #include "engine/resource/entry_path.h"
+#include "engine/resource/result_codes.h"
 #include "engine/resource/text.h"
 
 namespace Vesk::Resource
 {
-namespace
-{
-// Named as the result codes they stand for.
-// NOLINTBEGIN(readability-identifier-naming)
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-constexpr SInt32 FILE_ERROR = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
-// NOLINTEND(readability-identifier-naming)
-} // namespace
-
 Package::Package(IPackageFactory* packageFactory, IObjectFactory* objectFactory, IEnums::FileCategory category,
                  const String& fileName)
     : mObjectFactory(objectFactory), mPackageFactory(packageFactory), mFileCategory(category), mFileName(fileName)
@@ -200,7 +192,7 @@ IObject* Package::CreateObject(IEnums::ResourceType type, const IAttributes* att
     String path;
     if (!ResolveEntryPath(Util::GetFilePath(Util::NormalizePath(mFileName)), fileName, path))
     {
-        result.Set(FILE_ERROR, "Resource file name \"%s\" for resource ID \"%s\" lies outside its package",
+        result.Set(ResultCodes::kFileError, "Resource file name \"%s\" for resource ID \"%s\" lies outside its package",
                    fileName.Begin(), id.Begin());
         return nullptr;
     }
@@ -209,9 +201,11 @@ IObject* Package::CreateObject(IEnums::ResourceType type, const IAttributes* att
                           ? nullptr
                           : mObjectFactory->CreateObject(type, attributes, id, path, category, result);
     return TakeCreatedObject(object, errorsBefore, id, condition, result,
-                             [&] {
-                                 result.Set(PARSING_ERROR, "Failed to process file \"%s\" for resource ID \"%s\"",
-                                            fileName.Begin(), id.Begin());
+                             [&]
+                             {
+                                 result.Set(ResultCodes::kParsingError,
+                                            "Failed to process file \"%s\" for resource ID \"%s\"", fileName.Begin(),
+                                            id.Begin());
                              });
 }
 
@@ -223,9 +217,9 @@ IObject* Package::CreateObject(IEnums::ResourceType type, const IAttributes* att
     IObject* object = mObjectFactory == nullptr ? nullptr
                                                 : mObjectFactory->CreateObject(type, attributes, id, fileName, category,
                                                                                data, dataReleasable, result);
-    return TakeCreatedObject(object, errorsBefore, id, condition, result,
-                             [&]
-                             { result.Set(PARSING_ERROR, "Failed to create object \"%s\" from memory", id.Begin()); });
+    return TakeCreatedObject(
+        object, errorsBefore, id, condition, result,
+        [&] { result.Set(ResultCodes::kParsingError, "Failed to create object \"%s\" from memory", id.Begin()); });
 }
 
 IObject* Package::AddObjectReference(IObject* object, const String& id, const ICondition* condition, Result& result)
@@ -239,7 +233,7 @@ IObject* Package::AddObjectReference(IObject* object, const String& id, const IC
             return object;
         }
     }
-    result.Set(PARSING_ERROR, "Object reference \"%s\" refers to non-existant object", id.Begin());
+    result.Set(ResultCodes::kParsingError, "Object reference \"%s\" refers to non-existant object", id.Begin());
     return nullptr;
 }
 

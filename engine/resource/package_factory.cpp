@@ -8,18 +8,10 @@
 #include "engine/core/i_platform_configuration.h"
 #include "engine/resource/native_package.h"
 #include "engine/resource/object_factory.h"
+#include "engine/resource/result_codes.h"
 
 namespace Vesk::Resource
 {
-namespace
-{
-// Named as the result codes they stand for.
-// NOLINTBEGIN(readability-identifier-naming)
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-constexpr SInt32 UNSPECIFIED_WARNING = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_WARNING);
-// NOLINTEND(readability-identifier-naming)
-} // namespace
-
 PackageFactory::~PackageFactory()
 {
     if (mNames.GetCount() != 0)
@@ -245,7 +237,7 @@ IPackage* PackageFactory::CreatePackage(const String& packageId, const String& f
     }
     if (package == nullptr)
     {
-        result.Add(PARSING_ERROR, "Failed creating package from file '%s'", path.Begin());
+        result.Add(ResultCodes::kParsingError, "Failed creating package from file '%s'", path.Begin());
         Unmap(data);
         return nullptr;
     }
@@ -290,8 +282,8 @@ IPackage* PackageFactory::CreatePackage(const String& packageId, const String& f
         {
             if (packageId.GetLength() != 0 && !(packageId == package->GetId()))
             {
-                local.Add(PARSING_ERROR, "Package ID '%s' and sub-package ID '%s' do not match", packageId.Begin(),
-                          package->GetId().Begin());
+                local.Add(ResultCodes::kParsingError, "Package ID '%s' and sub-package ID '%s' do not match",
+                          packageId.Begin(), package->GetId().Begin());
                 result.Append(local);
                 package->DeInit();
                 DestroyPackage(package);
@@ -300,7 +292,7 @@ IPackage* PackageFactory::CreatePackage(const String& packageId, const String& f
             }
             if (local.HasWarnings() || local.HasInfos())
             {
-                local.Add(UNSPECIFIED_WARNING, "Warning, package \"%s\" from file \"%s\" has issues.",
+                local.Add(ResultCodes::kWarning, "Warning, package \"%s\" from file \"%s\" has issues.",
                           package->GetId().Begin(), fileName.Begin());
             }
             result.Append(local);

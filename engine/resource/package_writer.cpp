@@ -13,7 +13,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = NativePackageLayout;
 
 constexpr UInt64 Align16(UInt64 n)
 {
@@ -46,7 +45,7 @@ UInt64 StringSpace(const String& text)
 }
 
 // Writes the text at offset and its field; returns the padded end.
-UInt64 PutString(UInt8* chunk, UInt64 offset, Layout::TextField field, const String& text)
+UInt64 PutString(UInt8* chunk, UInt64 offset, NativePackageLayout::TextField field, const String& text)
 {
     Util::IffData::WriteUInt32(chunk, field.offset, static_cast<UInt32>(offset));
     Util::IffData::WriteUInt32(chunk, field.length, static_cast<UInt32>(text.GetLength() + 1));
@@ -55,7 +54,7 @@ UInt64 PutString(UInt8* chunk, UInt64 offset, Layout::TextField field, const Str
 }
 
 // Writes the bytes at offset and their field; returns the padded end.
-UInt64 PutData(UInt8* chunk, UInt64 offset, Layout::BytesField field, const Data& bytes)
+UInt64 PutData(UInt8* chunk, UInt64 offset, NativePackageLayout::BytesField field, const Data& bytes)
 {
     Util::IffData::WriteUInt32(chunk, field.offset, static_cast<UInt32>(offset));
     Util::IffData::WriteUInt32(chunk, field.size, static_cast<UInt32>(bytes.GetByteSize()));
@@ -115,7 +114,7 @@ public:
         return condition == nullptr || mDropTags ? 0 : 4ull * condition->GetNumberOfTags();
     }
 
-    void PutTags(UInt8* chunk, UInt64 offset, Layout::TagsField field, const ICondition* condition) const
+    void PutTags(UInt8* chunk, UInt64 offset, NativePackageLayout::TagsField field, const ICondition* condition) const
     {
         const UInt32 count = condition == nullptr || mDropTags ? 0 : condition->GetNumberOfTags();
         Util::IffData::WriteUInt32(chunk, field.offset, static_cast<UInt32>(offset));
@@ -173,7 +172,7 @@ private:
 
     UInt8* NewReference(const char (&tag)[5], UInt32 index, const String& id, const ICondition* condition)
     {
-        using Layout::ReferenceChunk;
+        using NativePackageLayout::ReferenceChunk;
         UInt8* chunk = NewEntryChunk(mWriter, tag, ReferenceChunk::kFixedSize, StringSpace(id) + TagSpace(condition));
         if (chunk != nullptr)
         {
@@ -207,7 +206,7 @@ Bool Add(Util::IffData& writer, UInt8* chunk)
 
 Bool WriteHead(Util::IffData& writer, const String& id, UInt32 revision, UInt32 flags)
 {
-    using Layout::HeadChunk;
+    using NativePackageLayout::HeadChunk;
     // The header is sized as the first writers sized it: id and zero rounded so that the chunk ends on 16 bytes.
     const UInt64 idLength = static_cast<UInt64>(id.GetLength());
     UInt8* head = NewChunk(writer, "HEAD", ((idLength + 76) & ~static_cast<UInt64>(15)) - 12);
@@ -215,7 +214,7 @@ Bool WriteHead(Util::IffData& writer, const String& id, UInt32 revision, UInt32 
     {
         return false;
     }
-    PutBytes(head, HeadChunk::kVersionField, Layout::kVersion, sizeof(Layout::kVersion));
+    PutBytes(head, HeadChunk::kVersionField, NativePackageLayout::kVersion, sizeof(NativePackageLayout::kVersion));
     Util::IffData::WriteUInt32(head, HeadChunk::kRevision, revision);
     Util::IffData::WriteUInt32(head, HeadChunk::kFlags, flags);
     PutString(head, HeadChunk::kFixedSize, HeadChunk::kId, id);
@@ -224,7 +223,7 @@ Bool WriteHead(Util::IffData& writer, const String& id, UInt32 revision, UInt32 
 
 Bool WriteText(EntryWriter& entries, const IText& text, const ICondition* condition)
 {
-    using Layout::TextChunk;
+    using NativePackageLayout::TextChunk;
     UInt8* chunk =
         NewEntryChunk(entries.GetWriter(), "TEXT", TextChunk::kFixedSize,
                       StringSpace(text.GetId()) + StringSpace(text.GetValue()) + entries.TagSpace(condition));
@@ -241,7 +240,7 @@ Bool WriteText(EntryWriter& entries, const IText& text, const ICondition* condit
 Bool WriteInstance(EntryWriter& entries, const char (&tag)[5], const IInstance& instance, Bool withParent,
                    const ICondition* condition)
 {
-    using Layout::InstanceChunk;
+    using NativePackageLayout::InstanceChunk;
     if (entries.Filters() && !condition->IsValidForConfiguration(entries.GetConfiguration()))
     {
         return true;
@@ -264,7 +263,7 @@ Bool WriteInstance(EntryWriter& entries, const char (&tag)[5], const IInstance& 
 
 Bool WritePoolString(Util::IffData& writer, const Char* pooled)
 {
-    using Layout::StringChunk;
+    using NativePackageLayout::StringChunk;
     const String text(pooled == nullptr ? "" : pooled);
     UInt8* chunk = NewChunk(writer, "STRG", (static_cast<UInt64>(text.GetLength()) + 32) & ~static_cast<UInt64>(15));
     if (chunk != nullptr)
@@ -294,8 +293,8 @@ Bool Package::CreateBinary(Data& out, Bool filterByConfiguration, Bool uniqueIds
         }
         Data bytes;
         if (!sub->CreateBinary(bytes, filterByConfiguration, uniqueIds, shareIdenticalData) ||
-            !Add(writer, entries.NewEmbedded<Layout::SubPackageChunk>("SPKG", "SPKR", bytes, sub->GetId(), condition,
-                                                                      [](UInt8*) {})))
+            !Add(writer, entries.NewEmbedded<NativePackageLayout::SubPackageChunk>("SPKG", "SPKR", bytes, sub->GetId(),
+                                                                                   condition, [](UInt8*) {})))
         {
             return false;
         }
@@ -318,9 +317,10 @@ Bool Package::CreateBinary(Data& out, Bool filterByConfiguration, Bool uniqueIds
             return false;
         }
         const UInt32 type = static_cast<UInt32>(object->GetType());
-        UInt8* chunk = entries.NewEmbedded<Layout::ResourceChunk>(
+        UInt8* chunk = entries.NewEmbedded<NativePackageLayout::ResourceChunk>(
             "RSRC", "RSRR", bytes, entryId, condition,
-            [type](UInt8* embedded) { Util::IffData::WriteUInt32(embedded, Layout::ResourceChunk::kType, type); });
+            [type](UInt8* embedded)
+            { Util::IffData::WriteUInt32(embedded, NativePackageLayout::ResourceChunk::kType, type); });
         if (!Add(writer, chunk))
         {
             return false;
@@ -363,11 +363,11 @@ Bool Package::CreateBinary(Data& out, Bool filterByConfiguration, Bool uniqueIds
     {
         return false;
     }
-    if ((mFlags & Layout::kChecksumFlag) != 0 && out.GetByteSize() >= Layout::kChecksumStart)
+    if ((mFlags & NativePackageLayout::kChecksumFlag) != 0 && out.GetByteSize() >= NativePackageLayout::kChecksumStart)
     {
-        Util::StoreLittleEndian32(out.GetData() + Layout::kChecksumFileOffset,
-                                  Util::Crc32().Calculate(out.GetData() + Layout::kChecksumStart,
-                                                          out.GetByteSize() - Layout::kChecksumStart));
+        Util::StoreLittleEndian32(out.GetData() + NativePackageLayout::kChecksumFileOffset,
+                                  Util::Crc32().Calculate(out.GetData() + NativePackageLayout::kChecksumStart,
+                                                          out.GetByteSize() - NativePackageLayout::kChecksumStart));
     }
     return true;
 }

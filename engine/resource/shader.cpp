@@ -10,7 +10,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = ShaderLayout;
 
 template <typename R> const R* At(const Shader::RecordList<R>& list, UInt32 index)
 {
@@ -144,8 +143,8 @@ Bool WriteTextChunks(Util::IffData& file, UInt32 tag, const Array<String>& texts
 {
     for (const String& text : texts)
     {
-        ChunkBuilder chunk(file, tag, Layout::TextChunk::kSize, Padded(StringSize(text)));
-        chunk.PlaceString(Layout::TextChunk::kOffset, text);
+        ChunkBuilder chunk(file, tag, ShaderLayout::TextChunk::kSize, Padded(StringSize(text)));
+        chunk.PlaceString(ShaderLayout::TextChunk::kOffset, text);
         if (!chunk.Add())
         {
             return false;
@@ -509,7 +508,7 @@ void Shader::BuildIndices()
 
 Bool Shader::WriteConstantChunks(Util::IffData& file) const
 {
-    using Layout::ConstantChunk;
+    using ShaderLayout::ConstantChunk;
     return WriteRecordChunks(
         file, Util::IffTag("CNST"), ConstantChunk::kSize, mConstants,
         [](const Constant& c) { return Padded(StringSize(c.value)) + Padded(StringSize(c.name)); },
@@ -526,7 +525,7 @@ Bool Shader::WriteConstantChunks(Util::IffData& file) const
 
 Bool Shader::WriteConstantBufferChunks(Util::IffData& file) const
 {
-    const Layout::ConstantBufferFields& f = Layout::kConstantBuffer102;
+    const ShaderLayout::ConstantBufferFields& f = ShaderLayout::kConstantBuffer102;
     return WriteRecordChunks(
         file, Util::IffTag("CBUF"), f.size, mConstantBuffers,
         [](const ConstantBuffer& b) { return Padded(NamesSize(b.names)); },
@@ -542,7 +541,7 @@ Bool Shader::WriteConstantBufferChunks(Util::IffData& file) const
 
 Bool Shader::WriteUniformChunks(Util::IffData& file) const
 {
-    const Layout::UniformFields& f = Layout::kUniform102;
+    const ShaderLayout::UniformFields& f = ShaderLayout::kUniform102;
     return WriteRecordChunks(
         file, Util::IffTag("UNIF"), f.size, mUniforms,
         [](const Uniform& u) { return Padded(StringSize(u.value)) + Padded(NamesSize(u.names)); },
@@ -562,7 +561,7 @@ Bool Shader::WriteUniformChunks(Util::IffData& file) const
 
 Bool Shader::WriteAttributeChunks(Util::IffData& file) const
 {
-    const Layout::AttributeFields& f = Layout::kAttribute102;
+    const ShaderLayout::AttributeFields& f = ShaderLayout::kAttribute102;
     return WriteRecordChunks(
         file, Util::IffTag("ATTR"), f.size, mAttributes, [](const Attribute& a) { return Padded(NamesSize(a.names)); },
         [](ChunkBuilder& chunk, const Attribute& a)
@@ -579,7 +578,7 @@ Bool Shader::WriteAttributeChunks(Util::IffData& file) const
 
 Bool Shader::WriteVaryingChunks(Util::IffData& file) const
 {
-    const Layout::VaryingFields& f = Layout::kVarying102;
+    const ShaderLayout::VaryingFields& f = ShaderLayout::kVarying102;
     return WriteRecordChunks(
         file, Util::IffTag("VRYN"), f.size, mVaryings, [](const Varying& v) { return Padded(StringSize(v.name)); },
         [](ChunkBuilder& chunk, const Varying& v)
@@ -595,7 +594,7 @@ Bool Shader::WriteVaryingChunks(Util::IffData& file) const
 
 Bool Shader::WriteTextureChunks(Util::IffData& file) const
 {
-    const Layout::TextureFields& f = Layout::kTexture102;
+    const ShaderLayout::TextureFields& f = ShaderLayout::kTexture102;
     return WriteRecordChunks(
         file, Util::IffTag("TXTR"), f.size, mTextures, [](const Texture& t) { return Padded(NamesSize(t.names)); },
         [](ChunkBuilder& chunk, const Texture& t)

@@ -12,7 +12,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = ShaderLayout;
 using Builder = Util::IShaderBuilder;
 
 String Joined(const Array<String>& pieces)
@@ -160,21 +159,21 @@ Bool Shader::WriteHeadChunk(Util::IffData& file) const
 {
     const UInt64 size = mShaderData.GetByteSize();
     const UInt32 storedSize = size > 0xFFFFFFFFull ? 0 : static_cast<UInt32>(size);
-    UInt8* chunk = file.CreateChunk(Util::IffTag("HEAD"), 8 + Layout::kHead102.size, Padded(storedSize));
+    UInt8* chunk = file.CreateChunk(Util::IffTag("HEAD"), 8 + ShaderLayout::kHead102.size, Padded(storedSize));
     if (chunk == nullptr)
     {
         return false;
     }
     UInt8* data = Util::IffData::GetChunkData(chunk);
     std::memcpy(data, "1.02", 4);
-    Util::IffData::WriteUInt32(chunk, Layout::kHead102.type, static_cast<UInt32>(mShaderType));
-    Util::IffData::WriteUInt32(chunk, Layout::kHead102.language, static_cast<UInt32>(mShaderLanguage));
-    Util::IffData::WriteUInt32(chunk, Layout::kHead102.prior, static_cast<UInt32>(mPriorLanguage));
-    Util::IffData::WriteUInt32(chunk, Layout::kHead102.dataOffset, Layout::kHead102.size);
-    Util::IffData::WriteUInt32(chunk, Layout::kHead102.dataLength, storedSize);
+    Util::IffData::WriteUInt32(chunk, ShaderLayout::kHead102.type, static_cast<UInt32>(mShaderType));
+    Util::IffData::WriteUInt32(chunk, ShaderLayout::kHead102.language, static_cast<UInt32>(mShaderLanguage));
+    Util::IffData::WriteUInt32(chunk, ShaderLayout::kHead102.prior, static_cast<UInt32>(mPriorLanguage));
+    Util::IffData::WriteUInt32(chunk, ShaderLayout::kHead102.dataOffset, ShaderLayout::kHead102.size);
+    Util::IffData::WriteUInt32(chunk, ShaderLayout::kHead102.dataLength, storedSize);
     if (storedSize > 0)
     {
-        std::memcpy(data + Layout::kHead102.size, mShaderData.GetData(), storedSize);
+        std::memcpy(data + ShaderLayout::kHead102.size, mShaderData.GetData(), storedSize);
     }
     file.AddChunk(chunk);
     return true;
@@ -182,7 +181,7 @@ Bool Shader::WriteHeadChunk(Util::IffData& file) const
 
 Bool Shader::WriteSubShaderChunks(Util::IffData& file, SInt32* failedIndex) const
 {
-    using Layout::SubShaderChunk;
+    using ShaderLayout::SubShaderChunk;
     for (size_t i = 0; i < mSubShaders.size(); ++i)
     {
         Data block;

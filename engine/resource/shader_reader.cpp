@@ -5,6 +5,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
 #include "engine/resource/probe_output.h"
+#include "engine/resource/result_codes.h"
 #include "engine/resource/shader.h"
 #include "engine/resource/shader_layout.h"
 
@@ -14,14 +15,8 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = ShaderLayout;
-using Layout::kNone;
-using Layout::Version;
-// Named as the result codes they stand for.
-// NOLINTBEGIN(readability-identifier-naming)
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-constexpr SInt32 VERSION_ERROR = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
-// NOLINTEND(readability-identifier-naming)
+using ShaderLayout::kNone;
+using ShaderLayout::Version;
 
 enum class Head
 {
@@ -116,12 +111,12 @@ public:
         }
         if (opened == Head::MISSING)
         {
-            mResult.Set(PARSING_ERROR, "Missing header chunk.");
+            mResult.Set(ResultCodes::kParsingError, "Missing header chunk.");
             return nullptr;
         }
         if (opened == Head::UNSUPPORTED)
         {
-            mResult.Set(VERSION_ERROR, "Unsupported resource version.");
+            mResult.Set(ResultCodes::kVersionError, "Unsupported resource version.");
             return nullptr;
         }
         NativeShader* shader = new NativeShader(mFactory, id, data, IEnums::FileType::VESK, mCategory, mFileName);
@@ -137,7 +132,7 @@ public:
 private:
     Bool ReadHead(NativeShader& shader, const Util::IffChunk& head)
     {
-        const Layout::HeadFields& f = mVersion == Version::V102 ? Layout::kHead102 : Layout::kHeadOld;
+        const ShaderLayout::HeadFields& f = mVersion == Version::V102 ? ShaderLayout::kHead102 : ShaderLayout::kHeadOld;
         shader.mShaderType = Signed(head, f.type, 0);
         shader.mShaderLanguage = Signed(head, f.language, 0);
         shader.mPriorLanguage = mVersion == Version::V102 ? Signed(head, f.prior, 0) : 0;
@@ -206,7 +201,7 @@ private:
 
     Bool ReadSubShader(NativeShader& shader, const Util::IffChunk& chunk)
     {
-        using Layout::SubShaderChunk;
+        using ShaderLayout::SubShaderChunk;
         ConstData nested;
         if (mDepth + 1 >= kMaxNesting ||
             !chunk.GetBytes(chunk.GetUInt32(SubShaderChunk::kOffset), chunk.GetUInt32(SubShaderChunk::kSize), nested))
@@ -230,7 +225,7 @@ private:
 
     Bool ReadConstant(Constant& record, const Util::IffChunk& chunk)
     {
-        using Layout::ConstantChunk;
+        using ShaderLayout::ConstantChunk;
         record.type = Signed(chunk, ConstantChunk::kType, 0);
         record.secondValue = Signed(chunk, ConstantChunk::kSecond, 0);
         record.reserved[0] = Signed(chunk, ConstantChunk::kReserved, 0);
@@ -252,9 +247,9 @@ private:
 
     Bool ReadConstantBuffer(ConstantBuffer& record, const Util::IffChunk& chunk)
     {
-        const Layout::ConstantBufferFields& f = mVersion == Version::V102   ? Layout::kConstantBuffer102
-                                                : mVersion == Version::V101 ? Layout::kConstantBuffer101
-                                                                            : Layout::kConstantBuffer100;
+        const ShaderLayout::ConstantBufferFields& f = mVersion == Version::V102   ? ShaderLayout::kConstantBuffer102
+                                                      : mVersion == Version::V101 ? ShaderLayout::kConstantBuffer101
+                                                                                  : ShaderLayout::kConstantBuffer100;
         record.location = Signed(chunk, f.location, -1);
         record.item = Signed(chunk, f.item, 15);
         record.reserved[0] = Signed(chunk, f.reserved, 0);
@@ -268,7 +263,8 @@ private:
 
     Bool ReadUniform(Uniform& record, const Util::IffChunk& chunk)
     {
-        const Layout::UniformFields& f = mVersion == Version::V102 ? Layout::kUniform102 : Layout::kUniformOld;
+        const ShaderLayout::UniformFields& f =
+            mVersion == Version::V102 ? ShaderLayout::kUniform102 : ShaderLayout::kUniformOld;
         record.location = Signed(chunk, f.location, -1);
         record.constantBuffer = Signed(chunk, f.constantBuffer, -1);
         record.item = Signed(chunk, f.item, 174);
@@ -293,7 +289,8 @@ private:
 
     Bool ReadAttribute(Attribute& record, const Util::IffChunk& chunk)
     {
-        const Layout::AttributeFields& f = mVersion == Version::V102 ? Layout::kAttribute102 : Layout::kAttributeOld;
+        const ShaderLayout::AttributeFields& f =
+            mVersion == Version::V102 ? ShaderLayout::kAttribute102 : ShaderLayout::kAttributeOld;
         record.location = Signed(chunk, f.location, -1);
         record.item = Signed(chunk, f.item, 15);
         record.type = Signed(chunk, f.type, 0);
@@ -309,7 +306,8 @@ private:
 
     Bool ReadVarying(Varying& record, const Util::IffChunk& chunk)
     {
-        const Layout::VaryingFields& f = mVersion == Version::V102 ? Layout::kVarying102 : Layout::kVaryingOld;
+        const ShaderLayout::VaryingFields& f =
+            mVersion == Version::V102 ? ShaderLayout::kVarying102 : ShaderLayout::kVaryingOld;
         record.location = Signed(chunk, f.location, -1);
         record.type = Signed(chunk, f.type, 0);
         record.thirdValue = Signed(chunk, f.third, 0);
@@ -324,7 +322,8 @@ private:
 
     Bool ReadTexture(Texture& record, const Util::IffChunk& chunk)
     {
-        const Layout::TextureFields& f = mVersion == Version::V102 ? Layout::kTexture102 : Layout::kTextureOld;
+        const ShaderLayout::TextureFields& f =
+            mVersion == Version::V102 ? ShaderLayout::kTexture102 : ShaderLayout::kTextureOld;
         record.unit = Signed(chunk, f.unit, -1);
         record.type = Signed(chunk, f.type, 1);
         record.thirdValue = Signed(chunk, f.third, 0);
@@ -349,11 +348,11 @@ private:
 
     Bool ReadText(Array<String>& texts, const Util::IffChunk& chunk, const char* kind)
     {
-        using Layout::TextChunk;
+        using ShaderLayout::TextChunk;
         String text;
         if (!ReadString(chunk, TextChunk::kOffset, text))
         {
-            mResult.Add(PARSING_ERROR, "Corrupt %s chunk in file '%s'", kind, mFileName.Begin());
+            mResult.Add(ResultCodes::kParsingError, "Corrupt %s chunk in file '%s'", kind, mFileName.Begin());
             return false;
         }
         if (text.GetLength() > 0)
@@ -365,7 +364,7 @@ private:
 
     Bool Fail(const char* format)
     {
-        mResult.Add(PARSING_ERROR, format, mFileName.Begin());
+        mResult.Add(ResultCodes::kParsingError, format, mFileName.Begin());
         return false;
     }
 

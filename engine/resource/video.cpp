@@ -8,6 +8,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
 #include "engine/resource/probe_output.h"
+#include "engine/resource/result_codes.h"
 #include "engine/resource/video_layout.h"
 
 #include <cstdio>
@@ -17,12 +18,7 @@ namespace Vesk::Resource
 {
 namespace
 {
-namespace Layout = VideoLayout;
-// Named as the result codes they stand for.
-// NOLINTBEGIN(readability-identifier-naming)
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-// NOLINTEND(readability-identifier-naming)
-const UInt8 kNoDigest[Layout::DataChunk::kDigestSize] = {};
+const UInt8 kNoDigest[VideoLayout::DataChunk::kDigestSize] = {};
 } // namespace
 
 Bool Video::IsTypeCompatible(IEnums::ResourceType requested)
@@ -34,19 +30,19 @@ String Video::MakeStreamName(const UInt8 digest[16], UInt64 byteCount)
 {
     Char size[9];
     std::snprintf(size, sizeof(size), "%08x", byteCount >= 0x100000000ull ? 0u : static_cast<unsigned>(byteCount));
-    return Util::DataToHexString(digest, Layout::DataChunk::kDigestSize) + String(size);
+    return Util::DataToHexString(digest, VideoLayout::DataChunk::kDigestSize) + String(size);
 }
 
 Bool Video::WriteNativeVideo(const ConstData& bytes, const UInt8 digest[16], Data& out)
 {
-    using Layout::DataChunk;
+    using VideoLayout::DataChunk;
     const UInt64 size = bytes.GetByteSize();
     if (size > 0xFFFFFFFFull - DataChunk::kPayload - 3)
     {
         return false;
     }
     Util::IffData file(Util::IffTag("VDEO"));
-    UInt8* head = file.CreateChunk(Util::IffTag("HEAD"), 8, sizeof(Layout::kVersion));
+    UInt8* head = file.CreateChunk(Util::IffTag("HEAD"), 8, sizeof(VideoLayout::kVersion));
     UInt8* data = file.CreateChunk(Util::IffTag("DATA"), 8 + DataChunk::kPayload, static_cast<UInt32>(size));
     if (head == nullptr || data == nullptr)
     {
@@ -54,7 +50,7 @@ Bool Video::WriteNativeVideo(const ConstData& bytes, const UInt8 digest[16], Dat
         Util::IffData::FreeChunk(data);
         return false;
     }
-    std::memcpy(Util::IffData::GetChunkData(head), Layout::kVersion, sizeof(Layout::kVersion));
+    std::memcpy(Util::IffData::GetChunkData(head), VideoLayout::kVersion, sizeof(VideoLayout::kVersion));
     file.AddChunk(head);
     Util::IffData::WriteUInt32(data, DataChunk::kPayloadSize, static_cast<UInt32>(size));
     Util::IffData::WriteUInt32(data, DataChunk::kPayloadOffset, DataChunk::kPayload);
@@ -129,12 +125,12 @@ IObject* NativeVideo::Create(const IObjectFactory* factory, IFileInterface*, IEn
     }
     if (header == NativeHeader::MISSING_HEAD)
     {
-        result.Set(PARSING_ERROR, "Missing header chunk.");
+        result.Set(ResultCodes::kParsingError, "Missing header chunk.");
         return nullptr;
     }
     if (header == NativeHeader::UNSUPPORTED_VERSION)
     {
-        result.Set(PARSING_ERROR, "Version mismatch for resource file '%s'", fileName.Begin());
+        result.Set(ResultCodes::kParsingError, "Version mismatch for resource file '%s'", fileName.Begin());
         return nullptr;
     }
     Util::IffChunk dataChunk;
@@ -147,12 +143,12 @@ IObject* NativeVideo::Create(const IObjectFactory* factory, IFileInterface*, IEn
         }
         if (dataChunk.IsValid())
         {
-            result.Set(PARSING_ERROR, "File cannot contain more than one data chunk");
+            result.Set(ResultCodes::kParsingError, "File cannot contain more than one data chunk");
             return nullptr;
         }
         dataChunk = chunk;
     }
-    using Layout::DataChunk;
+    using VideoLayout::DataChunk;
     const UInt8* digest = kNoDigest;
     ConstData payload;
     if (dataChunk.IsValid())
@@ -163,7 +159,7 @@ IObject* NativeVideo::Create(const IObjectFactory* factory, IFileInterface*, IEn
         const Bool hasBytes = offset < dataChunk.GetSize() || size != 0;
         if (dataChunk.GetSize() < DataChunk::kPayload || (hasBytes && !dataChunk.GetBytes(offset, size, payload)))
         {
-            result.Set(PARSING_ERROR, "Corrupt data chunk in file '%s'", fileName.Begin());
+            result.Set(ResultCodes::kParsingError, "Corrupt data chunk in file '%s'", fileName.Begin());
             return nullptr;
         }
         digest = dataChunk.GetData() + DataChunk::kDigest;

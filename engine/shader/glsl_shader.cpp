@@ -1,13 +1,17 @@
 #include "engine/shader/glsl_shader.h"
 
+#include "engine/base/ascii_text.h"
 #include "engine/base/enum.h"
 #include "engine/base/error_output.h"
 #include "engine/base/i_attributes.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
+#include "engine/resource/result_codes.h"
 #include "engine/shader/shader_file_probe.h"
 #include "engine/shader/shader_include.h"
 #include "engine/shader/shader_optimizer.h"
+#include "engine/shader/shader_source_text.h"
+#include "engine/shader/texture_units.h"
 
 #include <charconv>
 #include <memory>
@@ -18,25 +22,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr SInt32 kFailed = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_ERROR);
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-constexpr SInt32 kFileError = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
-constexpr UInt32 kUnits = 8;
-
-Bool IsBlank(Char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
-String TrimLeftBlanks(const String& text)
-{
-    SInt32 start = 0;
-    while (start < text.GetLength() && IsBlank(text[start]))
-    {
-        ++start;
-    }
-    return text.Mid(start);
-}
 
 Bool StartsWith(const String& text, const Char* word)
 {
@@ -76,14 +61,6 @@ String RemoveBlockComments(const String& text)
     }
     out.Append(all.data() + copied, static_cast<SInt32>(all.size() - copied));
     return out;
-}
-
-template <typename... Args> String Format(const Char* format, Args... args)
-{
-    const int size = std::snprintf(nullptr, 0, format, args...);
-    std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, args...);
-    return String(text.c_str(), static_cast<SInt32>(text.size()));
 }
 
 template <typename N> Bool ParseNumber(const String& text, N& value)
@@ -136,7 +113,7 @@ const Char* ReadTexturePragma(const String& directive, GlslShader::PragmaTable& 
         return "Illegal sampler definition in #pragma VESK_TEXTURE_SEMANTIC at line %d in file '%s' (should be "
                "'uTexture{N}')";
     }
-    if (unit >= kUnits)
+    if (unit >= kShaderTextureUnits)
     {
         return "Texture unit out of range in #pragma VESK_TEXTURE_SEMANTIC at line %d in file '%s' (max. 8)";
     }
@@ -230,7 +207,7 @@ Bool Preprocess(IFileInterface* files, IEnums::FileCategory category, const Stri
         {
             if (files == nullptr)
             {
-                result.Set(kFileError, "%s",
+                result.Set(ResultCodes::kFileError, "%s",
                            Format("Failed to include file '%s' at line %d in source file '%s' ", d.Begin(), line,
                                   fileName.Begin())
                                .Begin());
@@ -240,7 +217,8 @@ Bool Preprocess(IFileInterface* files, IEnums::FileCategory category, const Stri
             const auto outcome = ShaderInclude::Expand(*files, category, folder, d, line, fileName, out.text, message);
             if (outcome != ShaderInclude::kIncluded)
             {
-                result.Set(outcome == ShaderInclude::kMalformed ? kParsingError : kFileError, "%s", message.Begin());
+                result.Set(outcome == ShaderInclude::kMalformed ? ResultCodes::kParsingError : ResultCodes::kFileError,
+                           "%s", message.Begin());
                 return false;
             }
         }
@@ -248,7 +226,7 @@ Bool Preprocess(IFileInterface* files, IEnums::FileCategory category, const Stri
         {
             if (const Char* error = ReadTexturePragma(d, out.pragmas))
             {
-                result.Set(kParsingError, "%s", Format(error, line, fileName.Begin()).Begin());
+                result.Set(ResultCodes::kParsingError, "%s", Format(error, line, fileName.Begin()).Begin());
                 return false;
             }
         }
@@ -336,7 +314,7 @@ IObject* GlslShader::Create(const IObjectFactory* factory, IFileInterface* fileI
     // Each step records its failure; with "ignoreErrors" the text reached so far is kept.
     const auto fail = [&](const String& message)
     {
-        result.Set(kFailed, "%s", message.Begin());
+        result.Set(ResultCodes::kError, "%s", message.Begin());
         return ignoreErrors;
     };
     Bool keep = true;

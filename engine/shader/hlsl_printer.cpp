@@ -64,7 +64,7 @@ bool Repeatable(const Expr& expr)
     return expr.kind == ExprKind::Swizzle && Repeatable(*expr.operands[0]);
 }
 
-std::string Components(UInt32 first, UInt32 count)
+std::string ComponentLetters(UInt32 first, UInt32 count)
 {
     return std::string("xyzw").substr(first, count);
 }
@@ -502,7 +502,7 @@ std::string HlslPrinter::Texture(const Expr& expr)
             {
                 return ShadowCompare(sampler, samplerText, coordinateText, needed, levelZero);
             }
-            std::string head = coordinateText + "." + Components(0, needed);
+            std::string head = coordinateText + "." + ComponentLetters(0, needed);
             std::string reference = coordinateText + "." + "xyzw"[needed];
             return object + (levelZero ? ".SampleCmpLevelZero(" : ".SampleCmp(") + samplerText + ", " + head + ", " +
                    reference + ")";
@@ -537,10 +537,10 @@ std::string HlslPrinter::Texture(const Expr& expr)
         // Direct3D 9 compares against a depth texture in a projective lookup: x, y, reference, 1.
         if (!repeatable)
         {
-            return name + "proj(" + samplerText + ", float4(" + coordinateText + "." + Components(0, needed + 1) +
+            return name + "proj(" + samplerText + ", float4(" + coordinateText + "." + ComponentLetters(0, needed + 1) +
                    ", 1.0))";
         }
-        std::string head = coordinateText + "." + Components(0, needed);
+        std::string head = coordinateText + "." + ComponentLetters(0, needed);
         std::string reference = coordinateText + "." + "xyzw"[needed];
         return name + "proj(" + samplerText + ", float4(" + head + ", " + reference + ", 1.0))";
     }
@@ -572,7 +572,7 @@ std::string HlslPrinter::Projected(const std::string& coordinate, UInt32 count, 
     {
         return coordinate;
     }
-    const std::string position = Components(0, count);
+    const std::string position = ComponentLetters(0, count);
     const char last = "xyzw"[size - 1];
     if (!coordinate.empty())
     {
@@ -594,7 +594,7 @@ std::string HlslPrinter::ShadowCompare(const Type& sampler, const std::string& s
     const std::string name = levelZero ? "gl_compareLevelZero" : "gl_compare";
     mHelpers.insert(std::string("float ") + name + "(" + object + " t, SamplerComparisonState s, float" +
                     std::to_string(needed + 1) + " c)\n{\n  return t." +
-                    (levelZero ? "SampleCmpLevelZero" : "SampleCmp") + "(s, c." + Components(0, needed) + ", c." +
+                    (levelZero ? "SampleCmpLevelZero" : "SampleCmp") + "(s, c." + ComponentLetters(0, needed) + ", c." +
                     "xyzw"[needed] + ");\n}\n");
     return name + "(" + samplerText + ShaderNames::kTextureObjectSuffix + ", " + samplerText + ", " + coordinate + ")";
 }

@@ -9,6 +9,8 @@
 #include "engine/shader/shader_file_probe.h"
 #include "engine/shader/shader_include.h"
 #include "engine/shader/shader_names.h"
+#include "engine/shader/shader_source_text.h"
+#include "engine/shader/texture_units.h"
 #include "platform/d3d/d3d_compiler.h"
 #include "platform/d3d/hlsl_blob_layout.h"
 
@@ -26,7 +28,6 @@ namespace Table = D3dLayer::BlobLayout::ConstantTable;
 using Language = IEnums::ShaderLanguage;
 using UniformType = IEnums::UniformType;
 
-constexpr UInt32 kUnits = 8;
 constexpr SInt32 kCustomUniform = static_cast<SInt32>(IEnums::UniformItem::CUSTOM);
 constexpr IEnums::ConstantBufferItem kCustomBuffer = IEnums::ConstantBufferItem::CUSTOM;
 constexpr IEnums::AttributeItem kCustomAttribute = IEnums::AttributeItem::CUSTOM;
@@ -72,16 +73,6 @@ template <typename T> struct Released
         }
     }
 };
-
-String TrimLeftBlanks(const String& text)
-{
-    SInt32 start = 0;
-    while (start < text.GetLength() && (text[start] == ' ' || (text[start] >= 9 && text[start] <= 13)))
-    {
-        ++start;
-    }
-    return text.Mid(start);
-}
 
 // The non-empty lines of the source, each followed by "\n", with "#include" lines replaced by the included text.
 // False (printed) on an include error.
@@ -500,7 +491,7 @@ Bool HlslShader::ReadReflection(const UInt8* code, UInt64 size)
             VESK_PRINT_ERROR("Failed getting resource descriptor #%d", static_cast<SInt32>(m));
             return false;
         }
-        if (resource.Type == D3D_SIT_SAMPLER && resource.BindPoint < kUnits)
+        if (resource.Type == D3D_SIT_SAMPLER && resource.BindPoint < kShaderTextureUnits)
         {
             const SInt32 unit = static_cast<SInt32>(resource.BindPoint);
             mTextures.Append(unit).unit = unit;

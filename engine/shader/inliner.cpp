@@ -95,7 +95,7 @@ bool HasReturn(const Block& block)
     return found;
 }
 
-ExprPtr Not(ExprPtr value)
+ExprPtr MakeNot(ExprPtr value)
 {
     std::vector<ExprPtr> operands;
     operands.push_back(std::move(value));
@@ -161,7 +161,7 @@ bool LowerReturns(Block& block, bool inLoop, Variable* result, Variable* flag)
         if (!rest.empty())
         {
             LowerReturns(rest, inLoop, result, flag);
-            block.push_back(MakeIf(Not(MakeVariableRef(flag)), std::move(rest)));
+            block.push_back(MakeIf(MakeNot(MakeVariableRef(flag)), std::move(rest)));
         }
         return true;
     }

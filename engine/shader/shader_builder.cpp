@@ -2,6 +2,7 @@
 
 #include "engine/base/enum.h"
 #include "engine/base/error_output.h"
+#include "engine/resource/result_codes.h"
 #include "engine/shader/shader_optimizer.h"
 
 #include <string_view>
@@ -12,8 +13,6 @@ namespace
 {
 using IEnums::ShaderLanguage;
 using IEnums::ShaderType;
-
-constexpr SInt32 kFailed = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_ERROR);
 
 // The optimiser's output target for an output language; -1 for a language it cannot print.
 SInt32 OutputTarget(ShaderLanguage language)
@@ -181,7 +180,8 @@ Bool ShaderBuilder::BuildSource(ShaderType type, ShaderLanguage language, String
         {
             if (input != language)
             {
-                c.result.Set(kFailed, "error: failed to translate shader from %s", LanguageName(input).Begin());
+                c.result.Set(Resource::ResultCodes::kError, "error: failed to translate shader from %s",
+                             LanguageName(input).Begin());
             }
             success = false;
         }
@@ -276,7 +276,7 @@ Bool ShaderBuilder::OptimizeShader(ShaderType type, ShaderLanguage input, Shader
         const Char* log = shader_opt_get_log(shader);
         if (mContext != nullptr)
         {
-            mContext->result.Set(kFailed, "%s", log != nullptr ? log : "");
+            mContext->result.Set(Resource::ResultCodes::kError, "%s", log != nullptr ? log : "");
         }
     }
     else
@@ -299,7 +299,7 @@ Bool ShaderBuilder::OptimizeShader(ShaderType type, ShaderLanguage input, Shader
                     : "error: fragment shader must write to output variable or discard fragment";
             if (mContext != nullptr)
             {
-                mContext->result.Set(kFailed, "%s", message);
+                mContext->result.Set(Resource::ResultCodes::kError, "%s", message);
             }
             translated = false;
         }

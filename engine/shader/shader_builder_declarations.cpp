@@ -2,6 +2,7 @@
 // definition blocks built from them.
 #include "engine/base/enum_items.h"
 #include "engine/base/error_output.h"
+#include "engine/resource/result_codes.h"
 #include "engine/shader/shader_builder.h"
 #include "engine/shader/shader_names.h"
 
@@ -16,8 +17,6 @@ namespace
 using IEnums::ShaderLanguage;
 using IEnums::ShaderType;
 using IEnums::ShaderVariablePrecision;
-
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 
 void PutOne(String& text, const Char* part)
 {
@@ -290,7 +289,7 @@ Bool ShaderBuilder::GlslError(const Char* message)
 {
     if (mContext != nullptr)
     {
-        mContext->result.Set(kParsingError, "%s", message);
+        mContext->result.Set(Resource::ResultCodes::kParsingError, "%s", message);
     }
     return false;
 }

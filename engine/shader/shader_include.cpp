@@ -1,8 +1,10 @@
 #include "engine/shader/shader_include.h"
 
+#include "engine/base/ascii_text.h"
 #include "engine/base/i_file.h"
 #include "engine/base/paths.h"
 #include "engine/resource/entry_path.h"
+#include "engine/shader/shader_source_text.h"
 
 #include <cstdio>
 #include <memory>
@@ -10,22 +12,6 @@
 
 namespace Vesk::Resource
 {
-namespace
-{
-Bool IsBlank(Char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
-template <typename... Args> String Format(const Char* format, Args... args)
-{
-    const int size = std::snprintf(nullptr, 0, format, args...);
-    std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, args...);
-    return String(text.c_str(), static_cast<SInt32>(text.size()));
-}
-} // namespace
-
 ShaderInclude::Outcome ShaderInclude::Expand(IFileInterface& files, IEnums::FileCategory category, const String& folder,
                                              const String& directive, SInt32 line, const String& fileName,
                                              String& output, String& message)

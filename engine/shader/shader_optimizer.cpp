@@ -15,9 +15,9 @@
 using namespace Vesk;
 using namespace Vesk::ShaderKit;
 
-namespace
-{
-struct VariableDescription
+// What the shader handle keeps of its inputs, uniforms and textures and of its statements; the handle is
+// declared in the header, so these have names of their own rather than file-local ones.
+struct ShaderOptVariable
 {
     std::string name;
     SInt32 typeKind = kShaderOptTypeOther;
@@ -28,6 +28,15 @@ struct VariableDescription
     SInt32 location = -1;
 };
 
+struct ShaderOptStatistics
+{
+    SInt32 math = 0;
+    SInt32 texture = 0;
+    SInt32 flow = 0;
+};
+
+namespace
+{
 constexpr size_t kMaxInputs = 128;
 constexpr size_t kMaxUniforms = 1024;
 constexpr size_t kMaxTextures = 128;
@@ -74,9 +83,9 @@ SInt32 TypeKind(const Type& type)
     }
 }
 
-VariableDescription Describe(const Variable& variable)
+ShaderOptVariable Describe(const Variable& variable)
 {
-    VariableDescription description;
+    ShaderOptVariable description;
     description.name = variable.name;
     description.typeKind = TypeKind(variable.type);
     description.precision = variable.precision == Precision::Medium ? kShaderOptPrecisionMedium
@@ -89,15 +98,15 @@ VariableDescription Describe(const Variable& variable)
     return description;
 }
 
-bool GetDescription(const std::vector<VariableDescription>& list, SInt32 index, const char** outName,
-                    SInt32* outTypeKind, SInt32* outPrecision, SInt32* outVectorSize, SInt32* outMatrixColumns,
-                    SInt32* outArraySize, SInt32* outLocation)
+bool GetDescription(const std::vector<ShaderOptVariable>& list, SInt32 index, const char** outName, SInt32* outTypeKind,
+                    SInt32* outPrecision, SInt32* outVectorSize, SInt32* outMatrixColumns, SInt32* outArraySize,
+                    SInt32* outLocation)
 {
     if (index < 0 || static_cast<size_t>(index) >= list.size())
     {
         return false;
     }
-    const VariableDescription& description = list[static_cast<size_t>(index)];
+    const ShaderOptVariable& description = list[static_cast<size_t>(index)];
     if (outName != nullptr)
     {
         *outName = description.name.c_str();
@@ -129,16 +138,9 @@ bool GetDescription(const std::vector<VariableDescription>& list, SInt32 index, 
     return true;
 }
 
-struct Statistics
+ShaderOptStatistics Gather(const Program& program)
 {
-    SInt32 math = 0;
-    SInt32 texture = 0;
-    SInt32 flow = 0;
-};
-
-Statistics Gather(const Program& program)
-{
-    Statistics statistics;
+    ShaderOptStatistics statistics;
     auto count = [&](const Block& block)
     {
         ForEachStmt(block,
@@ -195,11 +197,11 @@ struct ShaderOptShader
     std::string log = "Shader not compiled yet";
     std::unique_ptr<std::string> rawOutput;
     std::unique_ptr<std::string> output;
-    std::vector<VariableDescription> inputs;
-    std::vector<VariableDescription> uniforms;
-    std::vector<VariableDescription> textures;
+    std::vector<ShaderOptVariable> inputs;
+    std::vector<ShaderOptVariable> uniforms;
+    std::vector<ShaderOptVariable> textures;
     SInt32 uniformTotalSize = 0;
-    Statistics statistics;
+    ShaderOptStatistics statistics;
 };
 
 ShaderOptContext* shader_opt_create(SInt32 kind)
@@ -384,7 +386,7 @@ bool shader_opt_get_texture_desc(const ShaderOptShader* shader, SInt32 index, co
 
 void shader_opt_get_stats(const ShaderOptShader* shader, SInt32* outMath, SInt32* outTexture, SInt32* outFlow)
 {
-    Statistics statistics = shader != nullptr ? shader->statistics : Statistics();
+    ShaderOptStatistics statistics = shader != nullptr ? shader->statistics : ShaderOptStatistics();
     if (outMath != nullptr)
     {
         *outMath = statistics.math;

@@ -8,6 +8,7 @@
 #include "engine/resource/creator_table.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
+#include "engine/resource/result_codes.h"
 #include "engine/shader/glsl_shader.h"
 #include "engine/shader/shader_builder.h"
 
@@ -21,10 +22,6 @@ namespace
 using Builder = Util::IShaderBuilder;
 using IEnums::ShaderLanguage;
 using IEnums::ShaderType;
-
-constexpr SInt32 kFailed = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_ERROR);
-constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-constexpr SInt32 kInfo = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_INFO);
 
 template <typename E> String NameOf(E value)
 {
@@ -73,11 +70,11 @@ Bool Validate(Array<E>& list, Accept&& accept, Bool ignoreErrors, const Char* em
         {
             if (byName)
             {
-                result.Add(kParsingError, illegalFormat, NameOf(value).Begin());
+                result.Add(ResultCodes::kParsingError, illegalFormat, NameOf(value).Begin());
             }
             else
             {
-                result.Add(kParsingError, illegalFormat, static_cast<SInt32>(value));
+                result.Add(ResultCodes::kParsingError, illegalFormat, static_cast<SInt32>(value));
             }
             return false;
         }
@@ -85,7 +82,7 @@ Bool Validate(Array<E>& list, Accept&& accept, Bool ignoreErrors, const Char* em
     list = kept;
     if (list.GetCount() == 0)
     {
-        result.Add(kParsingError, "%s", emptyMessage);
+        result.Add(ResultCodes::kParsingError, "%s", emptyMessage);
         return false;
     }
     return true;
@@ -179,7 +176,7 @@ IObject* XmlShader::Create(const IObjectFactory* factory, IFileInterface* fileIn
             // The value goes into every built text: it must stay one expression.
             if (!GlslShader::IsLiteralValue(value))
             {
-                result.Add(kParsingError, "Invalid value '%s' for constant '%s'.", value.Begin(),
+                result.Add(ResultCodes::kParsingError, "Invalid value '%s' for constant '%s'.", value.Begin(),
                            constant->name.Begin());
                 continue;
             }
@@ -227,7 +224,7 @@ IObject* XmlShader::Create(const IObjectFactory* factory, IFileInterface* fileIn
                 if (!builder.BuildSource(shaderType, language, text, false) && !description.result.HasErrors())
                 {
                     // Without a source to build from the sub-shader would be empty.
-                    description.result.Set(kFailed, "No %s source for %s.", NameOf(shaderType).Begin(),
+                    description.result.Set(ResultCodes::kError, "No %s source for %s.", NameOf(shaderType).Begin(),
                                            NameOf(language).Begin());
                 }
                 const ObjectCreateFunction create = SubShaderCreator(language);
@@ -250,7 +247,7 @@ IObject* XmlShader::Create(const IObjectFactory* factory, IFileInterface* fileIn
             {
                 const String text = String("Language:") + NameOf(language) + " Type:" + NameOf(shaderType) + "\n" +
                                     Util::IndentLines(messages.GetString(), 2, false) + "\n";
-                result.Add(ignoreErrors ? kInfo : kFailed, "%s", text.Begin());
+                result.Add(ignoreErrors ? ResultCodes::kInfo : ResultCodes::kError, "%s", text.Begin());
                 combined = false;
             }
             if (combined && sub == nullptr)

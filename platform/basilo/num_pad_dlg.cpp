@@ -12,7 +12,7 @@ namespace
 {
 CNumPadDlg* gInstance = nullptr;
 
-UINT Registered()
+UINT RegisteredNumPad()
 {
     if (AfxFindDialogTemplate(IDD_NUMPAD) != nullptr)
     {
@@ -48,7 +48,7 @@ bool IsEdit(HWND hWnd)
 }
 } // namespace
 
-CNumPadDlg::CNumPadDlg(HWND ziel) : CDialog(Registered(), nullptr)
+CNumPadDlg::CNumPadDlg(HWND ziel) : CDialog(RegisteredNumPad(), nullptr)
 {
     if (IsEdit(ziel))
     {

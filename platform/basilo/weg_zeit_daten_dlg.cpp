@@ -22,7 +22,7 @@ void AddItem(AfxDlgTemplate& t, UINT id, const char* cls, DWORD style, const std
     t.items.push_back({id, cls, static_cast<DWORD>(WS_CHILD | style), text.c_str(), CRect(x, y, x + w, y + 20)});
 }
 
-UINT Registered()
+UINT RegisteredWegZeitDaten()
 {
     if (AfxFindDialogTemplate(IDD_WEG_ZEIT_DATEN) != nullptr)
     {
@@ -87,7 +87,7 @@ void Abmelden(int number)
 } // namespace
 
 CWegZeitDatenDlg::CWegZeitDatenDlg(CKesData* pData, int n)
-    : CMDIDialog(Registered(), AfxGetMainWnd()), mData(pData), mFzg(n)
+    : CMDIDialog(RegisteredWegZeitDaten(), AfxGetMainWnd()), mData(pData), mFzg(n)
 {
     SetKesData(pData);
 }

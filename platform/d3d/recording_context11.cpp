@@ -9,12 +9,6 @@ namespace
 {
 using Kind = ObjectRecord11::Kind;
 
-std::int64_t IdOf(IUnknown* object)
-{
-    const ObjectRecord11* record = RecordOf11(object);
-    return record != nullptr ? record->id : 0;
-}
-
 // Null, or an object of the layer of the given kind.
 bool IsNullOr(IUnknown* object, Kind kind)
 {
@@ -118,7 +112,7 @@ void RecordingContext11::SetSlots(const char* name, T** slots, UINT slotCount, U
     for (UINT i = 0; valid && i < count; ++i)
     {
         valid = requiredBind == 0 || IsBufferWithBind(values[i], requiredBind);
-        args.push_back(IdOf(values[i]));
+        args.push_back(IdOf11(values[i]));
     }
     const HRESULT result = Check(name, valid);
     for (UINT i = 0; result == S_OK && i < count; ++i)
@@ -159,7 +153,7 @@ void RecordingContext11::VSSetShader(ID3D11VertexShader* shader, ID3D11ClassInst
     {
         Rebind(mState.vertexShader, shader);
     }
-    Record("VSSetShader", result, {IdOf(shader)});
+    Record("VSSetShader", result, {IdOf11(shader)});
 }
 
 void RecordingContext11::PSSetShader(ID3D11PixelShader* shader, ID3D11ClassInstance* const*, UINT instanceCount)
@@ -169,7 +163,7 @@ void RecordingContext11::PSSetShader(ID3D11PixelShader* shader, ID3D11ClassInsta
     {
         Rebind(mState.pixelShader, shader);
     }
-    Record("PSSetShader", result, {IdOf(shader)});
+    Record("PSSetShader", result, {IdOf11(shader)});
 }
 
 bool RecordingContext11::AnyBoundMapped() const
@@ -287,7 +281,7 @@ HRESULT RecordingContext11::Map(ID3D11Resource* resource, UINT subresource, D3D1
         mapped->DepthPitch = record->buffer.ByteWidth;
         record->mapped = true;
     }
-    Record("Map", result, {IdOf(resource), subresource, type, flags});
+    Record("Map", result, {IdOf11(resource), subresource, type, flags});
     return result;
 }
 
@@ -299,7 +293,7 @@ void RecordingContext11::Unmap(ID3D11Resource* resource, UINT subresource)
     {
         record->mapped = false;
     }
-    Record("Unmap", result, {IdOf(resource), subresource});
+    Record("Unmap", result, {IdOf11(resource), subresource});
 }
 
 void RecordingContext11::IASetInputLayout(ID3D11InputLayout* layout)
@@ -309,7 +303,7 @@ void RecordingContext11::IASetInputLayout(ID3D11InputLayout* layout)
     {
         Rebind(mState.inputLayout, layout);
     }
-    Record("IASetInputLayout", result, {IdOf(layout)});
+    Record("IASetInputLayout", result, {IdOf11(layout)});
 }
 
 void RecordingContext11::IASetVertexBuffers(UINT startSlot, UINT count, ID3D11Buffer* const* buffers,
@@ -322,7 +316,7 @@ void RecordingContext11::IASetVertexBuffers(UINT startSlot, UINT count, ID3D11Bu
     for (UINT i = 0; valid && i < count; ++i)
     {
         valid = IsBufferWithBind(buffers[i], D3D11_BIND_VERTEX_BUFFER);
-        args.insert(args.end(), {IdOf(buffers[i]), strides[i], offsets[i]});
+        args.insert(args.end(), {IdOf11(buffers[i]), strides[i], offsets[i]});
     }
     const HRESULT result = Check("IASetVertexBuffers", valid);
     for (UINT i = 0; result == S_OK && i < count; ++i)
@@ -346,7 +340,7 @@ void RecordingContext11::IASetIndexBuffer(ID3D11Buffer* buffer, DXGI_FORMAT form
         mState.indexFormat = format;
         mState.indexOffset = offset;
     }
-    Record("IASetIndexBuffer", result, {IdOf(buffer), format, offset});
+    Record("IASetIndexBuffer", result, {IdOf11(buffer), format, offset});
 }
 
 void RecordingContext11::IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY topology)
@@ -385,10 +379,10 @@ void RecordingContext11::OMSetRenderTargets(UINT count, ID3D11RenderTargetView* 
     for (UINT i = 0; valid && i < count; ++i)
     {
         valid = IsNullOr(views[i], Kind::RenderTargetView) && sameSize(views[i]);
-        args.push_back(IdOf(views[i]));
+        args.push_back(IdOf11(views[i]));
     }
     valid = valid && sameSize(depthStencil);
-    args.push_back(IdOf(depthStencil));
+    args.push_back(IdOf11(depthStencil));
     const HRESULT result = Check("OMSetRenderTargets", valid);
     if (result == S_OK)
     {
@@ -433,7 +427,7 @@ void RecordingContext11::OMSetBlendState(ID3D11BlendState* state, const FLOAT bl
         std::copy(factor, factor + 4, mState.blendFactor);
         mState.sampleMask = sampleMask;
     }
-    Record("OMSetBlendState", result, {IdOf(state), sampleMask}, {factor[0], factor[1], factor[2], factor[3]});
+    Record("OMSetBlendState", result, {IdOf11(state), sampleMask}, {factor[0], factor[1], factor[2], factor[3]});
 }
 
 void RecordingContext11::OMSetDepthStencilState(ID3D11DepthStencilState* state, UINT stencilReference)
@@ -445,7 +439,7 @@ void RecordingContext11::OMSetDepthStencilState(ID3D11DepthStencilState* state, 
         Rebind(mState.depthStencilState, state);
         mState.stencilReference = stencilReference;
     }
-    Record("OMSetDepthStencilState", result, {IdOf(state), stencilReference});
+    Record("OMSetDepthStencilState", result, {IdOf11(state), stencilReference});
 }
 
 void RecordingContext11::RSSetState(ID3D11RasterizerState* state)
@@ -455,7 +449,7 @@ void RecordingContext11::RSSetState(ID3D11RasterizerState* state)
     {
         Rebind(mState.rasterizer, state);
     }
-    Record("RSSetState", result, {IdOf(state)});
+    Record("RSSetState", result, {IdOf11(state)});
 }
 
 void RecordingContext11::RSSetViewports(UINT count, const D3D11_VIEWPORT* viewports)
@@ -532,7 +526,7 @@ void RecordingContext11::UpdateSubresource(ID3D11Resource* resource, UINT subres
             }
         }
     }
-    Record("UpdateSubresource", result, {IdOf(resource), subresource, rowPitch, depthPitch});
+    Record("UpdateSubresource", result, {IdOf11(resource), subresource, rowPitch, depthPitch});
 }
 
 void RecordingContext11::ClearRenderTargetView(ID3D11RenderTargetView* view, const FLOAT color[4])
@@ -540,7 +534,7 @@ void RecordingContext11::ClearRenderTargetView(ID3D11RenderTargetView* view, con
     const bool valid = view != nullptr && color != nullptr && IsNullOr(view, Kind::RenderTargetView);
     static constexpr FLOAT kNone[4] = {0, 0, 0, 0};
     const FLOAT* shown = color != nullptr ? color : kNone;
-    Record("ClearRenderTargetView", Check("ClearRenderTargetView", valid), {IdOf(view)},
+    Record("ClearRenderTargetView", Check("ClearRenderTargetView", valid), {IdOf11(view)},
            {shown[0], shown[1], shown[2], shown[3]});
 }
 
@@ -549,6 +543,6 @@ void RecordingContext11::ClearDepthStencilView(ID3D11DepthStencilView* view, UIN
     const UINT known = D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL;
     const bool valid = view != nullptr && IsNullOr(view, Kind::DepthStencilView) && flags != 0 &&
                        (flags & ~known) == 0 && depth >= 0.0f && depth <= 1.0f;
-    Record("ClearDepthStencilView", Check("ClearDepthStencilView", valid), {IdOf(view), flags, stencil}, {depth});
+    Record("ClearDepthStencilView", Check("ClearDepthStencilView", valid), {IdOf11(view), flags, stencil}, {depth});
 }
 } // namespace D3dLayer

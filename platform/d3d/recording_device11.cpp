@@ -1,5 +1,6 @@
 #include "platform/d3d/recording_device11.h"
 
+#include "platform/d3d/mip_chain.h"
 #include "platform/d3d/recording_context11.h"
 
 #include <algorithm>
@@ -49,12 +50,6 @@ public:
         }
     }
 };
-
-std::int64_t IdOf(IUnknown* object)
-{
-    const ObjectRecord11* record = RecordOf11(object);
-    return record != nullptr ? record->id : 0;
-}
 
 class Buffer11 final : public Child11<ID3D11Buffer>
 {
@@ -112,18 +107,6 @@ bool IsDepthFormat(DXGI_FORMAT format)
 {
     return format == DXGI_FORMAT_D16_UNORM || format == DXGI_FORMAT_D24_UNORM_S8_UINT ||
            format == DXGI_FORMAT_D32_FLOAT;
-}
-
-UINT FullChainLevels(UINT width, UINT height)
-{
-    UINT levels = 1;
-    while (width > 1 || height > 1)
-    {
-        width = std::max(width / 2, 1u);
-        height = std::max(height / 2, 1u);
-        ++levels;
-    }
-    return levels;
 }
 
 UINT LevelSize(UINT size, UINT level)
@@ -304,6 +287,12 @@ const ObjectRecord11* RecordOf11(IUnknown* object)
     return MutableRecordOf11(object);
 }
 
+std::int64_t IdOf11(IUnknown* object)
+{
+    const ObjectRecord11* record = RecordOf11(object);
+    return record != nullptr ? record->id : 0;
+}
+
 UINT BytesPerElement(DXGI_FORMAT format)
 {
     switch (format)
@@ -459,7 +448,7 @@ HRESULT RecordingDevice11::CreateBuffer(const D3D11_BUFFER_DESC* desc, const D3D
         return Record("CreateBuffer", result, {0});
     }
     return Record("CreateBuffer", result,
-                  {IdOf(made), desc->ByteWidth, desc->Usage, desc->BindFlags, desc->CPUAccessFlags,
+                  {IdOf11(made), desc->ByteWidth, desc->Usage, desc->BindFlags, desc->CPUAccessFlags,
                    initialData != nullptr ? 1 : 0});
 }
 
@@ -502,7 +491,7 @@ HRESULT RecordingDevice11::CreateTexture2D(const D3D11_TEXTURE2D_DESC* desc, con
     }
     HandOut(texture, made);
     return Record("CreateTexture2D", result,
-                  {IdOf(made), full.Width, full.Height, full.MipLevels, full.ArraySize, full.Format, full.BindFlags,
+                  {IdOf11(made), full.Width, full.Height, full.MipLevels, full.ArraySize, full.Format, full.BindFlags,
                    full.MiscFlags, initialData != nullptr ? 1 : 0});
 }
 
@@ -555,7 +544,8 @@ HRESULT RecordingDevice11::CreateShaderResourceView(ID3D11Resource* resource,
         made = object;
     }
     HandOut(view, made);
-    return Record("CreateShaderResourceView", result, {IdOf(made), IdOf(resource), full.Format, full.ViewDimension});
+    return Record("CreateShaderResourceView", result,
+                  {IdOf11(made), IdOf11(resource), full.Format, full.ViewDimension});
 }
 
 HRESULT RecordingDevice11::CreateRenderTargetView(ID3D11Resource* resource, const D3D11_RENDER_TARGET_VIEW_DESC* desc,
@@ -584,7 +574,7 @@ HRESULT RecordingDevice11::CreateRenderTargetView(ID3D11Resource* resource, cons
         made = object;
     }
     HandOut(view, made);
-    return Record("CreateRenderTargetView", result, {IdOf(made), IdOf(resource), full.Format});
+    return Record("CreateRenderTargetView", result, {IdOf11(made), IdOf11(resource), full.Format});
 }
 
 HRESULT RecordingDevice11::CreateDepthStencilView(ID3D11Resource* resource, const D3D11_DEPTH_STENCIL_VIEW_DESC* desc,
@@ -613,7 +603,7 @@ HRESULT RecordingDevice11::CreateDepthStencilView(ID3D11Resource* resource, cons
         made = object;
     }
     HandOut(view, made);
-    return Record("CreateDepthStencilView", result, {IdOf(made), IdOf(resource), full.Format});
+    return Record("CreateDepthStencilView", result, {IdOf11(made), IdOf11(resource), full.Format});
 }
 
 HRESULT RecordingDevice11::CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* elements, UINT count, const void* bytecode,
@@ -635,7 +625,7 @@ HRESULT RecordingDevice11::CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* ele
         made->Record().elements = std::move(copied);
     }
     HandOut(layout, made);
-    return Record("CreateInputLayout", result, {IdOf(made), count});
+    return Record("CreateInputLayout", result, {IdOf11(made), count});
 }
 
 namespace
@@ -667,7 +657,7 @@ HRESULT RecordingDevice11::CreateVertexShader(const void* bytecode, SIZE_T lengt
         made = MakeShader<ID3D11VertexShader>(mLog, this, Kind::VertexShader, bytecode, length);
     }
     HandOut(shader, made);
-    return Record("CreateVertexShader", result, {IdOf(made), static_cast<std::int64_t>(length)});
+    return Record("CreateVertexShader", result, {IdOf11(made), static_cast<std::int64_t>(length)});
 }
 
 HRESULT RecordingDevice11::CreatePixelShader(const void* bytecode, SIZE_T length, ID3D11ClassLinkage* linkage,
@@ -686,7 +676,7 @@ HRESULT RecordingDevice11::CreatePixelShader(const void* bytecode, SIZE_T length
         made = MakeShader<ID3D11PixelShader>(mLog, this, Kind::PixelShader, bytecode, length);
     }
     HandOut(shader, made);
-    return Record("CreatePixelShader", result, {IdOf(made), static_cast<std::int64_t>(length)});
+    return Record("CreatePixelShader", result, {IdOf11(made), static_cast<std::int64_t>(length)});
 }
 
 HRESULT RecordingDevice11::CreateBlendState(const D3D11_BLEND_DESC* desc, ID3D11BlendState** state)
@@ -707,7 +697,7 @@ HRESULT RecordingDevice11::CreateBlendState(const D3D11_BLEND_DESC* desc, ID3D11
     HandOut(state, made);
     const D3D11_RENDER_TARGET_BLEND_DESC t = desc != nullptr ? desc->RenderTarget[0] : D3D11_RENDER_TARGET_BLEND_DESC{};
     return Record("CreateBlendState", result,
-                  {IdOf(made), t.BlendEnable, t.SrcBlend, t.DestBlend, t.BlendOp, t.SrcBlendAlpha, t.DestBlendAlpha,
+                  {IdOf11(made), t.BlendEnable, t.SrcBlend, t.DestBlend, t.BlendOp, t.SrcBlendAlpha, t.DestBlendAlpha,
                    t.BlendOpAlpha, t.RenderTargetWriteMask});
 }
 
@@ -728,7 +718,7 @@ HRESULT RecordingDevice11::CreateDepthStencilState(const D3D11_DEPTH_STENCIL_DES
     HandOut(state, made);
     const D3D11_DEPTH_STENCIL_DESC d = desc != nullptr ? *desc : D3D11_DEPTH_STENCIL_DESC{};
     return Record("CreateDepthStencilState", result,
-                  {IdOf(made), d.DepthEnable, d.DepthWriteMask, d.DepthFunc, d.StencilEnable, d.StencilReadMask,
+                  {IdOf11(made), d.DepthEnable, d.DepthWriteMask, d.DepthFunc, d.StencilEnable, d.StencilReadMask,
                    d.StencilWriteMask});
 }
 
@@ -747,7 +737,7 @@ HRESULT RecordingDevice11::CreateRasterizerState(const D3D11_RASTERIZER_DESC* de
     HandOut(state, made);
     const D3D11_RASTERIZER_DESC d = desc != nullptr ? *desc : D3D11_RASTERIZER_DESC{};
     return Record("CreateRasterizerState", result,
-                  {IdOf(made), d.FillMode, d.CullMode, d.FrontCounterClockwise, d.DepthClipEnable, d.ScissorEnable,
+                  {IdOf11(made), d.FillMode, d.CullMode, d.FrontCounterClockwise, d.DepthClipEnable, d.ScissorEnable,
                    d.MultisampleEnable, d.AntialiasedLineEnable});
 }
 
@@ -770,6 +760,6 @@ HRESULT RecordingDevice11::CreateSamplerState(const D3D11_SAMPLER_DESC* desc, ID
     HandOut(state, made);
     const D3D11_SAMPLER_DESC d = desc != nullptr ? *desc : D3D11_SAMPLER_DESC{};
     return Record("CreateSamplerState", result,
-                  {IdOf(made), d.Filter, d.AddressU, d.AddressV, d.AddressW, d.MaxAnisotropy});
+                  {IdOf11(made), d.Filter, d.AddressU, d.AddressV, d.AddressW, d.MaxAnisotropy});
 }
 } // namespace D3dLayer

@@ -92,6 +92,9 @@ struct ObjectRecord11
 // The record behind an interface made by a recording Direct3D 11 device; null for null or a foreign object.
 const ObjectRecord11* RecordOf11(IUnknown* object);
 
+// The call log's id of an object made by the recording device; 0 for null or a foreign object.
+std::int64_t IdOf11(IUnknown* object);
+
 // Bytes per pixel (or per vertex element) of a format; 0 for a format the layer does not know.
 UINT BytesPerElement(DXGI_FORMAT format);
 

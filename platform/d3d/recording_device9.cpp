@@ -1,6 +1,7 @@
 #include "platform/d3d/recording_device9.h"
 
 #include "platform/d3d/hlsl_blob_layout.h"
+#include "platform/d3d/mip_chain.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,7 +40,7 @@ public:
     explicit RecordedObject(std::shared_ptr<CallLog9> log) : Recorded(std::move(log)) {}
 };
 
-std::int64_t IdOf(IUnknown* object)
+std::int64_t IdOf9(IUnknown* object)
 {
     const ResourceRecord9* record = RecordOf(object);
     return record != nullptr ? record->id : 0;
@@ -91,18 +92,6 @@ bool IsDepthFormat(D3DFORMAT format)
 bool IsPowerOfTwo(UINT value)
 {
     return value != 0 && (value & (value - 1)) == 0;
-}
-
-UINT FullChainLevels(UINT width, UINT height)
-{
-    UINT levels = 1;
-    while (width > 1 || height > 1)
-    {
-        width = width > 1 ? width / 2 : 1;
-        height = height > 1 ? height / 2 : 1;
-        ++levels;
-    }
-    return levels;
 }
 
 // A range [offset, offset + size) inside length; size 0 with offset 0 is the whole resource.
@@ -873,7 +862,7 @@ HRESULT RecordingDevice9::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf
     {
         *buffer = made;
     }
-    return Record("CreateVertexBuffer", result, {length, usage, fvf, pool, IdOf(made)});
+    return Record("CreateVertexBuffer", result, {length, usage, fvf, pool, IdOf9(made)});
 }
 
 HRESULT RecordingDevice9::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
@@ -896,7 +885,7 @@ HRESULT RecordingDevice9::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT 
     {
         *buffer = made;
     }
-    return Record("CreateIndexBuffer", result, {length, usage, format, pool, IdOf(made)});
+    return Record("CreateIndexBuffer", result, {length, usage, format, pool, IdOf9(made)});
 }
 
 HRESULT RecordingDevice9::CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements,
@@ -935,7 +924,7 @@ HRESULT RecordingDevice9::CreateVertexDeclaration(const D3DVERTEXELEMENT9* eleme
     {
         *declaration = made;
     }
-    std::vector<std::int64_t> args{IdOf(made)};
+    std::vector<std::int64_t> args{IdOf9(made)};
     for (const D3DVERTEXELEMENT9& element : list)
     {
         args.insert(args.end(),
@@ -999,7 +988,7 @@ HRESULT RecordingDevice9::CreateTexture(UINT width, UINT height, UINT levels, DW
     {
         *texture = made;
     }
-    return Record("CreateTexture", result, {width, height, levels, usage, format, pool, IdOf(made)});
+    return Record("CreateTexture", result, {width, height, levels, usage, format, pool, IdOf9(made)});
 }
 
 HRESULT RecordingDevice9::CreateCubeTexture(UINT edge, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
@@ -1024,7 +1013,7 @@ HRESULT RecordingDevice9::CreateCubeTexture(UINT edge, UINT levels, DWORD usage,
     {
         *texture = made;
     }
-    return Record("CreateCubeTexture", result, {edge, levels, usage, format, pool, IdOf(made)});
+    return Record("CreateCubeTexture", result, {edge, levels, usage, format, pool, IdOf9(made)});
 }
 
 HRESULT RecordingDevice9::CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format,
@@ -1047,7 +1036,7 @@ HRESULT RecordingDevice9::CreateDepthStencilSurface(UINT width, UINT height, D3D
         *surface = made;
     }
     return Record("CreateDepthStencilSurface", result,
-                  {width, height, format, multiSample, quality, discard, IdOf(made)});
+                  {width, height, format, multiSample, quality, discard, IdOf9(made)});
 }
 
 HRESULT RecordingDevice9::CreateVertexShader(const DWORD* function, IDirect3DVertexShader9** shader)
@@ -1067,7 +1056,7 @@ HRESULT RecordingDevice9::CreateVertexShader(const DWORD* function, IDirect3DVer
     {
         *shader = made;
     }
-    return Record("CreateVertexShader", result, {IdOf(made)});
+    return Record("CreateVertexShader", result, {IdOf9(made)});
 }
 
 HRESULT RecordingDevice9::CreatePixelShader(const DWORD* function, IDirect3DPixelShader9** shader)
@@ -1087,7 +1076,7 @@ HRESULT RecordingDevice9::CreatePixelShader(const DWORD* function, IDirect3DPixe
     {
         *shader = made;
     }
-    return Record("CreatePixelShader", result, {IdOf(made)});
+    return Record("CreatePixelShader", result, {IdOf9(made)});
 }
 
 HRESULT RecordingDevice9::SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration)
@@ -1097,7 +1086,7 @@ HRESULT RecordingDevice9::SetVertexDeclaration(IDirect3DVertexDeclaration9* decl
     {
         Rebind(mState.declaration, declaration);
     }
-    return Record("SetVertexDeclaration", result, {IdOf(declaration)});
+    return Record("SetVertexDeclaration", result, {IdOf9(declaration)});
 }
 
 HRESULT RecordingDevice9::SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UINT offset, UINT stride)
@@ -1114,7 +1103,7 @@ HRESULT RecordingDevice9::SetStreamSource(UINT stream, IDirect3DVertexBuffer9* b
         binding.offset = offset;
         binding.stride = stride;
     }
-    return Record("SetStreamSource", result, {stream, IdOf(buffer), offset, stride});
+    return Record("SetStreamSource", result, {stream, IdOf9(buffer), offset, stride});
 }
 
 HRESULT RecordingDevice9::SetIndices(IDirect3DIndexBuffer9* buffer)
@@ -1124,7 +1113,7 @@ HRESULT RecordingDevice9::SetIndices(IDirect3DIndexBuffer9* buffer)
     {
         Rebind(mState.indices, buffer);
     }
-    return Record("SetIndices", result, {IdOf(buffer)});
+    return Record("SetIndices", result, {IdOf9(buffer)});
 }
 
 HRESULT RecordingDevice9::SetTexture(DWORD stage, IDirect3DBaseTexture9* texture)
@@ -1138,7 +1127,7 @@ HRESULT RecordingDevice9::SetTexture(DWORD stage, IDirect3DBaseTexture9* texture
     {
         Rebind(mState.textures[stage], texture);
     }
-    return Record("SetTexture", result, {stage, IdOf(texture)});
+    return Record("SetTexture", result, {stage, IdOf9(texture)});
 }
 
 HRESULT RecordingDevice9::SetVertexShader(IDirect3DVertexShader9* shader)
@@ -1148,7 +1137,7 @@ HRESULT RecordingDevice9::SetVertexShader(IDirect3DVertexShader9* shader)
     {
         Rebind(mState.vertexShader, shader);
     }
-    return Record("SetVertexShader", result, {IdOf(shader)});
+    return Record("SetVertexShader", result, {IdOf9(shader)});
 }
 
 HRESULT RecordingDevice9::SetPixelShader(IDirect3DPixelShader9* shader)
@@ -1158,7 +1147,7 @@ HRESULT RecordingDevice9::SetPixelShader(IDirect3DPixelShader9* shader)
     {
         Rebind(mState.pixelShader, shader);
     }
-    return Record("SetPixelShader", result, {IdOf(shader)});
+    return Record("SetPixelShader", result, {IdOf9(shader)});
 }
 
 HRESULT RecordingDevice9::SetConstants(const char* name, std::vector<float>* floats, std::vector<int>* integers,
@@ -1223,7 +1212,7 @@ HRESULT RecordingDevice9::GetRenderTarget(DWORD index, IDirect3DSurface9** surfa
     {
         found->AddRef();
     }
-    return Record("GetRenderTarget", result, {index, result == S_OK ? IdOf(found) : 0});
+    return Record("GetRenderTarget", result, {index, result == S_OK ? IdOf9(found) : 0});
 }
 
 HRESULT RecordingDevice9::SetRenderTarget(DWORD index, IDirect3DSurface9* surface)
@@ -1246,7 +1235,7 @@ HRESULT RecordingDevice9::SetRenderTarget(DWORD index, IDirect3DSurface9* surfac
             mState.scissor = RECT{0, 0, static_cast<LONG>(record->width), static_cast<LONG>(record->height)};
         }
     }
-    return Record("SetRenderTarget", result, {index, IdOf(surface)});
+    return Record("SetRenderTarget", result, {index, IdOf9(surface)});
 }
 
 HRESULT RecordingDevice9::GetDepthStencilSurface(IDirect3DSurface9** surface)
@@ -1264,7 +1253,7 @@ HRESULT RecordingDevice9::GetDepthStencilSurface(IDirect3DSurface9** surface)
     {
         mState.depthStencil->AddRef();
     }
-    return Record("GetDepthStencilSurface", result, {result == S_OK ? IdOf(mState.depthStencil) : 0});
+    return Record("GetDepthStencilSurface", result, {result == S_OK ? IdOf9(mState.depthStencil) : 0});
 }
 
 HRESULT RecordingDevice9::SetDepthStencilSurface(IDirect3DSurface9* surface)
@@ -1279,7 +1268,7 @@ HRESULT RecordingDevice9::SetDepthStencilSurface(IDirect3DSurface9* surface)
     {
         Rebind(mState.depthStencil, surface);
     }
-    return Record("SetDepthStencilSurface", result, {IdOf(surface)});
+    return Record("SetDepthStencilSurface", result, {IdOf9(surface)});
 }
 
 HRESULT RecordingDevice9::CheckDraw(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT& vertexCount) const

@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr double kCmProM = 100.0;
+constexpr double kMapCmProM = 100.0;
 // More maps than this in one folder: the folder is not one to write into.
 constexpr int kMaxKarten = 9999;
 
@@ -63,8 +63,8 @@ CMvBitmap* CMvView::LoadStreetMapViaClipBoard(double metresPerPixel)
     {
         return nullptr;
     }
-    const double w = karte->GetPixelWidth() * metresPerPixel * kCmProM / 2.0;
-    const double h = karte->GetPixelHeight() * metresPerPixel * kCmProM / 2.0;
+    const double w = karte->GetPixelWidth() * metresPerPixel * kMapCmProM / 2.0;
+    const double h = karte->GetPixelHeight() * metresPerPixel * kMapCmProM / 2.0;
     karte->SetRect(MvRect::Make(-w, h, w, -h));
     CMvObject* parent = GetBackgroundObj() ? GetBackgroundObj() : GetRootObj();
     const MvPoint at = GetViewCentre();

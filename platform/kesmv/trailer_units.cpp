@@ -11,8 +11,8 @@ namespace
 constexpr double kCm = 100.0;
 // Steps of the towing model along the line: fine enough that a unit's turn per step stays small, and at most this
 // many, so that a long line costs no more.
-constexpr double kSchritt = 5.0;
-constexpr int kMaxSchritte = 4000;
+constexpr double kZugSchritt = 5.0;
+constexpr int kMaxZugSchritte = 4000;
 // A unit turning about a point nearer to its coupling than this keeps the heading of the unit before.
 constexpr double kMinAchse = 1.0;
 
@@ -127,7 +127,7 @@ std::vector<double> TrailerHeadings(const CPath& path, double weg, const std::ve
     }
     const double from = -chain;
     const double to = std::max(weg, 0.0);
-    const int steps = MvStepCount(to - from, kSchritt, kMaxSchritte);
+    const int steps = MvStepCount(to - from, kZugSchritt, kMaxZugSchritte);
     // Where each unit's turning point is: it is dragged toward the unit's coupling.
     std::vector<MvPoint> axles(units.size());
     for (int k = 0; k <= steps; ++k)

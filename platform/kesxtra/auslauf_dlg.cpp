@@ -101,7 +101,7 @@ bool CAuslaufDlg::Import(int v, CKesData& data, const CKolliZustand& zustand)
 
 namespace
 {
-void RegistriereVorlage()
+void RegistriereAuslaufVorlage()
 {
     if (AfxFindDialogTemplate(CAuslaufDlg::kMaske) != nullptr)
         return;
@@ -152,7 +152,7 @@ CMvChain::Position PositionAuf(const CFahrlinie& line, double weg, const CMvObje
 CAuslaufDlg::CAuslaufDlg(CKesData* pData, CMvView* pMovieView, CWnd* pParent)
     : CMDIRechDialog(kMaske, pParent), mMovieView(pMovieView)
 {
-    RegistriereVorlage();
+    RegistriereAuslaufVorlage();
     SetKesData(pData);
 }
 

@@ -15,7 +15,7 @@ CAuslaufKolliDlg* CAuslaufKolliDlg::SpurKolliDlg = nullptr;
 
 namespace
 {
-void RegistriereVorlage()
+void RegistriereAuslaufKolliVorlage()
 {
     if (AfxFindDialogTemplate(CAuslaufKolliDlg::kMaske) != nullptr)
         return;
@@ -40,7 +40,7 @@ bool GueltigesPaar(int a, int b)
 CAuslaufKolliDlg::CAuslaufKolliDlg(CKesData* pData, CMvView* pMovieView, CWnd* pParent)
     : CMDIRechDialog(kMaske, pParent), mKolli(std::make_unique<CKolliDat>(pData, pMovieView)), mMovieView(pMovieView)
 {
-    RegistriereVorlage();
+    RegistriereAuslaufKolliVorlage();
     SetKesData(pData);
 }
 

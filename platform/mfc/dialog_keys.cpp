@@ -12,7 +12,7 @@
 
 namespace
 {
-DWORD StyleOf(HWND h)
+DWORD StyleBits(HWND h)
 {
     return static_cast<DWORD>(::GetWindowLongA(h, GWL_STYLE));
 }
@@ -35,7 +35,7 @@ void Collect(HWND parent, std::vector<HWND>& out)
 {
     for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
     {
-        if (!(StyleOf(child) & WS_VISIBLE))
+        if (!(StyleBits(child) & WS_VISIBLE))
         {
             continue;
         }
@@ -60,12 +60,12 @@ std::vector<HWND> Controls(HWND hDlg)
 
 bool Usable(HWND h)
 {
-    return ::IsWindowEnabled(h) && (StyleOf(h) & WS_VISIBLE);
+    return ::IsWindowEnabled(h) && (StyleBits(h) & WS_VISIBLE);
 }
 
 bool IsTabStop(HWND h)
 {
-    return Usable(h) && (StyleOf(h) & WS_TABSTOP);
+    return Usable(h) && (StyleBits(h) & WS_TABSTOP);
 }
 
 LRESULT DlgCode(HWND h, MSG* msg)
@@ -83,7 +83,7 @@ std::vector<HWND>::const_iterator Locate(const std::vector<HWND>& controls, HWND
         {
             return it;
         }
-        if (!(StyleOf(at) & WS_CHILD))
+        if (!(StyleBits(at) & WS_CHILD))
         {
             break;
         }
@@ -93,12 +93,12 @@ std::vector<HWND>::const_iterator Locate(const std::vector<HWND>& controls, HWND
 
 bool IsAutoRadio(HWND h)
 {
-    return IsClass(h, WC_BUTTON) && (StyleOf(h) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+    return IsClass(h, WC_BUTTON) && (StyleBits(h) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
 }
 
 bool IsRadio(HWND h)
 {
-    const DWORD type = StyleOf(h) & BS_TYPEMASK;
+    const DWORD type = StyleBits(h) & BS_TYPEMASK;
     return IsClass(h, WC_BUTTON) && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON);
 }
 
@@ -106,12 +106,12 @@ bool IsRadio(HWND h)
 std::pair<size_t, size_t> GroupOf(const std::vector<HWND>& controls, size_t i)
 {
     size_t first = i;
-    while (first > 0 && !(StyleOf(controls[first]) & WS_GROUP))
+    while (first > 0 && !(StyleBits(controls[first]) & WS_GROUP))
     {
         --first;
     }
     size_t end = i + 1;
-    while (end < controls.size() && !(StyleOf(controls[end]) & WS_GROUP))
+    while (end < controls.size() && !(StyleBits(controls[end]) & WS_GROUP))
     {
         ++end;
     }
@@ -360,7 +360,7 @@ BOOL AfxDialogKey(HWND hDlg, MSG* pMsg, UINT nDefID, BOOL bAllKeys)
     }
     // A dialog inside a window (a dialog bar, a form) leaves a mnemonic none of its controls has to the windows
     // around it, so that the frame's menu bar gets it; a dialog of its own beeps.
-    const bool inWindow = (StyleOf(hDlg) & WS_CHILD) != 0;
+    const bool inWindow = (StyleBits(hDlg) & WS_CHILD) != 0;
     if (message == WM_SYSKEYDOWN && !control)
     {
         const auto vk = static_cast<int>(pMsg->wParam);

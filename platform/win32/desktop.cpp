@@ -66,6 +66,16 @@ Window* Desktop::Find(HWND hwnd)
     return it == windows.end() ? nullptr : it->second.get();
 }
 
+HWND Desktop::RootOf(HWND hwnd)
+{
+    Window* window = Find(hwnd);
+    while (window != nullptr && window->parent != nullptr)
+    {
+        window = Find(window->parent);
+    }
+    return window != nullptr ? window->handle : nullptr;
+}
+
 Window* Desktop::FindValid(HWND hwnd)
 {
     Window* window = Find(hwnd);

@@ -120,6 +120,8 @@ public:
     Window* Find(HWND hwnd);
     // As Find, but a missing window also sets ERROR_INVALID_WINDOW_HANDLE for the caller's caller.
     Window* FindValid(HWND hwnd);
+    // The top-level window at the end of hwnd's parent chain (hwnd itself without a parent); null when unknown.
+    HWND RootOf(HWND hwnd);
     ThreadQueue& QueueOf(DWORD threadId); // made when missing
     ThreadQueue* ExistingQueue(DWORD threadId);
     void DropQueue(DWORD threadId);

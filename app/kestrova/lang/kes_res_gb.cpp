@@ -6,7 +6,7 @@
 
 namespace
 {
-const KesResString kStrings[] = {
+const KesResString kEnglishStrings[] = {
     {IDR_SRVR_INPLACE, "Kestrova"},
     {IDR_SRVR_EMBEDDED, "Kestrova"},
     {IDR_CNTR_INPLACE, "Kestrova"},
@@ -90,6 +90,6 @@ const KesResString kStrings[] = {
 
 extern "C" __attribute__((visibility("default"))) const KesResString* KesResGetStrings(unsigned* count)
 {
-    *count = sizeof(kStrings) / sizeof(kStrings[0]);
-    return kStrings;
+    *count = sizeof(kEnglishStrings) / sizeof(kEnglishStrings[0]);
+    return kEnglishStrings;
 }

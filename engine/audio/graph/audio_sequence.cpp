@@ -22,7 +22,9 @@ namespace Vesk::Graph
 namespace
 {
 // The rows after the two of the source list (kGroupMemberIdsAttribute, kGroupMemberIdAttribute).
-enum AudioSequenceAttribute : UInt32
+namespace AudioSequenceAttribute
+{
+enum : UInt32
 {
     TIMELINE_UNIT = kGroupSlotAttribute,
     VOLUME,
@@ -33,6 +35,7 @@ enum AudioSequenceAttribute : UInt32
     ENDLESS_LOOP,
     MAX_NUMBER_OF_STREAM_BUFFERS,
 };
+} // namespace AudioSequenceAttribute
 
 // The formats the back ends have tables for; other values (an unknown name in a description leaves the enum's
 // count) never reach the playable, which then keeps the first buffer's format.
@@ -180,21 +183,21 @@ Bool AudioSequence::DeserializeBaseAttribute(IDeserializeAttributeTracker* track
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::AudioSequence>::GetAttributeInfoTable());
     switch (id)
     {
-    case TIMELINE_UNIT:
+    case AudioSequenceAttribute::TIMELINE_UNIT:
         return DeserializeValue(mTimelineUnit, tracker);
-    case VOLUME:
+    case AudioSequenceAttribute::VOLUME:
         return DeserializeValue(mVolume, tracker);
-    case REFERENCE_DISTANCE:
+    case AudioSequenceAttribute::REFERENCE_DISTANCE:
         return DeserializeValue(mReferenceDistance, tracker);
-    case ROLLOFF_FACTOR:
+    case AudioSequenceAttribute::ROLLOFF_FACTOR:
         return DeserializeValue(mRolloffFactor, tracker);
-    case MAX_DISTANCE:
+    case AudioSequenceAttribute::MAX_DISTANCE:
         return DeserializeValue(mMaxDistance, tracker);
-    case SAMPLE_FORMAT:
+    case AudioSequenceAttribute::SAMPLE_FORMAT:
         return DeserializeEnumValue<IEnums::SampleFormat>(mSampleFormat, tracker);
-    case ENDLESS_LOOP:
+    case AudioSequenceAttribute::ENDLESS_LOOP:
         return DeserializeValue(mEndlessLoop, tracker);
-    case MAX_NUMBER_OF_STREAM_BUFFERS:
+    case AudioSequenceAttribute::MAX_NUMBER_OF_STREAM_BUFFERS:
         return DeserializeValue(mMaxNumberOfStreamBuffers, tracker);
     default:
         break;

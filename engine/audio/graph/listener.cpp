@@ -16,7 +16,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum ListenerAttribute : UInt32
+namespace ListenerAttribute
+{
+enum : UInt32
 {
     VIEW_ID,
     VOLUME,
@@ -24,6 +26,7 @@ enum ListenerAttribute : UInt32
     DISTANCE_MODEL,
     SLOT,
 };
+} // namespace ListenerAttribute
 } // namespace
 
 Listener::Listener(const IFactory* factory) : Node(factory)
@@ -100,15 +103,15 @@ Bool Listener::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Listener>::GetAttributeInfoTable()))
     {
-    case VIEW_ID:
+    case ListenerAttribute::VIEW_ID:
         return DeserializeNodeTargetId(mView, tracker);
-    case VOLUME:
+    case ListenerAttribute::VOLUME:
         return DeserializeValue(mVolume, tracker);
-    case MAX_DISTANCE:
+    case ListenerAttribute::MAX_DISTANCE:
         return DeserializeValue(mMaxDistance, tracker);
-    case DISTANCE_MODEL:
+    case ListenerAttribute::DISTANCE_MODEL:
         return DeserializeEnumValue<IEnums::DistanceModel>(mDistanceModel, tracker);
-    case SLOT:
+    case ListenerAttribute::SLOT:
         return DeserializeValue(mSlot, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);

@@ -18,7 +18,7 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum Attribute : UInt32
+enum BodyAttribute : UInt32
 {
     TRIGGER_GROUPS,
     RESPONSE_GROUPS,

@@ -15,7 +15,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum Attribute : UInt32
+namespace ContactAttribute
+{
+enum : UInt32
 {
     SURFACE1_ID,
     SURFACE2_ID,
@@ -28,6 +30,7 @@ enum Attribute : UInt32
     BOUNCE_THRESHOLD,
     SLIP,
 };
+} // namespace ContactAttribute
 } // namespace
 
 Contact::Contact(const IFactory* factory) : Node(factory)
@@ -87,13 +90,13 @@ Bool Contact::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::Contact>::GetAttributeInfoTable());
     switch (id)
     {
-    case SURFACE1_ID:
-    case SURFACE2_ID:
+    case ContactAttribute::SURFACE1_ID:
+    case ContactAttribute::SURFACE2_ID:
     {
         String surfaceId;
         if (tracker->HasValue() && tracker->GetValue(surfaceId, true))
         {
-            const UInt32 index = id - SURFACE1_ID;
+            const UInt32 index = id - ContactAttribute::SURFACE1_ID;
             if (mSurfaceTarget.GetNumberOfNodes() < index + 1)
             {
                 mSurfaceTarget.SetNumberOfNodes(index + 1);
@@ -102,21 +105,21 @@ Bool Contact::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         }
         return true;
     }
-    case STATIC_FRICTION_CONSTANT:
+    case ContactAttribute::STATIC_FRICTION_CONSTANT:
         return DeserializeValue(mStaticFrictionConstant, tracker);
-    case DYNAMIC_FRICTION_CONSTANT:
+    case ContactAttribute::DYNAMIC_FRICTION_CONSTANT:
         return DeserializeValue(mDynamicFrictionConstant, tracker);
-    case ROLLING_FRICTION_CONSTANT:
+    case ContactAttribute::ROLLING_FRICTION_CONSTANT:
         return DeserializeValue(mRollingFrictionConstant, tracker);
-    case SPRING_CONSTANT:
+    case ContactAttribute::SPRING_CONSTANT:
         return DeserializeValue(mSpringConstant, tracker);
-    case DAMPING_CONSTANT:
+    case ContactAttribute::DAMPING_CONSTANT:
         return DeserializeValue(mDampingConstant, tracker);
-    case BOUNCE_FACTOR:
+    case ContactAttribute::BOUNCE_FACTOR:
         return DeserializeValue(mBounceFactor, tracker);
-    case BOUNCE_THRESHOLD:
+    case ContactAttribute::BOUNCE_THRESHOLD:
         return DeserializeValue(mBounceThreshold, tracker);
-    case SLIP:
+    case ContactAttribute::SLIP:
         return DeserializeValue(mSlip, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);

@@ -15,7 +15,7 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum Attribute : UInt32
+enum FieldAttribute : UInt32
 {
     INFLUENCE_GROUPS,
     CONSTANT_FACTOR,

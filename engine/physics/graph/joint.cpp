@@ -16,7 +16,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum JointAttribute : UInt32
+namespace JointAttribute
+{
+enum : UInt32
 {
     SPRING_CONSTANT,
     DAMPING_CONSTANT,
@@ -31,6 +33,7 @@ enum JointAttribute : UInt32
     BODY2_POS_Z,
     BODY2_INFLUENCE,
 };
+} // namespace JointAttribute
 
 enum HingeAttribute : UInt32
 {
@@ -86,14 +89,14 @@ Bool Joint::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::Joint>::GetAttributeInfoTable());
     switch (id)
     {
-    case SPRING_CONSTANT:
+    case JointAttribute::SPRING_CONSTANT:
         return DeserializeValue(mSpringConstant, tracker);
-    case DAMPING_CONSTANT:
+    case JointAttribute::DAMPING_CONSTANT:
         return DeserializeValue(mDampingConstant, tracker);
     default:
     {
         Bool known = false;
-        const Bool read = mBodies.DeserializeAttribute(id, BODY1_ID, tracker, known);
+        const Bool read = mBodies.DeserializeAttribute(id, JointAttribute::BODY1_ID, tracker, known);
         return known ? read : Transform::DeserializeBaseAttribute(tracker);
     }
     }

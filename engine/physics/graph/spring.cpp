@@ -14,7 +14,9 @@ namespace Vesk::Graph
 {
 namespace
 {
-enum Attribute : UInt32
+namespace SpringAttribute
+{
+enum : UInt32
 {
     SPRING_CONSTANT,
     DAMPING_CONSTANT,
@@ -33,6 +35,7 @@ enum Attribute : UInt32
     BODY2_POS_Z,
     BODY2_INFLUENCE,
 };
+} // namespace SpringAttribute
 } // namespace
 
 Spring::Spring(const IFactory* factory) : Transform(factory)
@@ -77,22 +80,22 @@ Bool Spring::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::Spring>::GetAttributeInfoTable());
     switch (id)
     {
-    case SPRING_CONSTANT:
+    case SpringAttribute::SPRING_CONSTANT:
         return DeserializeValue(mSpringConstant, tracker);
-    case DAMPING_CONSTANT:
+    case SpringAttribute::DAMPING_CONSTANT:
         return DeserializeValue(mDampingConstant, tracker);
-    case MINIMUM_LENGTH:
+    case SpringAttribute::MINIMUM_LENGTH:
         return DeserializeValue(mMinimumLength, tracker);
-    case MAXIMUM_LENGTH:
+    case SpringAttribute::MAXIMUM_LENGTH:
         return DeserializeValue(mMaximumLength, tracker);
-    case AFFECT_FORCE:
+    case SpringAttribute::AFFECT_FORCE:
         return DeserializeValue(mAffectForce, tracker);
-    case AFFECT_TORQUE:
+    case SpringAttribute::AFFECT_TORQUE:
         return DeserializeValue(mAffectTorque, tracker);
     default:
     {
         Bool known = false;
-        const Bool read = mBodies.DeserializeAttribute(id, BODY1_ID, tracker, known);
+        const Bool read = mBodies.DeserializeAttribute(id, SpringAttribute::BODY1_ID, tracker, known);
         return known ? read : Transform::DeserializeBaseAttribute(tracker);
     }
     }

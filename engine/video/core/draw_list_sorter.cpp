@@ -43,7 +43,8 @@ UInt32 SignatureOf(const ItemState* item)
 }
 } // namespace
 
-namespace
+// The sort keys' parts, named so that the sorter's scratch state (declared in the header) may hold them.
+namespace DrawListSorting
 {
 constexpr UInt64 kHashMultiplier = 0x9E3779B97F4A7C15ull;
 
@@ -381,22 +382,22 @@ struct KeyedItem
     // The item's place in the list as it came.
     UInt32 mIndex;
 };
-} // namespace
+} // namespace DrawListSorting
 
 struct DrawListSorter::Scratch
 {
-    Ranks<PointerTraits> mPrograms;
-    Ranks<SetTraits<TextureSet>> mTextureSets;
-    Ranks<SetTraits<LightSet>> mLightSets;
-    Ranks<PointerTraits> mMaterials;
-    Ranks<PointerTraits> mConstants;
-    Ranks<PointerTraits> mVertices;
-    Array<ItemSlots> mSlots;
+    DrawListSorting::Ranks<DrawListSorting::PointerTraits> mPrograms;
+    DrawListSorting::Ranks<DrawListSorting::SetTraits<TextureSet>> mTextureSets;
+    DrawListSorting::Ranks<DrawListSorting::SetTraits<LightSet>> mLightSets;
+    DrawListSorting::Ranks<DrawListSorting::PointerTraits> mMaterials;
+    DrawListSorting::Ranks<DrawListSorting::PointerTraits> mConstants;
+    DrawListSorting::Ranks<DrawListSorting::PointerTraits> mVertices;
+    Array<DrawListSorting::ItemSlots> mSlots;
     Array<UInt64> mKeys;
     Array<UInt64> mSpareKeys;
     Array<UInt32> mDigitStarts;
     Array<ItemState*> mOriginal;
-    Array<KeyedItem> mKeyedItems;
+    Array<DrawListSorting::KeyedItem> mKeyedItems;
     // Every field of every item, for lists whose keys do not hold them all.
     Array<UInt64> mValues;
     Bool mComplete = true;
@@ -408,6 +409,7 @@ struct DrawListSorter::Scratch
 // vertices, sequence number; transparent adds depth and order after the sort order.
 template <Bool Transparent> void DrawListSorter::Scratch::Sort(Array<ItemState*>& items)
 {
+    using namespace DrawListSorting;
     const SInt32 count = items.GetCount();
     mComplete = true;
     if (count < 2)

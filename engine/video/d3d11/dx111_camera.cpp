@@ -1,6 +1,7 @@
 #include "engine/video/d3d11/dx111_camera.h"
 
 #include "engine/base/math_functions.h"
+#include "engine/video/d3d11/dx111_object_helpers.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/i_constant_buffer.h"
 #include "platform/d3d/d3d11_device.h"
@@ -31,13 +32,6 @@ constexpr UInt32 kMatrixBytes = 64;
 constexpr UInt32 kVectorBytes = 16;
 constexpr UInt32 kFirstVector = 4 * kMatrixBytes;
 
-void Bind(IConstantBuffer* buffer, IProgram* program, SInt32 nameId)
-{
-    if (buffer != nullptr && nameId >= 0)
-    {
-        buffer->ApplyToProgram(program, static_cast<UInt32>(nameId), nullptr);
-    }
-}
 } // namespace
 
 // ---- OwnedConstantBuffer
@@ -218,7 +212,7 @@ Bool Camera::ApplyToProgram(IProgram* program)
         mChanged = false;
         mUploadedForFrameBuffer = frameBuffer;
     }
-    Bind(mBuffer.Get(), program, mNameId);
+    ApplyConstantBuffer(mBuffer.Get(), program, mNameId);
     return true;
 }
 
@@ -303,7 +297,7 @@ Bool Light::ApplyToProgram(IProgram* program, UInt32 lightUnit)
         mBuffer.Commit();
         SetChanged(false);
     }
-    Bind(mBuffer.Get(), program, mNameIds[lightUnit]);
+    ApplyConstantBuffer(mBuffer.Get(), program, mNameIds[lightUnit]);
     return true;
 }
 

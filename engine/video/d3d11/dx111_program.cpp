@@ -1,6 +1,7 @@
 #include "engine/video/d3d11/dx111_program.h"
 
 #include "engine/base/enum_items.h"
+#include "engine/video/d3d11/dx111_object_helpers.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/i_bone.h"
 #include "engine/video/i_camera.h"
@@ -19,13 +20,6 @@ const String& EmptyString()
     return empty;
 }
 
-void Bind(IConstantBuffer* buffer, IProgram* program, SInt32 nameId)
-{
-    if (buffer != nullptr && nameId >= 0)
-    {
-        buffer->ApplyToProgram(program, static_cast<UInt32>(nameId), nullptr);
-    }
-}
 } // namespace
 
 Program::~Program()
@@ -205,16 +199,17 @@ void Program::UploadViewport()
     const State& state = *mContext.mState;
     mBoundViewport[0] = state.mViewportWidth;
     mBoundViewport[1] = state.mViewportHeight;
-    Bind(mContext.mRenderer->AcquireViewportConstantBuffer(state.mViewportWidth, state.mViewportHeight,
-                                                           state.mViewportInverseWidth, state.mViewportInverseHeight),
-         this, mViewportNameId);
+    ApplyConstantBuffer(mContext.mRenderer->AcquireViewportConstantBuffer(state.mViewportWidth, state.mViewportHeight,
+                                                                          state.mViewportInverseWidth,
+                                                                          state.mViewportInverseHeight),
+                        this, mViewportNameId);
 }
 
 void Program::UploadModel()
 {
     if (mBoundModel != nullptr)
     {
-        Bind(mContext.mRenderer->AcquireModelConstantBuffer(*mBoundModel), this, mModelNameId);
+        ApplyConstantBuffer(mContext.mRenderer->AcquireModelConstantBuffer(*mBoundModel), this, mModelNameId);
     }
 }
 
@@ -223,7 +218,8 @@ void Program::UploadBones()
     const UInt32 bones = mBoneUnits < State::kMaxBones ? mBoneUnits : State::kMaxBones;
     if (bones != 0)
     {
-        Bind(mContext.mRenderer->AcquireBoneConstantBuffer(mContext.mState->mCurrentBones, bones), this, mBonesNameId);
+        ApplyConstantBuffer(mContext.mRenderer->AcquireBoneConstantBuffer(mContext.mState->mCurrentBones, bones), this,
+                            mBonesNameId);
     }
 }
 

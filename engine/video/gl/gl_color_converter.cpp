@@ -16,11 +16,11 @@ namespace
     "uniform mediump sampler2D uTexture0; uniform mediump sampler2D uTexture1; uniform mediump sampler2D uTexture2; "
 #define VESK_GL_TWO_SAMPLERS "uniform mediump sampler2D uTexture0; uniform mediump sampler2D uTexture1; "
 
-constexpr const Char* kVertexSource100 =
+constexpr const Char* kConverterVertexSource100 =
     "attribute highp vec4 aPosition; attribute mediump vec2 aTexCoord0; varying mediump vec2 vTexCoord0; void main() "
     "{ gl_Position = aPosition; vTexCoord0 = aTexCoord0; }";
 
-constexpr const Char* kFragmentSources100[ColorConverter::kNumberOfPrograms] = {
+constexpr const Char* kConverterFragmentSources100[ColorConverter::kNumberOfPrograms] = {
     VESK_GL_THREE_SAMPLERS "varying mediump vec2 vTexCoord0; void main() { mediump vec4 v = "
                            "vec4(texture2D(uTexture0, vTexCoord0).x, texture2D(uTexture2, vTexCoord0).x, "
                            "texture2D(uTexture1, vTexCoord0).x, 1.0); " VESK_GL_YUV_TO_RGB("gl_FragColor"),
@@ -126,12 +126,12 @@ GLint ColorConverter::GetUniformLocation(UInt32 index, IEnums::UniformItem item)
 
 const Char* ColorConverter::GetVertexSource() const
 {
-    return kVertexSource100;
+    return kConverterVertexSource100;
 }
 
 const Char* ColorConverter::GetFragmentSource(UInt32 index) const
 {
-    return kFragmentSources100[index];
+    return kConverterFragmentSources100[index];
 }
 } // namespace Vesk::Video::GlEs20
 
@@ -139,14 +139,14 @@ namespace Vesk::Video::GlEs30
 {
 namespace
 {
-constexpr const Char* kVertexSource300 =
+constexpr const Char* kConverterVertexSource300 =
     "in highp vec4 aPosition; in mediump vec2 aTexCoord0; out mediump vec2 "
     "vTexCoord0; void main() { gl_Position = aPosition; vTexCoord0 = aTexCoord0; }";
 
 #define VESK_GL_INPUTS_300 "in mediump vec2 vTexCoord0; out lowp vec4 mFragColor; "
 
 // Red-green chroma planes: the first byte of each pair in .x, the second in .y.
-constexpr const Char* kFragmentSources300[GlEs20::ColorConverter::kNumberOfPrograms] = {
+constexpr const Char* kConverterFragmentSources300[GlEs20::ColorConverter::kNumberOfPrograms] = {
     VESK_GL_THREE_SAMPLERS VESK_GL_INPUTS_300 "void main() { mediump vec4 v = vec4(texture(uTexture0, vTexCoord0).x, "
                                               "texture(uTexture2, vTexCoord0).x, texture(uTexture1, vTexCoord0).x, "
                                               "1.0); " VESK_GL_YUV_TO_RGB("mFragColor"),
@@ -169,11 +169,11 @@ String ColorConverter::PrepareSource(const String& source, GLenum type) const
 
 const Char* ColorConverter::GetVertexSource() const
 {
-    return kVertexSource300;
+    return kConverterVertexSource300;
 }
 
 const Char* ColorConverter::GetFragmentSource(UInt32 index) const
 {
-    return kFragmentSources300[index];
+    return kConverterFragmentSources300[index];
 }
 } // namespace Vesk::Video::GlEs30

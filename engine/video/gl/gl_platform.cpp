@@ -35,7 +35,7 @@ inline void Count(EntryPoint entryPoint)
     ++gCallCounts[static_cast<UInt32>(entryPoint)];
 }
 
-inline Bool IsFlagSet(Capability capability)
+inline Bool IsPlatformFlagSet(Capability capability)
 {
     const Info* info = gInfo;
     return info != nullptr && info->IsSet(capability);
@@ -141,13 +141,13 @@ void ResetCallCounts()
         return Ret();                                                                                                  \
     }
 #define VESK_GL_DEFINE_Framebuffer(Name, Ret, Params, Args)                                                            \
-    VESK_GL_DEFINE_Choice(Name, Ret, Params, Args, Name##EXT, IsFlagSet(Capability::ExtFramebufferObject), Name,       \
-                          IsFlagSet(Capability::FramebufferObject))
+    VESK_GL_DEFINE_Choice(Name, Ret, Params, Args, Name##EXT, IsPlatformFlagSet(Capability::ExtFramebufferObject),     \
+                          Name, IsPlatformFlagSet(Capability::FramebufferObject))
 #define VESK_GL_DEFINE_VertexArray(Name, Ret, Params, Args)                                                            \
-    VESK_GL_DEFINE_Choice(Name, Ret, Params, Args, Name, IsFlagSet(Capability::VertexArrayObject), Name##APPLE,        \
-                          IsFlagSet(Capability::AppleVertexArrayObject))
+    VESK_GL_DEFINE_Choice(Name, Ret, Params, Args, Name, IsPlatformFlagSet(Capability::VertexArrayObject),             \
+                          Name##APPLE, IsPlatformFlagSet(Capability::AppleVertexArrayObject))
 #define VESK_GL_DEFINE_TextureArray(Name, Ret, Params, Args)                                                           \
-    VESK_GL_DEFINE_Choice(Name, Ret, Params, Args, Name, IsFlagSet(Capability::TextureArray), Name, false)
+    VESK_GL_DEFINE_Choice(Name, Ret, Params, Args, Name, IsPlatformFlagSet(Capability::TextureArray), Name, false)
 #define VESK_GL_DEFINE_Multisample(Name, Ret, Params, Args)                                                            \
     VESK_GL_DEFINE_Choice(Name, Ret, Params, Args, Name, true, Name##EXT, true)
 #define VESK_GL_DEFINE_NoOp(Name, Ret, Params, Args)

@@ -73,7 +73,7 @@ GLenum ToGlAttachment(IEnums::TextureAttachment attachment)
     }
 }
 
-GLint GetFramebufferBinding()
+GLint BoundFramebufferName()
 {
     GLint binding = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
@@ -768,7 +768,7 @@ Bool Texture::DestroyGlObjects()
     {
         glActiveTexture(GL_TEXTURE0);
         GetGlState().mActiveTextureUnit = 0;
-        const GLint previous = GetFramebufferBinding();
+        const GLint previous = BoundFramebufferName();
         glBindFramebuffer(GL_FRAMEBUFFER, mTargetFramebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
@@ -1209,7 +1209,7 @@ Bool Texture::CreateTargetFramebuffer(IEnums::PixelFormat pixelFormat, UInt32 wi
         VESK_PRINT_ERROR("Target texture does not exist");
         return false;
     }
-    const GLint previous = GetFramebufferBinding();
+    const GLint previous = BoundFramebufferName();
     if (!CheckPowerOfTwo(width, height, "stream", 0))
     {
         return false;
@@ -1253,7 +1253,7 @@ Bool Texture::RenderToFramebuffer(IVideoStream* stream)
 {
     IRendererServices* services = FindRendererServices(GetRenderer());
     ColorConverter* converter = services != nullptr ? services->GetColorConverter() : nullptr;
-    const GLint previous = GetFramebufferBinding();
+    const GLint previous = BoundFramebufferName();
     glBindFramebuffer(GL_FRAMEBUFFER, mTargetFramebuffer);
     glDisable(GL_STENCIL_TEST);
     glViewport(0, 0, static_cast<GLsizei>(stream->GetMipSizeX(0)), static_cast<GLsizei>(stream->GetMipSizeY(0)));

@@ -11,11 +11,11 @@ using namespace GlPlatform;
 
 namespace
 {
-constexpr const Char* kVertexSource100 =
+constexpr const Char* kToucherVertexSource100 =
     "attribute highp vec4 aPosition; attribute highp vec2 aTexCoord0; varying mediump vec2 vTexCoord0; void main() { "
     "gl_Position = aPosition; vTexCoord0 = aTexCoord0; }";
 
-constexpr const Char* kFragmentSources100[TextureToucher::kNumberOfPrograms] = {
+constexpr const Char* kToucherFragmentSources100[TextureToucher::kNumberOfPrograms] = {
     "uniform mediump sampler2D uTexture0; uniform mediump float uFactor; varying mediump vec2 vTexCoord0; void main() "
     "{ gl_FragColor = texture2D(uTexture0, vTexCoord0) * uFactor; }",
     "uniform mediump samplerCube uTexture0; uniform mediump float uFactor; varying mediump vec2 vTexCoord0; void "
@@ -86,12 +86,12 @@ Bool TextureToucher::Touch(ITexture* texture)
 
 const Char* TextureToucher::GetVertexSource() const
 {
-    return kVertexSource100;
+    return kToucherVertexSource100;
 }
 
 const Char* TextureToucher::GetFragmentSource(UInt32 index) const
 {
-    return kFragmentSources100[index];
+    return kToucherFragmentSources100[index];
 }
 } // namespace Vesk::Video::GlEs20
 
@@ -99,11 +99,11 @@ namespace Vesk::Video::GlEs30
 {
 namespace
 {
-constexpr const Char* kVertexSource300 =
+constexpr const Char* kToucherVertexSource300 =
     "in highp vec4 aPosition; in highp vec2 aTexCoord0; out mediump vec2 "
     "vTexCoord0; void main() { gl_Position = aPosition; vTexCoord0 = aTexCoord0; }";
 
-constexpr const Char* kFragmentSources300[GlEs20::TextureToucher::kNumberOfPrograms] = {
+constexpr const Char* kToucherFragmentSources300[GlEs20::TextureToucher::kNumberOfPrograms] = {
     "uniform mediump sampler2D uTexture0; uniform mediump float uFactor; in mediump vec2 vTexCoord0; out lowp vec4 "
     "mFragColor; void main() { mFragColor = texture(uTexture0, vTexCoord0) * uFactor; }",
     "uniform mediump samplerCube uTexture0; uniform mediump float uFactor; in mediump vec2 vTexCoord0; out lowp vec4 "
@@ -118,11 +118,11 @@ String TextureToucher::PrepareSource(const String& source, GLenum type) const
 
 const Char* TextureToucher::GetVertexSource() const
 {
-    return kVertexSource300;
+    return kToucherVertexSource300;
 }
 
 const Char* TextureToucher::GetFragmentSource(UInt32 index) const
 {
-    return kFragmentSources300[index];
+    return kToucherFragmentSources300[index];
 }
 } // namespace Vesk::Video::GlEs30

@@ -1,0 +1,29 @@
+// The text helpers of the shader readers: blanks cut from a source line's start, and printf-style messages.
+#pragma once
+
+#include "engine/base/ascii_text.h"
+#include "engine/base/string.h"
+
+#include <cstdio>
+#include <string>
+
+namespace Vesk::Resource
+{
+inline String TrimLeftBlanks(const String& text)
+{
+    SInt32 start = 0;
+    while (start < text.GetLength() && IsBlank(text[start]))
+    {
+        ++start;
+    }
+    return text.Mid(start);
+}
+
+template <typename... Args> String Format(const Char* format, Args... args)
+{
+    const int size = std::snprintf(nullptr, 0, format, args...);
+    std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, args...);
+    return String(text.c_str(), static_cast<SInt32>(text.size()));
+}
+} // namespace Vesk::Resource
