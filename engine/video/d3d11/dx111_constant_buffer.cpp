@@ -1,6 +1,7 @@
 #include "engine/video/d3d11/dx111_constant_buffer.h"
 
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/i_program.h"
 #include "platform/d3d/d3d11_device.h"
 
@@ -58,11 +59,7 @@ Bool ConstantBuffer::CreateDxBuffer()
 
 Bool ConstantBuffer::ReleaseDxBuffer()
 {
-    if (mBuffer != nullptr)
-    {
-        mBuffer->Release();
-        mBuffer = nullptr;
-    }
+    ReleaseAndClear(mBuffer);
     mBufferSize = 0;
     // The base's Update makes the store again from the caller's bytes.
     GetChanges().Set(BufferChanges::kRecreate);

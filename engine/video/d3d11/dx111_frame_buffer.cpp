@@ -2,6 +2,7 @@
 
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d11/dx111_state.h"
 #include "engine/video/i_texture.h"
 #include "platform/d3d/d3d11_device.h"
@@ -10,18 +11,6 @@
 
 namespace Vesk::Video::Dx111
 {
-namespace
-{
-template <class T> void ReleaseAndClear(T*& object)
-{
-    if (object != nullptr)
-    {
-        object->Release();
-        object = nullptr;
-    }
-}
-} // namespace
-
 DXGI_FORMAT ToDxDepthFormat(IEnums::DepthBufferFormat format)
 {
     switch (format)

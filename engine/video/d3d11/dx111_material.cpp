@@ -1,6 +1,7 @@
 #include "engine/video/d3d11/dx111_material.h"
 
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "platform/d3d/d3d11_device.h"
 
@@ -129,16 +130,8 @@ Bool Material::CreateStates()
 
 Bool Material::ReleaseStates()
 {
-    if (mBlendState != nullptr)
-    {
-        mBlendState->Release();
-        mBlendState = nullptr;
-    }
-    if (mDepthStencilState != nullptr)
-    {
-        mDepthStencilState->Release();
-        mDepthStencilState = nullptr;
-    }
+    ReleaseAndClear(mBlendState);
+    ReleaseAndClear(mDepthStencilState);
     return true;
 }
 

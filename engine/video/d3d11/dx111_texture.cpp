@@ -4,6 +4,7 @@
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
 #include "engine/imaging/video_stream.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/d3d11/dx111_state.h"
 #include "platform/d3d/d3d11_device.h"
@@ -20,15 +21,6 @@ namespace
 using PF = IEnums::PixelFormat;
 using Filter = IEnums::TextureFilter;
 using Mode = IEnums::MipMapGenerationMode;
-
-template <class T> void ReleaseAndClear(T*& object)
-{
-    if (object != nullptr)
-    {
-        object->Release();
-        object = nullptr;
-    }
-}
 
 D3D11_TEXTURE_ADDRESS_MODE ToAddress(IEnums::TextureWrapMode mode)
 {

@@ -2,30 +2,19 @@
 
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/i_texture.h"
 #include "platform/d3d/dx9_device.h"
 
 namespace Vesk::Video::Dx90
 {
-namespace
-{
-void Release(IDirect3DSurface9*& surface)
-{
-    if (surface != nullptr)
-    {
-        surface->Release();
-        surface = nullptr;
-    }
-}
-} // namespace
-
 FrameBuffer::FrameBuffer(IRenderer* renderer) : Video::FrameBuffer(renderer), mContext(renderer) {}
 
 FrameBuffer::~FrameBuffer()
 {
-    Release(mSavedRenderTarget);
-    Release(mSavedDepthSurface);
-    Release(mDepthSurface);
+    ReleaseAndClear(mSavedRenderTarget);
+    ReleaseAndClear(mSavedDepthSurface);
+    ReleaseAndClear(mDepthSurface);
 }
 
 VESK_VIDEO_BACK_END_RECORD(Dx90, FrameBuffer, Video::FrameBuffer)
@@ -120,7 +109,7 @@ Bool FrameBuffer::CreateWithDepthAndStencilRenderbuffers()
                              : depth == D::D24    ? D3DFMT_D24X8
                              : depth == D::D24_S8 ? D3DFMT_D24S8
                                                   : D3DFMT_D32;
-    Release(mDepthSurface);
+    ReleaseAndClear(mDepthSurface);
     IDirect3DDevice9* device = mContext.GetDevice();
     const ITexture* color = GetColorTexture();
     if (device == nullptr || color == nullptr ||
@@ -137,7 +126,7 @@ Bool FrameBuffer::CreateWithDepthAndStencilRenderbuffers()
 
 Bool FrameBuffer::DestroyGlFrameBuffer()
 {
-    Release(mDepthSurface);
+    ReleaseAndClear(mDepthSurface);
     return true;
 }
 
@@ -201,12 +190,12 @@ Bool FrameBuffer::Disable(UInt32 pass)
     if (mSavedDepthSurface != nullptr)
     {
         device->SetDepthStencilSurface(mSavedDepthSurface);
-        Release(mSavedDepthSurface);
+        ReleaseAndClear(mSavedDepthSurface);
     }
     if (mSavedRenderTarget != nullptr)
     {
         device->SetRenderTarget(0, mSavedRenderTarget);
-        Release(mSavedRenderTarget);
+        ReleaseAndClear(mSavedRenderTarget);
     }
     if (pass < kMaxPasses)
     {
