@@ -155,33 +155,8 @@ Bool Camera::Enable()
     state.mScissorEmpty = empty;
     state.mEmptyCamera = empty;
 
-    const Bool clearDepth = GetClearDepthBuffer();
-    const Bool clearStencil = GetClearStencilBuffer();
-    if (GetClearColorBuffer() || clearDepth || clearStencil)
-    {
-        ID3D11RenderTargetView* target = nullptr;
-        ID3D11DepthStencilView* depth = nullptr;
-        context->OMGetRenderTargets(1, &target, &depth);
-        if (GetClearColorBuffer() && target != nullptr)
-        {
-            const Color& color = GetColorClearValue();
-            const FLOAT values[4] = {color.red, color.green, color.blue, color.alpha};
-            context->ClearRenderTargetView(target, values);
-        }
-        if ((clearDepth || clearStencil) && depth != nullptr)
-        {
-            const UINT flags = (clearDepth ? D3D11_CLEAR_DEPTH : 0u) | (clearStencil ? D3D11_CLEAR_STENCIL : 0u);
-            context->ClearDepthStencilView(depth, flags, GetDepthClearValue(), GetStencilClearValue());
-        }
-        if (target != nullptr)
-        {
-            target->Release();
-        }
-        if (depth != nullptr)
-        {
-            depth->Release();
-        }
-    }
+    mContext.ClearBoundTargets(GetClearColorBuffer(), GetClearDepthBuffer(), GetClearStencilBuffer(),
+                               GetColorClearValue(), GetDepthClearValue(), GetStencilClearValue());
     state.mCurrentMaterial = nullptr;
     return true;
 }
