@@ -17,6 +17,7 @@
 #include "engine/video/i_light.h"
 #include "engine/video/i_material.h"
 #include "engine/video/i_object.h"
+#include "engine/video/i_shader.h"
 #include "engine/video/i_vertex_buffer.h"
 #include "engine/video/i_vertices.h"
 #include "platform/d3d/call_log.h"
@@ -103,6 +104,29 @@ public:
         }
         mObjects.push_back(object);
         return dynamic_cast<T*>(object);
+    }
+
+    // A texture of the back end's class T, mip maps on or off, not initialised.
+    template <class T> T* MakeTexture(Bool mips)
+    {
+        auto* texture = Create<T>("Texture");
+        texture->SetMipMapsEnabled(mips);
+        return texture;
+    }
+    // A shader program of the back end's class T with the vertex and the fragment shader (a null one is left out),
+    // not initialised.
+    template <class T> T* MakeShaderProgram(Video::IShader* vertex, Video::IShader* fragment)
+    {
+        auto* program = Create<T>("ShaderProgram");
+        if (vertex != nullptr)
+        {
+            program->AddShader(vertex);
+        }
+        if (fragment != nullptr)
+        {
+            program->AddShader(fragment);
+        }
+        return program;
     }
 
     // Something to draw: three vertices of position only, all at the origin, initialised.

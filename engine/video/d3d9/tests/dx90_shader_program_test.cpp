@@ -61,16 +61,7 @@ protected:
     }
     ShaderProgram* MakeProgram(Shader* vertex, Shader* fragment)
     {
-        auto* program = context.Create<ShaderProgram>("ShaderProgram");
-        if (vertex != nullptr)
-        {
-            program->AddShader(vertex);
-        }
-        if (fragment != nullptr)
-        {
-            program->AddShader(fragment);
-        }
-        return program;
+        return context.MakeShaderProgram<ShaderProgram>(vertex, fragment);
     }
     std::vector<float> VertexRegisters(UInt32 first, UInt32 count) const
     {
