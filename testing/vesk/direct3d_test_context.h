@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,6 +202,23 @@ public:
         const Bool began = mRenderer.BeginRendering(false);
         mRenderer.EndRendering();
         return began;
+    }
+
+    // One submission, not rendered: the vertices with the material and the transform under each camera in turn; the
+    // calls recorded up to its end are cleared, so that a test sees the frame's alone.
+    void SubmitUnderCameras(std::initializer_list<Video::ICamera*> cameras, Video::IMaterial* material,
+                            const Math::Matrix<Float>* transform, Video::IVertices* vertices)
+    {
+        mRenderer.BeginSubmission();
+        for (Video::ICamera* camera : cameras)
+        {
+            mRenderer.SetCamera(camera);
+            mRenderer.SetMaterial(material);
+            mRenderer.SetTransform(transform, 0);
+            mRenderer.PushVertices(vertices, nullptr);
+        }
+        mRenderer.EndSubmission();
+        mDevice->ClearCalls();
     }
 
     // The texts of the calls recorded since the last ClearCalls.

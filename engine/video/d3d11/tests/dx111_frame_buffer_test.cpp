@@ -63,17 +63,7 @@ public:
         IVertices* vertices = context.MakeTriangle();
         ICamera* textureCamera = context.MakeCamera(frameBuffer, width, height);
         ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
-        Renderer& renderer = context.mRenderer;
-        renderer.BeginSubmission();
-        for (ICamera* camera : {textureCamera, screenCamera})
-        {
-            renderer.SetCamera(camera);
-            renderer.SetMaterial(material);
-            renderer.SetTransform(&mTransform, 0);
-            renderer.PushVertices(vertices, nullptr);
-        }
-        renderer.EndSubmission();
-        context.mDevice->ClearCalls();
+        context.SubmitUnderCameras({textureCamera, screenCamera}, material, &mTransform, vertices);
     }
 
     Dx111Context context;

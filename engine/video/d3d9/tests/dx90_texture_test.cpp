@@ -223,17 +223,7 @@ protected:
         ICamera* textureCamera = context.MakeCamera(frameBuffer, width, height);
         ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
         frameBuffer->SetSortOrder(-1);
-        Renderer& renderer = context.mRenderer;
-        renderer.BeginSubmission();
-        for (ICamera* camera : {textureCamera, screenCamera})
-        {
-            renderer.SetCamera(camera);
-            renderer.SetMaterial(material);
-            renderer.SetTransform(&mTransform, 0);
-            renderer.PushVertices(vertices, nullptr);
-        }
-        renderer.EndSubmission();
-        context.mDevice->ClearCalls();
+        context.SubmitUnderCameras({textureCamera, screenCamera}, material, &mTransform, vertices);
     }
     Math::Matrix<Float> mTransform;
     Texture* MakeTarget(UInt32 width, UInt32 height, IEnums::TextureType type = IEnums::TextureType::FLAT)
