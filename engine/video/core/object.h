@@ -118,6 +118,17 @@ protected:
     // called on the loader thread through it.
     Bool InvokeOnRenderThread(IMethodCall* call, Bool defer);
 
+    // A setting the native object is built from at Init: stored, and true, only while the object is not initialised.
+    template <class T> Bool SetBeforeInit(T& setting, T value)
+    {
+        if (IsInitialized())
+        {
+            return false;
+        }
+        setting = value;
+        return true;
+    }
+
     // Init and DeInit of a kind that holds one of the renderer's signatures (index and vertex buffers, indices,
     // vertices, constants): Init takes the signature before Object::Init and gives it back when that fails; DeInit
     // of an initialised object gives it back before Object::DeInit.
