@@ -298,8 +298,7 @@ Bool View::Enable()
     mContext.mDeviceContext->RSSetScissorRects(1, &mScissor);
     mContext.mRenderer->SetScissorEnabled(true);
     state.mLightScissorActive = false;
-    const Bool empty =
-        state.mViewRect.mRight == state.mViewRect.mLeft || state.mViewRect.mTop == state.mViewRect.mBottom;
+    const Bool empty = state.mViewRect.IsEmpty();
     state.mScissorEmpty = empty;
     state.mEmptyView = empty;
     return true;

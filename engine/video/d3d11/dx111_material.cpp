@@ -278,6 +278,6 @@ void Material::ApplyLightMask()
     mScissor = state.ToDeviceRect(*rect);
     mContext.mDeviceContext->RSSetScissorRects(1, &mScissor);
     mContext.mRenderer->SetScissorEnabled(true);
-    state.mScissorEmpty = rect->mRight == rect->mLeft || rect->mTop == rect->mBottom;
+    state.mScissorEmpty = rect->IsEmpty();
 }
 } // namespace Vesk::Video::Dx111

@@ -45,7 +45,7 @@ void ScissorTo(Video::State& state, Video::State::Rect& rect)
     rect.mTop = std::max(rect.mTop, rect.mBottom);
     glScissor(rect.mLeft, rect.mBottom, rect.mRight - rect.mLeft, rect.mTop - rect.mBottom);
     state.mLightScissorActive = false;
-    state.mScissorEmpty = rect.mRight == rect.mLeft || rect.mTop == rect.mBottom;
+    state.mScissorEmpty = rect.IsEmpty();
 }
 } // namespace
 
