@@ -54,13 +54,6 @@ Math::Matrix<Float> GetFaceMatrix(UInt32 face)
     }
     return matrix;
 }
-
-GLuint GetFramebufferBinding()
-{
-    GLint binding = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
-    return static_cast<GLuint>(binding);
-}
 } // namespace
 
 FrameBuffer::FrameBuffer(IRenderer* renderer) : Video::FrameBuffer(renderer) {}
