@@ -1,6 +1,7 @@
 #include "engine/video/d3d11/dx111_camera.h"
 
 #include "engine/base/math_functions.h"
+#include "engine/video/d3d11/dx111_constant_buffer.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/i_constant_buffer.h"
 #include "platform/d3d/d3d11_device.h"
@@ -30,14 +31,6 @@ constexpr UT kLightTypes[] = {UT::FLOAT_MATRIX_4, UT::FLOAT_MATRIX_4, UT::FLOAT_
 constexpr UInt32 kMatrixBytes = 64;
 constexpr UInt32 kVectorBytes = 16;
 constexpr UInt32 kFirstVector = 4 * kMatrixBytes;
-
-void Bind(IConstantBuffer* buffer, IProgram* program, SInt32 nameId)
-{
-    if (buffer != nullptr && nameId >= 0)
-    {
-        buffer->ApplyToProgram(program, static_cast<UInt32>(nameId), nullptr);
-    }
-}
 } // namespace
 
 // ---- OwnedConstantBuffer
@@ -193,7 +186,7 @@ Bool Camera::ApplyToProgram(IProgram* program)
         mChanged = false;
         mUploadedForFrameBuffer = frameBuffer;
     }
-    Bind(mBuffer.Get(), program, mNameId);
+    BindConstantBuffer(mBuffer.Get(), program, mNameId);
     return true;
 }
 
@@ -278,7 +271,7 @@ Bool Light::ApplyToProgram(IProgram* program, UInt32 lightUnit)
         mBuffer.Commit();
         SetChanged(false);
     }
-    Bind(mBuffer.Get(), program, mNameIds[lightUnit]);
+    BindConstantBuffer(mBuffer.Get(), program, mNameIds[lightUnit]);
     return true;
 }
 

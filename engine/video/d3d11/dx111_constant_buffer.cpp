@@ -11,6 +11,14 @@
 
 namespace Vesk::Video::Dx111
 {
+void BindConstantBuffer(IConstantBuffer* buffer, IProgram* program, SInt32 nameId)
+{
+    if (buffer != nullptr && nameId >= 0)
+    {
+        buffer->ApplyToProgram(program, static_cast<UInt32>(nameId), nullptr);
+    }
+}
+
 // A buffer destroyed without DeInit (or one whose GPU buffer an Update made before any Init succeeded) still holds
 // its GPU buffer: it is released here, as every Direct3D 11 object releases what it owns when destroyed.
 ConstantBuffer::~ConstantBuffer()

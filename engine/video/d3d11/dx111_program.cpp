@@ -1,6 +1,7 @@
 #include "engine/video/d3d11/dx111_program.h"
 
 #include "engine/base/enum_items.h"
+#include "engine/video/d3d11/dx111_constant_buffer.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/i_bone.h"
 #include "engine/video/i_camera.h"
@@ -17,14 +18,6 @@ const String& EmptyString()
 {
     static const String empty;
     return empty;
-}
-
-void Bind(IConstantBuffer* buffer, IProgram* program, SInt32 nameId)
-{
-    if (buffer != nullptr && nameId >= 0)
-    {
-        buffer->ApplyToProgram(program, static_cast<UInt32>(nameId), nullptr);
-    }
 }
 } // namespace
 
@@ -205,16 +198,17 @@ void Program::UploadViewport()
     const State& state = *mContext.mState;
     mBoundViewport[0] = state.mViewportWidth;
     mBoundViewport[1] = state.mViewportHeight;
-    Bind(mContext.mRenderer->AcquireViewportConstantBuffer(state.mViewportWidth, state.mViewportHeight,
-                                                           state.mViewportInverseWidth, state.mViewportInverseHeight),
-         this, mViewportNameId);
+    BindConstantBuffer(mContext.mRenderer->AcquireViewportConstantBuffer(state.mViewportWidth, state.mViewportHeight,
+                                                                         state.mViewportInverseWidth,
+                                                                         state.mViewportInverseHeight),
+                       this, mViewportNameId);
 }
 
 void Program::UploadModel()
 {
     if (mBoundModel != nullptr)
     {
-        Bind(mContext.mRenderer->AcquireModelConstantBuffer(*mBoundModel), this, mModelNameId);
+        BindConstantBuffer(mContext.mRenderer->AcquireModelConstantBuffer(*mBoundModel), this, mModelNameId);
     }
 }
 
@@ -223,7 +217,8 @@ void Program::UploadBones()
     const UInt32 bones = mBoneUnits < State::kMaxBones ? mBoneUnits : State::kMaxBones;
     if (bones != 0)
     {
-        Bind(mContext.mRenderer->AcquireBoneConstantBuffer(mContext.mState->mCurrentBones, bones), this, mBonesNameId);
+        BindConstantBuffer(mContext.mRenderer->AcquireBoneConstantBuffer(mContext.mState->mCurrentBones, bones), this,
+                           mBonesNameId);
     }
 }
 
