@@ -22,6 +22,7 @@ namespace Vesk::Video::Dx111
 namespace
 {
 using Testing::Dx111Context;
+using Testing::StoredFloats;
 using F = IEnums::Feature;
 
 TEST(Dx111Renderer, FeatureLevelTenAllowsAnySizeBelowItOnlyLimitedOnes)
@@ -266,13 +267,6 @@ TEST(Dx111Renderer, VertexAttributeTypesTakeTheDxgiFormatsOfTheApi)
                              [](const Case& c) { EXPECT_EQ(static_cast<UInt32>(GetDxgiFormat(c.type)), c.expected); });
 }
 
-std::vector<Float> StoredFloats(IConstantBuffer* buffer, UInt32 count)
-{
-    std::vector<Float> values(count);
-    std::memcpy(values.data(), buffer->GetStore(), count * sizeof(Float));
-    return values;
-}
-
 TEST(Dx111Renderer, PoolsHandOutTheirBuffersInOrderAndStartOverEachFrame)
 {
     Dx111Context context;
@@ -286,7 +280,7 @@ TEST(Dx111Renderer, PoolsHandOutTheirBuffersInOrderAndStartOverEachFrame)
     EXPECT_NE(second, first);
     EXPECT_NE(third, second);
     EXPECT_NE(third, first);
-    EXPECT_EQ(StoredFloats(third, 16)[12], 5.0f) << "the matrix in the engine's memory order";
+    EXPECT_EQ(StoredFloats(third, 0, 16)[12], 5.0f) << "the matrix in the engine's memory order";
     ASSERT_TRUE(context.mRenderer.BeginRendering(false));
     context.mRenderer.EndRendering();
     EXPECT_EQ(context.mRenderer.AcquireModelConstantBuffer(matrix), first);
@@ -294,7 +288,7 @@ TEST(Dx111Renderer, PoolsHandOutTheirBuffersInOrderAndStartOverEachFrame)
 
     IConstantBuffer* viewport = context.mRenderer.AcquireViewportConstantBuffer(640, 480, 1.0f / 640, 1.0f / 480);
     ASSERT_NE(viewport, nullptr);
-    EXPECT_EQ(StoredFloats(viewport, 4), (std::vector<Float>{640, 480, 1.0f / 640, 1.0f / 480}));
+    EXPECT_EQ(StoredFloats(viewport, 0, 4), (std::vector<Float>{640, 480, 1.0f / 640, 1.0f / 480}));
     EXPECT_EQ(viewport->GetSize(), 16u);
     const ID3D11Buffer* gpu = dynamic_cast<ConstantBuffer*>(viewport)->GetDxBuffer();
     const std::vector<UInt8>& bytes = D3dLayer::RecordOf11(const_cast<ID3D11Buffer*>(gpu))->subresources[0];
@@ -340,7 +334,7 @@ TEST(Dx111Renderer, BoneBufferSlotsTakeTheBonesAndZerosForMissingOnes)
     IConstantBuffer* buffer = context.mRenderer.AcquireBoneConstantBuffer(bones, 2);
     ASSERT_NE(buffer, nullptr);
     EXPECT_EQ(buffer->GetSize(), 64u * 64u);
-    const std::vector<Float> values = StoredFloats(buffer, 48);
+    const std::vector<Float> values = StoredFloats(buffer, 0, 48);
     EXPECT_EQ(std::vector<Float>(values.begin(), values.begin() + 16), std::vector<Float>(16, 0.0f));
     EXPECT_EQ(values[16], 1.0f) << "bone 1's identity diagonal";
     EXPECT_EQ(values[16 + 13], 7.0f);
@@ -352,7 +346,7 @@ TEST(Dx111Renderer, BoneBufferSlotsTakeTheBonesAndZerosForMissingOnes)
     context.mRenderer.EndRendering();
     IBone* swapped[2] = {&bone, nullptr};
     ASSERT_EQ(context.mRenderer.AcquireBoneConstantBuffer(swapped, 2), buffer);
-    const std::vector<Float> reused = StoredFloats(buffer, 32);
+    const std::vector<Float> reused = StoredFloats(buffer, 0, 32);
     EXPECT_EQ(reused[13], 7.0f);
     EXPECT_EQ(std::vector<Float>(reused.begin() + 16, reused.end()), std::vector<Float>(16, 0.0f));
 }
