@@ -21,6 +21,7 @@
 #include "engine/video/i_vertex_buffer.h"
 #include "engine/video/i_vertices.h"
 #include "platform/d3d/call_log.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,17 @@ public:
         }
         mRenderer.EndSubmission();
         mDevice->ClearCalls();
+    }
+
+    // Renders the submitted frame and ends it; what that printed on the error stream.
+    std::string RenderPrintingErrors()
+    {
+        return TestSupport::PrintedToStderr(
+            [this]
+            {
+                mRenderer.BeginRendering(false);
+                mRenderer.EndRendering();
+            });
     }
 
     // The texts of the calls recorded since the last ClearCalls.

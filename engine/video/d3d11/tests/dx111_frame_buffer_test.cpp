@@ -325,13 +325,7 @@ TEST_F(Dx111FrameBufferTest, APassWhoseFrameBufferFailsToEnableDrawsNothing)
     frameBuffer->SetSortOrder(-1);
 
     SubmitATriangleThroughAndAfter(frameBuffer, 128, 64);
-    Renderer& renderer = context.mRenderer;
-    const std::string printed = TestSupport::PrintedToStderr(
-        [&]
-        {
-            renderer.BeginRendering(false);
-            renderer.EndRendering();
-        });
+    const std::string printed = context.RenderPrintingErrors();
     EXPECT_NE(printed.find("Failed to attach color texture"), std::string::npos) << printed;
     EXPECT_EQ(context.CallsNamed({"Draw"}), (std::vector<std::string>{"Draw(3, 0)"})) << "only the back buffer's item";
     EXPECT_EQ(context.mDevice->GetState().renderTargets[0], context.mDevice->BackBufferView());

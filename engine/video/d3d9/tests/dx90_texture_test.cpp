@@ -392,13 +392,7 @@ TEST_F(Dx90FrameBufferTest, APassWhoseFrameBufferFailsToEnableDrawsNothing)
     ASSERT_TRUE(frameBuffer->IsValid());
 
     SubmitATriangleThroughAndAfter(frameBuffer, 2, 2);
-    Renderer& renderer = context.mRenderer;
-    const std::string printed = TestSupport::PrintedToStderr(
-        [&]
-        {
-            renderer.BeginRendering(false);
-            renderer.EndRendering();
-        });
+    const std::string printed = context.RenderPrintingErrors();
     EXPECT_NE(printed.find("Failed to attach color texture"), std::string::npos) << printed;
 
     const std::vector<std::string> framing = {"BeginScene", "SetViewport", "DrawPrimitive", "EndScene"};
