@@ -5,6 +5,7 @@
 #include "engine/video/core/state.h"
 #include "engine/video/gl/gl_platform.h"
 #include "engine/video/gl/gl_renderer_services.h"
+#include "engine/video/gl/gl_shader.h"
 #include "engine/video/gl/gl_shader_source.h"
 #include "engine/video/i_constant_buffer.h"
 
@@ -397,13 +398,10 @@ Bool FixedProgramBranch::CompileShader(GLenum type, const String& source, GLuint
     {
         return true;
     }
-    GLint length = 0;
-    glGetShaderiv(name, GL_INFO_LOG_LENGTH, &length);
-    std::vector<GLchar> log(static_cast<size_t>(length > 0 ? length : 0) + 1, 0);
-    glGetShaderInfoLog(name, length, nullptr, log.data());
-    std::vector<Char> message(log.size() + 128, 0);
+    const String log = ReadInfoLog(name, false);
+    std::vector<Char> message(static_cast<size_t>(log.GetLength()) + 128, 0);
     std::snprintf(message.data(), message.size(),
-                  "Video::GlEs20::FixedProgramBranch::Init(): Failed compiling %s shader\n%s\n", stage, log.data());
+                  "Video::GlEs20::FixedProgramBranch::Init(): Failed compiling %s shader\n%s\n", stage, log.Begin());
     System::PrintErrorMessage(message.data());
     return false;
 }

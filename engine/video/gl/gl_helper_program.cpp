@@ -2,9 +2,8 @@
 
 #include "engine/base/error_output.h"
 #include "engine/video/gl/gl_platform.h"
+#include "engine/video/gl/gl_shader.h"
 #include "engine/video/gl/gl_shader_source.h"
-
-#include <vector>
 
 namespace Vesk::Video::GlEs20
 {
@@ -71,11 +70,7 @@ Bool HelperProgram::CreateShader(const Char* source, GLenum type, GLuint& name)
     {
         return true;
     }
-    GLint length = 0;
-    glGetShaderiv(name, GL_INFO_LOG_LENGTH, &length);
-    std::vector<GLchar> log(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-    glGetShaderInfoLog(name, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    VESK_PRINT_ERROR("Failed compiling shader\n%s\n", log.data());
+    VESK_PRINT_ERROR("Failed compiling shader\n%s\n", ReadInfoLog(name, false).Begin());
     VESK_PRINT_ERROR("Source code:\n%s\n", prepared.Begin());
     glDeleteShader(name);
     name = 0;
@@ -99,11 +94,7 @@ Bool HelperProgram::CreateProgram(GLuint vertexShader, GLuint fragmentShader, GL
     {
         return true;
     }
-    GLint length = 0;
-    glGetProgramiv(name, GL_INFO_LOG_LENGTH, &length);
-    std::vector<GLchar> log(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-    glGetProgramInfoLog(name, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    VESK_PRINT_ERROR("Failed linking shaders\n%s\n", log.data());
+    VESK_PRINT_ERROR("Failed linking shaders\n%s\n", ReadInfoLog(name, true).Begin());
     glDeleteProgram(name);
     name = 0;
     return false;
