@@ -389,12 +389,7 @@ void FixedProgramBranch::GetSources(String& vertex, String& fragment) const
 Bool FixedProgramBranch::CompileShader(GLenum type, const String& source, GLuint& name, const Char* stage)
 {
     name = glCreateShader(type);
-    const GLchar* text = source.Begin();
-    glShaderSource(name, 1, &text, nullptr);
-    glCompileShader(name);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(name, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE)
+    if (CompileGlShader(name, source))
     {
         return true;
     }

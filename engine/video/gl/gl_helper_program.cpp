@@ -61,12 +61,7 @@ Bool HelperProgram::CreateShader(const Char* source, GLenum type, GLuint& name)
         VESK_PRINT_ERROR("Failed to create GLES 2.0 shader");
         return false;
     }
-    const GLchar* text = prepared.Begin();
-    glShaderSource(name, 1, &text, nullptr);
-    glCompileShader(name);
-    GLint status = GL_FALSE;
-    glGetShaderiv(name, GL_COMPILE_STATUS, &status);
-    if (status == GL_TRUE)
+    if (CompileGlShader(name, prepared))
     {
         return true;
     }
@@ -87,10 +82,7 @@ Bool HelperProgram::CreateProgram(GLuint vertexShader, GLuint fragmentShader, GL
     }
     glAttachShader(name, vertexShader);
     glAttachShader(name, fragmentShader);
-    glLinkProgram(name);
-    GLint status = GL_FALSE;
-    glGetProgramiv(name, GL_LINK_STATUS, &status);
-    if (status == GL_TRUE)
+    if (LinkGlProgram(name))
     {
         return true;
     }
