@@ -25,15 +25,12 @@ Bool FrameBuffer::Init()
     {
         return true;
     }
-    const ITexture* color = GetColorTexture();
-    const ITexture* depth = GetDepthTexture();
-    const ITexture* stencil = GetStencilTexture();
-    if (color == nullptr && depth == nullptr && stencil == nullptr)
+    const ITexture* first = GetFirstAttachment();
+    if (first == nullptr)
     {
         SetValid(false);
         return Video::FrameBuffer::Init();
     }
-    const ITexture* first = color != nullptr ? color : (depth != nullptr ? depth : stencil);
     SetTargetSize(first->GetSizeX(0), first->GetSizeY(0));
     SetTextureType(first->GetType());
     if (const Char* mismatch = GetAttachmentMismatch())

@@ -116,10 +116,7 @@ Bool FrameBuffer::Init()
     {
         SetTargetMipLevel(0);
     }
-    ITexture* color = GetColorTexture();
-    ITexture* depth = GetDepthTexture();
-    ITexture* stencil = GetStencilTexture();
-    ITexture* first = color != nullptr ? color : (depth != nullptr ? depth : stencil);
+    const ITexture* first = GetFirstAttachment();
     if (first == nullptr)
     {
         mHasTextures = false;
@@ -186,15 +183,12 @@ Bool FrameBuffer::DestroyOnRenderThread()
 
 Bool FrameBuffer::InitFrameBuffer()
 {
-    const ITexture* color = GetColorTexture();
-    const ITexture* depth = GetDepthTexture();
-    const ITexture* stencil = GetStencilTexture();
     if (const Char* mismatch = GetAttachmentMismatch())
     {
         VESK_PRINT_ERROR("%s", mismatch);
         return false;
     }
-    const ITexture* first = color != nullptr ? color : (depth != nullptr ? depth : stencil);
+    const ITexture* first = GetFirstAttachment();
     if (first == nullptr)
     {
         SetTargetSize(0, 0);
