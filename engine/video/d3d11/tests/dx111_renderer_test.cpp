@@ -148,7 +148,7 @@ TEST(Dx111Renderer, AChangedSettingSelectsItsStateOnceAndTheSameSettingNothing)
     EXPECT_EQ(context.Calls(), expected);
 }
 
-using Video::Testing::BoundedLight;
+using Video::Testing::OutsideThenRightHalfStages;
 using Video::Testing::RendererSteps;
 
 // Each light stage starts from the camera's box: after a stage whose light lies outside the view (an empty box), the
@@ -157,24 +157,19 @@ TEST(Dx111Renderer, ALightStageAfterOneWhoseLightIsOutsideTheViewScissorsToItsOw
 {
     Dx111Context context;
     ASSERT_TRUE(context.mStarted);
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kViewport)(0, 0, 64, 32);
+    RendererSteps::SetViewportOf(context.mRenderer, 0, 0, 64, 32);
     State& state = context.GetState();
     state.mCameraRect = State::Rect{0, 0, 64, 32};
     auto* masked = context.Create<IMaterial>("Material");
     masked->SetLightMaskEnabled(true);
     ASSERT_TRUE(masked->GetObjectInterface()->Init());
-    BoundedLight outside(&context.mRenderer, Math::Vector<Float>(-3.0f, -1.0f, -2.0f, 1.0f));
-    BoundedLight rightHalf(&context.mRenderer, Math::Vector<Float>(0.0f, -1.0f, 1.0f, 1.0f));
-    Frame::LightStageItem first;
-    first.mKeyLight = &outside;
-    Frame::LightStageItem second;
-    second.mKeyLight = &rightHalf;
+    OutsideThenRightHalfStages stages(&context.mRenderer);
 
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kStage)(&first);
+    RendererSteps::ApplyStage(context.mRenderer, &stages.mFirst);
     ASSERT_TRUE(masked->Enable());
     EXPECT_TRUE(state.mScissorEmpty) << "the light outside the view leaves nothing to draw";
 
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kStage)(&second);
+    RendererSteps::ApplyStage(context.mRenderer, &stages.mSecond);
     EXPECT_FALSE(state.mScissorEmpty) << "the stage starts from the camera's rectangle";
     context.mDevice->ClearCalls();
     ASSERT_TRUE(masked->Enable());
