@@ -17,14 +17,17 @@
 #include "engine/video/i_light.h"
 #include "engine/video/i_material.h"
 #include "engine/video/i_object.h"
+#include "engine/video/i_shader.h"
 #include "engine/video/i_vertex_buffer.h"
 #include "engine/video/i_vertices.h"
 #include "platform/d3d/call_log.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +108,29 @@ public:
         return dynamic_cast<T*>(object);
     }
 
+    // A texture of the back end's class T, mip maps on or off, not initialised.
+    template <class T> T* MakeTexture(Bool mips)
+    {
+        auto* texture = Create<T>("Texture");
+        texture->SetMipMapsEnabled(mips);
+        return texture;
+    }
+    // A shader program of the back end's class T with the vertex and the fragment shader (a null one is left out),
+    // not initialised.
+    template <class T> T* MakeShaderProgram(Video::IShader* vertex, Video::IShader* fragment)
+    {
+        auto* program = Create<T>("ShaderProgram");
+        if (vertex != nullptr)
+        {
+            program->AddShader(vertex);
+        }
+        if (fragment != nullptr)
+        {
+            program->AddShader(fragment);
+        }
+        return program;
+    }
+
     // Something to draw: three vertices of position only, all at the origin, initialised.
     Video::IVertices* MakeTriangle()
     {
@@ -177,6 +203,34 @@ public:
         const Bool began = mRenderer.BeginRendering(false);
         mRenderer.EndRendering();
         return began;
+    }
+
+    // One submission, not rendered: the vertices with the material and the transform under each camera in turn; the
+    // calls recorded up to its end are cleared, so that a test sees the frame's alone.
+    void SubmitUnderCameras(std::initializer_list<Video::ICamera*> cameras, Video::IMaterial* material,
+                            const Math::Matrix<Float>* transform, Video::IVertices* vertices)
+    {
+        mRenderer.BeginSubmission();
+        for (Video::ICamera* camera : cameras)
+        {
+            mRenderer.SetCamera(camera);
+            mRenderer.SetMaterial(material);
+            mRenderer.SetTransform(transform, 0);
+            mRenderer.PushVertices(vertices, nullptr);
+        }
+        mRenderer.EndSubmission();
+        mDevice->ClearCalls();
+    }
+
+    // Renders the submitted frame and ends it; what that printed on the error stream.
+    std::string RenderPrintingErrors()
+    {
+        return TestSupport::PrintedToStderr(
+            [this]
+            {
+                mRenderer.BeginRendering(false);
+                mRenderer.EndRendering();
+            });
     }
 
     // The texts of the calls recorded since the last ClearCalls.

@@ -18,25 +18,13 @@ Bool Constants::Init()
     {
         return true;
     }
-    mSignatureId = GetRenderer()->AcquireConstantsSignature(this);
-    if (!Object::Init())
-    {
-        GetRenderer()->ReleaseConstantsSignature(this);
-        mSignatureId = 0;
-        return false;
-    }
-    return true;
+    return InitWithSignature(this, mSignatureId, &IRenderer::AcquireConstantsSignature,
+                             &IRenderer::ReleaseConstantsSignature);
 }
 
 Bool Constants::DeInit()
 {
-    if (!IsInitialized())
-    {
-        return true;
-    }
-    GetRenderer()->ReleaseConstantsSignature(this);
-    mSignatureId = 0;
-    return Object::DeInit();
+    return DeInitWithSignature(this, mSignatureId, &IRenderer::ReleaseConstantsSignature);
 }
 
 Bool Constants::Enable()

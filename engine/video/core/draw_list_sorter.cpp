@@ -17,26 +17,6 @@ template <class T> SInt32 CompareValues(T first, T second)
     return first < second ? -1 : (second < first ? 1 : 0);
 }
 
-template <class Set> Bool SameSets(const Set* first, const Set* second)
-{
-    if (first == second)
-    {
-        return true;
-    }
-    if (first == nullptr || second == nullptr || first->mCount != second->mCount)
-    {
-        return false;
-    }
-    for (UInt32 i = 0; i < first->mCount; ++i)
-    {
-        if (first->mEntries[i] != second->mEntries[i])
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 UInt32 SignatureOf(const ItemState* item)
 {
     return item->mDrawable == nullptr ? 0 : item->mDrawable->GetSignatureId();
@@ -96,7 +76,7 @@ template <class Set> struct SetTraits
         }
         return hash;
     }
-    static Bool Equal(Key first, Key second) { return SameSets(first, second); }
+    static Bool Equal(Key first, Key second) { return SameUnitSets(first, second); }
     static UInt64 Group(Key key) { return key == nullptr ? 0 : UInt64(key->mCount) + 1; }
 };
 

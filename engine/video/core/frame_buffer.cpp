@@ -47,22 +47,12 @@ Bool FrameBuffer::EndFrame(UInt32)
 
 Bool FrameBuffer::SetDepthBufferFormat(IEnums::DepthBufferFormat format)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mDepthBufferFormat = format;
-    return true;
+    return SetBeforeInit(mDepthBufferFormat, format);
 }
 
 Bool FrameBuffer::SetStencilBufferFormat(IEnums::StencilBufferFormat format)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mStencilBufferFormat = format;
-    return true;
+    return SetBeforeInit(mStencilBufferFormat, format);
 }
 
 Bool FrameBuffer::SetColorTexture(ITexture* texture, UInt32 index)
@@ -89,42 +79,22 @@ Bool FrameBuffer::SetStencilTexture(ITexture* texture)
 
 Bool FrameBuffer::SetDelinearizationEnabled(Bool enabled)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mDelinearization = enabled;
-    return true;
+    return SetBeforeInit(mDelinearization, enabled);
 }
 
 Bool FrameBuffer::SetMipMapGenerationEnabled(Bool enabled)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mMipMapGeneration = enabled;
-    return true;
+    return SetBeforeInit(mMipMapGeneration, enabled);
 }
 
 Bool FrameBuffer::SetTargetLayer(UInt32 layer)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mTargetLayer = layer;
-    return true;
+    return SetBeforeInit(mTargetLayer, layer);
 }
 
 Bool FrameBuffer::SetTargetMipLevel(UInt32 level)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mTargetMipLevel = level;
-    return true;
+    return SetBeforeInit(mTargetMipLevel, level);
 }
 
 Bool FrameBuffer::SetNumberOfSamples(UInt32 count)

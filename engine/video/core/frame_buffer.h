@@ -54,6 +54,12 @@ public:
     IEnums::TextureTarget GetFirstPassTarget() const { return mFirstPassTarget; }
     // The type of the first present of the colour, depth and stencil textures.
     IEnums::TextureType GetTextureType() const { return mTextureType; }
+    // The first attached of the colour, depth and stencil textures, which gives the target its size and type; null
+    // when none is attached.
+    const ITexture* GetFirstAttachment() const
+    {
+        return mColorTexture != nullptr ? mColorTexture : (mDepthTexture != nullptr ? mDepthTexture : mStencilTexture);
+    }
 
 protected:
     // The text of the first texture that does not fit the first attached one (the colour texture, or else the depth

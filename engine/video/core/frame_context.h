@@ -96,6 +96,27 @@ using TextureSet = UnitSet<ITexture, 8>;
 using LightSet = UnitSet<ILight, 4>;
 using BoneSet = UnitSet<IBone, 64>;
 
+// Whether two sets (either may be absent) are one set or hold the same entries on the same units.
+template <class T, UInt32 Size> Bool SameUnitSets(const UnitSet<T, Size>* first, const UnitSet<T, Size>* second)
+{
+    if (first == second)
+    {
+        return true;
+    }
+    if (first == nullptr || second == nullptr || first->mCount != second->mCount)
+    {
+        return false;
+    }
+    for (UInt32 i = 0; i < first->mCount; ++i)
+    {
+        if (first->mEntries[i] != second->mEntries[i])
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 // One draw item as the back end receives it.
 struct ItemState
 {

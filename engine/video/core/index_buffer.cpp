@@ -18,25 +18,13 @@ Bool IndexBuffer::Init()
     {
         return true;
     }
-    mSignatureId = GetRenderer()->AcquireIndexBufferSignature(this);
-    if (!Object::Init())
-    {
-        GetRenderer()->ReleaseIndexBufferSignature(this);
-        mSignatureId = 0;
-        return false;
-    }
-    return true;
+    return InitWithSignature(this, mSignatureId, &IRenderer::AcquireIndexBufferSignature,
+                             &IRenderer::ReleaseIndexBufferSignature);
 }
 
 Bool IndexBuffer::DeInit()
 {
-    if (!IsInitialized())
-    {
-        return true;
-    }
-    GetRenderer()->ReleaseIndexBufferSignature(this);
-    mSignatureId = 0;
-    return Object::DeInit();
+    return DeInitWithSignature(this, mSignatureId, &IRenderer::ReleaseIndexBufferSignature);
 }
 
 Bool IndexBuffer::SetDynamicBatchingAllowed(Bool allowed)

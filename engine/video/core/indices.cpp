@@ -27,25 +27,13 @@ Bool Indices::Init()
                    : type == mIndexBuffers[0]->GetPrimitiveType();
         mBatchable = buffer->IsDynamicBatchingAllowed() && triangles;
     }
-    mSignatureId = GetRenderer()->AcquireIndicesSignature(this);
-    if (!Object::Init())
-    {
-        GetRenderer()->ReleaseIndicesSignature(this);
-        mSignatureId = 0;
-        return false;
-    }
-    return true;
+    return InitWithSignature(this, mSignatureId, &IRenderer::AcquireIndicesSignature,
+                             &IRenderer::ReleaseIndicesSignature);
 }
 
 Bool Indices::DeInit()
 {
-    if (!IsInitialized())
-    {
-        return true;
-    }
-    GetRenderer()->ReleaseIndicesSignature(this);
-    mSignatureId = 0;
-    return Object::DeInit();
+    return DeInitWithSignature(this, mSignatureId, &IRenderer::ReleaseIndicesSignature);
 }
 
 Bool Indices::Draw()

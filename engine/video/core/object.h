@@ -9,6 +9,8 @@
 
 #include "engine/video/i_object.h"
 
+#include <type_traits>
+
 namespace Vesk
 {
 class IMethodCall;
@@ -115,6 +117,45 @@ protected:
     // Hands the call to the renderer's render-thread invocation; back ends run native work of Init and DeInit
     // called on the loader thread through it.
     Bool InvokeOnRenderThread(IMethodCall* call, Bool defer);
+
+    // A setting the native object is built from at Init: stored, and true, only while the object is not initialised.
+    template <class T> Bool SetBeforeInit(T& setting, T value)
+    {
+        if (IsInitialized())
+        {
+            return false;
+        }
+        setting = value;
+        return true;
+    }
+
+    // Init and DeInit of a kind that holds one of the renderer's signatures (index and vertex buffers, indices,
+    // vertices, constants): Init takes the signature before Object::Init and gives it back when that fails; DeInit
+    // of an initialised object gives it back before Object::DeInit.
+    template <class Kind>
+    Bool InitWithSignature(std::type_identity_t<Kind>* self, UInt32& signatureId, UInt32 (IRenderer::*acquire)(Kind*),
+                           Bool (IRenderer::*release)(Kind*))
+    {
+        signatureId = (mRenderer->*acquire)(self);
+        if (!Object::Init())
+        {
+            (mRenderer->*release)(self);
+            signatureId = 0;
+            return false;
+        }
+        return true;
+    }
+    template <class Kind>
+    Bool DeInitWithSignature(std::type_identity_t<Kind>* self, UInt32& signatureId, Bool (IRenderer::*release)(Kind*))
+    {
+        if (!IsInitialized())
+        {
+            return true;
+        }
+        (mRenderer->*release)(self);
+        signatureId = 0;
+        return Object::DeInit();
+    }
 
 private:
     Bool SetFlag(UInt32 flag, Bool value);

@@ -149,6 +149,6 @@ Bool State::ClampCameraRect(const Rect& screen)
     rect.mBottom = std::max(screen.mBottom, mViewRect.mBottom);
     rect.mRight = std::max(rect.mLeft, std::min(screen.mRight, mViewRect.mRight));
     rect.mTop = std::max(rect.mBottom, std::min(screen.mTop, mViewRect.mTop));
-    return rect.mRight == rect.mLeft || rect.mTop == rect.mBottom;
+    return rect.IsEmpty();
 }
 } // namespace Vesk::Video

@@ -85,6 +85,9 @@ public:
     // Rectangles in pixels, origin bottom left.
     struct Rect
     {
+        // No width or no height: nothing inside it is drawn.
+        Bool IsEmpty() const { return mRight == mLeft || mTop == mBottom; }
+
         SInt32 mLeft = 0;
         SInt32 mBottom = 0;
         SInt32 mRight = 0;

@@ -38,32 +38,17 @@ Bool Texture::SetType(IEnums::TextureType type)
 
 Bool Texture::SetRenderTarget(Bool renderTarget)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mRenderTarget = renderTarget;
-    return true;
+    return SetBeforeInit(mRenderTarget, renderTarget);
 }
 
 Bool Texture::SetMipMapsEnabled(Bool enabled)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mMipMaps = enabled;
-    return true;
+    return SetBeforeInit(mMipMaps, enabled);
 }
 
 Bool Texture::SetNumberOfTargets(UInt32 count)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mNumberOfTargets = count;
-    return true;
+    return SetBeforeInit(mNumberOfTargets, count);
 }
 
 UInt32 Texture::GetNumberOfTargets() const

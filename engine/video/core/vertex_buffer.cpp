@@ -25,25 +25,13 @@ Bool VertexBuffer::Init()
     {
         return true;
     }
-    mSignatureId = GetRenderer()->AcquireVertexBufferSignature(this);
-    if (!Object::Init())
-    {
-        GetRenderer()->ReleaseVertexBufferSignature(this);
-        mSignatureId = 0;
-        return false;
-    }
-    return true;
+    return InitWithSignature(this, mSignatureId, &IRenderer::AcquireVertexBufferSignature,
+                             &IRenderer::ReleaseVertexBufferSignature);
 }
 
 Bool VertexBuffer::DeInit()
 {
-    if (!IsInitialized())
-    {
-        return true;
-    }
-    GetRenderer()->ReleaseVertexBufferSignature(this);
-    mSignatureId = 0;
-    return Object::DeInit();
+    return DeInitWithSignature(this, mSignatureId, &IRenderer::ReleaseVertexBufferSignature);
 }
 
 Bool VertexBuffer::SetDynamicBatchingAllowed(Bool allowed)

@@ -42,25 +42,13 @@ Bool Vertices::Init()
         }
         mBatchable = buffer->IsDynamicBatchingAllowed();
     }
-    mSignatureId = GetRenderer()->AcquireVerticesSignature(this);
-    if (!Object::Init())
-    {
-        GetRenderer()->ReleaseVerticesSignature(this);
-        mSignatureId = 0;
-        return false;
-    }
-    return true;
+    return InitWithSignature(this, mSignatureId, &IRenderer::AcquireVerticesSignature,
+                             &IRenderer::ReleaseVerticesSignature);
 }
 
 Bool Vertices::DeInit()
 {
-    if (!IsInitialized())
-    {
-        return true;
-    }
-    GetRenderer()->ReleaseVerticesSignature(this);
-    mSignatureId = 0;
-    return Object::DeInit();
+    return DeInitWithSignature(this, mSignatureId, &IRenderer::ReleaseVerticesSignature);
 }
 
 Bool Vertices::HasItems() const

@@ -1,7 +1,7 @@
 #include "engine/video/d3d11/dx111_camera.h"
 
 #include "engine/base/math_functions.h"
-#include "engine/video/d3d11/dx111_object_helpers.h"
+#include "engine/video/d3d11/dx111_constant_buffer.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/i_constant_buffer.h"
 #include "platform/d3d/d3d11_device.h"
@@ -31,7 +31,6 @@ constexpr UT kLightTypes[] = {UT::FLOAT_MATRIX_4, UT::FLOAT_MATRIX_4, UT::FLOAT_
 constexpr UInt32 kMatrixBytes = 64;
 constexpr UInt32 kVectorBytes = 16;
 constexpr UInt32 kFirstVector = 4 * kMatrixBytes;
-
 } // namespace
 
 // ---- OwnedConstantBuffer
@@ -149,33 +148,8 @@ Bool Camera::Enable()
     state.mScissorEmpty = empty;
     state.mEmptyCamera = empty;
 
-    const Bool clearDepth = GetClearDepthBuffer();
-    const Bool clearStencil = GetClearStencilBuffer();
-    if (GetClearColorBuffer() || clearDepth || clearStencil)
-    {
-        ID3D11RenderTargetView* target = nullptr;
-        ID3D11DepthStencilView* depth = nullptr;
-        context->OMGetRenderTargets(1, &target, &depth);
-        if (GetClearColorBuffer() && target != nullptr)
-        {
-            const Color& color = GetColorClearValue();
-            const FLOAT values[4] = {color.red, color.green, color.blue, color.alpha};
-            context->ClearRenderTargetView(target, values);
-        }
-        if ((clearDepth || clearStencil) && depth != nullptr)
-        {
-            const UINT flags = (clearDepth ? D3D11_CLEAR_DEPTH : 0u) | (clearStencil ? D3D11_CLEAR_STENCIL : 0u);
-            context->ClearDepthStencilView(depth, flags, GetDepthClearValue(), GetStencilClearValue());
-        }
-        if (target != nullptr)
-        {
-            target->Release();
-        }
-        if (depth != nullptr)
-        {
-            depth->Release();
-        }
-    }
+    mContext.ClearBoundTargets(GetClearColorBuffer(), GetClearDepthBuffer(), GetClearStencilBuffer(),
+                               GetColorClearValue(), GetDepthClearValue(), GetStencilClearValue());
     state.mCurrentMaterial = nullptr;
     return true;
 }
@@ -212,7 +186,7 @@ Bool Camera::ApplyToProgram(IProgram* program)
         mChanged = false;
         mUploadedForFrameBuffer = frameBuffer;
     }
-    ApplyConstantBuffer(mBuffer.Get(), program, mNameId);
+    BindConstantBuffer(mBuffer.Get(), program, mNameId);
     return true;
 }
 
@@ -297,7 +271,7 @@ Bool Light::ApplyToProgram(IProgram* program, UInt32 lightUnit)
         mBuffer.Commit();
         SetChanged(false);
     }
-    ApplyConstantBuffer(mBuffer.Get(), program, mNameIds[lightUnit]);
+    BindConstantBuffer(mBuffer.Get(), program, mNameIds[lightUnit]);
     return true;
 }
 
@@ -317,8 +291,7 @@ Bool View::Enable()
     mContext.mDeviceContext->RSSetScissorRects(1, &mScissor);
     mContext.mRenderer->SetScissorEnabled(true);
     state.mLightScissorActive = false;
-    const Bool empty =
-        state.mViewRect.mRight == state.mViewRect.mLeft || state.mViewRect.mTop == state.mViewRect.mBottom;
+    const Bool empty = state.mViewRect.IsEmpty();
     state.mScissorEmpty = empty;
     state.mEmptyView = empty;
     return true;

@@ -1,6 +1,7 @@
 #include "engine/video/d3d11/dx111_constant_buffer.h"
 
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/i_program.h"
 #include "platform/d3d/d3d11_device.h"
 
@@ -10,6 +11,14 @@
 
 namespace Vesk::Video::Dx111
 {
+void BindConstantBuffer(IConstantBuffer* buffer, IProgram* program, SInt32 nameId)
+{
+    if (buffer != nullptr && nameId >= 0)
+    {
+        buffer->ApplyToProgram(program, static_cast<UInt32>(nameId), nullptr);
+    }
+}
+
 // A buffer destroyed without DeInit (or one whose GPU buffer an Update made before any Init succeeded) still holds
 // its GPU buffer: it is released here, as every Direct3D 11 object releases what it owns when destroyed.
 ConstantBuffer::~ConstantBuffer()
@@ -58,11 +67,7 @@ Bool ConstantBuffer::CreateDxBuffer()
 
 Bool ConstantBuffer::ReleaseDxBuffer()
 {
-    if (mBuffer != nullptr)
-    {
-        mBuffer->Release();
-        mBuffer = nullptr;
-    }
+    ReleaseAndClear(mBuffer);
     mBufferSize = 0;
     // The base's Update makes the store again from the caller's bytes.
     GetChanges().Set(BufferChanges::kRecreate);

@@ -17,6 +17,10 @@ class ID3D11Buffer;
 
 namespace Vesk::Video::Dx111
 {
+// Applies the buffer to the program under the name id: nothing without a buffer or for a name the program does not
+// have (-1).
+void BindConstantBuffer(IConstantBuffer* buffer, IProgram* program, SInt32 nameId);
+
 class ConstantBuffer final : public ItemConstantBuffer
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
-#include "engine/video/d3d11/dx111_object_helpers.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d11/dx111_state.h"
 #include "engine/video/i_texture.h"
 #include "platform/d3d/d3d11_device.h"
@@ -41,15 +41,12 @@ Bool FrameBuffer::Init()
     {
         return true;
     }
-    const ITexture* color = GetColorTexture();
-    const ITexture* depth = GetDepthTexture();
-    const ITexture* stencil = GetStencilTexture();
-    if (color == nullptr && depth == nullptr && stencil == nullptr)
+    const ITexture* first = GetFirstAttachment();
+    if (first == nullptr)
     {
         SetValid(false);
         return Video::FrameBuffer::Init();
     }
-    const ITexture* first = color != nullptr ? color : (depth != nullptr ? depth : stencil);
     SetTargetSize(first->GetSizeX(0), first->GetSizeY(0));
     SetTextureType(first->GetType());
     if (const Char* mismatch = GetAttachmentMismatch())

@@ -2,6 +2,7 @@
 
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d11/dx111_primitives.h"
 #include "engine/video/d3d11/dx111_state.h"
 #include "platform/d3d/d3d11_device.h"
@@ -53,11 +54,7 @@ Bool IndexBuffer::CreateIndexBuffer(UInt32 byteSize, const void* initialData)
 
 void IndexBuffer::DestroyIndexBuffer()
 {
-    if (mBuffer != nullptr)
-    {
-        mBuffer->Release();
-        mBuffer = nullptr;
-    }
+    ReleaseAndClear(mBuffer);
     mBufferSize = 0;
 }
 

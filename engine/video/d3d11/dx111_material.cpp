@@ -1,6 +1,7 @@
 #include "engine/video/d3d11/dx111_material.h"
 
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "platform/d3d/d3d11_device.h"
 
@@ -129,16 +130,8 @@ Bool Material::CreateStates()
 
 Bool Material::ReleaseStates()
 {
-    if (mBlendState != nullptr)
-    {
-        mBlendState->Release();
-        mBlendState = nullptr;
-    }
-    if (mDepthStencilState != nullptr)
-    {
-        mDepthStencilState->Release();
-        mDepthStencilState = nullptr;
-    }
+    ReleaseAndClear(mBlendState);
+    ReleaseAndClear(mDepthStencilState);
     return true;
 }
 
@@ -255,7 +248,8 @@ Bool Material::Enable()
     const SInt32 reference = GetFrontStencilTestReferenceValue();
     context->OMSetDepthStencilState(mDepthStencilState, static_cast<UINT>(reference < 0 ? 0 : reference & 0xFF));
     ApplyLightMask();
-    ApplyClears();
+    mContext.ClearBoundTargets(GetClearColorBuffer(), GetClearDepthBuffer(), GetClearStencilBuffer(),
+                               GetColorClearValue(), GetDepthClearValue(), GetStencilClearValue());
     state.mCurrentMaterial = this;
     return true;
 }
@@ -284,40 +278,6 @@ void Material::ApplyLightMask()
     mScissor = state.ToDeviceRect(*rect);
     mContext.mDeviceContext->RSSetScissorRects(1, &mScissor);
     mContext.mRenderer->SetScissorEnabled(true);
-    state.mScissorEmpty = rect->mRight == rect->mLeft || rect->mTop == rect->mBottom;
-}
-
-void Material::ApplyClears()
-{
-    const Bool color = GetClearColorBuffer();
-    const Bool depth = GetClearDepthBuffer();
-    const Bool stencil = GetClearStencilBuffer();
-    if (!color && !depth && !stencil)
-    {
-        return;
-    }
-    ID3D11DeviceContext* context = mContext.mDeviceContext;
-    ID3D11RenderTargetView* target = nullptr;
-    ID3D11DepthStencilView* depthView = nullptr;
-    context->OMGetRenderTargets(1, &target, &depthView);
-    if (color && target != nullptr)
-    {
-        const Color& value = GetColorClearValue();
-        const FLOAT values[4] = {value.red, value.green, value.blue, value.alpha};
-        context->ClearRenderTargetView(target, values);
-    }
-    if ((depth || stencil) && depthView != nullptr)
-    {
-        const UINT flags = (depth ? D3D11_CLEAR_DEPTH : 0u) | (stencil ? D3D11_CLEAR_STENCIL : 0u);
-        context->ClearDepthStencilView(depthView, flags, GetDepthClearValue(), GetStencilClearValue());
-    }
-    if (target != nullptr)
-    {
-        target->Release();
-    }
-    if (depthView != nullptr)
-    {
-        depthView->Release();
-    }
+    state.mScissorEmpty = rect->IsEmpty();
 }
 } // namespace Vesk::Video::Dx111

@@ -43,7 +43,6 @@ private:
     Bool CreateStates();
     Bool ReleaseStates();
     void ApplyLightMask();
-    void ApplyClears();
 
     RECT mScissor{};
     RendererContext mContext;

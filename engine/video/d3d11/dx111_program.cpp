@@ -1,7 +1,7 @@
 #include "engine/video/d3d11/dx111_program.h"
 
 #include "engine/base/enum_items.h"
-#include "engine/video/d3d11/dx111_object_helpers.h"
+#include "engine/video/d3d11/dx111_constant_buffer.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/i_bone.h"
 #include "engine/video/i_camera.h"
@@ -19,7 +19,6 @@ const String& EmptyString()
     static const String empty;
     return empty;
 }
-
 } // namespace
 
 Program::~Program()
@@ -199,17 +198,17 @@ void Program::UploadViewport()
     const State& state = *mContext.mState;
     mBoundViewport[0] = state.mViewportWidth;
     mBoundViewport[1] = state.mViewportHeight;
-    ApplyConstantBuffer(mContext.mRenderer->AcquireViewportConstantBuffer(state.mViewportWidth, state.mViewportHeight,
-                                                                          state.mViewportInverseWidth,
-                                                                          state.mViewportInverseHeight),
-                        this, mViewportNameId);
+    BindConstantBuffer(mContext.mRenderer->AcquireViewportConstantBuffer(state.mViewportWidth, state.mViewportHeight,
+                                                                         state.mViewportInverseWidth,
+                                                                         state.mViewportInverseHeight),
+                       this, mViewportNameId);
 }
 
 void Program::UploadModel()
 {
     if (mBoundModel != nullptr)
     {
-        ApplyConstantBuffer(mContext.mRenderer->AcquireModelConstantBuffer(*mBoundModel), this, mModelNameId);
+        BindConstantBuffer(mContext.mRenderer->AcquireModelConstantBuffer(*mBoundModel), this, mModelNameId);
     }
 }
 
@@ -218,8 +217,8 @@ void Program::UploadBones()
     const UInt32 bones = mBoneUnits < State::kMaxBones ? mBoneUnits : State::kMaxBones;
     if (bones != 0)
     {
-        ApplyConstantBuffer(mContext.mRenderer->AcquireBoneConstantBuffer(mContext.mState->mCurrentBones, bones), this,
-                            mBonesNameId);
+        BindConstantBuffer(mContext.mRenderer->AcquireBoneConstantBuffer(mContext.mState->mCurrentBones, bones), this,
+                           mBonesNameId);
     }
 }
 

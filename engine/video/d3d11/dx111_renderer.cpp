@@ -3,6 +3,7 @@
 #include "engine/base/i_feature_set.h"
 #include "engine/core/i_video_interface.h"
 #include "engine/video/core/direct3d_features.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d11/dx111_camera.h"
 #include "engine/video/d3d11/dx111_constant_buffer.h"
 #include "engine/video/d3d11/dx111_fixed_program.h"
@@ -124,11 +125,7 @@ Bool Renderer::Stop()
 {
     for (ID3D11RasterizerState*& state : mRasterizerStates)
     {
-        if (state != nullptr)
-        {
-            state->Release();
-            state = nullptr;
-        }
+        ReleaseAndClear(state);
     }
     ReleasePool(mViewportPool);
     ReleasePool(mModelPool);

@@ -3,8 +3,15 @@
 // adds no references; the renderer keeps the device and context from Start to Stop.
 #pragma once
 
+#include "engine/base/types.h"
+
 class ID3D11Device;
 class ID3D11DeviceContext;
+
+namespace Vesk
+{
+class Color;
+} // namespace Vesk
 
 namespace Vesk::Video
 {
@@ -20,6 +27,12 @@ struct RendererContext
 {
     // The renderer must be a Direct3D 11 renderer; any other leaves the fields null.
     explicit RendererContext(IRenderer* renderer);
+
+    // The clears a camera or material asks for, on the views the device context has bound: the render target with
+    // the colour, the depth-stencil view's depth and stencil with their values. A view that is not bound is left out;
+    // nothing asked, nothing is looked up.
+    void ClearBoundTargets(Bool color, Bool depth, Bool stencil, const Color& colorValue, Float depthValue,
+                           UInt8 stencilValue) const;
 
     Renderer* mRenderer = nullptr;
     State* mState = nullptr;

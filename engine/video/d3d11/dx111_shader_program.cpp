@@ -4,6 +4,7 @@
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
 #include "engine/base/string_utils.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/i_shader.h"
 #include "platform/d3d/d3d11_device.h"
@@ -66,11 +67,7 @@ Bool ShaderProgram::CreateProgramObject()
         {
         case IEnums::ShaderType::VERTEX:
             // A second vertex shader replaces the first, which is released rather than lost.
-            if (mVertexShader != nullptr)
-            {
-                mVertexShader->Release();
-                mVertexShader = nullptr;
-            }
+            ReleaseAndClear(mVertexShader);
             if (FAILED(device->CreateVertexShader(code.GetData(), code.GetByteSize(), nullptr, &mVertexShader)))
             {
                 mVertexShader = nullptr;
@@ -82,11 +79,7 @@ Bool ShaderProgram::CreateProgramObject()
             mContext.mRenderer->AddProgramInputSignature(this, code.GetData(), static_cast<UInt32>(code.GetByteSize()));
             break;
         case IEnums::ShaderType::FRAGMENT:
-            if (mPixelShader != nullptr)
-            {
-                mPixelShader->Release();
-                mPixelShader = nullptr;
-            }
+            ReleaseAndClear(mPixelShader);
             if (FAILED(device->CreatePixelShader(code.GetData(), code.GetByteSize(), nullptr, &mPixelShader)))
             {
                 mPixelShader = nullptr;
@@ -245,16 +238,8 @@ Bool ShaderProgram::DestroyNativeProgram()
         mTextureUnitsOfStage[stage].Empty();
         mTextureIndices[stage].Clear();
     }
-    if (mVertexShader != nullptr)
-    {
-        mVertexShader->Release();
-        mVertexShader = nullptr;
-    }
-    if (mPixelShader != nullptr)
-    {
-        mPixelShader->Release();
-        mPixelShader = nullptr;
-    }
+    ReleaseAndClear(mVertexShader);
+    ReleaseAndClear(mPixelShader);
     return true;
 }
 } // namespace Vesk::Video::Dx111

@@ -4,7 +4,7 @@
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
 #include "engine/imaging/video_stream.h"
-#include "engine/video/d3d11/dx111_object_helpers.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/d3d11/dx111_state.h"
 #include "platform/d3d/d3d11_device.h"

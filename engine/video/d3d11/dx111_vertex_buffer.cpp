@@ -3,6 +3,7 @@
 #include "engine/base/enum_items.h"
 #include "engine/base/enum_sizes.h"
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d11/dx111_primitives.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/i_renderer.h"
@@ -30,11 +31,7 @@ Bool VertexBuffer::ReleaseNativeBuffer()
 
 void VertexBuffer::ReleaseBuffer()
 {
-    if (mBuffer != nullptr)
-    {
-        mBuffer->Release();
-        mBuffer = nullptr;
-    }
+    ReleaseAndClear(mBuffer);
 }
 
 // Maps the buffer with discard and copies the first bytes of the data; false when the map fails.

@@ -1,6 +1,7 @@
 #include "engine/video/d3d9/dx90_camera.h"
 
 #include "engine/base/math_functions.h"
+#include "engine/video/core/unit_uniforms.h"
 #include "engine/video/d3d9/dx90_state.h"
 #include "engine/video/i_program.h"
 #include "platform/d3d/dx9_device.h"
@@ -15,7 +16,6 @@ namespace Vesk::Video::Dx90
 namespace
 {
 constexpr Float kPi = 3.14159265358979f;
-constexpr IEnums::ShaderType kAllStages = IEnums::ShaderType::ALL;
 
 D3DMATRIX ToD3dMatrix(const Math::Matrix<Float>& matrix)
 {
@@ -37,21 +37,6 @@ UInt32 ToChannel(Float value)
     return static_cast<UInt32>(static_cast<SInt64>(rounded)) & 0xFFu;
 }
 
-IEnums::UniformItem LightItem(UInt32 first, UInt32 unit)
-{
-    return static_cast<IEnums::UniformItem>(first + unit);
-}
-
-void SetMatrixUniform(IProgram* program, IEnums::UniformItem item, const Math::Matrix<Float>& matrix)
-{
-    program->SetPredefinedFloatMatrix4Uniform(kAllStages, item, 0, matrix.GetValues());
-}
-
-void SetVectorUniform(IProgram* program, IEnums::UniformItem item, const Math::Vector<Float>& vector)
-{
-    const Float values[4] = {vector.x, vector.y, vector.z, vector.w};
-    program->SetPredefinedFloatVector4Uniform(kAllStages, item, 0, values);
-}
 } // namespace
 
 D3DCOLOR ToD3dColor(const Color& color)
@@ -227,35 +212,35 @@ Bool Light::ApplyToProgram(IProgram* program, UInt32 n)
         SetChanged(false);
         return true;
     }
-    SetMatrixUniform(program, LightItem(9, n), GetWorldMatrix());
-    SetMatrixUniform(program, LightItem(33, n), GetViewProjectionMatrix());
-    SetMatrixUniform(program, LightItem(17, n), GetViewMatrix());
-    SetVectorUniform(program, LightItem(57, n), GetAttenuation());
-    SetVectorUniform(program, LightItem(65, n), mSpotValues);
+    SetMatrixUniform(program, UnitItem(9, n), GetWorldMatrix());
+    SetMatrixUniform(program, UnitItem(33, n), GetViewProjectionMatrix());
+    SetMatrixUniform(program, UnitItem(17, n), GetViewMatrix());
+    SetVectorUniform(program, UnitItem(57, n), GetAttenuation());
+    SetVectorUniform(program, UnitItem(65, n), mSpotValues);
     switch (mDxType)
     {
     case D3DLIGHT_DIRECTIONAL:
-        SetVectorUniform(program, LightItem(41, n),
+        SetVectorUniform(program, UnitItem(41, n),
                          Math::Vector<Float>(-mDxDirection.x, -mDxDirection.y, -mDxDirection.z, -mDxDirection.w));
-        SetVectorUniform(program, LightItem(49, n), mDxDirection);
+        SetVectorUniform(program, UnitItem(49, n), mDxDirection);
         break;
     case D3DLIGHT_SPOT:
-        SetVectorUniform(program, LightItem(41, n), mDxPosition);
-        SetVectorUniform(program, LightItem(49, n), mDxDirection);
+        SetVectorUniform(program, UnitItem(41, n), mDxPosition);
+        SetVectorUniform(program, UnitItem(49, n), mDxDirection);
         break;
     default:
-        SetVectorUniform(program, LightItem(41, n), mDxPosition);
-        SetVectorUniform(program, LightItem(49, n), Math::Vector<Float>(0.0f, 0.0f, 0.0f, 0.0f));
+        SetVectorUniform(program, UnitItem(41, n), mDxPosition);
+        SetVectorUniform(program, UnitItem(49, n), Math::Vector<Float>(0.0f, 0.0f, 0.0f, 0.0f));
         break;
     }
     const Color& ambient = GetColor(IEnums::LightingComponent::AMBIENT);
     const Color& diffuse = GetColor(IEnums::LightingComponent::DIFFUSE);
     const Color& specular = GetColor(IEnums::LightingComponent::SPECULAR);
-    SetVectorUniform(program, LightItem(73, n),
+    SetVectorUniform(program, UnitItem(73, n),
                      Math::Vector<Float>(ambient.red, ambient.green, ambient.blue, ambient.alpha));
-    SetVectorUniform(program, LightItem(81, n),
+    SetVectorUniform(program, UnitItem(81, n),
                      Math::Vector<Float>(diffuse.red, diffuse.green, diffuse.blue, diffuse.alpha));
-    SetVectorUniform(program, LightItem(89, n),
+    SetVectorUniform(program, UnitItem(89, n),
                      Math::Vector<Float>(specular.red, specular.green, specular.blue, specular.alpha));
     SetChanged(false);
     return true;

@@ -2,30 +2,19 @@
 
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/i_texture.h"
 #include "platform/d3d/dx9_device.h"
 
 namespace Vesk::Video::Dx90
 {
-namespace
-{
-void Release(IDirect3DSurface9*& surface)
-{
-    if (surface != nullptr)
-    {
-        surface->Release();
-        surface = nullptr;
-    }
-}
-} // namespace
-
 FrameBuffer::FrameBuffer(IRenderer* renderer) : Video::FrameBuffer(renderer), mContext(renderer) {}
 
 FrameBuffer::~FrameBuffer()
 {
-    Release(mSavedRenderTarget);
-    Release(mSavedDepthSurface);
-    Release(mDepthSurface);
+    ReleaseAndClear(mSavedRenderTarget);
+    ReleaseAndClear(mSavedDepthSurface);
+    ReleaseAndClear(mDepthSurface);
 }
 
 VESK_VIDEO_BACK_END_RECORD(Dx90, FrameBuffer, Video::FrameBuffer)
@@ -36,15 +25,12 @@ Bool FrameBuffer::Init()
     {
         return true;
     }
-    const ITexture* color = GetColorTexture();
-    const ITexture* depth = GetDepthTexture();
-    const ITexture* stencil = GetStencilTexture();
-    if (color == nullptr && depth == nullptr && stencil == nullptr)
+    const ITexture* first = GetFirstAttachment();
+    if (first == nullptr)
     {
         SetValid(false);
         return Video::FrameBuffer::Init();
     }
-    const ITexture* first = color != nullptr ? color : (depth != nullptr ? depth : stencil);
     SetTargetSize(first->GetSizeX(0), first->GetSizeY(0));
     SetTextureType(first->GetType());
     if (const Char* mismatch = GetAttachmentMismatch())
@@ -120,7 +106,7 @@ Bool FrameBuffer::CreateWithDepthAndStencilRenderbuffers()
                              : depth == D::D24    ? D3DFMT_D24X8
                              : depth == D::D24_S8 ? D3DFMT_D24S8
                                                   : D3DFMT_D32;
-    Release(mDepthSurface);
+    ReleaseAndClear(mDepthSurface);
     IDirect3DDevice9* device = mContext.GetDevice();
     const ITexture* color = GetColorTexture();
     if (device == nullptr || color == nullptr ||
@@ -137,7 +123,7 @@ Bool FrameBuffer::CreateWithDepthAndStencilRenderbuffers()
 
 Bool FrameBuffer::DestroyGlFrameBuffer()
 {
-    Release(mDepthSurface);
+    ReleaseAndClear(mDepthSurface);
     return true;
 }
 
@@ -201,12 +187,12 @@ Bool FrameBuffer::Disable(UInt32 pass)
     if (mSavedDepthSurface != nullptr)
     {
         device->SetDepthStencilSurface(mSavedDepthSurface);
-        Release(mSavedDepthSurface);
+        ReleaseAndClear(mSavedDepthSurface);
     }
     if (mSavedRenderTarget != nullptr)
     {
         device->SetRenderTarget(0, mSavedRenderTarget);
-        Release(mSavedRenderTarget);
+        ReleaseAndClear(mSavedRenderTarget);
     }
     if (pass < kMaxPasses)
     {

@@ -2,6 +2,7 @@
 
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/core/vertex_buffer.h"
 #include "engine/video/d3d9/dx90_primitives.h"
 #include "engine/video/d3d9/dx90_state.h"
@@ -28,11 +29,7 @@ VESK_VIDEO_BACK_END_RECORD(Dx90, Indices, Video::Indices)
 
 Bool IndexBuffer::ReleaseNativeBuffer()
 {
-    if (mBuffer != nullptr)
-    {
-        mBuffer->Release();
-        mBuffer = nullptr;
-    }
+    ReleaseAndClear(mBuffer);
     return true;
 }
 

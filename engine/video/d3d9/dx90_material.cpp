@@ -487,8 +487,7 @@ void Material::ApplyScissor(IDirect3DDevice9* device)
             device->SetScissorRect(&rect);
             device->SetRenderState(D3DRS_SCISSORTESTENABLE, TRUE);
             state.mLightScissorActive = true;
-            state.mEmptyCamera =
-                state.mLightRect.mRight == state.mLightRect.mLeft || state.mLightRect.mTop == state.mLightRect.mBottom;
+            state.mEmptyCamera = state.mLightRect.IsEmpty();
         }
         return;
     }
@@ -498,8 +497,7 @@ void Material::ApplyScissor(IDirect3DDevice9* device)
         device->SetScissorRect(&rect);
         device->SetRenderState(D3DRS_SCISSORTESTENABLE, TRUE);
         state.mLightScissorActive = false;
-        state.mEmptyCamera =
-            state.mCameraRect.mRight == state.mCameraRect.mLeft || state.mCameraRect.mTop == state.mCameraRect.mBottom;
+        state.mEmptyCamera = state.mCameraRect.IsEmpty();
     }
 }
 

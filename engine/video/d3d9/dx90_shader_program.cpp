@@ -3,6 +3,7 @@
 #include "engine/base/enum_items.h"
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d9/dx90_state.h"
 #include "engine/video/i_bone.h"
 #include "engine/video/i_camera.h"
@@ -211,16 +212,8 @@ Bool ShaderProgram::DestroyNativeProgram()
     }
     mSamplers.clear();
     mSamplerIndices.Clear();
-    if (mVertexShader != nullptr)
-    {
-        mVertexShader->Release();
-        mVertexShader = nullptr;
-    }
-    if (mPixelShader != nullptr)
-    {
-        mPixelShader->Release();
-        mPixelShader = nullptr;
-    }
+    ReleaseAndClear(mVertexShader);
+    ReleaseAndClear(mPixelShader);
     return true;
 }
 

@@ -66,8 +66,7 @@ Bool View::Enable()
     device->SetScissorRect(&scissor);
     device->SetRenderState(D3DRS_SCISSORTESTENABLE, TRUE);
     state.mLightScissorActive = false;
-    state.mEmptyView =
-        state.mViewRect.mRight == state.mViewRect.mLeft || state.mViewRect.mTop == state.mViewRect.mBottom;
+    state.mEmptyView = state.mViewRect.IsEmpty();
     return true;
 }
 } // namespace Vesk::Video::Dx90

@@ -4,6 +4,7 @@
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
 #include "engine/imaging/i_video_stream.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d9/dx90_renderer.h"
 #include "engine/video/d3d9/dx90_state.h"
 #include "platform/d3d/dx9_device.h"
@@ -475,16 +476,8 @@ Bool Texture::ReleaseDxTexture()
 {
     // Whatever was created is released, also a texture whose upload failed before it counted as created.
     DetachAll();
-    if (mAttachmentSurface != nullptr)
-    {
-        mAttachmentSurface->Release();
-        mAttachmentSurface = nullptr;
-    }
-    if (mTexture != nullptr)
-    {
-        mTexture->Release();
-        mTexture = nullptr;
-    }
+    ReleaseAndClear(mAttachmentSurface);
+    ReleaseAndClear(mTexture);
     mCreated = false;
     return true;
 }
@@ -639,11 +632,7 @@ Bool Texture::AttachToFrameBuffer(IFrameBuffer* frameBuffer, IEnums::TextureAtta
         return false;
     }
     Resume();
-    if (mAttachmentSurface != nullptr)
-    {
-        mAttachmentSurface->Release();
-        mAttachmentSurface = nullptr;
-    }
+    ReleaseAndClear(mAttachmentSurface);
     if (mTexture == nullptr)
     {
         return false;

@@ -2,6 +2,7 @@
 
 #include "engine/base/enum_sizes.h"
 #include "engine/base/method_call.h"
+#include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d9/dx90_primitives.h"
 #include "engine/video/d3d9/dx90_state.h"
 #include "platform/d3d/dx9_device.h"
@@ -121,11 +122,7 @@ VESK_VIDEO_BACK_END_RECORD(Dx90, VertexBuffer, Video::VertexBuffer)
 
 Bool VertexBuffer::ReleaseNativeBuffer()
 {
-    if (mBuffer != nullptr)
-    {
-        mBuffer->Release();
-        mBuffer = nullptr;
-    }
+    ReleaseAndClear(mBuffer);
     return true;
 }
 
@@ -331,11 +328,7 @@ Bool Vertices::CreateDxVertexDeclaration()
 
 Bool Vertices::ReleaseDxVertexDeclaration()
 {
-    if (mDeclaration != nullptr)
-    {
-        mDeclaration->Release();
-        mDeclaration = nullptr;
-    }
+    ReleaseAndClear(mDeclaration);
     return true;
 }
 

@@ -135,37 +135,8 @@ Bool BatchedVertexBuffer::SetBatchedData(const void* data, UInt32 count)
 
 Bool BatchedVertexBuffer::Enable(UInt32)
 {
-    auto* state = static_cast<State*>(GetState());
-    const void* base = nullptr;
-    if (mBuffer != 0)
-    {
-        state->BindArrayBuffer(mBuffer);
-    }
-    else
-    {
-        base = mData;
-        if (base == nullptr)
-        {
-            return true;
-        }
-        state->BindArrayBuffer(0);
-    }
-    IProgram* program = state->mCurrentProgram;
-    const UInt32 first = state->mNumberOfAttributesInUse;
-    const UInt32 count = static_cast<UInt32>(mLayout.size());
-    while (static_cast<UInt32>(state->mAttributesInUse.GetCount()) < first + count)
-    {
-        state->mAttributesInUse.Add(0);
-    }
-    for (UInt32 i = 0; i < count; ++i)
-    {
-        if (program != nullptr)
-        {
-            mLayout[i]->ApplyToProgram(program, mVertexSize, 1, base);
-        }
-        state->mAttributesInUse[static_cast<SInt32>(first + i)] = static_cast<UInt32>(mLayout[i]->GetCustomIndex());
-    }
-    state->mNumberOfAttributesInUse = first + count;
+    EnableVertexAttributes(*static_cast<State*>(GetState()), mBuffer, mData, mLayout.data(),
+                           static_cast<UInt32>(mLayout.size()), mVertexSize);
     return true;
 }
 

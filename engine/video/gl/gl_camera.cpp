@@ -1,6 +1,7 @@
 #include "engine/video/gl/gl_camera.h"
 
 #include "engine/base/math_functions.h"
+#include "engine/video/core/unit_uniforms.h"
 #include "engine/video/gl/gl_platform.h"
 #include "engine/video/gl/gl_state.h"
 #include "engine/video/i_program.h"
@@ -14,22 +15,6 @@ using namespace GlPlatform;
 namespace
 {
 constexpr IEnums::ShaderType kAllStages = IEnums::ShaderType::ALL;
-
-IEnums::UniformItem Item(UInt32 first, UInt32 unit)
-{
-    return static_cast<IEnums::UniformItem>(first + unit);
-}
-
-void SetMatrix(IProgram* program, IEnums::UniformItem item, const Math::Matrix<Float>& matrix)
-{
-    program->SetPredefinedFloatMatrix4Uniform(kAllStages, item, 0, matrix.GetValues());
-}
-
-void SetVector(IProgram* program, IEnums::UniformItem item, const Math::Vector<Float>& vector)
-{
-    const Float values[4] = {vector.x, vector.y, vector.z, vector.w};
-    program->SetPredefinedFloatVector4Uniform(kAllStages, item, 0, values);
-}
 
 void SetColorVector(IProgram* program, IEnums::UniformItem item, const Color& color)
 {
@@ -45,7 +30,7 @@ void ScissorTo(Video::State& state, Video::State::Rect& rect)
     rect.mTop = std::max(rect.mTop, rect.mBottom);
     glScissor(rect.mLeft, rect.mBottom, rect.mRight - rect.mLeft, rect.mTop - rect.mBottom);
     state.mLightScissorActive = false;
-    state.mScissorEmpty = rect.mRight == rect.mLeft || rect.mTop == rect.mBottom;
+    state.mScissorEmpty = rect.IsEmpty();
 }
 } // namespace
 
@@ -125,12 +110,12 @@ Bool Camera::Enable()
 
 Bool Camera::ApplyToProgram(IProgram* program)
 {
-    SetMatrix(program, IEnums::UniformItem::CAMERA_WORLD_MATRIX, GetWorldMatrix());
-    SetMatrix(program, IEnums::UniformItem::CAMERA_VIEW_PROJECTION_MATRIX, GetViewProjectionMatrix());
-    SetMatrix(program, IEnums::UniformItem::CAMERA_VIEW_MATRIX, GetViewMatrix());
-    SetMatrix(program, IEnums::UniformItem::CAMERA_PROJECTION_MATRIX, GetProjectionMatrix());
-    SetVector(program, IEnums::UniformItem::CAMERA_POSITION, GetPosition());
-    SetVector(program, IEnums::UniformItem::CAMERA_DIRECTION, GetDirection());
+    SetMatrixUniform(program, IEnums::UniformItem::CAMERA_WORLD_MATRIX, GetWorldMatrix());
+    SetMatrixUniform(program, IEnums::UniformItem::CAMERA_VIEW_PROJECTION_MATRIX, GetViewProjectionMatrix());
+    SetMatrixUniform(program, IEnums::UniformItem::CAMERA_VIEW_MATRIX, GetViewMatrix());
+    SetMatrixUniform(program, IEnums::UniformItem::CAMERA_PROJECTION_MATRIX, GetProjectionMatrix());
+    SetVectorUniform(program, IEnums::UniformItem::CAMERA_POSITION, GetPosition());
+    SetVectorUniform(program, IEnums::UniformItem::CAMERA_DIRECTION, GetDirection());
     return true;
 }
 
@@ -158,35 +143,36 @@ void Light::RefreshSpotVector()
 
 Bool Light::ApplyToProgram(IProgram* program, UInt32 n)
 {
-    SetMatrix(program, Item(9, n), GetWorldMatrix());
-    SetMatrix(program, Item(25, n), GetProjectionMatrix());
-    SetMatrix(program, Item(17, n), GetViewMatrix());
-    SetMatrix(program, Item(33, n), GetViewProjectionMatrix());
-    SetVector(program, Item(57, n), GetAttenuation());
-    SetVector(program, Item(65, n), mSpotVector);
+    SetMatrixUniform(program, UnitItem(9, n), GetWorldMatrix());
+    SetMatrixUniform(program, UnitItem(25, n), GetProjectionMatrix());
+    SetMatrixUniform(program, UnitItem(17, n), GetViewMatrix());
+    SetMatrixUniform(program, UnitItem(33, n), GetViewProjectionMatrix());
+    SetVectorUniform(program, UnitItem(57, n), GetAttenuation());
+    SetVectorUniform(program, UnitItem(65, n), mSpotVector);
     const Math::Vector<Float>& direction = GetDirection();
     switch (GetType())
     {
     case IEnums::LightType::DIRECTIONAL:
         // A directional light sits infinitely far against its direction.
-        SetVector(program, Item(41, n), Math::Vector<Float>(-direction.x, -direction.y, -direction.z, -direction.w));
-        SetVector(program, Item(49, n), direction);
+        SetVectorUniform(program, UnitItem(41, n),
+                         Math::Vector<Float>(-direction.x, -direction.y, -direction.z, -direction.w));
+        SetVectorUniform(program, UnitItem(49, n), direction);
         break;
     case IEnums::LightType::SPOT:
-        SetVector(program, Item(41, n), GetPosition());
-        SetVector(program, Item(49, n), direction);
+        SetVectorUniform(program, UnitItem(41, n), GetPosition());
+        SetVectorUniform(program, UnitItem(49, n), direction);
         break;
     default:
-        SetVector(program, Item(41, n), GetPosition());
-        SetVector(program, Item(49, n), Math::Vector<Float>(0.0f, 0.0f, 0.0f, 0.0f));
+        SetVectorUniform(program, UnitItem(41, n), GetPosition());
+        SetVectorUniform(program, UnitItem(49, n), Math::Vector<Float>(0.0f, 0.0f, 0.0f, 0.0f));
         break;
     }
-    SetColorVector(program, Item(73, n), GetColor(IEnums::LightingComponent::AMBIENT));
-    SetColorVector(program, Item(81, n), GetColor(IEnums::LightingComponent::DIFFUSE));
-    SetColorVector(program, Item(89, n), GetColor(IEnums::LightingComponent::SPECULAR));
+    SetColorVector(program, UnitItem(73, n), GetColor(IEnums::LightingComponent::AMBIENT));
+    SetColorVector(program, UnitItem(81, n), GetColor(IEnums::LightingComponent::DIFFUSE));
+    SetColorVector(program, UnitItem(89, n), GetColor(IEnums::LightingComponent::SPECULAR));
     for (UInt32 split = 0; split < kNumberOfShadowSplits; ++split)
     {
-        SetMatrix(program, Item(177 + 8 * split, n), GetShadowViewProjectionMatrix(split));
+        SetMatrixUniform(program, UnitItem(177 + 8 * split, n), GetShadowViewProjectionMatrix(split));
     }
     SetChanged(false);
     return true;
@@ -200,7 +186,7 @@ VESK_VIDEO_BACK_END_RECORD(GlEs20, Bone, Video::Bone)
 
 Bool Bone::ApplyToProgram(IProgram* program, UInt32 unit)
 {
-    SetMatrix(program, Item(static_cast<UInt32>(IEnums::UniformItem::BONE_MATRIX_0), unit), GetBoneMatrix());
+    SetMatrixUniform(program, UnitItem(static_cast<UInt32>(IEnums::UniformItem::BONE_MATRIX_0), unit), GetBoneMatrix());
     return true;
 }
 } // namespace Vesk::Video::GlEs20

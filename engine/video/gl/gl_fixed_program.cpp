@@ -5,6 +5,7 @@
 #include "engine/video/core/state.h"
 #include "engine/video/gl/gl_platform.h"
 #include "engine/video/gl/gl_renderer_services.h"
+#include "engine/video/gl/gl_shader.h"
 #include "engine/video/gl/gl_shader_source.h"
 #include "engine/video/i_constant_buffer.h"
 
@@ -388,22 +389,14 @@ void FixedProgramBranch::GetSources(String& vertex, String& fragment) const
 Bool FixedProgramBranch::CompileShader(GLenum type, const String& source, GLuint& name, const Char* stage)
 {
     name = glCreateShader(type);
-    const GLchar* text = source.Begin();
-    glShaderSource(name, 1, &text, nullptr);
-    glCompileShader(name);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(name, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE)
+    if (CompileGlShader(name, source))
     {
         return true;
     }
-    GLint length = 0;
-    glGetShaderiv(name, GL_INFO_LOG_LENGTH, &length);
-    std::vector<GLchar> log(static_cast<size_t>(length > 0 ? length : 0) + 1, 0);
-    glGetShaderInfoLog(name, length, nullptr, log.data());
-    std::vector<Char> message(log.size() + 128, 0);
+    const String log = ReadInfoLog(name, false);
+    std::vector<Char> message(static_cast<size_t>(log.GetLength()) + 128, 0);
     std::snprintf(message.data(), message.size(),
-                  "Video::GlEs20::FixedProgramBranch::Init(): Failed compiling %s shader\n%s\n", stage, log.data());
+                  "Video::GlEs20::FixedProgramBranch::Init(): Failed compiling %s shader\n%s\n", stage, log.Begin());
     System::PrintErrorMessage(message.data());
     return false;
 }

@@ -54,13 +54,6 @@ Math::Matrix<Float> GetFaceMatrix(UInt32 face)
     }
     return matrix;
 }
-
-GLuint GetFramebufferBinding()
-{
-    GLint binding = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
-    return static_cast<GLuint>(binding);
-}
 } // namespace
 
 FrameBuffer::FrameBuffer(IRenderer* renderer) : Video::FrameBuffer(renderer) {}
@@ -123,10 +116,7 @@ Bool FrameBuffer::Init()
     {
         SetTargetMipLevel(0);
     }
-    ITexture* color = GetColorTexture();
-    ITexture* depth = GetDepthTexture();
-    ITexture* stencil = GetStencilTexture();
-    ITexture* first = color != nullptr ? color : (depth != nullptr ? depth : stencil);
+    const ITexture* first = GetFirstAttachment();
     if (first == nullptr)
     {
         mHasTextures = false;
@@ -193,15 +183,12 @@ Bool FrameBuffer::DestroyOnRenderThread()
 
 Bool FrameBuffer::InitFrameBuffer()
 {
-    const ITexture* color = GetColorTexture();
-    const ITexture* depth = GetDepthTexture();
-    const ITexture* stencil = GetStencilTexture();
     if (const Char* mismatch = GetAttachmentMismatch())
     {
         VESK_PRINT_ERROR("%s", mismatch);
         return false;
     }
-    const ITexture* first = color != nullptr ? color : (depth != nullptr ? depth : stencil);
+    const ITexture* first = GetFirstAttachment();
     if (first == nullptr)
     {
         SetTargetSize(0, 0);

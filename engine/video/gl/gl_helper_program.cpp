@@ -2,9 +2,8 @@
 
 #include "engine/base/error_output.h"
 #include "engine/video/gl/gl_platform.h"
+#include "engine/video/gl/gl_shader.h"
 #include "engine/video/gl/gl_shader_source.h"
-
-#include <vector>
 
 namespace Vesk::Video::GlEs20
 {
@@ -62,20 +61,11 @@ Bool HelperProgram::CreateShader(const Char* source, GLenum type, GLuint& name)
         VESK_PRINT_ERROR("Failed to create GLES 2.0 shader");
         return false;
     }
-    const GLchar* text = prepared.Begin();
-    glShaderSource(name, 1, &text, nullptr);
-    glCompileShader(name);
-    GLint status = GL_FALSE;
-    glGetShaderiv(name, GL_COMPILE_STATUS, &status);
-    if (status == GL_TRUE)
+    if (CompileGlShader(name, prepared))
     {
         return true;
     }
-    GLint length = 0;
-    glGetShaderiv(name, GL_INFO_LOG_LENGTH, &length);
-    std::vector<GLchar> log(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-    glGetShaderInfoLog(name, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    VESK_PRINT_ERROR("Failed compiling shader\n%s\n", log.data());
+    VESK_PRINT_ERROR("Failed compiling shader\n%s\n", ReadInfoLog(name, false).Begin());
     VESK_PRINT_ERROR("Source code:\n%s\n", prepared.Begin());
     glDeleteShader(name);
     name = 0;
@@ -92,18 +82,11 @@ Bool HelperProgram::CreateProgram(GLuint vertexShader, GLuint fragmentShader, GL
     }
     glAttachShader(name, vertexShader);
     glAttachShader(name, fragmentShader);
-    glLinkProgram(name);
-    GLint status = GL_FALSE;
-    glGetProgramiv(name, GL_LINK_STATUS, &status);
-    if (status == GL_TRUE)
+    if (LinkGlProgram(name))
     {
         return true;
     }
-    GLint length = 0;
-    glGetProgramiv(name, GL_INFO_LOG_LENGTH, &length);
-    std::vector<GLchar> log(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-    glGetProgramInfoLog(name, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    VESK_PRINT_ERROR("Failed linking shaders\n%s\n", log.data());
+    VESK_PRINT_ERROR("Failed linking shaders\n%s\n", ReadInfoLog(name, true).Begin());
     glDeleteProgram(name);
     name = 0;
     return false;

@@ -55,11 +55,6 @@ void SetScissor(const Video::State::Rect& rect)
 {
     glScissor(rect.mLeft, rect.mBottom, rect.mRight - rect.mLeft, rect.mTop - rect.mBottom);
 }
-
-Bool IsEmpty(const Video::State::Rect& rect)
-{
-    return rect.mRight == rect.mLeft || rect.mTop == rect.mBottom;
-}
 } // namespace
 
 GLenum ToGlBlendFunction(IEnums::BlendFunction function)
@@ -515,14 +510,14 @@ void Material::ApplyLightMask(State& state)
         {
             SetScissor(state.mLightRect);
             state.mLightScissorActive = true;
-            state.mScissorEmpty = IsEmpty(state.mLightRect);
+            state.mScissorEmpty = state.mLightRect.IsEmpty();
         }
     }
     else if (state.mLightScissorActive)
     {
         SetScissor(state.mCameraRect);
         state.mLightScissorActive = false;
-        state.mScissorEmpty = IsEmpty(state.mCameraRect);
+        state.mScissorEmpty = state.mCameraRect.IsEmpty();
     }
 }
 

@@ -218,6 +218,13 @@ void ResolveMultisampleFramebuffer(SInt32 width, SInt32 height)
     }
 }
 
+GLuint GetFramebufferBinding()
+{
+    GLint binding = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
+    return static_cast<GLuint>(binding);
+}
+
 // ---- the platform record
 Bool Init(Bool)
 {

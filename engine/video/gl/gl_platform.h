@@ -46,6 +46,9 @@ VESK_GL_ES30_ENTRY_POINTS(VESK_GL_DECLARE_WRAPPER)
 // colour, depth and stencil, with GL_NEAREST: glBlitFramebuffer when loaded, else glBlitFramebufferEXT, else nothing.
 void ResolveMultisampleFramebuffer(SInt32 width, SInt32 height);
 
+// The name of the frame buffer bound to GL_FRAMEBUFFER (0 for the window's), as glGetIntegerv reports it.
+GLuint GetFramebufferBinding();
+
 // The driver functions behind the wrappers. Null until loaded; a test may put functions of its own in and must put
 // the previous ones back.
 struct Driver

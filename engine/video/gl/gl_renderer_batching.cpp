@@ -31,26 +31,6 @@ template <class T> T* TakePooled(std::vector<std::unique_ptr<T>>& pool, UInt32& 
     return pool[next++].get();
 }
 
-Bool SameSlots(const auto* a, const auto* b)
-{
-    if (a == b)
-    {
-        return true;
-    }
-    if (a == nullptr || b == nullptr || a->mCount != b->mCount)
-    {
-        return false;
-    }
-    for (UInt32 i = 0; i < a->mCount; ++i)
-    {
-        if (a->mEntries[i] != b->mEntries[i])
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 Bool IsFloatType(IEnums::AttributeType type)
 {
     using AT = IEnums::AttributeType;
@@ -229,7 +209,8 @@ Bool Renderer::CanJoinRun(const ItemState& first, const ItemState& candidate, UI
     }
     // A run draws with one program: the program is compared too.
     if (candidate.mMaterial != first.mMaterial || candidate.mProgram != first.mProgram ||
-        !SameSlots(first.mTextureSet, candidate.mTextureSet) || !SameSlots(first.mLightSet, candidate.mLightSet))
+        !Frame::SameUnitSets(first.mTextureSet, candidate.mTextureSet) ||
+        !Frame::SameUnitSets(first.mLightSet, candidate.mLightSet))
     {
         return false;
     }

@@ -36,6 +36,24 @@ String ReadInfoLog(GLuint object, Bool program)
     return String(log.data());
 }
 
+Bool CompileGlShader(GLuint shader, const String& source)
+{
+    const GLchar* text = source.Begin();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    return compiled == GL_TRUE;
+}
+
+Bool LinkGlProgram(GLuint program)
+{
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE;
+}
+
 Shader::Shader(IRenderer* renderer) : Video::Shader(renderer) {}
 
 Shader::~Shader() = default;
@@ -101,12 +119,7 @@ Bool Shader::CompileShader()
         return false;
     }
     const GLuint shader = glCreateShader(kind);
-    const GLchar* text = prepared.Begin();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE)
+    if (CompileGlShader(shader, prepared))
     {
         SetCompileResult(true, String());
         mGlShader = shader;

@@ -12,6 +12,10 @@ namespace Vesk::Video::GlEs20
 {
 // The driver's log of a shader object, or of a program object when program is true.
 String ReadInfoLog(GLuint object, Bool program);
+// Gives the shader object its source and compiles it; whether the driver reports it compiled.
+Bool CompileGlShader(GLuint shader, const String& source);
+// Links the program object; whether the driver reports it linked.
+Bool LinkGlProgram(GLuint program);
 
 class Shader : public Video::Shader
 {

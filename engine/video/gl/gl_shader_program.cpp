@@ -323,10 +323,7 @@ Bool ShaderProgram::LinkProgram()
             return true;
         }
     }
-    glLinkProgram(mGlProgram);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(mGlProgram, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE)
+    if (!LinkGlProgram(mGlProgram))
     {
         SetBuildResult(false, ReadInfoLog(mGlProgram, true));
         glDeleteProgram(mGlProgram);

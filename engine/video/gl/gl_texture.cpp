@@ -72,13 +72,6 @@ GLenum ToGlAttachment(IEnums::TextureAttachment attachment)
         return 0;
     }
 }
-
-GLint BoundFramebufferName()
-{
-    GLint binding = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
-    return binding;
-}
 } // namespace
 
 GLenum GetGlTextureTarget(TT type)
@@ -768,10 +761,10 @@ Bool Texture::DestroyGlObjects()
     {
         glActiveTexture(GL_TEXTURE0);
         GetGlState().mActiveTextureUnit = 0;
-        const GLint previous = BoundFramebufferName();
+        const GLuint previous = GetFramebufferBinding();
         glBindFramebuffer(GL_FRAMEBUFFER, mTargetFramebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glBindFramebuffer(GL_FRAMEBUFFER, previous);
         glDeleteFramebuffers(1, &mTargetFramebuffer);
         mTargetFramebuffer = 0;
     }
@@ -1209,7 +1202,7 @@ Bool Texture::CreateTargetFramebuffer(IEnums::PixelFormat pixelFormat, UInt32 wi
         VESK_PRINT_ERROR("Target texture does not exist");
         return false;
     }
-    const GLint previous = BoundFramebufferName();
+    const GLuint previous = GetFramebufferBinding();
     if (!CheckPowerOfTwo(width, height, "stream", 0))
     {
         return false;
@@ -1234,7 +1227,7 @@ Bool Texture::CreateTargetFramebuffer(IEnums::PixelFormat pixelFormat, UInt32 wi
     if (status != GL_FRAMEBUFFER_COMPLETE)
     {
         VESK_PRINT_ERROR("Incomplete framebuffer, CheckFramebufferStatus() returned %d", static_cast<int>(status));
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glBindFramebuffer(GL_FRAMEBUFFER, previous);
         return false;
     }
     glDisable(GL_STENCIL_TEST);
@@ -1244,7 +1237,7 @@ Bool Texture::CreateTargetFramebuffer(IEnums::PixelFormat pixelFormat, UInt32 wi
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
     glFinish();
     return true;
 }
@@ -1253,7 +1246,7 @@ Bool Texture::RenderToFramebuffer(IVideoStream* stream)
 {
     IRendererServices* services = FindRendererServices(GetRenderer());
     ColorConverter* converter = services != nullptr ? services->GetColorConverter() : nullptr;
-    const GLint previous = BoundFramebufferName();
+    const GLuint previous = GetFramebufferBinding();
     glBindFramebuffer(GL_FRAMEBUFFER, mTargetFramebuffer);
     glDisable(GL_STENCIL_TEST);
     glViewport(0, 0, static_cast<GLsizei>(stream->GetMipSizeX(0)), static_cast<GLsizei>(stream->GetMipSizeY(0)));
@@ -1266,14 +1259,14 @@ Bool Texture::RenderToFramebuffer(IVideoStream* stream)
     if (index < 0)
     {
         VESK_PRINT_ERROR("Failed; cannot convert stream");
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glBindFramebuffer(GL_FRAMEBUFFER, previous);
         return false;
     }
     const UInt32 program = static_cast<UInt32>(index);
     if (converter->GetProgram(program) == 0)
     {
         VESK_PRINT_ERROR("Failed; no conversion program for stream");
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glBindFramebuffer(GL_FRAMEBUFFER, previous);
         return false;
     }
     const GLint position = converter->GetAttributeLocation(program, IEnums::AttributeItem::COORD);
@@ -1335,7 +1328,7 @@ Bool Texture::RenderToFramebuffer(IVideoStream* stream)
     {
         glDisableVertexAttribArray(static_cast<GLuint>(texCoord));
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
     for (UInt32 i = 0; i < planes; ++i)
     {
         glActiveTexture(GL_TEXTURE0 + i);

@@ -159,8 +159,7 @@ void Validator::EndProbe(GLuint texture, GLuint frameBuffer, const GLuint* rende
 Bool Validator::Probe()
 {
     std::memset(mSupport, 0, sizeof(mSupport));
-    GLint previousFrameBuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFrameBuffer);
+    const GLuint previousFrameBuffer = GetFramebufferBinding();
     const std::vector<UInt8> pixels(kProbeBytes, 0);
 
     for (SInt32 c = 0; c < mColorCandidates.GetCount(); ++c)
@@ -240,7 +239,7 @@ Bool Validator::Probe()
             }
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFrameBuffer));
+    glBindFramebuffer(GL_FRAMEBUFFER, previousFrameBuffer);
     // A driver error in a probe (a format it refuses) must not reach the first caller of glGetError after it. The
     // bound keeps a lost context, which may keep answering with an error, from holding the render thread.
     for (UInt32 i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i)

@@ -17,6 +17,40 @@ using namespace GlPlatform;
 
 // ---- VertexBuffer
 
+void EnableVertexAttributes(State& state, GLuint buffer, const void* clientData, Attribute* const* attributes,
+                            UInt32 count, UInt32 stride)
+{
+    const void* base = nullptr;
+    if (buffer != 0)
+    {
+        state.BindArrayBuffer(buffer);
+    }
+    else
+    {
+        base = clientData;
+        if (base == nullptr)
+        {
+            return;
+        }
+        state.BindArrayBuffer(0);
+    }
+    IProgram* program = state.mCurrentProgram;
+    const UInt32 first = state.mNumberOfAttributesInUse;
+    while (static_cast<UInt32>(state.mAttributesInUse.GetCount()) < first + count)
+    {
+        state.mAttributesInUse.Add(0);
+    }
+    for (UInt32 i = 0; i < count; ++i)
+    {
+        if (program != nullptr)
+        {
+            attributes[i]->ApplyToProgram(program, stride, 1, base);
+        }
+        state.mAttributesInUse[static_cast<SInt32>(first + i)] = static_cast<UInt32>(attributes[i]->GetCustomIndex());
+    }
+    state.mNumberOfAttributesInUse = first + count;
+}
+
 Bool GetGlPrimitiveMode(IEnums::PrimitiveType type, GLenum& mode)
 {
     switch (type)
@@ -225,38 +259,8 @@ Bool VertexBuffer::Enable(UInt32)
     {
         return false;
     }
-    State* state = GetGlState();
-    const void* base = nullptr;
-    if (mGlBuffer != 0)
-    {
-        state->BindArrayBuffer(mGlBuffer);
-    }
-    else
-    {
-        base = mStoredCopy.get();
-        if (base == nullptr)
-        {
-            return true;
-        }
-        state->BindArrayBuffer(0);
-    }
-    IProgram* program = state->mCurrentProgram;
-    const UInt32 first = state->mNumberOfAttributesInUse;
-    const UInt32 count = static_cast<UInt32>(mAttributes.GetCount());
-    while (static_cast<UInt32>(state->mAttributesInUse.GetCount()) < first + count)
-    {
-        state->mAttributesInUse.Add(0);
-    }
-    for (UInt32 i = 0; i < count; ++i)
-    {
-        Attribute* attribute = mAttributes[static_cast<SInt32>(i)];
-        if (program != nullptr)
-        {
-            attribute->ApplyToProgram(program, GetVertexStride(), 1, base);
-        }
-        state->mAttributesInUse[static_cast<SInt32>(first + i)] = static_cast<UInt32>(attribute->GetCustomIndex());
-    }
-    state->mNumberOfAttributesInUse = first + count;
+    EnableVertexAttributes(*GetGlState(), mGlBuffer, mStoredCopy.get(), mAttributes.begin(),
+                           static_cast<UInt32>(mAttributes.GetCount()), GetVertexStride());
     return true;
 }
 

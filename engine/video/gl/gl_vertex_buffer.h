@@ -22,6 +22,11 @@ class State;
 
 // The GL mode of a primitive type; false for UNDEFINED and unknown values.
 Bool GetGlPrimitiveMode(IEnums::PrimitiveType type, GLenum& mode);
+// Makes vertex data of the given stride the source of the attributes for the next draw: binds the buffer object,
+// or without one the client memory (without that nothing happens), points the current program's attributes at it
+// and notes them among the state's attributes in use.
+void EnableVertexAttributes(State& state, GLuint buffer, const void* clientData, Attribute* const* attributes,
+                            UInt32 count, UInt32 stride);
 
 class VertexBuffer : public NamedVertexBuffer
 {

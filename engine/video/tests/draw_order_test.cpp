@@ -12,6 +12,7 @@
 #include "engine/video/i_vertex_buffer.h"
 #include "engine/video/i_vertices.h"
 #include "engine/video/tests/gl_scene_context.h"
+#include "engine/video/tests/material_colour_buffer.h"
 #include "platform/egl/egl_context.h"
 #include "testing/run_program.h"
 #include "testing/scoped_environment.h"
@@ -50,14 +51,8 @@ template <class T> std::pair<T*, T*> InPushOrder(T* one, T* other, Bool higherFi
 
 void SetColour(GlEs20Context& gl, IConstants* constants, Float (&store)[8])
 {
-    auto* buffer = gl.Create<IConstantBuffer>("ConstantBuffer");
-    UInt32 offset = 0;
-    buffer->AddPredefinedItem(IEnums::UniformItem::MATERIAL_COLOR_AMBIENT, IEnums::UniformType::FLOAT_VECTOR_4, offset);
-    buffer->AddPredefinedItem(IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE, IEnums::UniformType::FLOAT_VECTOR_4, offset);
-    buffer->SetMutableData(store, offset);
-    buffer->SetSize(offset);
-    EXPECT_TRUE(buffer->GetObjectInterface()->Init());
-    constants->AddPredefinedConstantBuffer(IEnums::ConstantBufferItem::MATERIAL, buffer);
+    constants->AddPredefinedConstantBuffer(IEnums::ConstantBufferItem::MATERIAL,
+                                           Testing::MakeMaterialColourBuffer(gl, store));
     EXPECT_TRUE(constants->GetObjectInterface()->Init());
 }
 

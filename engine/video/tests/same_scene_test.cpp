@@ -19,6 +19,7 @@
 #include "engine/video/i_vertices.h"
 #include "engine/video/tests/gl_call_recorder.h"
 #include "engine/video/tests/gl_scene_context.h"
+#include "engine/video/tests/material_colour_buffer.h"
 #include "platform/d3d/d3d_compiler.h"
 #include "platform/d3d/tests/d3d_test_objects.h"
 #include "platform/egl/egl_context.h"
@@ -103,13 +104,7 @@ std::string MissingEglDevice()
 // A constants set whose material buffer holds an ambient and a diffuse colour, as a material's constants do.
 template <class Context> IConstants* MakeMaterialConstants(Context& context, Float (&store)[8])
 {
-    auto* buffer = context.template Create<IConstantBuffer>("ConstantBuffer");
-    UInt32 offset = 0;
-    buffer->AddPredefinedItem(IEnums::UniformItem::MATERIAL_COLOR_AMBIENT, IEnums::UniformType::FLOAT_VECTOR_4, offset);
-    buffer->AddPredefinedItem(IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE, IEnums::UniformType::FLOAT_VECTOR_4, offset);
-    buffer->SetMutableData(store, offset);
-    buffer->SetSize(offset);
-    EXPECT_TRUE(buffer->GetObjectInterface()->Init());
+    IConstantBuffer* buffer = Testing::MakeMaterialColourBuffer(context, store);
     auto* constants = context.template Create<IConstants>("Constants");
     constants->AddPredefinedConstantBuffer(IEnums::ConstantBufferItem::MATERIAL, buffer);
     EXPECT_TRUE(constants->GetObjectInterface()->Init());

@@ -2,7 +2,7 @@
 // EndRendering, and the frame arena.
 
 #include "engine/core/i_app_configuration.h"
-#include "engine/video/core/tests/recording_back_end.h"
+#include "engine/video/core/tests/recording_frame_test.h"
 #include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +47,9 @@ private:
     std::string mName;
 };
 
-class FrameMachineryTest : public ::testing::Test
+class FrameMachineryTest : public RecordingFrameTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(mSetup.Open(mRenderer));
-        mCamera.SetView(&mView);
-    }
-    void TearDown() override { mSetup.Close(mRenderer); }
-
     void Submit(const std::function<void()>& build)
     {
         mRenderer.mDrawLists.clear();
@@ -64,13 +57,7 @@ protected:
         build();
         ASSERT_TRUE(mRenderer.EndSubmission());
     }
-    void Draw(IVertices* vertices)
-    {
-        mRenderer.SetMaterial(&mMaterial);
-        mRenderer.SetConstants(nullptr);
-        mRenderer.SetTransform(&mIdentity, 0);
-        mRenderer.PushVertices(vertices, nullptr);
-    }
+    void Draw(IVertices* vertices) { RecordingFrameTest::Draw(&mMaterial, vertices, &mIdentity); }
     // Draws the submitted frame and ends it; the State advances one frame first, as a back end's pass would.
     Bool Render(Bool manualSuspension = false)
     {
@@ -78,12 +65,7 @@ protected:
         return mRenderer.BeginRendering(manualSuspension) && mRenderer.EndRendering();
     }
 
-    RendererFixture mSetup;
-    RecordingBackEnd mRenderer;
-    LoggedView mView{&mRenderer.mLog, "v"};
-    LoggedCamera mCamera{&mRenderer.mLog, "c"};
     TestMaterial mMaterial;
-    Math::Matrix<Float> mIdentity;
     std::vector<std::string> mUpdates;
 };
 

@@ -1,7 +1,7 @@
 // The frame as the back end receives it: the walk from frame buffers to light stages, the sorted draw lists, and
 // the pools that let a steady frame allocate nothing.
 
-#include "engine/video/core/tests/recording_back_end.h"
+#include "engine/video/core/tests/recording_frame_test.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,9 @@ namespace Vesk::Video::Testing
 {
 namespace
 {
-class FrameRenderingTest : public ::testing::Test
+class FrameRenderingTest : public RecordingFrameTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(mSetup.Open(mRenderer));
-        mCamera.SetView(&mView);
-    }
-    void TearDown() override { mSetup.Close(mRenderer); }
-
     // One whole frame: submission built by the function, hand-over, drawing and the end of the frame.
     void RunFrame(const std::function<void()>& build)
     {
@@ -48,26 +41,12 @@ protected:
             });
     }
 
-    void Draw(IMaterial* material, IVertices* vertices, const Math::Matrix<Float>* transform)
-    {
-        mRenderer.SetMaterial(material);
-        mRenderer.SetConstants(nullptr);
-        mRenderer.SetTransform(transform, 0);
-        mRenderer.PushVertices(vertices, nullptr);
-    }
-
     static Math::Matrix<Float> At(Float x, Float y, Float z)
     {
         Math::Matrix<Float> matrix;
         matrix.SetTranslationComponent(x, y, z);
         return matrix;
     }
-
-    RendererFixture mSetup;
-    RecordingBackEnd mRenderer;
-    LoggedView mView{&mRenderer.mLog, "v"};
-    LoggedCamera mCamera{&mRenderer.mLog, "c"};
-    Math::Matrix<Float> mIdentity;
 };
 
 TEST_F(FrameRenderingTest, SolidItemsComeInStateOrder)

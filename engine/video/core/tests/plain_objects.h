@@ -43,7 +43,7 @@ public:
     Bool ApplyToProgram(IProgram*) override { return true; }
 };
 
-class PlainLight final : public Light
+class PlainLight : public Light
 {
 public:
     using Light::Light;
@@ -60,7 +60,7 @@ public:
     Bool Disable(UInt32) override { return true; }
     Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
 };
-class PlainMaterial final : public Material
+class PlainMaterial : public Material
 {
 public:
     using Material::Material;
@@ -189,7 +189,7 @@ private:
     std::vector<std::unique_ptr<Attribute>> mAttributes;
 };
 
-class PlainVertices final : public Vertices
+class PlainVertices : public Vertices
 {
 public:
     using Vertices::Vertices;

@@ -16,6 +16,7 @@
 #include "engine/video/core/program.h"
 #include "engine/video/core/renderer.h"
 #include "engine/video/core/state.h"
+#include "engine/video/core/tests/plain_objects.h"
 #include "engine/video/core/uniform.h"
 #include "engine/video/core/vertices.h"
 #include "engine/video/core/view.h"
@@ -125,27 +126,16 @@ private:
     UInt32 mPasses;
 };
 
-class TestProgram final : public Program
+// A program that counts the renderer's asks for its variant and keeps the unit counts it is given.
+class TestProgram final : public PlainProgram
 {
 public:
-    TestProgram() : Program(nullptr) {}
-    Bool Enable() override { return true; }
-    Bool Disable() override { return true; }
-    Bool Deactivate() override { return true; }
-    Bool IsFixed() const override { return true; }
+    TestProgram() : PlainProgram(nullptr) {}
     IProgram* GetProgramInterface(IConstants*) override
     {
         ++mInterfaceQueries;
         return mVariant != nullptr ? mVariant : this;
     }
-    Bool HasTextureSlot(UInt32) const override { return false; }
-    SInt32 GetTextureIndex(UInt32) const override { return -1; }
-    UInt32 GetNumberOfTextures() const override { return 0; }
-    IEnums::TextureSemantic GetTextureSemantic(UInt32, UInt32) const override
-    {
-        return IEnums::TextureSemantic::UNKNOWN;
-    }
-    SInt32 GetTextureSlot(UInt32) const override { return -1; }
     Bool SetNumberOfTextureUnits(UInt32 count) override { return (mTextureUnits = count, true); }
     UInt32 GetNumberOfTextureUnits() const override { return mTextureUnits; }
     Bool SetNumberOfLights(UInt32 count) override { return (mLights = count, true); }
@@ -161,40 +151,27 @@ public:
     int mInterfaceQueries = 0;
 };
 
-class TestMaterial final : public Material
+class TestMaterial final : public PlainMaterial
 {
 public:
     explicit TestMaterial(IEnums::ObjectSortMode mode = IEnums::ObjectSortMode::BY_MATERIAL, SInt32 sortOrder = 0,
                           IProgram* program = nullptr, SInt32 lightStageUnit = -1)
-        : Material(nullptr)
+        : PlainMaterial(nullptr)
     {
         SetObjectSortMode(mode);
         SetSortOrder(sortOrder);
         SetProgram(program);
         SetLightStageUnit(lightStageUnit);
     }
-    Bool Enable() override { return true; }
-    Bool Disable() override { return true; }
-    Bool ApplyToProgram(IProgram*) override { return true; }
 };
 
 // Vertices with a chosen signature id and bone count, without buffers.
-class TestVertices final : public Vertices
+class TestVertices final : public PlainVertices
 {
 public:
     explicit TestVertices(UInt32 signatureId = 0, UInt32 bones = 0)
-        : Vertices(nullptr), mTestSignatureId(signatureId), mBones(bones)
+        : PlainVertices(nullptr), mTestSignatureId(signatureId), mBones(bones)
     {
-    }
-    Bool Draw() override { return true; }
-    Bool Enable() override { return true; }
-    Bool Disable() override { return true; }
-    Bool Apply() override { return true; }
-    SInt32 AddVertexBuffer(IVertexBuffer* buffer) override { return AppendVertexBuffer(buffer); }
-    Bool RemoveAllVertexBuffers() override
-    {
-        ClearVertexBuffers();
-        return true;
     }
     UInt32 GetNumberOfBones() const override { return mBones; }
     UInt32 GetSignatureId() const override { return mTestSignatureId; }
@@ -204,10 +181,10 @@ public:
 };
 
 // The three classes the renderer's Start creates.
-class TestLight final : public Light
+class TestLight final : public PlainLight
 {
 public:
-    explicit TestLight(IRenderer* renderer) : Light(renderer) {}
+    explicit TestLight(IRenderer* renderer) : PlainLight(renderer) {}
     static const ClassInfo& GetStaticClassInfo()
     {
         static const ClassInfo record("Vesk::Video::Test::Light", &Create, &Light::GetStaticClassInfo(), nullptr,
@@ -215,9 +192,6 @@ public:
         return record;
     }
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    Bool Enable(UInt32) override { return true; }
-    Bool Disable(UInt32) override { return true; }
-    Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
 
 private:
     static IObject* Create(IRenderer* renderer) { return new TestLight(renderer); }

@@ -16,14 +16,7 @@ namespace Vesk::Video::Dx111
 namespace
 {
 using Testing::Dx111Context;
-
-// The floats of a buffer's store from the byte offset on.
-std::vector<Float> StoredFloats(IConstantBuffer* buffer, UInt32 byteOffset, UInt32 count)
-{
-    std::vector<Float> values(count);
-    std::memcpy(values.data(), buffer->GetStore() + byteOffset, count * sizeof(Float));
-    return values;
-}
+using Testing::StoredFloats;
 
 class Dx111CameraTest : public testing::Test
 {

@@ -63,17 +63,7 @@ public:
         IVertices* vertices = context.MakeTriangle();
         ICamera* textureCamera = context.MakeCamera(frameBuffer, width, height);
         ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
-        Renderer& renderer = context.mRenderer;
-        renderer.BeginSubmission();
-        for (ICamera* camera : {textureCamera, screenCamera})
-        {
-            renderer.SetCamera(camera);
-            renderer.SetMaterial(material);
-            renderer.SetTransform(&mTransform, 0);
-            renderer.PushVertices(vertices, nullptr);
-        }
-        renderer.EndSubmission();
-        context.mDevice->ClearCalls();
+        context.SubmitUnderCameras({textureCamera, screenCamera}, material, &mTransform, vertices);
     }
 
     Dx111Context context;
@@ -335,13 +325,7 @@ TEST_F(Dx111FrameBufferTest, APassWhoseFrameBufferFailsToEnableDrawsNothing)
     frameBuffer->SetSortOrder(-1);
 
     SubmitATriangleThroughAndAfter(frameBuffer, 128, 64);
-    Renderer& renderer = context.mRenderer;
-    const std::string printed = TestSupport::PrintedToStderr(
-        [&]
-        {
-            renderer.BeginRendering(false);
-            renderer.EndRendering();
-        });
+    const std::string printed = context.RenderPrintingErrors();
     EXPECT_NE(printed.find("Failed to attach color texture"), std::string::npos) << printed;
     EXPECT_EQ(context.CallsNamed({"Draw"}), (std::vector<std::string>{"Draw(3, 0)"})) << "only the back buffer's item";
     EXPECT_EQ(context.mDevice->GetState().renderTargets[0], context.mDevice->BackBufferView());

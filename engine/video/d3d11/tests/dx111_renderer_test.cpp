@@ -22,6 +22,7 @@ namespace Vesk::Video::Dx111
 namespace
 {
 using Testing::Dx111Context;
+using Testing::StoredFloats;
 using F = IEnums::Feature;
 
 TEST(Dx111Renderer, FeatureLevelTenAllowsAnySizeBelowItOnlyLimitedOnes)
@@ -147,7 +148,7 @@ TEST(Dx111Renderer, AChangedSettingSelectsItsStateOnceAndTheSameSettingNothing)
     EXPECT_EQ(context.Calls(), expected);
 }
 
-using Video::Testing::BoundedLight;
+using Video::Testing::OutsideThenRightHalfStages;
 using Video::Testing::RendererSteps;
 
 // Each light stage starts from the camera's box: after a stage whose light lies outside the view (an empty box), the
@@ -156,24 +157,19 @@ TEST(Dx111Renderer, ALightStageAfterOneWhoseLightIsOutsideTheViewScissorsToItsOw
 {
     Dx111Context context;
     ASSERT_TRUE(context.mStarted);
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kViewport)(0, 0, 64, 32);
+    RendererSteps::SetViewportOf(context.mRenderer, 0, 0, 64, 32);
     State& state = context.GetState();
     state.mCameraRect = State::Rect{0, 0, 64, 32};
     auto* masked = context.Create<IMaterial>("Material");
     masked->SetLightMaskEnabled(true);
     ASSERT_TRUE(masked->GetObjectInterface()->Init());
-    BoundedLight outside(&context.mRenderer, Math::Vector<Float>(-3.0f, -1.0f, -2.0f, 1.0f));
-    BoundedLight rightHalf(&context.mRenderer, Math::Vector<Float>(0.0f, -1.0f, 1.0f, 1.0f));
-    Frame::LightStageItem first;
-    first.mKeyLight = &outside;
-    Frame::LightStageItem second;
-    second.mKeyLight = &rightHalf;
+    OutsideThenRightHalfStages stages(&context.mRenderer);
 
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kStage)(&first);
+    RendererSteps::ApplyStage(context.mRenderer, &stages.mFirst);
     ASSERT_TRUE(masked->Enable());
     EXPECT_TRUE(state.mScissorEmpty) << "the light outside the view leaves nothing to draw";
 
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kStage)(&second);
+    RendererSteps::ApplyStage(context.mRenderer, &stages.mSecond);
     EXPECT_FALSE(state.mScissorEmpty) << "the stage starts from the camera's rectangle";
     context.mDevice->ClearCalls();
     ASSERT_TRUE(masked->Enable());
@@ -266,13 +262,6 @@ TEST(Dx111Renderer, VertexAttributeTypesTakeTheDxgiFormatsOfTheApi)
                              [](const Case& c) { EXPECT_EQ(static_cast<UInt32>(GetDxgiFormat(c.type)), c.expected); });
 }
 
-std::vector<Float> StoredFloats(IConstantBuffer* buffer, UInt32 count)
-{
-    std::vector<Float> values(count);
-    std::memcpy(values.data(), buffer->GetStore(), count * sizeof(Float));
-    return values;
-}
-
 TEST(Dx111Renderer, PoolsHandOutTheirBuffersInOrderAndStartOverEachFrame)
 {
     Dx111Context context;
@@ -286,7 +275,7 @@ TEST(Dx111Renderer, PoolsHandOutTheirBuffersInOrderAndStartOverEachFrame)
     EXPECT_NE(second, first);
     EXPECT_NE(third, second);
     EXPECT_NE(third, first);
-    EXPECT_EQ(StoredFloats(third, 16)[12], 5.0f) << "the matrix in the engine's memory order";
+    EXPECT_EQ(StoredFloats(third, 0, 16)[12], 5.0f) << "the matrix in the engine's memory order";
     ASSERT_TRUE(context.mRenderer.BeginRendering(false));
     context.mRenderer.EndRendering();
     EXPECT_EQ(context.mRenderer.AcquireModelConstantBuffer(matrix), first);
@@ -294,7 +283,7 @@ TEST(Dx111Renderer, PoolsHandOutTheirBuffersInOrderAndStartOverEachFrame)
 
     IConstantBuffer* viewport = context.mRenderer.AcquireViewportConstantBuffer(640, 480, 1.0f / 640, 1.0f / 480);
     ASSERT_NE(viewport, nullptr);
-    EXPECT_EQ(StoredFloats(viewport, 4), (std::vector<Float>{640, 480, 1.0f / 640, 1.0f / 480}));
+    EXPECT_EQ(StoredFloats(viewport, 0, 4), (std::vector<Float>{640, 480, 1.0f / 640, 1.0f / 480}));
     EXPECT_EQ(viewport->GetSize(), 16u);
     const ID3D11Buffer* gpu = dynamic_cast<ConstantBuffer*>(viewport)->GetDxBuffer();
     const std::vector<UInt8>& bytes = D3dLayer::RecordOf11(const_cast<ID3D11Buffer*>(gpu))->subresources[0];
@@ -340,7 +329,7 @@ TEST(Dx111Renderer, BoneBufferSlotsTakeTheBonesAndZerosForMissingOnes)
     IConstantBuffer* buffer = context.mRenderer.AcquireBoneConstantBuffer(bones, 2);
     ASSERT_NE(buffer, nullptr);
     EXPECT_EQ(buffer->GetSize(), 64u * 64u);
-    const std::vector<Float> values = StoredFloats(buffer, 48);
+    const std::vector<Float> values = StoredFloats(buffer, 0, 48);
     EXPECT_EQ(std::vector<Float>(values.begin(), values.begin() + 16), std::vector<Float>(16, 0.0f));
     EXPECT_EQ(values[16], 1.0f) << "bone 1's identity diagonal";
     EXPECT_EQ(values[16 + 13], 7.0f);
@@ -352,7 +341,7 @@ TEST(Dx111Renderer, BoneBufferSlotsTakeTheBonesAndZerosForMissingOnes)
     context.mRenderer.EndRendering();
     IBone* swapped[2] = {&bone, nullptr};
     ASSERT_EQ(context.mRenderer.AcquireBoneConstantBuffer(swapped, 2), buffer);
-    const std::vector<Float> reused = StoredFloats(buffer, 32);
+    const std::vector<Float> reused = StoredFloats(buffer, 0, 32);
     EXPECT_EQ(reused[13], 7.0f);
     EXPECT_EQ(std::vector<Float>(reused.begin() + 16, reused.end()), std::vector<Float>(16, 0.0f));
 }

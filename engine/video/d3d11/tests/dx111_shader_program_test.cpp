@@ -77,16 +77,7 @@ protected:
     }
     ShaderProgram* MakeProgram(Shader* vertex, Shader* fragment)
     {
-        auto* program = context.Create<ShaderProgram>("ShaderProgram");
-        if (vertex != nullptr)
-        {
-            program->AddShader(vertex);
-        }
-        if (fragment != nullptr)
-        {
-            program->AddShader(fragment);
-        }
-        return program;
+        return context.MakeShaderProgram<ShaderProgram>(vertex, fragment);
     }
     UInt32 ConstantBufferId(const char* name) { return context.mRenderer.GetConstantBufferNameId(String(name)); }
     UInt32 AttributeId(const char* name) { return context.mRenderer.GetAttributeNameId(String(name)); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/video/d3d11/dx111_renderer.h"
+#include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_shader.h"
 #include "platform/d3d/d3d_compiler.h"
 #include "platform/d3d/recording_device11.h"
@@ -41,6 +42,14 @@ private:
 inline std::vector<UInt8> Compile(const char* source, const char* target)
 {
     return D3dLayer::Testing::CompileMain(source, target);
+}
+
+// count floats of the buffer's store, from the byte offset on.
+inline std::vector<Float> StoredFloats(IConstantBuffer* buffer, UInt32 byteOffset, UInt32 count)
+{
+    std::vector<Float> values(count);
+    std::memcpy(values.data(), buffer->GetStore() + byteOffset, count * sizeof(Float));
+    return values;
 }
 
 // The id text that the device records for an object.

@@ -31,12 +31,7 @@ class Dx111TextureTest : public testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(context.mStarted); }
-    Texture* MakeTexture(Bool mips = false)
-    {
-        auto* texture = context.Create<Texture>("Texture");
-        texture->SetMipMapsEnabled(mips);
-        return texture;
-    }
+    Texture* MakeTexture(Bool mips = false) { return context.MakeTexture<Texture>(mips); }
     Texture* MakeRenderTarget(PF format)
     {
         Texture* texture = MakeTexture();

@@ -58,12 +58,7 @@ protected:
 TEST_F(Dx90ObjectsTest, ProjectionMapsDepthToZeroOneAndFlipsYIntoAFrameBuffer)
 {
     auto* camera = context.Create<Camera>("Camera");
-    Math::Matrix<Float> projection(Math::Matrix<Float>::kZero);
-    projection.Set(0, 0, 2.0f);
-    projection.Set(1, 1, 3.0f);
-    projection.Set(2, 2, -1.5f);
-    projection.Set(2, 3, -4.0f);
-    projection.Set(3, 2, -1.0f);
+    const Math::Matrix<Float> projection = Testing::HandWorkedProjection();
     ASSERT_TRUE(camera->SetProjection(projection, 1.0f, 10.0f, false));
     ASSERT_TRUE(camera->SetTransform(Math::Matrix<Float>()));
 

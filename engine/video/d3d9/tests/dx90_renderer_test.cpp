@@ -254,30 +254,25 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-using Video::Testing::BoundedLight;
+using Video::Testing::OutsideThenRightHalfStages;
 using Video::Testing::RendererSteps;
 
 // Each light stage starts from the camera's box: a light-masked material still current from the stage before narrows
 // the box to the new stage's light when its items come, not keeping the camera's whole rectangle.
 TEST_F(Dx90SceneTest, ALightStageAfterOneWhoseLightIsOutsideTheViewScissorsToItsOwnLight)
 {
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kViewport)(0, 0, 64, 32);
+    RendererSteps::SetViewportOf(context.mRenderer, 0, 0, 64, 32);
     State& state = context.GetState();
     state.mCameraRect = State::Rect{0, 0, 64, 32};
     auto* masked = context.Create<Material>("Material");
     masked->SetLightMaskEnabled(true);
-    BoundedLight outside(&context.mRenderer, Math::Vector<Float>(-3.0f, -1.0f, -2.0f, 1.0f));
-    BoundedLight rightHalf(&context.mRenderer, Math::Vector<Float>(0.0f, -1.0f, 1.0f, 1.0f));
-    Frame::LightStageItem first;
-    first.mKeyLight = &outside;
-    Frame::LightStageItem second;
-    second.mKeyLight = &rightHalf;
+    OutsideThenRightHalfStages stages(&context.mRenderer);
 
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kStage)(&first);
+    RendererSteps::ApplyStage(context.mRenderer, &stages.mFirst);
     ASSERT_TRUE(masked->Enable());
     EXPECT_TRUE(state.mEmptyCamera) << "the light outside the view leaves nothing to draw";
 
-    (static_cast<Video::Renderer&>(context.mRenderer).*RendererSteps::kStage)(&second);
+    RendererSteps::ApplyStage(context.mRenderer, &stages.mSecond);
     EXPECT_FALSE(state.mEmptyCamera) << "the stage starts from the camera's rectangle";
     context.mDevice->ClearCalls();
     ASSERT_TRUE(masked->Enable());

@@ -61,16 +61,7 @@ protected:
     }
     ShaderProgram* MakeProgram(Shader* vertex, Shader* fragment)
     {
-        auto* program = context.Create<ShaderProgram>("ShaderProgram");
-        if (vertex != nullptr)
-        {
-            program->AddShader(vertex);
-        }
-        if (fragment != nullptr)
-        {
-            program->AddShader(fragment);
-        }
-        return program;
+        return context.MakeShaderProgram<ShaderProgram>(vertex, fragment);
     }
     std::vector<float> VertexRegisters(UInt32 first, UInt32 count) const
     {
@@ -320,12 +311,7 @@ TEST_F(Dx90ShaderProgramTest, CameraUniformsCarryTheAdjustedProjection)
     ShaderProgram* program = MakeProgram(vertex, MakeShader(IEnums::ShaderType::FRAGMENT));
     ASSERT_TRUE(program->Init());
     auto* camera = context.Create<ICamera>("Camera");
-    Math::Matrix<Float> projection(Math::Matrix<Float>::kZero);
-    projection.Set(0, 0, 2.0f);
-    projection.Set(1, 1, 3.0f);
-    projection.Set(2, 2, -1.5f);
-    projection.Set(2, 3, -4.0f);
-    projection.Set(3, 2, -1.0f);
+    const Math::Matrix<Float> projection = Testing::HandWorkedProjection();
     camera->SetProjection(projection, 1.0f, 10.0f, false);
     Math::Matrix<Float> place;
     place.SetTranslationComponent(0.0f, 0.0f, 5.0f);

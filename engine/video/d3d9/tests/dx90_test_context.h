@@ -2,6 +2,7 @@
 // out the device, the test thread is the render thread, and the renderer is initialised and started.
 #pragma once
 
+#include "engine/base/matrix.h"
 #include "engine/video/d3d9/dx90_renderer.h"
 #include "platform/d3d/recording_device9.h"
 #include "testing/vesk/direct3d_test_context.h"
@@ -27,6 +28,19 @@ private:
     {
     }
 };
+
+// The perspective projection the camera tests work through by hand: x scaled by 2, y by 3, z onto -1.5 z - 4 w and
+// w onto -z, for a near plane at 1 and a far plane at 10.
+inline Math::Matrix<Float> HandWorkedProjection()
+{
+    Math::Matrix<Float> projection(Math::Matrix<Float>::kZero);
+    projection.Set(0, 0, 2.0f);
+    projection.Set(1, 1, 3.0f);
+    projection.Set(2, 2, -1.5f);
+    projection.Set(2, 3, -4.0f);
+    projection.Set(3, 2, -1.0f);
+    return projection;
+}
 
 // The text of a SetRenderState call as the device records it.
 inline std::string RenderState(DWORD state, DWORD value)

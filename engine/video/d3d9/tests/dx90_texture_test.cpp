@@ -36,12 +36,7 @@ class Dx90TextureTest : public testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(context.mStarted); }
-    Texture* MakeTexture(Bool mips = false)
-    {
-        auto* texture = context.Create<Texture>("Texture");
-        texture->SetMipMapsEnabled(mips);
-        return texture;
-    }
+    Texture* MakeTexture(Bool mips = false) { return context.MakeTexture<Texture>(mips); }
 
     Dx90Context context;
 };
@@ -228,17 +223,7 @@ protected:
         ICamera* textureCamera = context.MakeCamera(frameBuffer, width, height);
         ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
         frameBuffer->SetSortOrder(-1);
-        Renderer& renderer = context.mRenderer;
-        renderer.BeginSubmission();
-        for (ICamera* camera : {textureCamera, screenCamera})
-        {
-            renderer.SetCamera(camera);
-            renderer.SetMaterial(material);
-            renderer.SetTransform(&mTransform, 0);
-            renderer.PushVertices(vertices, nullptr);
-        }
-        renderer.EndSubmission();
-        context.mDevice->ClearCalls();
+        context.SubmitUnderCameras({textureCamera, screenCamera}, material, &mTransform, vertices);
     }
     Math::Matrix<Float> mTransform;
     Texture* MakeTarget(UInt32 width, UInt32 height, IEnums::TextureType type = IEnums::TextureType::FLAT)
@@ -407,13 +392,7 @@ TEST_F(Dx90FrameBufferTest, APassWhoseFrameBufferFailsToEnableDrawsNothing)
     ASSERT_TRUE(frameBuffer->IsValid());
 
     SubmitATriangleThroughAndAfter(frameBuffer, 2, 2);
-    Renderer& renderer = context.mRenderer;
-    const std::string printed = TestSupport::PrintedToStderr(
-        [&]
-        {
-            renderer.BeginRendering(false);
-            renderer.EndRendering();
-        });
+    const std::string printed = context.RenderPrintingErrors();
     EXPECT_NE(printed.find("Failed to attach color texture"), std::string::npos) << printed;
 
     const std::vector<std::string> framing = {"BeginScene", "SetViewport", "DrawPrimitive", "EndScene"};

@@ -224,6 +224,20 @@ struct YuvCase
 
 class GlGoldenImageTest : public GlTest::GlRendererTest
 {
+protected:
+    // Deinitialises and destroys the fixed-program branches the test's draws made.
+    void DestroyBranches()
+    {
+        for (GlEs20::FixedProgramBranch*& branch : mRenderer.mBranches)
+        {
+            if (branch != nullptr)
+            {
+                branch->DeInit();
+                branch->Destroy();
+                branch = nullptr;
+            }
+        }
+    }
 };
 
 // A YUV frame converted into an RGBA texture by the colour converter's render pass. The darkest column (Y = 16) is
@@ -397,11 +411,7 @@ TEST_F(GlGoldenImageTest, FixedProgramTexturesAndColoursAQuad)
     texture.DeInit();
     vertices.DeInit();
     buffer.DeInit();
-    GlEs20::FixedProgramBranch* made =
-        mRenderer.mBranches[GlEs20::FixedProgram::kKeyTextureUnit0 | GlEs20::FixedProgram::kKeyVertexColor];
-    made->DeInit();
-    made->Destroy();
-    mRenderer.mBranches[GlEs20::FixedProgram::kKeyTextureUnit0 | GlEs20::FixedProgram::kKeyVertexColor] = nullptr;
+    DestroyBranches();
 }
 // Render to texture, sampled in a second pass: a frame buffer's colour texture receives a quad of vertex colours
 // (red, green, blue and white corners) over a dark clear; the window then shows that texture through the textured
@@ -501,15 +511,7 @@ TEST_F(GlGoldenImageTest, RenderedTextureIsSampledInASecondPass)
         vertices[pass]->DeInit();
         buffers[pass]->DeInit();
     }
-    for (GlEs20::FixedProgramBranch*& branch : mRenderer.mBranches)
-    {
-        if (branch != nullptr)
-        {
-            branch->DeInit();
-            branch->Destroy();
-            branch = nullptr;
-        }
-    }
+    DestroyBranches();
 }
 // A lit, textured cube through the generated branch of lighting and texture unit 0: a 2 x 2 checker of white and
 // grey on every face, a directional light from the viewer, back faces culled. The cube is turned so that three faces
@@ -613,15 +615,7 @@ TEST_F(GlGoldenImageTest, LitTexturedCube)
     texture.DeInit();
     vertices.DeInit();
     buffer.DeInit();
-    for (GlEs20::FixedProgramBranch*& made : mRenderer.mBranches)
-    {
-        if (made != nullptr)
-        {
-            made->DeInit();
-            made->Destroy();
-            made = nullptr;
-        }
-    }
+    DestroyBranches();
 }
 // Blending and depth modes through materials, drawn into a frame buffer with a depth buffer: a near red quad on the
 // left, a far green quad on the right drawn after it (hidden where the red one is in front), and a half-transparent
@@ -727,15 +721,7 @@ TEST_F(GlGoldenImageTest, MaterialsBlendAndTestDepth)
         vertices[q]->DeInit();
         buffers[q]->DeInit();
     }
-    for (GlEs20::FixedProgramBranch*& made : mRenderer.mBranches)
-    {
-        if (made != nullptr)
-        {
-            made->DeInit();
-            made->Destroy();
-            made = nullptr;
-        }
-    }
+    DestroyBranches();
 }
 
 // A cube map seen from its centre, unrolled: the picture's columns are the longitude around the vertical axis (the

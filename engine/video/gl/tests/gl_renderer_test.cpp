@@ -189,18 +189,13 @@ TEST_F(GlBackEndRendererTest, ALightStageAfterOneWhoseLightIsOutsideTheViewDraws
     {
         GlEs20::Material material(&renderer);
         material.SetLightMaskEnabled(true);
-        BoundedLight outside(&renderer, Math::Vector<Float>(-3.0f, -1.0f, -2.0f, 1.0f));
-        BoundedLight rightHalf(&renderer, Math::Vector<Float>(0.0f, -1.0f, 1.0f, 1.0f));
-        Frame::LightStageItem first;
-        first.mKeyLight = &outside;
-        Frame::LightStageItem second;
-        second.mKeyLight = &rightHalf;
+        Vesk::Video::Testing::OutsideThenRightHalfStages stages(&renderer);
 
-        renderer.ApplyLightStage(&first);
+        renderer.ApplyLightStage(&stages.mFirst);
         ASSERT_TRUE(material.Enable());
         EXPECT_TRUE(state.mScissorEmpty) << "the light outside the view leaves nothing to draw";
 
-        renderer.ApplyLightStage(&second);
+        renderer.ApplyLightStage(&stages.mSecond);
         ASSERT_TRUE(material.Enable());
         EXPECT_FALSE(state.mScissorEmpty);
         GLint box[4] = {};
