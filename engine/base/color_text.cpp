@@ -5,6 +5,7 @@
 #include "engine/base/number_parsing.h"
 #include "engine/base/string_utils.h"
 #include "engine/base/text_conversions.h"
+#include "engine/base/text_scan.h"
 
 #include <cmath>
 
@@ -21,26 +22,6 @@ const Char* const kColorSignature = "bool __cdecl Vesk::Util::StringToColor(cons
 
 const Char* const kPostfixHint = "use 'h' for single hex value, or 'i'/'f'/'h' for integer/float/hex RGB triples or "
                                  "RGBA quadruples.";
-
-Bool IsBlank(Char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
-Bool IsIntegerEnd(const String& text, SInt32 consumed)
-{
-    return consumed >= text.GetLength() || IsBlank(text[consumed]) || text[consumed] == '.';
-}
-
-Bool IsFloatEnd(const String& text, SInt32 consumed)
-{
-    const SInt32 length = text.GetLength();
-    if (consumed >= length || IsBlank(text[consumed]))
-    {
-        return true;
-    }
-    return text[consumed] == 'f' && (consumed + 1 >= length || IsBlank(text[consumed + 1]));
-}
 
 Bool ParseUnsigned(const String& text, SInt32 base, UInt32& value)
 {

@@ -4,6 +4,7 @@
 #include "engine/base/error_output.h"
 #include "engine/base/file_system.h"
 #include "engine/base/paths.h"
+#include "engine/base/text_scan.h"
 #include "engine/base/util_file.h"
 
 #include <typeinfo>
@@ -14,11 +15,6 @@ namespace Util
 {
 namespace
 {
-Bool IsAsciiLetter(Char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 Bool IsFullPath(const String& name)
 {
     if (name.GetLength() > 0 && (name[0] == '/' || name[0] == '\\'))

@@ -3,6 +3,7 @@
 #include "engine/base/c_locale_format.h"
 #include "engine/base/number_parsing.h"
 #include "engine/base/string_utils.h"
+#include "engine/base/text_scan.h"
 
 namespace Vesk
 {
@@ -10,28 +11,6 @@ namespace Util
 {
 namespace
 {
-Bool IsBlank(Char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
-// What may follow a floating-point number: the end, a blank, or 'f' followed by the end or a blank.
-Bool IsFloatEnd(const String& text, SInt32 consumed)
-{
-    const SInt32 length = text.GetLength();
-    if (consumed >= length || IsBlank(text[consumed]))
-    {
-        return true;
-    }
-    return text[consumed] == 'f' && (consumed + 1 >= length || IsBlank(text[consumed + 1]));
-}
-
-// What may follow an integer: the end, a blank or '.'.
-Bool IsIntegerEnd(const String& text, SInt32 consumed)
-{
-    return consumed >= text.GetLength() || IsBlank(text[consumed]) || text[consumed] == '.';
-}
-
 template <typename T, typename Parse> Bool ParseInteger(const String& text, T& value, SInt32 base, Parse parse)
 {
     T parsed = 0;

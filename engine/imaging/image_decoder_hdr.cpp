@@ -4,6 +4,7 @@
 #include "engine/base/image_codec_names.h"
 #include "engine/base/number_parsing.h"
 #include "engine/base/string.h"
+#include "engine/base/text_scan.h"
 #include "engine/imaging/image_decoder_support.h"
 #include "engine/imaging/image_sizes.h"
 #include "engine/imaging/video_surface.h"
@@ -24,11 +25,6 @@ using PF = IEnums::PixelFormat;
 // The widths between which scanlines may use the run-length form.
 constexpr UInt32 kMinimumEncodedWidth = 8;
 constexpr UInt32 kMaximumEncodedWidth = 0x7FFF;
-
-Bool IsBlank(char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
 
 std::string_view Trim(std::string_view text)
 {

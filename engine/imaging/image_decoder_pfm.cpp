@@ -4,6 +4,7 @@
 #include "engine/base/image_codec_names.h"
 #include "engine/base/number_parsing.h"
 #include "engine/base/string.h"
+#include "engine/base/text_scan.h"
 #include "engine/imaging/image_decoder_support.h"
 #include "engine/imaging/video_surface.h"
 
@@ -17,11 +18,6 @@ namespace Vesk::Util
 namespace
 {
 using PF = IEnums::PixelFormat;
-
-Bool IsBlank(char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
 
 std::string Trimmed(std::string_view text)
 {

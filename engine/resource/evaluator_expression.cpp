@@ -1,5 +1,6 @@
 #include "engine/resource/evaluator_expression.h"
 
+#include "engine/base/text_scan.h"
 #include "engine/resource/evaluator_expression_node.h"
 
 #include <cstring>
@@ -40,22 +41,6 @@ enum TokenKind : SInt32
     TOKEN_XOR = 28,
 };
 
-Bool IsLetter(Char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-Bool IsDigit(Char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Space, tab, vertical tab, form feed and the line ends.
-Bool IsBlank(Char c)
-{
-    return c == ' ' || c == 9 || c == 10 || c == 11 || c == 12 || c == 13;
-}
-
 // A comment runs from '#' to the end of its line.
 SInt32 LineEnd(const Char* chars, SInt32 at, SInt32 length)
 {
@@ -69,7 +54,7 @@ SInt32 LineEnd(const Char* chars, SInt32 at, SInt32 length)
 // One past a number: digits, an optional point, digits.
 SInt32 NumberEnd(const Char* chars, SInt32 at, SInt32 length)
 {
-    while (at < length && IsDigit(chars[at]))
+    while (at < length && IsAsciiDigit(chars[at]))
     {
         ++at;
     }
@@ -77,7 +62,7 @@ SInt32 NumberEnd(const Char* chars, SInt32 at, SInt32 length)
     {
         ++at;
     }
-    while (at < length && IsDigit(chars[at]))
+    while (at < length && IsAsciiDigit(chars[at]))
     {
         ++at;
     }
@@ -87,8 +72,8 @@ SInt32 NumberEnd(const Char* chars, SInt32 at, SInt32 length)
 // One past a name: letters, digits, '_', and the '.' and ':' of qualified names.
 SInt32 IdentifierEnd(const Char* chars, SInt32 at, SInt32 length)
 {
-    while (at < length &&
-           (IsLetter(chars[at]) || IsDigit(chars[at]) || chars[at] == '_' || chars[at] == '.' || chars[at] == ':'))
+    while (at < length && (IsAsciiLetter(chars[at]) || IsAsciiDigit(chars[at]) || chars[at] == '_' ||
+                           chars[at] == '.' || chars[at] == ':'))
     {
         ++at;
     }
@@ -444,9 +429,9 @@ SInt32 EvaluatorExpression::Tokenize(const String& text)
             tokens.Add(Token{spelling->kind, i, i + spelling->length - 1, String()});
             i += spelling->length;
         }
-        else if (IsDigit(c) || c == '.' || IsLetter(c) || c == '_')
+        else if (IsAsciiDigit(c) || c == '.' || IsAsciiLetter(c) || c == '_')
         {
-            const Bool number = IsDigit(c) || c == '.';
+            const Bool number = IsAsciiDigit(c) || c == '.';
             const SInt32 end = number ? NumberEnd(chars, i, length) : IdentifierEnd(chars, i, length);
             tokens.Add(Token{number ? TOKEN_LITERAL : TOKEN_IDENTIFIER, i, end - 1, String(chars + i, end - i)});
             i = end;

@@ -3,17 +3,13 @@
 #include "engine/base/i_attributes.h"
 #include "engine/base/number_parsing.h"
 #include "engine/base/text_conversions.h"
+#include "engine/base/text_scan.h"
 
 namespace Vesk::Util
 {
 namespace
 {
 constexpr UInt32 kAllTypes = 15;
-
-Bool IsBlank(Char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
 
 // A decimal integer at the start (blanks and a sign may precede it) that ends at the end of the text or at a
 // blank.

@@ -1,4 +1,5 @@
 #include "engine/resource/number_format.h"
+#include "engine/base/text_scan.h"
 
 #include <cstring>
 
@@ -6,16 +7,11 @@ namespace Vesk::Util
 {
 namespace
 {
-Bool IsDigit(Char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Skips up to two digits; false when there are more.
 Bool SkipDigits(const Char* chars, SInt32 length, SInt32& i)
 {
     const SInt32 start = i;
-    while (i < length && IsDigit(chars[i]))
+    while (i < length && IsAsciiDigit(chars[i]))
     {
         ++i;
     }

@@ -3,6 +3,7 @@
 #include "engine/base/enum.h"
 #include "engine/base/error_output.h"
 #include "engine/base/i_attributes.h"
+#include "engine/base/text_scan.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/shader/shader_file_probe.h"
@@ -23,15 +24,10 @@ constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING
 constexpr SInt32 kFileError = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
 constexpr UInt32 kUnits = 8;
 
-Bool IsBlank(Char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
 String TrimLeftBlanks(const String& text)
 {
     SInt32 start = 0;
-    while (start < text.GetLength() && IsBlank(text[start]))
+    while (start < text.GetLength() && Util::IsBlank(text[start]))
     {
         ++start;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/base/i_file.h"
 #include "engine/base/paths.h"
+#include "engine/base/text_scan.h"
 #include "engine/resource/entry_path.h"
 
 #include <cstdio>
@@ -12,11 +13,6 @@ namespace Vesk::Resource
 {
 namespace
 {
-Bool IsBlank(Char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
 template <typename... Args> String Format(const Char* format, Args... args)
 {
     const int size = std::snprintf(nullptr, 0, format, args...);
@@ -30,7 +26,8 @@ ShaderInclude::Outcome ShaderInclude::Expand(IFileInterface& files, IEnums::File
                                              const String& directive, SInt32 line, const String& fileName,
                                              String& output, String& message)
 {
-    const SInt32 firstQuote = directive.GetLength() >= 8 && IsBlank(directive[7]) ? directive.FindChar('"', 8) : -1;
+    const SInt32 firstQuote =
+        directive.GetLength() >= 8 && Util::IsBlank(directive[7]) ? directive.FindChar('"', 8) : -1;
     const SInt32 lastQuote = firstQuote >= 0 ? directive.FindChar('"', firstQuote + 1) : -1;
     if (lastQuote <= firstQuote + 1)
     {
