@@ -3,7 +3,6 @@
 #include "engine/base/enum.h"
 #include "engine/base/error_output.h"
 #include "engine/base/i_attributes.h"
-#include "engine/base/text_scan.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/shader/shader_file_probe.h"
@@ -23,16 +22,6 @@ constexpr SInt32 kFailed = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_E
 constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 constexpr SInt32 kFileError = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
 constexpr UInt32 kUnits = 8;
-
-String TrimLeftBlanks(const String& text)
-{
-    SInt32 start = 0;
-    while (start < text.GetLength() && Util::IsBlank(text[start]))
-    {
-        ++start;
-    }
-    return text.Mid(start);
-}
 
 Bool StartsWith(const String& text, const Char* word)
 {
@@ -213,7 +202,7 @@ Bool Preprocess(IFileInterface* files, IEnums::FileCategory category, const Stri
         {
             cut.Truncate(comment);
         }
-        String d = TrimLeftBlanks(cut);
+        String d = cut.TrimLeft();
         if (d.GetLength() == 0 || d[0] != '#')
         {
             out.text.Append(cut);
@@ -221,7 +210,7 @@ Bool Preprocess(IFileInterface* files, IEnums::FileCategory category, const Stri
             ++line;
             continue;
         }
-        d = TrimLeftBlanks(d.Mid(1));
+        d = d.Mid(1).TrimLeft();
         if (StartsWith(d, "include"))
         {
             if (files == nullptr)

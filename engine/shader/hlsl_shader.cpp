@@ -73,16 +73,6 @@ template <typename T> struct Released
     }
 };
 
-String TrimLeftBlanks(const String& text)
-{
-    SInt32 start = 0;
-    while (start < text.GetLength() && (text[start] == ' ' || (text[start] >= 9 && text[start] <= 13)))
-    {
-        ++start;
-    }
-    return text.Mid(start);
-}
-
 // The non-empty lines of the source, each followed by "\n", with "#include" lines replaced by the included text.
 // False (printed) on an include error.
 Bool ExpandIncludes(IFileInterface* files, IEnums::FileCategory category, const String& fileName, const ConstData& data,
@@ -112,9 +102,9 @@ Bool ExpandIncludes(IFileInterface* files, IEnums::FileCategory category, const 
         {
             continue;
         }
-        const String trimmed = TrimLeftBlanks(cut);
+        const String trimmed = cut.TrimLeft();
         const Bool hash = trimmed.GetLength() > 0 && trimmed[0] == '#';
-        const String directive = hash ? TrimLeftBlanks(trimmed.Mid(1)) : String();
+        const String directive = hash ? trimmed.Mid(1).TrimLeft() : String();
         if (hash && directive.StartsWith("include", 7))
         {
             String message;
