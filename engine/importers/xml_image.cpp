@@ -30,11 +30,6 @@ constexpr UInt32 kComponents = 4;
 // picture could not be shown and only asks for gigabytes.
 constexpr UInt32 kMaxSize = Resource::kMaxImageSide;
 
-Bool IsIdentifier(const String& text)
-{
-    return text.GetLength() != 0 && Util::IsValidIdentifier(text);
-}
-
 SInt32 AsSigned(UInt32 value)
 {
     return static_cast<SInt32>(value);
@@ -143,7 +138,7 @@ Bool XmlImage::Parser::ParseSource(MipLevel& level, const Util::Attributes& attr
         mResult.Add(kParsingError, "No image ID given.");
         return false;
     }
-    if (!IsIdentifier(id))
+    if (!Util::IsValidIdentifier(id))
     {
         mResult.Add(kParsingError, "Image ID '%s' is invalid.", id.Begin());
         return false;
@@ -198,7 +193,7 @@ Bool XmlImage::Parser::ParseDestination(MipLevel& level, const Util::Attributes&
         mResult.Add(kParsingError, "No source image ID given.");
         return false;
     }
-    if (!IsIdentifier(sourceId))
+    if (!Util::IsValidIdentifier(sourceId))
     {
         mResult.Add(kParsingError, "Source image ID '%s' is invalid.", sourceId.Begin());
         return false;

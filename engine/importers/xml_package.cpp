@@ -20,11 +20,6 @@ constexpr SInt32 kFileError = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR
 // The value bits of a condition word; prescale factors are the only values a description gives as numbers.
 constexpr UInt32 kValueMask = 0xFFFFFF;
 
-Bool IsIdentifier(const String& text)
-{
-    return text.GetLength() != 0 && Util::IsValidIdentifier(text);
-}
-
 Condition MakeWordCondition(const Array<UInt32>& words, const Package& package)
 {
     return Condition(words.GetCount() == 0 ? nullptr : words.GetItems(), static_cast<UInt32>(words.GetCount()),
@@ -63,7 +58,7 @@ Bool XmlPackage::Parser::OnRootElement(const String&, Util::Attributes* attribut
         return false;
     }
     mFlags = useChecksum ? 1u : 0u;
-    return IsIdentifier(mPackageId);
+    return Util::IsValidIdentifier(mPackageId);
 }
 
 Bool XmlPackage::Parser::OnElement(const String& name, Util::Attributes* attributes)
@@ -100,7 +95,7 @@ Bool XmlPackage::Parser::ParseSubPackage(Util::Attributes& attributes)
     {
         return false;
     }
-    if (!IsIdentifier(entry.id))
+    if (!Util::IsValidIdentifier(entry.id))
     {
         mResult.Add(kParsingError, "No valid package ID specified");
         return false;
@@ -128,7 +123,7 @@ Bool XmlPackage::Parser::ParseResource(Util::Attributes& attributes)
     {
         return false;
     }
-    if (!IsIdentifier(entry.id))
+    if (!Util::IsValidIdentifier(entry.id))
     {
         mResult.Add(kParsingError, "No valid resource ID specified");
         return false;
@@ -160,7 +155,7 @@ Bool XmlPackage::Parser::ParseText(Util::Attributes& attributes)
     {
         return false;
     }
-    if (!IsIdentifier(entry.id))
+    if (!Util::IsValidIdentifier(entry.id))
     {
         mResult.Add(kParsingError, "No valid resource ID specified");
         return false;
@@ -208,12 +203,12 @@ Bool XmlPackage::Parser::ParseInstance(Util::Attributes& attributes)
         mResult.Add(kParsingError, "Must either specify graphResourceId or scriptResourceId");
         return false;
     }
-    if (hasGraph && !IsIdentifier(graphId))
+    if (hasGraph && !Util::IsValidIdentifier(graphId))
     {
         mResult.Add(kParsingError, "Invalid graphResourceId specified");
         return false;
     }
-    if (hasScript && !IsIdentifier(scriptId))
+    if (hasScript && !Util::IsValidIdentifier(scriptId))
     {
         mResult.Add(kParsingError, "Invalid scriptResourceId specified");
         return false;
