@@ -18,6 +18,23 @@ using WideChar = wchar_t;
 
 namespace Util
 {
+// Whether a byte continues a UTF-8 sequence (10xxxxxx) instead of starting a character.
+inline Bool IsContinuation(UInt8 byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The UTF-16 surrogates: a high one starts a pair, a low one ends it.
+inline Bool IsHighSurrogate(UInt32 unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+inline Bool IsLowSurrogate(UInt32 unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 // Writes the UTF-8 form of a code point. count: in, the room in bytes; out, the bytes written (0 on failure).
 // Fails above 0x10FFFF and when the room is too small. Surrogate code points are encoded like any other.
 Bool EncodeUTF8(UInt32 codePoint, Char* output, UInt32& count);
