@@ -14,14 +14,6 @@
 
 namespace Vesk::Audio::Al11
 {
-namespace
-{
-IRenderer* CreateRenderer()
-{
-    return new (std::nothrow) Renderer();
-}
-} // namespace
-
 Renderer::Renderer() = default;
 
 Renderer::~Renderer()
@@ -31,28 +23,6 @@ Renderer::~Renderer()
     {
         DeInit();
     }
-}
-
-const Renderer::RendererClassInfo& Renderer::GetStaticClassInfo()
-{
-    static const RendererClassInfo info("Vesk::Audio::Al11::Renderer", &CreateRenderer,
-                                        &Audio::Renderer::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
-}
-
-Bool Renderer::BindBuiltInClass()
-{
-    return Factory::BindBuiltInClass(GetStaticClassInfo());
-}
-
-Bool Renderer::Register(IFactoryRegistry& registry)
-{
-    return registry.RegisterClass(GetStaticClassInfo());
-}
-
-Bool Renderer::Unregister(IFactoryRegistry& registry)
-{
-    return registry.UnregisterClass(GetStaticClassInfo());
 }
 
 void Renderer::RegisterObjectClasses(Bool add)

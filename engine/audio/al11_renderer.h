@@ -7,9 +7,8 @@
 // BeginRendering signals and a render finished signal that EndRendering waits for) and the stream buffer pool.
 #pragma once
 
-#include "engine/audio/renderer.h"
+#include "engine/audio/back_end_renderer.h"
 #include "engine/audio/state.h"
-#include "engine/core/audio_factory.h"
 
 #include <memory>
 
@@ -31,21 +30,16 @@ public:
     using Audio::State::State;
 };
 
-class Renderer final : public Audio::Renderer
+class Renderer final : public BackEndRenderer<Renderer>
 {
 public:
+    static constexpr const Char* kClassName = "Vesk::Audio::Al11::Renderer";
+
     // Sample frames per stream buffer.
     static constexpr UInt32 kStreamBufferCapacity = 4096;
 
     Renderer();
     ~Renderer() override;
-
-    static const RendererClassInfo& GetStaticClassInfo();
-    const RendererClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    // Fills the renderer's slot in the audio factory's built-in class table; the factory's Init then registers it.
-    static Bool BindBuiltInClass();
-    static Bool Register(IFactoryRegistry& registry);
-    static Bool Unregister(IFactoryRegistry& registry);
 
     IEnums::AudioApi GetAudioApi() const override { return IEnums::AudioApi::AL11; }
     Bool Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatureSet* featureSet,

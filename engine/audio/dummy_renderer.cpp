@@ -8,11 +8,6 @@ namespace Vesk::Audio::Dummy
 {
 namespace
 {
-IRenderer* CreateRenderer()
-{
-    return new (std::nothrow) Renderer();
-}
-
 // Registration order of the object classes.
 const IObject::ClassInfo* const* GetObjectClasses()
 {
@@ -22,28 +17,6 @@ const IObject::ClassInfo* const* GetObjectClasses()
 }
 constexpr UInt32 kNumberOfObjectClasses = 4;
 } // namespace
-
-const Renderer::RendererClassInfo& Renderer::GetStaticClassInfo()
-{
-    static const RendererClassInfo info("Vesk::Audio::Dummy::Renderer", &CreateRenderer,
-                                        &Audio::Renderer::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
-}
-
-Bool Renderer::BindBuiltInClass()
-{
-    return Factory::BindBuiltInClass(GetStaticClassInfo());
-}
-
-Bool Renderer::Register(IFactoryRegistry& registry)
-{
-    return registry.RegisterClass(GetStaticClassInfo());
-}
-
-Bool Renderer::Unregister(IFactoryRegistry& registry)
-{
-    return registry.UnregisterClass(GetStaticClassInfo());
-}
 
 Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatureSet* featureSet,
                     IAudioInterface* audioInterface)

@@ -2,21 +2,14 @@
 // are given, and makes no sound. The engine creates it unless the configuration chooses the OpenAL back end.
 #pragma once
 
-#include "engine/audio/renderer.h"
-#include "engine/core/audio_factory.h"
+#include "engine/audio/back_end_renderer.h"
 
 namespace Vesk::Audio::Dummy
 {
-class Renderer final : public Audio::Renderer
+class Renderer final : public BackEndRenderer<Renderer>
 {
 public:
-    static const RendererClassInfo& GetStaticClassInfo();
-    const RendererClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    // Fills the renderer's slot in the audio factory's built-in class table; the factory's Init then registers it.
-    // Called once before engine Init.
-    static Bool BindBuiltInClass();
-    static Bool Register(IFactoryRegistry& registry);
-    static Bool Unregister(IFactoryRegistry& registry);
+    static constexpr const Char* kClassName = "Vesk::Audio::Dummy::Renderer";
 
     IEnums::AudioApi GetAudioApi() const override { return IEnums::AudioApi::DUMMY; }
     // The base's Init, then the four object classes join the registry; DeInit takes them out again.

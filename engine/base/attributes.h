@@ -76,38 +76,14 @@ public:
     Bool GetColorValueByIndex(UInt32 index, const IAttributes* parameters, Float& value, Result& report) const override;
     Bool GetColorValueByIndex(UInt32 index, const IAttributes* parameters, Float& value, Bool& failed) const override;
 
-#define VESK_DECLARE_LISTS(Name, Type, Form)                                                                           \
-    Bool Name(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Form& report,                \
-              UInt32* numRead) const override;                                                                         \
-    Bool Name(UInt32 index, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)              \
-        const override;
-#define VESK_DECLARE_LIST_TYPES(Form)                                                                                  \
-    VESK_DECLARE_LISTS(GetValuesByIndex, Float, Form)                                                                  \
-    VESK_DECLARE_LISTS(GetValuesByIndex, Double, Form)                                                                 \
-    VESK_DECLARE_LISTS(GetValuesByIndex, SInt32, Form)                                                                 \
-    VESK_DECLARE_LISTS(GetValuesByIndex, UInt32, Form)                                                                 \
-    VESK_DECLARE_LISTS(GetValuesByIndex, Bool, Form)                                                                   \
-    VESK_DECLARE_LISTS(GetValuesByIndex, String, Form)                                                                 \
-    VESK_DECLARE_LISTS(GetAngleValuesByIndex, Float, Form)                                                             \
-    VESK_DECLARE_LISTS(GetAngleValuesByIndex, Double, Form)
-    VESK_DECLARE_LIST_TYPES(Result)
-    VESK_DECLARE_LIST_TYPES(Bool)
-#undef VESK_DECLARE_LIST_TYPES
-#undef VESK_DECLARE_LISTS
+    VESK_ATTRIBUTE_LIST_GETTERS(VESK_ATTRIBUTE_DECLARE_LIST_BY_INDEX)
 
     Bool GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask, Result& report) const override;
     Bool GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask, Bool& failed) const override;
 
     // The by-name getters try the list itself first, then each parameter set in order.
-#define VESK_DECLARE_SINGLE(Name, ByIndex, Type, Form)                                                                 \
-    Bool Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const override;
-#define VESK_DECLARE_LIST(Name, ByIndex, Type, Form)                                                                   \
-    Bool Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)          \
-        const override;
-    VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_DECLARE_SINGLE)
-    VESK_ATTRIBUTE_LIST_GETTERS(VESK_DECLARE_LIST)
-#undef VESK_DECLARE_SINGLE
-#undef VESK_DECLARE_LIST
+    VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_ATTRIBUTE_DECLARE_SINGLE)
+    VESK_ATTRIBUTE_LIST_GETTERS(VESK_ATTRIBUTE_DECLARE_LIST)
 
 private:
     struct AttributeEntry

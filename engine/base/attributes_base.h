@@ -52,6 +52,19 @@
     X(GetAngleValues, GetAngleValuesByIndex, Float, Bool)                                                              \
     X(GetAngleValues, GetAngleValuesByIndex, Double, Bool)
 
+// The declarations, in a class derived from IAttributes, of the overrides the lists above name: the by-name single
+// and list getters, and the two by-index forms (buffer and array) of each list getter.
+#define VESK_ATTRIBUTE_DECLARE_SINGLE(Name, ByIndex, Type, Form)                                                       \
+    Bool Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const override;
+#define VESK_ATTRIBUTE_DECLARE_LIST(Name, ByIndex, Type, Form)                                                         \
+    Bool Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)          \
+        const override;
+#define VESK_ATTRIBUTE_DECLARE_LIST_BY_INDEX(Name, ByIndex, Type, Form)                                                \
+    Bool ByIndex(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Form& report,             \
+                 UInt32* numRead) const override;                                                                      \
+    Bool ByIndex(UInt32 index, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)           \
+        const override;
+
 namespace Vesk::Util
 {
 class IEvaluator;
@@ -82,15 +95,8 @@ public:
     Bool EvaluateParameters(const IAttributes* parameters, String& value, Bool& failed) const;
     Bool EvaluateParameters(const IAttributes* parameters, String& value, Result& report) const;
 
-#define VESK_DECLARE_SINGLE(Name, ByIndex, Type, Form)                                                                 \
-    Bool Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const override;
-#define VESK_DECLARE_LIST(Name, ByIndex, Type, Form)                                                                   \
-    Bool Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)          \
-        const override;
-    VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_DECLARE_SINGLE)
-    VESK_ATTRIBUTE_LIST_GETTERS(VESK_DECLARE_LIST)
-#undef VESK_DECLARE_SINGLE
-#undef VESK_DECLARE_LIST
+    VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_ATTRIBUTE_DECLARE_SINGLE)
+    VESK_ATTRIBUTE_LIST_GETTERS(VESK_ATTRIBUTE_DECLARE_LIST)
 
 protected:
     // The typed reads behind the by-index getters of every list: the entry's text comes through the String
@@ -118,10 +124,7 @@ protected:
 
     // Derived lists call this after every added attribute and every changed value.
     void InvalidateEvaluator() const;
-    IEvaluator* GetEvaluator() const
-    {
-        return mEvaluator;
-    }
+    IEvaluator* GetEvaluator() const { return mEvaluator; }
 
 private:
     template <typename Form> Bool EvaluateIn(const Char* expression, String& result, Form& form) const;

@@ -1,11 +1,11 @@
 // Colours as text: the forms of the engine's files ("ff8000h", "1f,0.5f,0f", "255i,128i,0i") and the warnings a
 // user sees for a badly written colour.
-#include "engine/base/ascii_text.h"
 #include "engine/base/c_locale_format.h"
 #include "engine/base/error_output.h"
 #include "engine/base/number_parsing.h"
 #include "engine/base/string_utils.h"
 #include "engine/base/text_conversions.h"
+#include "engine/base/text_scan.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "engine/base/error_output.h"
 
-#include "engine/base/ascii_text.h"
 #include "engine/base/c_runtime.h"
 #include "engine/base/standard_error_output.h"
 #include "engine/base/string.h"
 #include "engine/base/string_utils.h"
+#include "engine/base/text_scan.h"
 
 #include <atomic>
 #include <cstdio>
@@ -111,11 +111,11 @@ Bool IsNameChar(Char c)
 
 std::string_view Trim(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
+    while (!text.empty() && Util::IsBlank(text.front()))
     {
         text.remove_prefix(1);
     }
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && Util::IsBlank(text.back()))
     {
         text.remove_suffix(1);
     }
@@ -139,7 +139,7 @@ std::string_view::size_type FindBlank(std::string_view text)
 {
     for (std::string_view::size_type i = 0; i < text.size(); ++i)
     {
-        if (IsBlank(text[i]))
+        if (Util::IsBlank(text[i]))
         {
             return i;
         }

@@ -1,10 +1,10 @@
 #include "engine/base/file_interface.h"
 
-#include "engine/base/ascii_text.h"
 #include "engine/base/c_runtime.h"
 #include "engine/base/error_output.h"
 #include "engine/base/file_system.h"
 #include "engine/base/paths.h"
+#include "engine/base/text_scan.h"
 #include "engine/base/util_file.h"
 
 #include <typeinfo>

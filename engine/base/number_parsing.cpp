@@ -2,6 +2,7 @@
 
 #include "engine/base/c_locale_format.h"
 #include "engine/base/string.h"
+#include "engine/base/text_scan.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -40,15 +41,10 @@ Bool Store(Target& value, Source converted, UInt32 consumed, Bool rangeError)
     return true;
 }
 
-Bool IsCSpace(Char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // Whether the first non-blank character is '-', the sign that strtoul applies after reading the magnitude.
 Bool HasMinusSign(const Char* text)
 {
-    while (IsCSpace(*text))
+    while (Util::IsBlank(*text))
     {
         ++text;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/base/atomic.h"
 #include "engine/base/c_runtime.h"
+#include "engine/base/text_scan.h"
 
 #include <new>
 
@@ -14,11 +15,6 @@ namespace Vesk
 namespace
 {
 constexpr UInt32 kHashSeed = 1234567890u;
-
-Bool IsBlank(UInt8 byte)
-{
-    return byte == ' ' || (byte >= 9 && byte <= 13);
-}
 
 UInt32 HashBytes(UInt32 hash, const UInt8* bytes, SInt32 count)
 {
@@ -1044,14 +1040,14 @@ String String::Trim() const
     {
         return String();
     }
-    const auto* chars = reinterpret_cast<const UInt8*>(Begin());
+    const Char* chars = Begin();
     SInt32 first = 0;
     SInt32 end = length;
-    while (first < end && IsBlank(chars[first]))
+    while (first < end && Util::IsBlank(chars[first]))
     {
         ++first;
     }
-    while (end > first && IsBlank(chars[end - 1]))
+    while (end > first && Util::IsBlank(chars[end - 1]))
     {
         --end;
     }
@@ -1061,9 +1057,9 @@ String String::Trim() const
 String String::TrimLeft() const
 {
     const SInt32 length = GetLength();
-    const auto* chars = reinterpret_cast<const UInt8*>(Begin());
+    const Char* chars = Begin();
     SInt32 first = 0;
-    while (first < length && IsBlank(chars[first]))
+    while (first < length && Util::IsBlank(chars[first]))
     {
         ++first;
     }
@@ -1073,9 +1069,9 @@ String String::TrimLeft() const
 String String::TrimRight() const
 {
     const SInt32 length = GetLength();
-    const auto* chars = reinterpret_cast<const UInt8*>(Begin());
+    const Char* chars = Begin();
     SInt32 end = length;
-    while (end > 0 && IsBlank(chars[end - 1]))
+    while (end > 0 && Util::IsBlank(chars[end - 1]))
     {
         --end;
     }

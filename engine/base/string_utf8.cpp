@@ -10,11 +10,6 @@ namespace Vesk
 {
 namespace
 {
-Bool IsContinuation(Char character)
-{
-    return (static_cast<UInt8>(character) & 0xC0) == 0x80;
-}
-
 // One step of a conversion into UTF-8: the character at units, read as the unit type says. consumed and count are
 // set as the codec functions set them.
 Bool UnitToUTF8(const UInt16* units, UInt32& consumed, Char* bytes, UInt32& count)
@@ -57,7 +52,7 @@ SInt32 String::GetLengthUTF8() const
     SInt32 count = 0;
     for (SInt32 i = 0; i < length; ++i)
     {
-        count += IsContinuation(chars[i]) ? 0 : 1;
+        count += Util::IsContinuation(static_cast<UInt8>(chars[i])) ? 0 : 1;
     }
     return count;
 }
@@ -71,7 +66,7 @@ String String::GetCharUTF8(SInt32 position) const
     }
     const Char* chars = Begin();
     SInt32 end = position + 1;
-    while (end < length && IsContinuation(chars[end]))
+    while (end < length && Util::IsContinuation(static_cast<UInt8>(chars[end])))
     {
         ++end;
     }
@@ -87,7 +82,7 @@ Bool String::RemoveLastCharUTF8()
     }
     const Char* chars = Begin();
     SInt32 position = length - 1;
-    while (position > 0 && IsContinuation(chars[position]))
+    while (position > 0 && Util::IsContinuation(static_cast<UInt8>(chars[position])))
     {
         --position;
     }
@@ -201,7 +196,7 @@ Array<String> String::GetCharsUTF8() const
     SInt32 start = 0;
     for (SInt32 i = 1; i <= length; ++i)
     {
-        if (i == length || !IsContinuation(chars[i]))
+        if (i == length || !Util::IsContinuation(static_cast<UInt8>(chars[i])))
         {
             pieces.Add(Slice(start, i - start));
             start = i;

@@ -1,7 +1,7 @@
 #include "engine/base/string_utils.h"
 
-#include "engine/base/ascii_text.h"
 #include "engine/base/text_conversions.h"
+#include "engine/base/text_scan.h"
 
 namespace Vesk
 {
@@ -9,11 +9,6 @@ namespace Util
 {
 namespace
 {
-Bool IsAsciiDigit(Char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // One splitting loop for all four forms: findSeparator gives the next separator at or after a position (-1 when
 // there is none), skipSeparators the first non-separator at or after a position.
 template <typename FindSeparator, typename SkipSeparators, typename AddSegment>

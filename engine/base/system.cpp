@@ -2,6 +2,7 @@
 
 #include "engine/base/c_runtime.h"
 #include "engine/base/string.h"
+#include "engine/base/text_scan.h"
 
 namespace Vesk::System
 {
@@ -27,11 +28,6 @@ VersionState& GetState()
     return state;
 }
 
-Bool IsDigit(Char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 void BuildVersionText(VersionState& state)
 {
     if (state.mText.GetLength() != 0)
@@ -55,7 +51,7 @@ RevisionInfo ReadRevisionKeyword(const Char* keyword)
 {
     RevisionInfo info;
     const Char* digits = keyword;
-    while (*digits != '\0' && !IsDigit(*digits))
+    while (*digits != '\0' && !Util::IsAsciiDigit(*digits))
     {
         ++digits;
     }
@@ -65,7 +61,7 @@ RevisionInfo ReadRevisionKeyword(const Char* keyword)
     }
     SInt64 revision = 0;
     const Char* end = digits;
-    for (; IsDigit(*end); ++end)
+    for (; Util::IsAsciiDigit(*end); ++end)
     {
         // Saturates instead of overflowing on a keyword with absurdly many digits.
         if (revision < 0x7FFFFFFF)

@@ -1,9 +1,9 @@
 #include "engine/base/text_conversions.h"
 
-#include "engine/base/ascii_text.h"
 #include "engine/base/c_locale_format.h"
 #include "engine/base/number_parsing.h"
 #include "engine/base/string_utils.h"
+#include "engine/base/text_scan.h"
 
 namespace Vesk
 {

@@ -4,16 +4,6 @@ namespace Vesk::Util
 {
 namespace
 {
-Bool IsContinuation(UInt8 byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-Bool IsLowSurrogate(UInt32 unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 // Pairs a high surrogate with the unit after it; a lone high surrogate fails after one unit.
 template <typename Unit> Bool ReadUTF16(const Unit* input, UInt32& codePoint, UInt32& consumed)
 {

@@ -18,10 +18,21 @@ using WideChar = wchar_t;
 
 namespace Util
 {
-// The first unit of a UTF-16 surrogate pair.
-constexpr Bool IsHighSurrogate(UInt32 unit)
+// Whether a byte continues a UTF-8 sequence (10xxxxxx) instead of starting a character.
+inline Bool IsContinuation(UInt8 byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The UTF-16 surrogates: a high one starts a pair, a low one ends it.
+inline Bool IsHighSurrogate(UInt32 unit)
 {
     return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+inline Bool IsLowSurrogate(UInt32 unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 // Writes the UTF-8 form of a code point. count: in, the room in bytes; out, the bytes written (0 on failure).

@@ -1,10 +1,10 @@
 #include "engine/imaging/image_decoder_pfm.h"
 
-#include "engine/base/ascii_text.h"
 #include "engine/base/error_output.h"
 #include "engine/base/image_codec_names.h"
 #include "engine/base/number_parsing.h"
 #include "engine/base/string.h"
+#include "engine/base/text_scan.h"
 #include "engine/imaging/image_decoder_support.h"
 #include "engine/imaging/video_surface.h"
 

@@ -136,7 +136,7 @@ Bool XmlImage::Parser::ParseSource(MipLevel& level, const Util::Attributes& attr
         mResult.Add(ResultCodes::kParsingError, "No image ID given.");
         return false;
     }
-    if (!XmlImporter::IsIdentifier(id))
+    if (!Util::IsValidIdentifier(id))
     {
         mResult.Add(ResultCodes::kParsingError, "Image ID '%s' is invalid.", id.Begin());
         return false;
@@ -192,7 +192,7 @@ Bool XmlImage::Parser::ParseDestination(MipLevel& level, const Util::Attributes&
         mResult.Add(ResultCodes::kParsingError, "No source image ID given.");
         return false;
     }
-    if (!XmlImporter::IsIdentifier(sourceId))
+    if (!Util::IsValidIdentifier(sourceId))
     {
         mResult.Add(ResultCodes::kParsingError, "Source image ID '%s' is invalid.", sourceId.Begin());
         return false;

@@ -5,11 +5,6 @@
 
 namespace Vesk::Resource::XmlImporter
 {
-Bool IsIdentifier(const String& text)
-{
-    return text.GetLength() != 0 && Util::IsValidIdentifier(text);
-}
-
 Bool IsRequestedType(IEnums::ResourceType requested, IEnums::ResourceType kind)
 {
     return requested == IEnums::ResourceType::DEFAULT || requested == kind;

@@ -14,9 +14,6 @@ namespace Vesk::Resource::XmlImporter
 {
 constexpr SInt32 kParsingError = ResultCodes::kParsingError;
 
-// True for a non-empty valid identifier, as entry and source ids must be.
-Bool IsIdentifier(const String& text);
-
 // True when the caller asks for any type or for the kind's own.
 Bool IsRequestedType(IEnums::ResourceType requested, IEnums::ResourceType kind);
 

@@ -56,7 +56,7 @@ Bool XmlPackage::Parser::OnRootElement(const String&, Util::Attributes* attribut
         return false;
     }
     mFlags = useChecksum ? 1u : 0u;
-    return XmlImporter::IsIdentifier(mPackageId);
+    return Util::IsValidIdentifier(mPackageId);
 }
 
 Bool XmlPackage::Parser::OnElement(const String& name, Util::Attributes* attributes)
@@ -93,7 +93,7 @@ Bool XmlPackage::Parser::ParseSubPackage(Util::Attributes& attributes)
     {
         return false;
     }
-    if (!XmlImporter::IsIdentifier(entry.id))
+    if (!Util::IsValidIdentifier(entry.id))
     {
         mResult.Add(ResultCodes::kParsingError, "No valid package ID specified");
         return false;
@@ -121,7 +121,7 @@ Bool XmlPackage::Parser::ParseResource(Util::Attributes& attributes)
     {
         return false;
     }
-    if (!XmlImporter::IsIdentifier(entry.id))
+    if (!Util::IsValidIdentifier(entry.id))
     {
         mResult.Add(ResultCodes::kParsingError, "No valid resource ID specified");
         return false;
@@ -153,7 +153,7 @@ Bool XmlPackage::Parser::ParseText(Util::Attributes& attributes)
     {
         return false;
     }
-    if (!XmlImporter::IsIdentifier(entry.id))
+    if (!Util::IsValidIdentifier(entry.id))
     {
         mResult.Add(ResultCodes::kParsingError, "No valid resource ID specified");
         return false;
@@ -202,12 +202,12 @@ Bool XmlPackage::Parser::ParseInstance(Util::Attributes& attributes)
         mResult.Add(ResultCodes::kParsingError, "Must either specify graphResourceId or scriptResourceId");
         return false;
     }
-    if (hasGraph && !XmlImporter::IsIdentifier(graphId))
+    if (hasGraph && !Util::IsValidIdentifier(graphId))
     {
         mResult.Add(ResultCodes::kParsingError, "Invalid graphResourceId specified");
         return false;
     }
-    if (hasScript && !XmlImporter::IsIdentifier(scriptId))
+    if (hasScript && !Util::IsValidIdentifier(scriptId))
     {
         mResult.Add(ResultCodes::kParsingError, "Invalid scriptResourceId specified");
         return false;

@@ -11,6 +11,12 @@ namespace Vesk::Graph
 {
 class ITracker;
 
+// The results tracker behind a pass tracker, or null without a pass tracker.
+template <class PassTracker> ITracker* TrackerOf(PassTracker* tracker)
+{
+    return tracker == nullptr ? nullptr : tracker->GetTracker();
+}
+
 class Controller : public IController
 {
 public:

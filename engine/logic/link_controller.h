@@ -80,7 +80,7 @@ public:
         {
             return false;
         }
-        ITracker* results = tracker == nullptr ? nullptr : tracker->GetTracker();
+        ITracker* results = TrackerOf(tracker);
         if (INode* source = GetSourceNode(); source != nullptr)
         {
             mSourceInterface = dynamic_cast<I*>(source);

@@ -16,11 +16,6 @@ namespace
 {
 // The one attribute of the ScriptLogicController table.
 constexpr UInt32 kScriptResourceId = 0;
-
-template <class T> ITracker* CommonOf(T* tracker)
-{
-    return tracker == nullptr ? nullptr : tracker->GetTracker();
-}
 } // namespace
 
 IController* LogicController::Create(const IFactory* factory, INode* owner)
@@ -72,7 +67,7 @@ Logic::IEngineState* LogicController::GetLogicAppEngineState(ITracker* tracker) 
 // object and so release the one that is running.
 Bool LogicController::PreInit(IInitTracker* tracker)
 {
-    Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker));
+    Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker));
     if (state == nullptr)
     {
         return true;
@@ -85,7 +80,7 @@ Bool LogicController::PreInit(IInitTracker* tracker)
 
 Bool LogicController::PostInit(IInitTracker* tracker)
 {
-    Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker));
+    Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker));
     if (state == nullptr)
     {
         return true;
@@ -98,7 +93,7 @@ Bool LogicController::PostInit(IInitTracker* tracker)
 
 Bool LogicController::PreDeInit(IDeInitTracker* tracker)
 {
-    Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker));
+    Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker));
     if (state == nullptr)
     {
         return true;
@@ -112,7 +107,7 @@ Bool LogicController::PreDeInit(IDeInitTracker* tracker)
 Bool LogicController::PostDeInit(IDeInitTracker* tracker)
 {
     Bool result = true;
-    if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
+    if (Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker)); state != nullptr)
     {
         const SharedPointer<IControllerLogic> logic = mLogic;
         result = logic->OnPostDeInit(state->GetState());
@@ -125,7 +120,7 @@ Bool LogicController::PostDeInit(IDeInitTracker* tracker)
 
 Bool LogicController::PreConfigChangedLogic(IConfigChangedTracker* tracker)
 {
-    if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
+    if (Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker)); state != nullptr)
     {
         const SharedPointer<IControllerLogic> logic = mLogic;
         logic->OnPreConfigChangedLogic(state->GetState());
@@ -136,7 +131,7 @@ Bool LogicController::PreConfigChangedLogic(IConfigChangedTracker* tracker)
 
 Bool LogicController::PostConfigChangedLogic(IConfigChangedTracker* tracker)
 {
-    if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
+    if (Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker)); state != nullptr)
     {
         const SharedPointer<IControllerLogic> logic = mLogic;
         logic->OnPostConfigChangedLogic(state->GetState());
@@ -147,7 +142,7 @@ Bool LogicController::PostConfigChangedLogic(IConfigChangedTracker* tracker)
 
 Bool LogicController::PreProcessLogic(IProcessLogicTracker* tracker)
 {
-    if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
+    if (Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker)); state != nullptr)
     {
         const SharedPointer<IControllerLogic> logic = mLogic;
         logic->OnPreProcessLogic(state->GetState());
@@ -158,7 +153,7 @@ Bool LogicController::PreProcessLogic(IProcessLogicTracker* tracker)
 
 Bool LogicController::PostProcessLogic(IProcessLogicTracker* tracker)
 {
-    if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
+    if (Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker)); state != nullptr)
     {
         const SharedPointer<IControllerLogic> logic = mLogic;
         logic->OnPostProcessLogic(state->GetState());
@@ -217,12 +212,12 @@ Bool ScriptLogicController::PreInit(IInitTracker* tracker)
 {
     if (!mScript.Init(tracker))
     {
-        ReportError(CommonOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Failed to init script resource target");
+        ReportError(TrackerOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Failed to init script resource target");
         return false;
     }
     if (mScript.GetResource(0) != nullptr)
     {
-        mLogic = CreateLogic(CommonOf(tracker));
+        mLogic = CreateLogic(TrackerOf(tracker));
     }
     return LogicController::PreInit(tracker);
 }
@@ -232,7 +227,7 @@ Bool ScriptLogicController::PostDeInit(IDeInitTracker* tracker)
     const Bool result = LogicController::PostDeInit(tracker);
     if (!mScript.DeInit(tracker))
     {
-        ReportError(CommonOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Failed to de-init scrtip resource target");
+        ReportError(TrackerOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Failed to de-init scrtip resource target");
         return false;
     }
     return result;
@@ -243,7 +238,7 @@ Bool ScriptLogicController::PreConfigChangedLogic(IConfigChangedTracker* tracker
     Bool changed = false;
     if (!mScript.ConfigChanged(tracker, &changed))
     {
-        ReportError(CommonOf(tracker), __PRETTY_FUNCTION__, __LINE__,
+        ReportError(TrackerOf(tracker), __PRETTY_FUNCTION__, __LINE__,
                     "ConfigChanged() of script resource target failed");
         return false;
     }
@@ -251,8 +246,8 @@ Bool ScriptLogicController::PreConfigChangedLogic(IConfigChangedTracker* tracker
     {
         return LogicController::PreConfigChangedLogic(tracker);
     }
-    mPendingLogic = CreateLogic(CommonOf(tracker));
-    Logic::IEngineState* state = BeginCall(CommonOf(tracker));
+    mPendingLogic = CreateLogic(TrackerOf(tracker));
+    Logic::IEngineState* state = BeginCall(TrackerOf(tracker));
     if (state == nullptr)
     {
         return true;
@@ -275,7 +270,7 @@ Bool ScriptLogicController::PreConfigChangedLogic(IConfigChangedTracker* tracker
 
 Bool ScriptLogicController::PostConfigChangedLogic(IConfigChangedTracker* tracker)
 {
-    Logic::IEngineState* state = mPendingLogic.IsNull() ? nullptr : BeginCall(CommonOf(tracker));
+    Logic::IEngineState* state = mPendingLogic.IsNull() ? nullptr : BeginCall(TrackerOf(tracker));
     if (state == nullptr)
     {
         return LogicController::PostConfigChangedLogic(tracker);

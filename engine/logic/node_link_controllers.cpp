@@ -103,7 +103,7 @@ Bool CameraNodeLinkController::PreInit(IInitTracker* tracker)
     {
         return false;
     }
-    ITracker* results = tracker == nullptr ? nullptr : tracker->GetTracker();
+    ITracker* results = TrackerOf(tracker);
     static constexpr const Char* kSourceMissing = "Source node does not implement required interface.";
     static constexpr const Char* kOwnerMissing = "Owner does not implement required interface.";
     mSourceInterface = dynamic_cast<ISubject*>(GetSourceNode());

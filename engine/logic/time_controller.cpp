@@ -127,8 +127,7 @@ Bool TimeController::PreInit(IInitTracker* tracker)
     // Only the setter refuses negative scales; a description may run time backwards.
     if (mTimeScale == 0.0)
     {
-        ReportError(tracker == nullptr ? nullptr : tracker->GetTracker(), __PRETTY_FUNCTION__, __LINE__,
-                    "Time scale cannot be zero");
+        ReportError(TrackerOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Time scale cannot be zero");
         return false;
     }
     return UpdateTimelineUnits();

@@ -18,11 +18,6 @@ enum : UInt32
     kTimeScaleVariableId = 0,
     kBlendFactorVariableId = 1,
 };
-
-ITracker* CommonOf(IInitTracker* tracker)
-{
-    return tracker == nullptr ? nullptr : tracker->GetTracker();
-}
 } // namespace
 
 const VariableController::ClassInfo& VariableController::GetClassInfo() const
@@ -74,17 +69,17 @@ Bool TimelineVariableController::PreInit(IInitTracker* tracker)
     mTimeline = dynamic_cast<ITimeline*>(GetOwnerNode());
     if (mTimeline == nullptr)
     {
-        ReportError(CommonOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Owner is not an ITimeline node.");
+        ReportError(TrackerOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Owner is not an ITimeline node.");
         return false;
     }
     if (!mTimeScaleVariable.Init(tracker))
     {
-        ReportError(CommonOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Failed to init time scale variable target");
+        ReportError(TrackerOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Failed to init time scale variable target");
         return false;
     }
     if (!mBlendFactorVariable.Init(tracker))
     {
-        ReportError(CommonOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Failed to init blend factor variable target");
+        ReportError(TrackerOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Failed to init blend factor variable target");
         return false;
     }
     return true;
@@ -92,7 +87,7 @@ Bool TimelineVariableController::PreInit(IInitTracker* tracker)
 
 Bool TimelineVariableController::PostDeInit(IDeInitTracker* tracker)
 {
-    ITracker* common = tracker == nullptr ? nullptr : tracker->GetTracker();
+    ITracker* common = TrackerOf(tracker);
     if (!mTimeScaleVariable.DeInit(tracker))
     {
         ReportError(common, __PRETTY_FUNCTION__, __LINE__, "Failed to de-init time scale variable target");

@@ -195,7 +195,7 @@ Bool WaveUniformTimeController::PreInit(IInitTracker* tracker)
     auto* parameter = dynamic_cast<IConstantBufferParameter*>(GetOwnerNode());
     if (parameter == nullptr)
     {
-        ReportError(tracker == nullptr ? nullptr : tracker->GetTracker(), __PRETTY_FUNCTION__, __LINE__,
+        ReportError(TrackerOf(tracker), __PRETTY_FUNCTION__, __LINE__,
                     "Owner is not an IConstantBufferParameter node.");
         return false;
     }
@@ -205,7 +205,7 @@ Bool WaveUniformTimeController::PreInit(IInitTracker* tracker)
 
 Bool WaveUniformTimeController::PostInit(IInitTracker* tracker)
 {
-    ITracker* results = tracker == nullptr ? nullptr : tracker->GetTracker();
+    ITracker* results = TrackerOf(tracker);
     EvenOut();
     if (mParameter == nullptr)
     {

@@ -331,19 +331,25 @@ SharedPointer<ISocketPacket> SocketServer::GetConnectionRequest()
     return oldest.IsNull() ? SharedPointer<ISocketPacket>() : oldest->GetStatusPacket();
 }
 
-Bool SocketServer::AcceptConnectionRequest(SharedPointer<ISocketPacket> packet)
+SharedPointer<Socket> SocketServer::TakeRequest(const SharedPointer<ISocketPacket>& packet)
 {
-    if (packet.IsNull())
-    {
-        return false;
-    }
-    System::ScopedLock lock(mLock);
     const SharedPointer<Socket> oldest = mRequests.Peek();
-    if (oldest.IsNull() || !(oldest->GetId() == packet->GetId()))
+    if (packet.IsNull() || oldest.IsNull() || !(oldest->GetId() == packet->GetId()))
     {
-        return false;
+        return SharedPointer<Socket>();
     }
     mRequests.Pop();
+    return oldest;
+}
+
+Bool SocketServer::AcceptConnectionRequest(SharedPointer<ISocketPacket> packet)
+{
+    System::ScopedLock lock(mLock);
+    const SharedPointer<Socket> oldest = TakeRequest(packet);
+    if (oldest.IsNull())
+    {
+        return false;
+    }
     if (oldest->IsConnected())
     {
         const SInt32 index = mClients.Find(oldest->GetId());
@@ -362,18 +368,8 @@ Bool SocketServer::AcceptConnectionRequest(SharedPointer<ISocketPacket> packet)
 
 Bool SocketServer::RejectConnectionRequest(SharedPointer<ISocketPacket> packet)
 {
-    if (packet.IsNull())
-    {
-        return false;
-    }
     System::ScopedLock lock(mLock);
-    const SharedPointer<Socket> oldest = mRequests.Peek();
-    if (oldest.IsNull() || !(oldest->GetId() == packet->GetId()))
-    {
-        return false;
-    }
-    mRequests.Pop();
-    return true;
+    return !TakeRequest(packet).IsNull();
 }
 
 UInt32 SocketServer::GetNumberOfClients() const

@@ -75,6 +75,9 @@ private:
     void ServeSockets(Array<SharedPointer<ISocket>>& write) override;
     // Drops the clients whose connection has ended; under the lock.
     void RemoveClosedClients();
+    // Takes the oldest connection request off the queue when the packet is its status; null otherwise (also for a
+    // null packet). Under the lock.
+    SharedPointer<Socket> TakeRequest(const SharedPointer<ISocketPacket>& packet);
     // Moves the connections that have identified themselves to the request queue.
     void ServePending();
     // Forgets the pending connections that have closed and closes those that have waited too long; the seconds

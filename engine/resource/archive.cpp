@@ -286,14 +286,10 @@ IObject* NativeArchive::Create(const IObjectFactory* factory, IFileInterface*, I
                                IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable,
                                Result& result)
 {
-    dataReleasable = true;
-    if (type != IEnums::ResourceType::ARCHIVE)
-    {
-        return nullptr;
-    }
     Util::IffStream stream(data, Util::IffTag("BNAR"));
     Util::IffChunk head;
-    if (!AcceptNativeHeader(stream, ArchiveLayout::kVersion, head, result))
+    if (!OpenNativeFile(type == IEnums::ResourceType::ARCHIVE, stream, ArchiveLayout::kVersion, head, dataReleasable,
+                        result))
     {
         return nullptr;
     }

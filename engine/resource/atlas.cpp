@@ -150,14 +150,9 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
                              const IAttributes*, const String& id, const String& fileName,
                              IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result)
 {
-    dataReleasable = true;
-    if (!Atlas::IsTypeCompatible(type))
-    {
-        return nullptr;
-    }
     Util::IffStream stream(data, Util::IffTag("ATLS"));
     Util::IffChunk head;
-    if (!AcceptNativeHeader(stream, "1.00", head, result))
+    if (!OpenNativeFile(Atlas::IsTypeCompatible(type), stream, "1.00", head, dataReleasable, result))
     {
         return nullptr;
     }

@@ -97,14 +97,9 @@ IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEn
 {
     using SoundLayout::DataChunk;
     using SoundLayout::HeadChunk;
-    dataReleasable = true;
-    if (!IsTypeCompatible(type))
-    {
-        return nullptr;
-    }
     Util::IffStream stream(data, Util::IffTag("SNDS"));
     Util::IffChunk head;
-    if (!AcceptNativeHeader(stream, SoundLayout::kVersion, head, result))
+    if (!OpenNativeFile(IsTypeCompatible(type), stream, SoundLayout::kVersion, head, dataReleasable, result))
     {
         return nullptr;
     }

@@ -184,14 +184,10 @@ IObject* NativeDictionary::Create(const IObjectFactory* factory, IFileInterface*
                                   IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable,
                                   Result& result)
 {
-    dataReleasable = true;
-    if (!Dictionary::IsTypeCompatible(type))
-    {
-        return nullptr;
-    }
     Util::IffStream stream(data, Util::IffTag("DICT"));
     Util::IffChunk head;
-    if (!AcceptNativeHeader(stream, DictionaryLayout::kVersion, head, result))
+    if (!OpenNativeFile(Dictionary::IsTypeCompatible(type), stream, DictionaryLayout::kVersion, head, dataReleasable,
+                        result))
     {
         return nullptr;
     }

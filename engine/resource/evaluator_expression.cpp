@@ -1,6 +1,6 @@
 #include "engine/resource/evaluator_expression.h"
 
-#include "engine/base/ascii_text.h"
+#include "engine/base/text_scan.h"
 #include "engine/resource/evaluator_expression_node.h"
 
 #include <cstring>
@@ -41,11 +41,6 @@ enum TokenKind : SInt32
     TOKEN_XOR = 28,
 };
 
-Bool IsLetter(Char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // A comment runs from '#' to the end of its line.
 SInt32 LineEnd(const Char* chars, SInt32 at, SInt32 length)
 {
@@ -77,8 +72,8 @@ SInt32 NumberEnd(const Char* chars, SInt32 at, SInt32 length)
 // One past a name: letters, digits, '_', and the '.' and ':' of qualified names.
 SInt32 IdentifierEnd(const Char* chars, SInt32 at, SInt32 length)
 {
-    while (at < length &&
-           (IsLetter(chars[at]) || IsAsciiDigit(chars[at]) || chars[at] == '_' || chars[at] == '.' || chars[at] == ':'))
+    while (at < length && (IsAsciiLetter(chars[at]) || IsAsciiDigit(chars[at]) || chars[at] == '_' ||
+                           chars[at] == '.' || chars[at] == ':'))
     {
         ++at;
     }
@@ -434,7 +429,7 @@ SInt32 EvaluatorExpression::Tokenize(const String& text)
             tokens.Add(Token{spelling->kind, i, i + spelling->length - 1, String()});
             i += spelling->length;
         }
-        else if (IsAsciiDigit(c) || c == '.' || IsLetter(c) || c == '_')
+        else if (IsAsciiDigit(c) || c == '.' || IsAsciiLetter(c) || c == '_')
         {
             const Bool number = IsAsciiDigit(c) || c == '.';
             const SInt32 end = number ? NumberEnd(chars, i, length) : IdentifierEnd(chars, i, length);

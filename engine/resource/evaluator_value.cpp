@@ -1,9 +1,9 @@
 #include "engine/resource/evaluator_value.h"
 
-#include "engine/base/ascii_text.h"
 #include "engine/base/i_attributes.h"
 #include "engine/base/number_parsing.h"
 #include "engine/base/text_conversions.h"
+#include "engine/base/text_scan.h"
 
 namespace Vesk::Util
 {

@@ -200,14 +200,9 @@ IObject* NativeFont::Create(const IObjectFactory* factory, IFileInterface*, IEnu
                             const IAttributes*, const String& id, const String& fileName, IEnums::FileCategory category,
                             const ConstData& data, Bool& dataReleasable, Result& result)
 {
-    dataReleasable = true;
-    if (!Font::IsTypeCompatible(type))
-    {
-        return nullptr;
-    }
     Util::IffStream stream(data, Util::IffTag("FONT"));
     Util::IffChunk head;
-    if (!AcceptNativeHeader(stream, "1.00", head, result))
+    if (!OpenNativeFile(Font::IsTypeCompatible(type), stream, "1.00", head, dataReleasable, result))
     {
         return nullptr;
     }

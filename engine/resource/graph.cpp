@@ -183,14 +183,9 @@ IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEn
                              const IAttributes*, const String& id, const String& fileName,
                              IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result)
 {
-    dataReleasable = true;
-    if (!Graph::IsTypeCompatible(type))
-    {
-        return nullptr;
-    }
     Util::IffStream stream(data, Util::IffTag("GRPH"));
     Util::IffChunk head;
-    if (!AcceptNativeHeader(stream, "1.00", head, result))
+    if (!OpenNativeFile(Graph::IsTypeCompatible(type), stream, "1.00", head, dataReleasable, result))
     {
         return nullptr;
     }

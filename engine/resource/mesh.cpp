@@ -414,14 +414,9 @@ IObject* NativeMesh::Create(const IObjectFactory* factory, IFileInterface*, IEnu
                             const IAttributes*, const String& id, const String& fileName, IEnums::FileCategory category,
                             const ConstData& data, Bool& dataReleasable, Result& result)
 {
-    dataReleasable = true;
-    if (!Mesh::IsTypeCompatible(type))
-    {
-        return nullptr;
-    }
     Util::IffStream stream(data, Util::IffTag("MESH"));
     Util::IffChunk head;
-    if (!AcceptNativeHeader(stream, "1.01", head, result))
+    if (!OpenNativeFile(Mesh::IsTypeCompatible(type), stream, "1.01", head, dataReleasable, result))
     {
         return nullptr;
     }

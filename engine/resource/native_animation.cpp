@@ -84,14 +84,9 @@ IObject* NativeAnimation::Create(const IObjectFactory* factory, IFileInterface*,
                                  IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable,
                                  Result& result)
 {
-    dataReleasable = true;
-    if (!Animation::IsTypeCompatible(type))
-    {
-        return nullptr;
-    }
     Util::IffStream stream(data, IffTag("ANIM"));
     Util::IffChunk head;
-    if (!AcceptNativeHeader(stream, "1.00", head, result))
+    if (!OpenNativeFile(Animation::IsTypeCompatible(type), stream, "1.00", head, dataReleasable, result))
     {
         return nullptr;
     }

@@ -59,26 +59,9 @@ public:
         const override;                                                                                                \
     Bool GetColorValueByIndex(UInt32 index, const IAttributes* parameters, Float& value, Form& report) const override; \
     Bool GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask, Form& report) const override;
-#define VESK_DECLARE_LISTS(Name, Type, Form)                                                                           \
-    Bool Name(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Form& report,                \
-              UInt32* numRead) const override;                                                                         \
-    Bool Name(UInt32 index, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)              \
-        const override;
-#define VESK_DECLARE_LIST_TYPES(Form)                                                                                  \
-    VESK_DECLARE_LISTS(GetValuesByIndex, Float, Form)                                                                  \
-    VESK_DECLARE_LISTS(GetValuesByIndex, Double, Form)                                                                 \
-    VESK_DECLARE_LISTS(GetValuesByIndex, SInt32, Form)                                                                 \
-    VESK_DECLARE_LISTS(GetValuesByIndex, UInt32, Form)                                                                 \
-    VESK_DECLARE_LISTS(GetValuesByIndex, Bool, Form)                                                                   \
-    VESK_DECLARE_LISTS(GetValuesByIndex, String, Form)                                                                 \
-    VESK_DECLARE_LISTS(GetAngleValuesByIndex, Float, Form)                                                             \
-    VESK_DECLARE_LISTS(GetAngleValuesByIndex, Double, Form)
     VESK_DECLARE_BY_INDEX_FORMS(Result)
     VESK_DECLARE_BY_INDEX_FORMS(Bool)
-    VESK_DECLARE_LIST_TYPES(Result)
-    VESK_DECLARE_LIST_TYPES(Bool)
-#undef VESK_DECLARE_LIST_TYPES
-#undef VESK_DECLARE_LISTS
+    VESK_ATTRIBUTE_LIST_GETTERS(VESK_ATTRIBUTE_DECLARE_LIST_BY_INDEX)
 #undef VESK_DECLARE_BY_INDEX_FORMS
 #undef VESK_DECLARE_BY_INDEX
 

@@ -27,8 +27,14 @@ NativeHeader OpenNativeHeader(Util::IffStream& stream, const Char* version, Util
     return NativeHeader::ACCEPTED;
 }
 
-Bool AcceptNativeHeader(Util::IffStream& stream, const Char* version, Util::IffChunk& head, Result& result)
+Bool OpenNativeFile(Bool typeTaken, Util::IffStream& stream, const Char* version, Util::IffChunk& head,
+                    Bool& dataReleasable, Result& result)
 {
+    dataReleasable = true;
+    if (!typeTaken)
+    {
+        return false;
+    }
     const NativeHeader header = OpenNativeHeader(stream, version, head);
     if (header == NativeHeader::MISSING_HEAD)
     {

@@ -20,9 +20,12 @@ enum class NativeHeader
 
 // head receives the checked view of the HEAD chunk when there is one.
 NativeHeader OpenNativeHeader(Util::IffStream& stream, const Char* version, Util::IffChunk& head);
-// The opening of a native reader: true when OpenNativeHeader accepts the header; otherwise the result is set for
-// MISSING_HEAD ("Missing header chunk.") and UNSUPPORTED_VERSION ("Unsupported resource version.").
-Bool AcceptNativeHeader(Util::IffStream& stream, const Char* version, Util::IffChunk& head, Result& result);
+// The opening of a native reader's Create. The data stays the caller's (dataReleasable true) until a resource keeps
+// it. False without a message when typeTaken is false (the kind does not take the requested type); otherwise true
+// when OpenNativeHeader accepts the header, and for MISSING_HEAD ("Missing header chunk.") and UNSUPPORTED_VERSION
+// ("Unsupported resource version.") false with the result set.
+Bool OpenNativeFile(Bool typeTaken, Util::IffStream& stream, const Char* version, Util::IffChunk& head,
+                    Bool& dataReleasable, Result& result);
 // The probe of a native kind: whether the bytes are a chunk file of that type with a HEAD chunk of version "1.00";
 // reports the kind and file type VESK when the type matches, and sets the flags it can.
 Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType kind, IEnums::ResourceType* resourceType,

@@ -1,6 +1,6 @@
 #include "engine/resource/number_format.h"
+#include "engine/base/text_scan.h"
 
-#include "engine/base/ascii_text.h"
 
 #include <cstring>
 

@@ -1,6 +1,5 @@
 #include "engine/shader/glsl_shader.h"
 
-#include "engine/base/ascii_text.h"
 #include "engine/base/enum.h"
 #include "engine/base/error_output.h"
 #include "engine/base/i_attributes.h"
@@ -194,7 +193,7 @@ Bool Preprocess(IFileInterface* files, IEnums::FileCategory category, const Stri
         {
             cut.Truncate(comment);
         }
-        String d = TrimLeftBlanks(cut);
+        String d = cut.TrimLeft();
         if (d.GetLength() == 0 || d[0] != '#')
         {
             out.text.Append(cut);
@@ -202,7 +201,7 @@ Bool Preprocess(IFileInterface* files, IEnums::FileCategory category, const Stri
             ++line;
             continue;
         }
-        d = TrimLeftBlanks(d.Mid(1));
+        d = d.Mid(1).TrimLeft();
         if (StartsWith(d, "include"))
         {
             if (files == nullptr)

@@ -103,9 +103,9 @@ Bool ExpandIncludes(IFileInterface* files, IEnums::FileCategory category, const 
         {
             continue;
         }
-        const String trimmed = TrimLeftBlanks(cut);
+        const String trimmed = cut.TrimLeft();
         const Bool hash = trimmed.GetLength() > 0 && trimmed[0] == '#';
-        const String directive = hash ? TrimLeftBlanks(trimmed.Mid(1)) : String();
+        const String directive = hash ? trimmed.Mid(1).TrimLeft() : String();
         if (hash && directive.StartsWith("include", 7))
         {
             String message;

@@ -1,8 +1,8 @@
 #include "engine/shader/shader_include.h"
 
-#include "engine/base/ascii_text.h"
 #include "engine/base/i_file.h"
 #include "engine/base/paths.h"
+#include "engine/base/text_scan.h"
 #include "engine/resource/entry_path.h"
 #include "engine/shader/shader_source_text.h"
 
@@ -16,7 +16,8 @@ ShaderInclude::Outcome ShaderInclude::Expand(IFileInterface& files, IEnums::File
                                              const String& directive, SInt32 line, const String& fileName,
                                              String& output, String& message)
 {
-    const SInt32 firstQuote = directive.GetLength() >= 8 && IsBlank(directive[7]) ? directive.FindChar('"', 8) : -1;
+    const SInt32 firstQuote =
+        directive.GetLength() >= 8 && Util::IsBlank(directive[7]) ? directive.FindChar('"', 8) : -1;
     const SInt32 lastQuote = firstQuote >= 0 ? directive.FindChar('"', firstQuote + 1) : -1;
     if (lastQuote <= firstQuote + 1)
     {

@@ -1,7 +1,6 @@
-// The text helpers of the shader readers: blanks cut from a source line's start, and printf-style messages.
+// The text helper of the shader readers: printf-style messages.
 #pragma once
 
-#include "engine/base/ascii_text.h"
 #include "engine/base/string.h"
 
 #include <cstdio>
@@ -9,16 +8,6 @@
 
 namespace Vesk::Resource
 {
-inline String TrimLeftBlanks(const String& text)
-{
-    SInt32 start = 0;
-    while (start < text.GetLength() && IsBlank(text[start]))
-    {
-        ++start;
-    }
-    return text.Mid(start);
-}
-
 template <typename... Args> String Format(const Char* format, Args... args)
 {
     const int size = std::snprintf(nullptr, 0, format, args...);

@@ -1,5 +1,5 @@
+#include "engine/core/app_base.h"
 #include "engine/core/app_configuration.h"
-#include "engine/core/i_app.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,10 @@ namespace
 using SO = IEnums::ScreenOrientation;
 using Rotation = IEnums::Orientation;
 
-class AnsweringApp : public IApp
+class AnsweringApp : public App::AppBase
 {
 public:
-    Bool Configure(IEngineConfiguration*, IFileInterface*) override { return true; }
     Bool IsUserConfigurationAvailable(const String& name) const override { return name == "Expert"; }
-    Bool RegisterCustomAddonClasses(IAppAddonRegistry*) override { return true; }
-    Bool UnregisterCustomAddonClasses(IAppAddonRegistry*) override { return true; }
-    Bool RegisterCustomFactoryClasses(IAppFactoryRegistry*) override { return true; }
-    Bool UnregisterCustomFactoryClasses(IAppFactoryRegistry*) override { return true; }
-    Bool RegisterCustomModuleClasses(IAppModuleRegistry*) override { return true; }
-    Bool UnregisterCustomModuleClasses(IAppModuleRegistry*) override { return true; }
     Bool Init(const IAppState*) override { return true; }
     Bool DeInit(const IAppState*) override { return true; }
 };

@@ -24,15 +24,6 @@ void Report(IInitTracker* tracker, const INode* node, const Char* signature, con
     AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::kError, signature, __LINE__, message,
               std::move(arguments));
 }
-
-Bool DeserializeSlot(SInt32& slot, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(slot, true);
-    }
-    return true;
-}
 } // namespace
 
 Collider::Collider(const IFactory* factory) : Transform(factory) {}
@@ -204,7 +195,7 @@ Bool CubeCollider::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
     switch (tracker->GetAttributeId(ClassRecord<ClassId::CubeCollider>::GetAttributeInfoTable()))
     {
     case kSurfaceSlotAttribute:
-        return DeserializeSlot(mSurfaceSlot, tracker);
+        return DeserializeValue(mSurfaceSlot, tracker);
     case SCALE_FACTOR:
         DeserializeValue(mScaleFactor.x, tracker);
         mScaleFactor.y = mScaleFactor.x;
@@ -308,7 +299,7 @@ Bool SphereCollider::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
     switch (tracker->GetAttributeId(ClassRecord<ClassId::SphereCollider>::GetAttributeInfoTable()))
     {
     case kSurfaceSlotAttribute:
-        return DeserializeSlot(mSurfaceSlot, tracker);
+        return DeserializeValue(mSurfaceSlot, tracker);
     case kRadiusAttribute:
         return DeserializeValue(mRadius, tracker);
     default:
@@ -370,7 +361,7 @@ Bool PlaneCollider::DeserializeBaseAttribute(IDeserializeAttributeTracker* track
 {
     if (tracker->GetAttributeId(ClassRecord<ClassId::PlaneCollider>::GetAttributeInfoTable()) == kSurfaceSlotAttribute)
     {
-        return DeserializeSlot(mSurfaceSlot, tracker);
+        return DeserializeValue(mSurfaceSlot, tracker);
     }
     return Collider::DeserializeBaseAttribute(tracker);
 }

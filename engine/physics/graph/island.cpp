@@ -53,11 +53,7 @@ Bool Island::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     {
         return Transform::DeserializeBaseAttribute(tracker);
     }
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(mSlot, true);
-    }
-    return true;
+    return DeserializeValue(mSlot, tracker);
 }
 
 Bool Island::InitSelf(IInitTracker* tracker)

@@ -52,11 +52,7 @@ Bool Surface::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     {
         return Node::DeserializeBaseAttribute(tracker);
     }
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(mSlot, true);
-    }
-    return true;
+    return DeserializeValue(mSlot, tracker);
 }
 
 Bool Surface::InitSelf(IInitTracker* tracker)

@@ -626,16 +626,12 @@ TEST(AnimationFile, HeaderVersionAndRequestedType)
         EXPECT_EQ(Read(c.file, result), nullptr);
         ASSERT_EQ(Errors(result), std::vector<std::string>{c.message}) << "the result is set, not added to";
         EXPECT_EQ(result.GetErrorCode(0), c.code);
-        IEnums::ResourceType type = IEnums::ResourceType::DEFAULT;
-        IEnums::FileType fileType = IEnums::FileType::UNKNOWN;
-        Bool header = false;
-        Bool version = false;
-        EXPECT_FALSE(NativeAnimation::GetObjectInfo(c.file, IEnums::ResourceType::DEFAULT, String(), &type, &fileType,
-                                                    &header, &version));
-        EXPECT_EQ(type, IEnums::ResourceType::ANIMATION);
-        EXPECT_EQ(fileType, IEnums::FileType::VESK);
-        EXPECT_EQ(header, c.headerFound);
-        EXPECT_EQ(version, c.versionSupported);
+        const ProbeAnswer answer = Probe<NativeAnimation>(c.file, IEnums::ResourceType::DEFAULT);
+        EXPECT_FALSE(answer.accepted);
+        EXPECT_EQ(answer.kind, IEnums::ResourceType::ANIMATION);
+        EXPECT_EQ(answer.fileType, IEnums::FileType::VESK);
+        EXPECT_EQ(answer.headerFound, c.headerFound);
+        EXPECT_EQ(answer.versionSupported, c.versionSupported);
     }
     Bool header = false;
     Bool version = false;

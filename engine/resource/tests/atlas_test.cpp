@@ -308,16 +308,11 @@ TEST(Atlas, RequestAndProbe)
         EXPECT_EQ(object != nullptr, c.accepted);
         EXPECT_TRUE(result.IsClean());
         delete object;
-        IEnums::ResourceType kind = IEnums::ResourceType::DEFAULT;
-        IEnums::FileType fileType = IEnums::FileType::UNKNOWN;
-        Bool headerFound = false;
-        Bool versionSupported = false;
-        EXPECT_EQ(
-            NativeAtlas::GetObjectInfo(c.file, c.type, String(), &kind, &fileType, &headerFound, &versionSupported),
-            c.accepted);
-        EXPECT_EQ(kind, c.accepted ? IEnums::ResourceType::ATLAS : IEnums::ResourceType::DEFAULT);
-        EXPECT_EQ(fileType, c.accepted ? IEnums::FileType::VESK : IEnums::FileType::UNKNOWN);
-        EXPECT_EQ(headerFound && versionSupported, c.accepted);
+        const ProbeAnswer answer = Probe<NativeAtlas>(c.file, c.type);
+        EXPECT_EQ(answer.accepted, c.accepted);
+        EXPECT_EQ(answer.kind, c.accepted ? IEnums::ResourceType::ATLAS : IEnums::ResourceType::DEFAULT);
+        EXPECT_EQ(answer.fileType, c.accepted ? IEnums::FileType::VESK : IEnums::FileType::UNKNOWN);
+        EXPECT_EQ(answer.headerFound && answer.versionSupported, c.accepted);
     }
     // A file of version 2 is an atlas whose version is not supported.
     Bool headerFound = false;

@@ -278,18 +278,13 @@ TEST(Font, HeaderChecksAndProbe)
         }
         delete object;
 
-        IEnums::ResourceType kind = IEnums::ResourceType::DEFAULT;
-        IEnums::FileType fileType = IEnums::FileType::UNKNOWN;
-        Bool headerFound = false;
-        Bool versionSupported = false;
-        EXPECT_EQ(
-            NativeFont::GetObjectInfo(c.file, c.type, String(), &kind, &fileType, &headerFound, &versionSupported),
-            c.probe);
-        EXPECT_EQ(headerFound, c.headerFound);
-        EXPECT_EQ(versionSupported, c.versionSupported);
+        const ProbeAnswer answer = Probe<NativeFont>(c.file, c.type);
+        EXPECT_EQ(answer.accepted, c.probe);
+        EXPECT_EQ(answer.headerFound, c.headerFound);
+        EXPECT_EQ(answer.versionSupported, c.versionSupported);
         const Bool recognised = c.headerFound || !c.errors.empty();
-        EXPECT_EQ(kind, recognised ? IEnums::ResourceType::FONT : IEnums::ResourceType::DEFAULT);
-        EXPECT_EQ(fileType, recognised ? IEnums::FileType::VESK : IEnums::FileType::UNKNOWN);
+        EXPECT_EQ(answer.kind, recognised ? IEnums::ResourceType::FONT : IEnums::ResourceType::DEFAULT);
+        EXPECT_EQ(answer.fileType, recognised ? IEnums::FileType::VESK : IEnums::FileType::UNKNOWN);
         EXPECT_TRUE(NativeFont::GetObjectInfo(c.file, c.type, String(), nullptr, nullptr, nullptr, nullptr) == c.probe);
     }
 }

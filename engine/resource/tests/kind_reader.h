@@ -114,6 +114,25 @@ inline std::vector<UInt8> Bytes(const ConstData& data)
     return std::vector<UInt8>(data.GetData(), data.GetData() + data.GetByteSize());
 }
 
+// Everything a native class's probe answers for the bytes and the type asked for; the outputs start as a caller
+// without a guess would set them.
+struct ProbeAnswer
+{
+    Bool accepted = false;
+    IEnums::ResourceType kind = IEnums::ResourceType::DEFAULT;
+    IEnums::FileType fileType = IEnums::FileType::UNKNOWN;
+    Bool headerFound = false;
+    Bool versionSupported = false;
+};
+
+template <class Native> ProbeAnswer Probe(const ConstData& file, IEnums::ResourceType type)
+{
+    ProbeAnswer answer;
+    answer.accepted = Native::GetObjectInfo(file, type, String(), &answer.kind, &answer.fileType, &answer.headerFound,
+                                            &answer.versionSupported);
+    return answer;
+}
+
 // A row of a native probe's table: the bytes, the type asked for, and whether the probe accepts them and finds a
 // head chunk; the version counts as supported exactly where the probe accepts.
 struct ProbeCase
@@ -130,14 +149,10 @@ template <class Native, size_t Count> void ExpectProbes(const ProbeCase (&cases)
     for (const ProbeCase& c : cases)
     {
         SCOPED_TRACE(c.what);
-        IEnums::ResourceType kind = IEnums::ResourceType::DEFAULT;
-        IEnums::FileType fileType = IEnums::FileType::UNKNOWN;
-        Bool headerFound = false;
-        Bool versionSupported = false;
-        EXPECT_EQ(Native::GetObjectInfo(c.file, c.type, String(), &kind, &fileType, &headerFound, &versionSupported),
-                  c.accepted);
-        EXPECT_EQ(headerFound, c.headerFound);
-        EXPECT_EQ(versionSupported, c.accepted);
+        const ProbeAnswer answer = Probe<Native>(c.file, c.type);
+        EXPECT_EQ(answer.accepted, c.accepted);
+        EXPECT_EQ(answer.headerFound, c.headerFound);
+        EXPECT_EQ(answer.versionSupported, c.accepted);
     }
 }
 
