@@ -160,17 +160,9 @@ Bool ConstantBufferParameter::DeserializeBaseAttribute(IDeserializeAttributeTrac
     case PARENT_PARAMETER_ID:
         return DeserializeNodeTargetId(mParent, tracker);
     case NAME:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mName, true);
-        }
-        return true;
+        return DeserializeValue(mName, tracker);
     case VALUE:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mValueText, true);
-        }
-        return true;
+        return DeserializeValue(mValueText, tracker);
     case OPERATION:
         return DeserializeEnumValue<IEnums::AluOperation>(mOperation, tracker);
     default:

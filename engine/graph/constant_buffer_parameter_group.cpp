@@ -75,17 +75,9 @@ Bool ConstantBufferParameterGroup::DeserializeBaseAttribute(IDeserializeAttribut
     switch (tracker->GetAttributeId(ClassRecord<ClassId::ConstantBufferParameterGroup>::GetAttributeInfoTable()))
     {
     case NAME:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mName, true);
-        }
-        return true;
+        return DeserializeValue(mName, tracker);
     case UNIFORMS:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mUniformsText, true);
-        }
-        return true;
+        return DeserializeValue(mUniformsText, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }

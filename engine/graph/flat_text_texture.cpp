@@ -81,15 +81,6 @@ Bool DeserializeResourceId(ResourceTarget<I, MinCount>& target, IDeserializeAttr
     return true;
 }
 
-Bool DeserializeString(String& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
-
 Bool OutlineFormat(IEnums::PixelFormat format)
 {
     using IEnums::PixelFormat;
@@ -318,7 +309,7 @@ Bool FlatTextTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     case FONT_RESOURCE_ID:
         return DeserializeResourceId(mFontResource, tracker);
     case SYSTEM_FONT_NAME:
-        return DeserializeString(mSystemFontName, tracker);
+        return DeserializeValue(mSystemFontName, tracker);
     case FONT_TYPE:
         return DeserializeEnumValue<FontType>(mFontType, tracker);
     case FONT_SIZE:
@@ -350,7 +341,7 @@ Bool FlatTextTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     case TEXT_RESOURCE_ID:
         return DeserializeResourceId(mTextResource, tracker);
     case TEXT:
-        return DeserializeString(mText, tracker);
+        return DeserializeValue(mText, tracker);
     case TEXT_ALIGNMENT_X:
         return DeserializeEnumValue<TextAlignmentX>(mAlignmentX, tracker);
     case TEXT_ALIGNMENT_Y:

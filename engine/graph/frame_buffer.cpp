@@ -49,15 +49,6 @@ enum FrameBufferAttribute : UInt32
 // Frame buffers follow bit 0 of the engine's suspend mask.
 constexpr UInt32 kSuspendBit = 0x1;
 
-template <class T> Bool ReadValue(T& field, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(field, true);
-    }
-    return true;
-}
-
 // A shift by 32 or more gives 0.
 UInt32 ShiftRight(UInt32 value, UInt32 shift)
 {
@@ -207,33 +198,33 @@ Bool FrameBuffer::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
     case RENDERER_ORIENTATION:
         return DeserializeEnumValue<IEnums::Orientation>(mOrientation, tracker);
     case USE_DELINEARIZATION:
-        return ReadValue(mDelinearization, tracker);
+        return DeserializeValue(mDelinearization, tracker);
     case USE_MIP_MAP_GENERATION:
-        return ReadValue(mMipMapGeneration, tracker);
+        return DeserializeValue(mMipMapGeneration, tracker);
     case TARGET_LAYER:
-        return ReadValue(mTargetLayer, tracker);
+        return DeserializeValue(mTargetLayer, tracker);
     case TARGET_MIP_LEVEL:
-        return ReadValue(mTargetMipLevel, tracker);
+        return DeserializeValue(mTargetMipLevel, tracker);
     case NUMBER_OF_SAMPLES:
-        return ReadValue(mNumberOfSamples, tracker);
+        return DeserializeValue(mNumberOfSamples, tracker);
     case SORT_ORDER:
-        return ReadValue(mSortOrder, tracker);
+        return DeserializeValue(mSortOrder, tracker);
     case IN_COORD_SIZE:
-        ReadValue(mInCoordSizeX, tracker);
+        DeserializeValue(mInCoordSizeX, tracker);
         mInCoordSizeY = mInCoordSizeX;
         return true;
     case IN_COORD_SIZE_X:
-        return ReadValue(mInCoordSizeX, tracker);
+        return DeserializeValue(mInCoordSizeX, tracker);
     case IN_COORD_SIZE_Y:
-        return ReadValue(mInCoordSizeY, tracker);
+        return DeserializeValue(mInCoordSizeY, tracker);
     case IN_COORD_X1:
-        return ReadValue(mX1, tracker);
+        return DeserializeValue(mX1, tracker);
     case IN_COORD_Y1:
-        return ReadValue(mY1, tracker);
+        return DeserializeValue(mY1, tracker);
     case IN_COORD_X2:
-        return ReadValue(mX2, tracker);
+        return DeserializeValue(mX2, tracker);
     case IN_COORD_Y2:
-        return ReadValue(mY2, tracker);
+        return DeserializeValue(mY2, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }

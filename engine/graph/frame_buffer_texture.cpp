@@ -71,11 +71,7 @@ Bool FrameBufferTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* 
     case TYPE:
         return DeserializeEnumValue<IEnums::TextureType>(mType, tracker);
     case NUMBER_OF_LAYERS:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mNumberOfLayers, true);
-        }
-        return true;
+        return DeserializeValue(mNumberOfLayers, tracker);
     default:
         return Texture::DeserializeBaseAttribute(tracker);
     }

@@ -346,11 +346,7 @@ Bool GenericGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     case INDEX_TYPE:
         return DeserializeEnumValue<IEnums::IndexType>(mIndexType, tracker);
     case ATTRIBUTES:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mAttributeItems, true);
-        }
-        return true;
+        return DeserializeValue(mAttributeItems, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);
     }

@@ -19,15 +19,6 @@ enum ProgramAttribute : UInt32
     NUMBER_OF_LIGHT_UNITS,
     NUMBER_OF_BONE_UNITS,
 };
-
-template <class T> Bool ReadValue(T& field, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(field, true);
-    }
-    return true;
-}
 } // namespace
 
 Parameters::Parameters(const IFactory* factory) : Node(factory) {}
@@ -68,7 +59,7 @@ Bool Parameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     // The table's only attribute is the slot.
     if (tracker->GetAttributeId(ClassRecord<ClassId::Parameters>::GetAttributeInfoTable()) == 0)
     {
-        return ReadValue(mSlot, tracker);
+        return DeserializeValue(mSlot, tracker);
     }
     return Node::DeserializeBaseAttribute(tracker);
 }
@@ -109,11 +100,11 @@ Bool Program::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Program>::GetAttributeInfoTable()))
     {
     case NUMBER_OF_TEXTURE_UNITS:
-        return ReadValue(mNumberOfTextureUnits, tracker);
+        return DeserializeValue(mNumberOfTextureUnits, tracker);
     case NUMBER_OF_LIGHT_UNITS:
-        return ReadValue(mNumberOfLightUnits, tracker);
+        return DeserializeValue(mNumberOfLightUnits, tracker);
     case NUMBER_OF_BONE_UNITS:
-        return ReadValue(mNumberOfBoneUnits, tracker);
+        return DeserializeValue(mNumberOfBoneUnits, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }

@@ -100,11 +100,7 @@ Bool PlaneSequenceGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracke
         }
         return true;
     case RECTANGLE_NAME:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mRectangleName, true);
-        }
-        return true;
+        return DeserializeValue(mRectangleName, tracker);
     case INDEX:
         return DeserializeValue(mIndex, tracker);
     default:

@@ -236,11 +236,7 @@ Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
         return true;
     }
     case ANCHOR_SLOT:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mAnchorSlot, true);
-        }
-        return true;
+        return DeserializeValue(mAnchorSlot, tracker);
     case USE_ABSOLUTE_TRANSFORM:
         return DeserializeValue(mUseAbsoluteTransform, tracker);
     case CLONE_AFFECT_ROTATION:

@@ -209,11 +209,7 @@ Bool Shader::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case FALLBACK_SHADER_ID:
         return DeserializeNodeTargetId(mFallback, tracker);
     case SOURCE:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mSource, true);
-        }
-        return true;
+        return DeserializeValue(mSource, tracker);
     case TYPE:
         return DeserializeEnumValue<IEnums::ShaderType>(mType, tracker);
     default:

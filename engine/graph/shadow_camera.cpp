@@ -26,15 +26,6 @@ enum ShadowCameraAttribute : UInt32
     USE_STABILIZATION,
     SPHERE_SCALE_FACTOR,
 };
-
-template <class T> Bool ReadValue(T& field, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(field, true);
-    }
-    return true;
-}
 } // namespace
 
 ShadowCamera::ShadowCamera(const IFactory* factory) : Camera(factory) {}
@@ -71,15 +62,15 @@ Bool ShadowCamera::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
     case ALIGNMENT_MODE:
         return DeserializeEnumValue<IEnums::ShadowMapAlignmentMode>(mAlignmentMode, tracker);
     case UP_VECTOR_X:
-        return ReadValue(mUp.x, tracker);
+        return DeserializeValue(mUp.x, tracker);
     case UP_VECTOR_Y:
-        return ReadValue(mUp.y, tracker);
+        return DeserializeValue(mUp.y, tracker);
     case UP_VECTOR_Z:
-        return ReadValue(mUp.z, tracker);
+        return DeserializeValue(mUp.z, tracker);
     case USE_STABILIZATION:
-        return ReadValue(mStabilization, tracker);
+        return DeserializeValue(mStabilization, tracker);
     case SPHERE_SCALE_FACTOR:
-        return ReadValue(mSphereScaleFactor, tracker);
+        return DeserializeValue(mSphereScaleFactor, tracker);
     default:
         return Camera::DeserializeBaseAttribute(tracker);
     }

@@ -45,17 +45,9 @@ Bool Switch::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Switch>::GetAttributeInfoTable()))
     {
     case SELECTED_CHILD_ID:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mSelectedChildId, true);
-        }
-        return true;
+        return DeserializeValue(mSelectedChildId, tracker);
     case INDEX:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mIndex, true);
-        }
-        return true;
+        return DeserializeValue(mIndex, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }

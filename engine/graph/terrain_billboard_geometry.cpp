@@ -24,15 +24,6 @@ enum TerrainBillboardAttribute : UInt32
     OBJECT_ATLAS_RESOURCE_ID,
     HEIGHT_FIELD_ID,
 };
-
-Bool DeserializeString(String& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
 } // namespace
 
 TerrainBillboardGeometry::TerrainBillboardGeometry(const IFactory* factory) : Transform(factory) {}
@@ -71,13 +62,13 @@ Bool TerrainBillboardGeometry::DeserializeBaseAttribute(IDeserializeAttributeTra
     case MAX_RANGE:
         return DeserializeValue(mMaxRange, tracker);
     case LIGHT_MAP_RESOURCE_ID:
-        return DeserializeString(mLightMapResourceId, tracker);
+        return DeserializeValue(mLightMapResourceId, tracker);
     case OBJECT_MAP_RESOURCE_ID:
-        return DeserializeString(mObjectMapResourceId, tracker);
+        return DeserializeValue(mObjectMapResourceId, tracker);
     case OBJECT_ATLAS_RESOURCE_ID:
-        return DeserializeString(mObjectAtlasResourceId, tracker);
+        return DeserializeValue(mObjectAtlasResourceId, tracker);
     case HEIGHT_FIELD_ID:
-        return DeserializeString(mHeightFieldId, tracker);
+        return DeserializeValue(mHeightFieldId, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);
     }

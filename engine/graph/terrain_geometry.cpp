@@ -22,15 +22,6 @@ enum TerrainAttribute : UInt32
     DETAIL_HEIGHTMAP_RESOURCE_ID,
     DETAIL_SCALEMAP_RESOURCE_ID,
 };
-
-Bool DeserializeString(String& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
 } // namespace
 
 TerrainGeometry::TerrainGeometry(const IFactory* factory) : Transform(factory) {}
@@ -65,11 +56,11 @@ Bool TerrainGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     case MAX_RANGE:
         return DeserializeValue(mMaxRange, tracker);
     case BASE_HEIGHTMAP_RESOURCE_ID:
-        return DeserializeString(mBaseHeightmapResourceId, tracker);
+        return DeserializeValue(mBaseHeightmapResourceId, tracker);
     case DETAIL_HEIGHTMAP_RESOURCE_ID:
-        return DeserializeString(mDetailHeightmapResourceId, tracker);
+        return DeserializeValue(mDetailHeightmapResourceId, tracker);
     case DETAIL_SCALEMAP_RESOURCE_ID:
-        return DeserializeString(mDetailScalemapResourceId, tracker);
+        return DeserializeValue(mDetailScalemapResourceId, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);
     }

@@ -382,11 +382,7 @@ Bool TextGeometry::DeserializeKept(UInt32 id, IDeserializeAttributeTracker* trac
     case PIXEL_FORMAT:
         return DeserializeEnumValue<IEnums::PixelFormat>(mPixelFormat, tracker);
     case SYSTEM_FONT_NAME:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mSystemFontName, true);
-        }
-        return true;
+        return DeserializeValue(mSystemFontName, tracker);
     case BACKGROUND_COLOR:
         return DeserializeValue(mBackgroundColor, tracker);
     default:
@@ -427,11 +423,7 @@ Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
         }
         return true;
     case TEXT:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mText, true);
-        }
-        return true;
+        return DeserializeValue(mText, tracker);
     case SCALE_FACTOR:
         if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
         {

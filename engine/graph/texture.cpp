@@ -65,15 +65,6 @@ UInt32 ScaledSize(UInt32 surface, Float factor)
     return rounded < 0.0f ? 0 : static_cast<UInt32>(rounded);
 }
 
-template <class T> Bool ReadValue(T& field, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(field, true);
-    }
-    return true;
-}
-
 Bool ReadSwitch(UInt32& settings, UInt32 bit, IDeserializeAttributeTracker* tracker)
 {
     Bool enabled = (settings & bit) != 0;
@@ -236,13 +227,13 @@ Bool Texture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Texture>::GetAttributeInfoTable()))
     {
     case SIZE_X:
-        return ReadValue(mSizeX, tracker);
+        return DeserializeValue(mSizeX, tracker);
     case SIZE_Y:
-        return ReadValue(mSizeY, tracker);
+        return DeserializeValue(mSizeY, tracker);
     case AUTO_SCALE_FACTOR_X:
-        return ReadValue(mAutoScaleFactorX, tracker);
+        return DeserializeValue(mAutoScaleFactorX, tracker);
     case AUTO_SCALE_FACTOR_Y:
-        return ReadValue(mAutoScaleFactorY, tracker);
+        return DeserializeValue(mAutoScaleFactorY, tracker);
     case USE_ALPHA:
         return ReadSwitch(mSettings, kUseAlpha, tracker);
     case USE_MIP_MAPS:
@@ -270,11 +261,11 @@ Bool Texture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case DEPTH_TEST_FUNCTION:
         return DeserializeEnumValue<IEnums::DepthTestFunction>(mDepthTestFunction, tracker);
     case MAX_ANISOTROPY:
-        return ReadValue(mMaxAnisotropy, tracker);
+        return DeserializeValue(mMaxAnisotropy, tracker);
     case SLOT:
-        return ReadValue(mSlot, tracker);
+        return DeserializeValue(mSlot, tracker);
     case UNIT:
-        return ReadValue(mUnit, tracker);
+        return DeserializeValue(mUnit, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }

@@ -116,11 +116,7 @@ Bool Transform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     switch (id)
     {
     case DEPTH_ORDER:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mDepthOrder, true);
-        }
-        return true;
+        return DeserializeValue(mDepthOrder, tracker);
     case POS_X:
     case POS_Y:
     case POS_Z:
