@@ -5,6 +5,7 @@
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_camera.h"
 #include "engine/graph/i_material.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 
@@ -29,7 +30,7 @@ Float Component(const Math::Vector<Float>& v, UInt32 k)
     return k == 0 ? v.x : k == 1 ? v.y : v.z;
 }
 
-class CubeGeometryTest : public testing::Test
+class CubeGeometryTest : public RecordedGraphTest<>
 {
 protected:
     // A camera and a material above the cubes, bound for them.
@@ -39,9 +40,6 @@ protected:
                         Describe("Camera", {"id", "camera"},
                                  Describe("Material", {"id", "material", "programId", "program"}, std::move(cube))));
     }
-
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
 };
 
 TEST(CubeTables, EveryTriangleFacesOutwardAlongItsFaceNormal)

@@ -3,6 +3,7 @@
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_material.h"
 #include "engine/graph/plane_geometry.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 
@@ -12,7 +13,7 @@ namespace
 {
 using namespace Testing;
 
-class PlaneGeometryTest : public testing::Test
+class PlaneGeometryTest : public RecordedGraphTest<>
 {
 protected:
     PlaneGeometry* Build(std::vector<const Char*> attributes)
@@ -29,8 +30,6 @@ protected:
         return std::vector<Float>(at, at + floats);
     }
 
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
     DescribedScene mScene{mEnvironment};
 };
 

@@ -4,6 +4,7 @@
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/resource_shadow_geometry.h"
 #include "engine/graph/shadow_volume.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/resource/mesh.h"
@@ -246,7 +247,7 @@ TEST(ShadowVolumeTest, AnIndexBeyondTheVerticesGivesNoVolume)
     EXPECT_EQ(volume.GetNumberOfVertices(), 0u);
 }
 
-class ResourceShadowGeometryTest : public testing::Test
+class ResourceShadowGeometryTest : public RecordedGraphTest<>
 {
 protected:
     // The shadow geometry lit by a sun that shines straight down (the light's -z turned to -y), below a camera and
@@ -276,8 +277,6 @@ protected:
     }
     ResourceShadowGeometry* Shadow() { return mScene.Get<ResourceShadowGeometry>("shadow"); }
 
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
     DescribedScene mScene{mEnvironment};
 };
 

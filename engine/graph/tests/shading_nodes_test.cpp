@@ -8,12 +8,12 @@
 #include "engine/graph/frame_buffer.h"
 #include "engine/graph/light.h"
 #include "engine/graph/material.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/view.h"
 #include "engine/video/core/tests/glm_convert.h"
 #include "engine/video/i_camera.h"
-#include "engine/video/null/tests/null_video.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -27,19 +27,8 @@ namespace
 using namespace Testing;
 using Video::Testing::ToGlm;
 
-class ShadingNodesTest : public testing::Test
-{
-protected:
-    Video::Testing::NullVideo mVideo;
-    GraphEnvironment mEnvironment{&mVideo.renderer};
-};
-
-class RecordedShadingNodesTest : public testing::Test
-{
-protected:
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
-};
+using ShadingNodesTest = NullVideoGraphTest<>;
+using RecordedShadingNodesTest = RecordedGraphTest<>;
 
 TEST_F(RecordedShadingNodesTest, AMaterialHandsEverySettingAndItsProgramToItsVideoMaterial)
 {

@@ -7,6 +7,7 @@
 #include "engine/graph/flat_texture.h"
 #include "engine/graph/frame_buffer.h"
 #include "engine/graph/frame_buffer_texture.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/view.h"
@@ -14,7 +15,6 @@
 #include "engine/input/i_device_objects.h"
 #include "engine/input/i_screen_area.h"
 #include "engine/resource/i_image.h"
-#include "engine/video/null/tests/null_video.h"
 
 #include <algorithm>
 
@@ -88,7 +88,7 @@ public:
     std::map<std::string, Resource::IImage*> mImages;
 };
 
-class TextureNodesTest : public testing::Test
+class TextureNodesTest : public RecordedGraphTest<>
 {
 protected:
     template <class T> T* Add(DescribedScene& scene, const char* id)
@@ -102,9 +102,6 @@ protected:
     {
         return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
     }
-
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
 };
 
 TEST_F(TextureNodesTest, ArrayLayersFollowTheSubImagesOfTheImages)
@@ -425,7 +422,7 @@ FrameBuffer* BuildFrameBufferScene(DescribedScene& scene, const char* sizeX, con
 
 // Frame buffers on the null back end's renderer core; the tests that check what reaches the video frame buffer and
 // texture, or the renderer's format check, watch a recording renderer.
-class FrameBufferTest : public testing::Test
+class FrameBufferTest : public NullVideoGraphTest<>
 {
 protected:
     static FrameBuffer* Build(DescribedScene& scene, const char* sizeX, const char* sizeY, const char* level,
@@ -433,9 +430,6 @@ protected:
     {
         return BuildFrameBufferScene(scene, sizeX, sizeY, level, mipMaps);
     }
-
-    Video::Testing::NullVideo mVideo;
-    GraphEnvironment mEnvironment{&mVideo.renderer};
 };
 
 class RecordedFrameBufferTest : public TextureNodesTest

@@ -1,0 +1,28 @@
+// The two renderers the scene-graph tests run their graphs on, as fixtures over the environment: the null back end's
+// renderer core, which builds real frames and draws nothing, and the recording renderer, whose video objects keep what
+// they were handed. Base is the test's own fixture with its scene helpers (a testing::Test); the environment is made
+// after it and taken down before it.
+#pragma once
+
+#include "engine/graph/tests/graph_environment.h"
+#include "engine/graph/tests/recording_renderer.h"
+#include "engine/video/null/tests/null_video.h"
+
+#include <gtest/gtest.h>
+
+namespace Vesk::Graph::Testing
+{
+template <class Base = testing::Test> class NullVideoGraphTest : public Base
+{
+protected:
+    Video::Testing::NullVideo mVideo;
+    GraphEnvironment mEnvironment{&mVideo.renderer};
+};
+
+template <class Base = testing::Test> class RecordedGraphTest : public Base
+{
+protected:
+    RecordingRenderer mRenderer;
+    GraphEnvironment mEnvironment{&mRenderer};
+};
+} // namespace Vesk::Graph::Testing
