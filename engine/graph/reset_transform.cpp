@@ -34,7 +34,7 @@ enum CloneTransformAttribute : UInt32
 constexpr UInt32 kMaxAnchorSlot = 15;
 } // namespace
 
-ResetTransform::ResetTransform(const IFactory* factory) : Node(factory) {}
+ResetTransform::ResetTransform(const IFactory* factory) : ProcessBracket(factory) {}
 
 VESK_GRAPH_DEFINE_CLASS_INFO(ResetTransform)
 
@@ -79,7 +79,7 @@ Bool ResetTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
     }
 }
 
-void ResetTransform::Push(IProcessTracker* tracker)
+void ResetTransform::EnterSubtree(IProcessTracker* tracker)
 {
     const Math::Matrix<Float>& current = tracker->GetWorldTransform();
     // The parts that are reset are reset in every pass, so that an affect switch turned back on takes effect.
@@ -106,7 +106,7 @@ void ResetTransform::Push(IProcessTracker* tracker)
     }
 }
 
-void ResetTransform::Pop(IProcessTracker* tracker) const
+void ResetTransform::LeaveSubtree(IProcessTracker* tracker) const
 {
     if (mAffectDepthOrder)
     {
@@ -115,67 +115,7 @@ void ResetTransform::Pop(IProcessTracker* tracker) const
     tracker->PopTransform();
 }
 
-Bool ResetTransform::ProcessLogicSelf(IProcessLogicTracker* tracker)
-{
-    if (!Node::ProcessLogicSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool ResetTransform::ProcessLogicChildren(IProcessLogicTracker* tracker)
-{
-    if (!Node::ProcessLogicChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
-}
-
-Bool ResetTransform::ProcessInputSelf(IProcessInputTracker* tracker)
-{
-    if (!Node::ProcessInputSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool ResetTransform::ProcessInputChildren(IProcessInputTracker* tracker)
-{
-    if (!Node::ProcessInputChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
-}
-
-Bool ResetTransform::ProcessOutputSelf(IProcessOutputTracker* tracker)
-{
-    if (!Node::ProcessOutputSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool ResetTransform::ProcessOutputChildren(IProcessOutputTracker* tracker)
-{
-    if (!Node::ProcessOutputChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
-}
-
-CloneTransform::CloneTransform(const IFactory* factory) : Node(factory) {}
+CloneTransform::CloneTransform(const IFactory* factory) : ProcessBracket(factory) {}
 
 VESK_GRAPH_DEFINE_CLASS_INFO(CloneTransform)
 
@@ -274,7 +214,7 @@ Bool CloneTransform::DeInitSelf(IDeInitTracker* tracker)
     return Node::DeInitSelf(tracker);
 }
 
-void CloneTransform::Push(IProcessTracker* tracker)
+void CloneTransform::EnterSubtree(IProcessTracker* tracker)
 {
     mCurrentAnchor = mAnchorTarget.GetNode(0);
     if (mCurrentAnchor == nullptr)
@@ -314,7 +254,7 @@ void CloneTransform::Push(IProcessTracker* tracker)
     }
 }
 
-void CloneTransform::Pop(IProcessTracker* tracker) const
+void CloneTransform::LeaveSubtree(IProcessTracker* tracker) const
 {
     if (mCurrentAnchor == nullptr)
     {
@@ -325,65 +265,5 @@ void CloneTransform::Pop(IProcessTracker* tracker) const
         tracker->PopDepthOrder();
     }
     tracker->PopTransform();
-}
-
-Bool CloneTransform::ProcessLogicSelf(IProcessLogicTracker* tracker)
-{
-    if (!Node::ProcessLogicSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool CloneTransform::ProcessLogicChildren(IProcessLogicTracker* tracker)
-{
-    if (!Node::ProcessLogicChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
-}
-
-Bool CloneTransform::ProcessInputSelf(IProcessInputTracker* tracker)
-{
-    if (!Node::ProcessInputSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool CloneTransform::ProcessInputChildren(IProcessInputTracker* tracker)
-{
-    if (!Node::ProcessInputChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
-}
-
-Bool CloneTransform::ProcessOutputSelf(IProcessOutputTracker* tracker)
-{
-    if (!Node::ProcessOutputSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool CloneTransform::ProcessOutputChildren(IProcessOutputTracker* tracker)
-{
-    if (!Node::ProcessOutputChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
 }
 } // namespace Vesk::Graph
