@@ -39,7 +39,7 @@ Float& Component(Vector& v, UInt32 axis)
 }
 } // namespace
 
-BoundingBox::BoundingBox(const IFactory* factory) : Transform(factory) {}
+BoundingBox::BoundingBox(const IFactory* factory) : ProcessBracket(factory) {}
 
 BoundingBox::~BoundingBox()
 {
@@ -232,7 +232,7 @@ Bool BoundingBox::SetMaxZ(Float z)
     return ChangeCorner(mMaximum, Vector(mMaximum.x, mMaximum.y, z, 1.0f));
 }
 
-void BoundingBox::Register(IProcessTracker* tracker)
+void BoundingBox::EnterSubtree(IProcessTracker* tracker)
 {
     tracker->UpdateBoundingVolume(mVolume);
     if (mClamping)
@@ -241,60 +241,12 @@ void BoundingBox::Register(IProcessTracker* tracker)
     }
 }
 
-Bool BoundingBox::ProcessLogicSelf(IProcessLogicTracker* tracker)
+void BoundingBox::LeaveSubtree(IProcessTracker* tracker) const
 {
-    if (!Transform::ProcessLogicSelf(tracker))
-    {
-        return false;
-    }
-    Register(tracker);
-    return true;
-}
-
-Bool BoundingBox::ProcessLogicChildren(IProcessLogicTracker* tracker)
-{
-    if (!Transform::ProcessLogicChildren(tracker))
-    {
-        return false;
-    }
     if (mClamping)
     {
         tracker->PopBoundingVolume();
     }
-    return true;
-}
-
-Bool BoundingBox::ProcessInputSelf(IProcessInputTracker* tracker)
-{
-    if (!Transform::ProcessInputSelf(tracker))
-    {
-        return false;
-    }
-    Register(tracker);
-    return true;
-}
-
-Bool BoundingBox::ProcessInputChildren(IProcessInputTracker* tracker)
-{
-    if (!Transform::ProcessInputChildren(tracker))
-    {
-        return false;
-    }
-    if (mClamping)
-    {
-        tracker->PopBoundingVolume();
-    }
-    return true;
-}
-
-Bool BoundingBox::ProcessOutputSelf(IProcessOutputTracker* tracker)
-{
-    if (!Transform::ProcessOutputSelf(tracker))
-    {
-        return false;
-    }
-    Register(tracker);
-    return true;
 }
 
 Bool BoundingBox::ProcessOutputChildren(IProcessOutputTracker* tracker)
@@ -310,10 +262,7 @@ Bool BoundingBox::ProcessOutputChildren(IProcessOutputTracker* tracker)
     {
         PopTransformState(tracker);
     }
-    if (mClamping)
-    {
-        tracker->PopBoundingVolume();
-    }
+    LeaveSubtree(tracker);
     return true;
 }
 } // namespace Vesk::Graph
