@@ -34,6 +34,17 @@ protected:
         EXPECT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe("FrameBufferTexture", attributes))));
         return scene.Get<FrameBufferTexture>("texture");
     }
+    // Attaches the scene (what it prints kept from the log): it succeeds for an empty message and otherwise fails
+    // with the message first among the results of the init pass.
+    static void AttachExpecting(DescribedScene& scene, const std::string& message)
+    {
+        PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), message.empty()); });
+        if (!message.empty())
+        {
+            ASSERT_FALSE(scene.mInitResults.empty());
+            EXPECT_EQ(scene.mInitResults.front(), message);
+        }
+    }
     IFeatureSet* Features() { return mEnvironment.mPlatform->GetEngineConfiguration()->GetFeatureSet(); }
     void SetFeatures(Bool limited, Bool full)
     {
@@ -92,12 +103,7 @@ TEST_F(RecordedTextureBaseTest, SlotUnitTypeAndLayersAreCheckedAtInit)
         SCOPED_TRACE(c.what);
         DescribedScene scene(mEnvironment);
         Build(scene, c.attributes);
-        PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
-        if (!c.message.empty())
-        {
-            ASSERT_FALSE(scene.mInitResults.empty());
-            EXPECT_EQ(scene.mInitResults.front(), c.message);
-        }
+        AttachExpecting(scene, c.message);
     }
     EXPECT_TRUE(mRenderer.mLive.empty()) << "failed textures keep no video object";
 }
@@ -135,12 +141,7 @@ TEST_F(TextureBaseTest, PowerOfTwoRulesFollowTheFeatureSet)
         SetFeatures(c.limited, c.full);
         DescribedScene scene(mEnvironment);
         Build(scene, c.attributes);
-        PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
-        if (!c.message.empty())
-        {
-            ASSERT_FALSE(scene.mInitResults.empty());
-            EXPECT_EQ(scene.mInitResults.front(), c.message);
-        }
+        AttachExpecting(scene, c.message);
     }
 }
 

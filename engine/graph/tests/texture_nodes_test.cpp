@@ -91,13 +91,6 @@ public:
 class TextureNodesTest : public RecordedGraphTest<>
 {
 protected:
-    template <class T> T* Add(DescribedScene& scene, const char* id)
-    {
-        auto* node = new T(mEnvironment.mFactory);
-        node->SetId(String(id));
-        scene.Find("")->AddChild(node);
-        return node;
-    }
     static RecordedTexture* VideoTexture(const ITexture* texture)
     {
         return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
@@ -125,7 +118,7 @@ TEST_F(TextureNodesTest, ArrayLayersFollowTheSubImagesOfTheImages)
         SCOPED_TRACE(c.what);
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-        auto* texture = Add<FlatArrayTexture>(scene, "array");
+        auto* texture = scene.Add<FlatArrayTexture>("", "array");
         texture->SetMipMapsEnabled(false);
         IGenericResourceTarget<Resource::IImage>* images = texture->GetResourceTarget();
         images->SetNumberOfResources(3);
@@ -183,7 +176,7 @@ TEST_F(TextureNodesTest, CubeMapFacesComeFromACubeImageOrOneImageEach)
         plain.mRequested.clear();
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-        auto* texture = Add<CubemapTexture>(scene, "cube");
+        auto* texture = scene.Add<CubemapTexture>("", "cube");
         texture->SetMipMapsEnabled(false);
         if (c.attachToFace2)
         {
@@ -301,7 +294,7 @@ TEST_F(TextureNodesTest, CubeArraysFillWholeCubes)
     FakeImage five(5);
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-    auto* texture = Add<CubemapArrayTexture>(scene, "cubes");
+    auto* texture = scene.Add<CubemapArrayTexture>("", "cubes");
     texture->SetMipMapsEnabled(false);
     texture->GetResourceTarget()->SetNumberOfResources(2);
     texture->GetResourceTarget()->SetResource(&six, 0);
@@ -322,7 +315,7 @@ TEST_F(TextureNodesTest, CubeArraysFillWholeCubes)
     // Six faces of 715827883 cubes would wrap round to 2 surfaces; the count is bounded first.
     DescribedScene many(mEnvironment);
     ASSERT_TRUE(many.Build(Describe("Namespace", {"id", "scene"})));
-    auto* bounded = Add<CubemapArrayTexture>(many, "cubes");
+    auto* bounded = many.Add<CubemapArrayTexture>("", "cubes");
     EXPECT_TRUE(bounded->SetNumberOfLayers(715827883));
     EXPECT_EQ(bounded->GetNumberOfLayers(), 1024u);
 }
@@ -332,7 +325,7 @@ TEST_F(TextureNodesTest, LayersWithoutAnImageTakeAttachedStreams)
     FakeImage one(1);
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-    auto* texture = Add<FlatArrayTexture>(scene, "array");
+    auto* texture = scene.Add<FlatArrayTexture>("", "array");
     texture->SetMipMapsEnabled(false);
     texture->GetResourceTarget()->SetNumberOfResources(1);
     texture->GetResourceTarget()->SetResource(&one, 0);
@@ -356,7 +349,7 @@ TEST_F(TextureNodesTest, AFlatTextureTakesAnImageOrAStreamButNotBoth)
     {
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-        auto* texture = Add<FlatTexture>(scene, "flat");
+        auto* texture = scene.Add<FlatTexture>("", "flat");
         texture->SetMipMapsEnabled(false);
         EXPECT_TRUE(texture->SetVideoStream(IEnums::TextureTarget::FLAT, nullptr));
         EXPECT_FALSE(texture->SetVideoStream(IEnums::TextureTarget::CUBE_POS_X, nullptr));
@@ -372,7 +365,7 @@ TEST_F(TextureNodesTest, AFlatTextureTakesAnImageOrAStreamButNotBoth)
     {
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-        auto* texture = Add<FlatTexture>(scene, "empty");
+        auto* texture = scene.Add<FlatTexture>("", "empty");
         texture->SetMipMapsEnabled(false);
         ASSERT_TRUE(scene.Attach()) << "neither image nor stream";
         EXPECT_EQ(VideoTexture(texture)->mTargets[0].mStream, nullptr);
