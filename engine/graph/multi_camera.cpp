@@ -32,22 +32,14 @@ Bool MultiCamera::SetSlot(SInt32 slot)
 
 Video::ICamera* MultiCamera::GetCameraObject(UInt32 index) const
 {
-    if (index >= GetNumberOfCameraObjects())
-    {
-        return nullptr;
-    }
-    const GroupObjectSource<ICamera>& source = mSources[static_cast<SInt32>(index)];
-    return source.mMember->GetCameraObject(source.mIndex);
+    const GroupObjectSource<ICamera>* source = FindSource(mSources, index);
+    return source == nullptr ? nullptr : source->mMember->GetCameraObject(source->mIndex);
 }
 
 Video::IView* MultiCamera::GetCompanionObject(UInt32 index) const
 {
-    if (index >= GetNumberOfCameraObjects())
-    {
-        return nullptr;
-    }
-    const GroupObjectSource<ICamera>& source = mSources[static_cast<SInt32>(index)];
-    return source.mMember->GetCompanionObject(source.mIndex);
+    const GroupObjectSource<ICamera>* source = FindSource(mSources, index);
+    return source == nullptr ? nullptr : source->mMember->GetCompanionObject(source->mIndex);
 }
 
 Input::IProjection* MultiCamera::GetProjectionObject() const

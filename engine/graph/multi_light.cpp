@@ -33,22 +33,14 @@ Bool MultiLight::SetUnit(UInt32 unit)
 
 Video::ILight* MultiLight::GetLightObject(UInt32 index) const
 {
-    if (index >= GetNumberOfLightObjects())
-    {
-        return nullptr;
-    }
-    const GroupObjectSource<ILight>& source = mSources[static_cast<SInt32>(index)];
-    return source.mMember->GetLightObject(source.mIndex);
+    const GroupObjectSource<ILight>* source = FindSource(mSources, index);
+    return source == nullptr ? nullptr : source->mMember->GetLightObject(source->mIndex);
 }
 
 Video::ITexture* MultiLight::GetShadowTextureObject(UInt32 index) const
 {
-    if (index >= GetNumberOfLightObjects())
-    {
-        return nullptr;
-    }
-    const GroupObjectSource<ILight>& source = mSources[static_cast<SInt32>(index)];
-    return source.mMember->GetShadowTextureObject(source.mIndex);
+    const GroupObjectSource<ILight>* source = FindSource(mSources, index);
+    return source == nullptr ? nullptr : source->mMember->GetShadowTextureObject(source->mIndex);
 }
 
 Bool MultiLight::UpdateLightObjects()

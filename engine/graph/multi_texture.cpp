@@ -49,22 +49,14 @@ Bool MultiTexture::SetUnit(UInt32 unit)
 
 Video::ITexture* MultiTexture::GetTextureObject(UInt32, UInt32 index) const
 {
-    if (index >= static_cast<UInt32>(mObjects.GetCount()))
-    {
-        return nullptr;
-    }
-    const GroupObjectSource<ITexture>& source = mObjects[static_cast<SInt32>(index)];
-    return source.mMember->GetTextureObject(0, source.mIndex);
+    const GroupObjectSource<ITexture>* source = FindSource(mObjects, index);
+    return source == nullptr ? nullptr : source->mMember->GetTextureObject(0, source->mIndex);
 }
 
 UInt64 MultiTexture::GetTextureObjectGeneration(UInt32, UInt32 index) const
 {
-    if (index >= static_cast<UInt32>(mObjects.GetCount()))
-    {
-        return 0;
-    }
-    const GroupObjectSource<ITexture>& source = mObjects[static_cast<SInt32>(index)];
-    return source.mMember->GetTextureObjectGeneration(0, source.mIndex);
+    const GroupObjectSource<ITexture>* source = FindSource(mObjects, index);
+    return source == nullptr ? 0 : source->mMember->GetTextureObjectGeneration(0, source->mIndex);
 }
 
 Bool MultiTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
