@@ -1,5 +1,6 @@
 #include "engine/graph/multi_camera.h"
 
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
@@ -22,12 +23,7 @@ void MultiCamera::ResetToDefaults()
 
 Bool MultiCamera::SetSlot(SInt32 slot)
 {
-    if (slot > kMaxSlot)
-    {
-        return false;
-    }
-    mSlot = slot;
-    return true;
+    return SetAtMost(mSlot, slot, kMaxSlot);
 }
 
 Video::ICamera* MultiCamera::GetCameraObject(UInt32 index) const

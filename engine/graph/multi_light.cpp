@@ -1,5 +1,6 @@
 #include "engine/graph/multi_light.h"
 
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/light_selection.h"
 #include "engine/graph/node_class.h"
@@ -23,12 +24,7 @@ void MultiLight::ResetToDefaults()
 
 Bool MultiLight::SetUnit(UInt32 unit)
 {
-    if (unit > kMaxUnit)
-    {
-        return false;
-    }
-    mUnit = unit;
-    return true;
+    return SetAtMost(mUnit, unit, kMaxUnit);
 }
 
 Video::ILight* MultiLight::GetLightObject(UInt32 index) const

@@ -1,5 +1,6 @@
 #include "engine/graph/multi_texture.h"
 
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
@@ -29,22 +30,12 @@ void MultiTexture::ResetToDefaults()
 
 Bool MultiTexture::SetSlot(SInt32 slot)
 {
-    if (slot > kMaxSlot)
-    {
-        return false;
-    }
-    mSlot = slot;
-    return true;
+    return SetAtMost(mSlot, slot, kMaxSlot);
 }
 
 Bool MultiTexture::SetUnit(UInt32 unit)
 {
-    if (unit > kMaxUnit)
-    {
-        return false;
-    }
-    mUnit = unit;
-    return true;
+    return SetAtMost(mUnit, unit, kMaxUnit);
 }
 
 Video::ITexture* MultiTexture::GetTextureObject(UInt32, UInt32 index) const

@@ -1,5 +1,6 @@
 #include "engine/graph/parameters.h"
 
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
@@ -41,12 +42,7 @@ void Parameters::ResetToDefaults()
 
 Bool Parameters::SetSlot(SInt32 slot)
 {
-    if (slot > kMaxSlot)
-    {
-        return false;
-    }
-    mSlot = slot;
-    return true;
+    return SetAtMost(mSlot, slot, kMaxSlot);
 }
 
 UInt32 Parameters::GetOutputControllerMask() const

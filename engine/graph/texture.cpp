@@ -3,6 +3,7 @@
 #include "engine/base/i_feature_set.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine_configuration.h"
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
@@ -126,22 +127,12 @@ void Texture::ResetToDefaults()
 
 Bool Texture::SetSlot(SInt32 slot)
 {
-    if (slot > kMaxSlot)
-    {
-        return false;
-    }
-    mSlot = slot;
-    return true;
+    return SetAtMost(mSlot, slot, kMaxSlot);
 }
 
 Bool Texture::SetUnit(UInt32 unit)
 {
-    if (unit > kMaxUnit)
-    {
-        return false;
-    }
-    mUnit = unit;
-    return true;
+    return SetAtMost(mUnit, unit, kMaxUnit);
 }
 
 Bool Texture::SetSwitch(UInt32 bit, Bool enabled)
