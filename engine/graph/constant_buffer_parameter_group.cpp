@@ -4,6 +4,7 @@
 #include "engine/base/string_utils.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/uniform.h"
 #include "engine/graph/video_object_steps.h"
@@ -36,15 +37,7 @@ ConstantBufferParameterGroup::ConstantBufferParameterGroup(const IFactory* facto
 
 ConstantBufferParameterGroup::~ConstantBufferParameterGroup() = default;
 
-const ConstantBufferParameterGroup::ClassInfo& ConstantBufferParameterGroup::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ConstantBufferParameterGroup>::GetStaticClassInfo();
-}
-
-const ConstantBufferParameterGroup::ClassInfo& ConstantBufferParameterGroup::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(ConstantBufferParameterGroup)
 
 void ConstantBufferParameterGroup::ResetToDefaults()
 {

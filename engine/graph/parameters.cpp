@@ -3,6 +3,7 @@
 #include "engine/graph/bounded_value.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -24,15 +25,7 @@ enum ProgramAttribute : UInt32
 
 Parameters::Parameters(const IFactory* factory) : Node(factory) {}
 
-const Parameters::ClassInfo& Parameters::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Parameters>::GetStaticClassInfo();
-}
-
-const Parameters::ClassInfo& Parameters::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(Parameters)
 
 void Parameters::ResetToDefaults()
 {
@@ -73,15 +66,7 @@ Bool Parameters::InitSelf(IInitTracker* tracker)
 
 Program::Program(const IFactory* factory) : Node(factory) {}
 
-const Program::ClassInfo& Program::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Program>::GetStaticClassInfo();
-}
-
-const Program::ClassInfo& Program::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(Program)
 
 void Program::ResetToDefaults()
 {

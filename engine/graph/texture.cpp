@@ -7,6 +7,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/resource_target.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -87,15 +88,7 @@ Texture::Texture(const IFactory* factory) : Node(factory) {}
 
 Texture::~Texture() = default;
 
-const Texture::ClassInfo& Texture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Texture>::GetStaticClassInfo();
-}
-
-const Texture::ClassInfo& Texture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(Texture)
 
 void Texture::SetDefaults()
 {
