@@ -124,10 +124,8 @@ TEST_F(CubeGeometryTest, ScaleFactorsStretchThePositionsAndTheBox)
     for (const auto& row : cases)
     {
         SCOPED_TRACE(row.what);
-        std::vector<const Char*> attributes = {"id", "cube"};
-        attributes.insert(attributes.end(), row.attributes.begin(), row.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("CubeGeometry", attributes)));
+        ASSERT_TRUE(scene.Build(Describe("CubeGeometry", WithId("cube", row.attributes))));
         ASSERT_TRUE(scene.Attach());
         auto* cube = scene.Get<CubeGeometry>("cube");
         const Math::Box<Float>& box = cube->GetBoundingVolume()->GetLocalBox();
@@ -205,10 +203,8 @@ TEST_F(CubeGeometryTest, WhatTheCubeRefuses)
     for (const auto& row : cases)
     {
         SCOPED_TRACE(row.what);
-        std::vector<const Char*> attributes = {"id", "cube"};
-        attributes.insert(attributes.end(), row.attributes.begin(), row.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("CubeGeometry", attributes)));
+        ASSERT_TRUE(scene.Build(Describe("CubeGeometry", WithId("cube", row.attributes))));
         EXPECT_TRUE(scene.AttachFailsWith(row.message));
     }
 

@@ -178,10 +178,8 @@ TEST_F(CullingTest, BoundingBoxesDeclareTheirExtent)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "box"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("BoundingBox", attributes)));
+        ASSERT_TRUE(scene.Build(Describe("BoundingBox", WithId("box", c.attributes))));
         PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
         auto* box = scene.Get<BoundingBox>("box");
         if (!c.message.empty())

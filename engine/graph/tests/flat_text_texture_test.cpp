@@ -25,10 +25,9 @@ class FlatTextTextures : public testing::Test
 {
 protected:
     // Builds one text texture from the attributes with the DejaVu font as its font resource.
-    FlatTextTexture* Build(DescribedScene& scene, std::vector<const Char*> attributes, Bool withFont = true)
+    FlatTextTexture* Build(DescribedScene& scene, const std::vector<const Char*>& attributes, Bool withFont = true)
     {
-        attributes.insert(attributes.begin(), {"id", "text"});
-        if (!scene.Build(Describe("FlatTextTexture", attributes)))
+        if (!scene.Build(Describe("FlatTextTexture", WithId("text", attributes))))
         {
             return nullptr;
         }

@@ -129,12 +129,11 @@ class FlatVideoSequenceTextureTest : public testing::Test
 protected:
     // A namespace with the video sources "source" and "other" of the test's two videos and a video texture "video"
     // with the attributes.
-    FlatVideoSequenceTexture* Build(DescribedScene& scene, std::vector<const Char*> attributes)
+    FlatVideoSequenceTexture* Build(DescribedScene& scene, const std::vector<const Char*>& attributes)
     {
-        attributes.insert(attributes.begin(), {"id", "video"});
         if (!scene.Build(Describe("Namespace", {"id", "scene"}, Describe("VideoSource", {"id", "source"}),
                                   Describe("VideoSource", {"id", "other"}),
-                                  Describe("FlatVideoSequenceTexture", attributes))))
+                                  Describe("FlatVideoSequenceTexture", WithId("video", attributes)))))
         {
             return nullptr;
         }

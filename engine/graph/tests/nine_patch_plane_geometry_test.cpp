@@ -13,10 +13,9 @@ using namespace Testing;
 class NinePatchPlaneGeometryTest : public RecordedGraphTest<>
 {
 protected:
-    NinePatchPlaneGeometry* Build(DescribedScene& scene, std::vector<const Char*> attributes)
+    NinePatchPlaneGeometry* Build(DescribedScene& scene, const std::vector<const Char*>& attributes)
     {
-        attributes.insert(attributes.begin(), {"id", "plane"});
-        EXPECT_TRUE(scene.Build(Describe("NinePatchPlaneGeometry", attributes)));
+        EXPECT_TRUE(scene.Build(Describe("NinePatchPlaneGeometry", WithId("plane", attributes))));
         EXPECT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
         return scene.Get<NinePatchPlaneGeometry>("plane");
     }

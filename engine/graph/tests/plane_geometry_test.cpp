@@ -16,10 +16,9 @@ using namespace Testing;
 class PlaneGeometryTest : public RecordedGraphTest<>
 {
 protected:
-    PlaneGeometry* Build(std::vector<const Char*> attributes)
+    PlaneGeometry* Build(const std::vector<const Char*>& attributes)
     {
-        attributes.insert(attributes.begin(), {"id", "plane"});
-        EXPECT_TRUE(mScene.Build(Describe("PlaneGeometry", attributes)));
+        EXPECT_TRUE(mScene.Build(Describe("PlaneGeometry", WithId("plane", attributes))));
         EXPECT_TRUE(mScene.Attach()) << testing::PrintToString(mScene.mInitResults);
         return mScene.Get<PlaneGeometry>("plane");
     }

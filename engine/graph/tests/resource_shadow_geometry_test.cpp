@@ -252,9 +252,8 @@ class ResourceShadowGeometryTest : public RecordedGraphTest<>
 protected:
     // The shadow geometry lit by a sun that shines straight down (the light's -z turned to -y), below a camera and
     // a material; the geometry is turned back, so that it sees the sun as its own -y.
-    Bool Build(std::vector<const Char*> attributes)
+    Bool Build(const std::vector<const Char*>& attributes)
     {
-        attributes.insert(attributes.begin(), {"id", "shadow"});
         return mScene.Build(Describe(
             "Container", {"id", "drawn"}, Describe("View", {"id", "view"}), Describe("FixedProgram", {"id", "program"}),
             Describe("Camera", {"id", "camera", "viewId", "view"},
@@ -262,7 +261,8 @@ protected:
                               Describe("Transform", {"id", "sun_transform", "angleX", "-90d"},
                                        Describe("Light", {"id", "sun", "type", "DIRECTIONAL"},
                                                 Describe("Transform", {"angleX", "90d"},
-                                                         Describe("ResourceShadowGeometry", attributes))))))));
+                                                         Describe("ResourceShadowGeometry",
+                                                                  WithId("shadow", attributes)))))))));
     }
     Bool Start(const Resource::IMesh* mesh, std::vector<const Char*> attributes = {})
     {

@@ -301,10 +301,9 @@ TEST_F(RecordedShadingNodesTest, AViewPlacesEachEdgeAtItsAnchorAndFollowsTheTarg
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes{"id", "view"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("Container", {"id", "scene"}, Describe("View", attributes))));
+        ASSERT_TRUE(
+            scene.Build(Describe("Container", {"id", "scene"}, Describe("View", WithId("view", c.attributes)))));
         View* node = scene.Get<View>("view");
         node->SetTargetSize(801, 600);
         ASSERT_TRUE(scene.Attach()) << ::testing::PrintToString(scene.mInitResults);

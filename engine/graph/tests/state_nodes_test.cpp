@@ -103,10 +103,8 @@ TEST_F(StateNodesTest, IndicesAreCheckedAndKindsMarkedAtInit)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "state"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe(c.className, attributes)));
+        ASSERT_TRUE(scene.Build(Describe(c.className, WithId("state", c.attributes))));
         PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
         if (c.message.empty())
         {
@@ -212,17 +210,15 @@ TEST_F(StateNodesTest, SubStatesResolveWhatTheyPreserve)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "scope"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
         std::string errors;
         errors = PrintedToStderr(
             [&]
             {
-                ASSERT_TRUE(scene.Build(
-                    Describe("Container", {"id", "top"},
-                             Describe("SubState", attributes, Describe("TextureState", {"id", "t", "unit", "2"}),
-                                      Describe("CameraState", {"id", "c"})))));
+                ASSERT_TRUE(scene.Build(Describe("Container", {"id", "top"},
+                                                 Describe("SubState", WithId("scope", c.attributes),
+                                                          Describe("TextureState", {"id", "t", "unit", "2"}),
+                                                          Describe("CameraState", {"id", "c"})))));
             });
         ASSERT_TRUE(scene.Attach());
         EXPECT_EQ(scene.Get<ISubState>("scope")->GetIncludePreservedStates(), c.preserved);

@@ -40,10 +40,8 @@ TEST_F(SwitchTest, TheDescriptionSelectsOneChildOrFails)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "switch"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("Switch", attributes, Describe("Node", {"id", "a"}),
+        ASSERT_TRUE(scene.Build(Describe("Switch", WithId("switch", c.attributes), Describe("Node", {"id", "a"}),
                                          Describe("Node", {"id", "b"}), Describe("Node", {"id", "c"}))));
         Probe* probes[3] = {scene.AddProbe("a", "pa"), scene.AddProbe("b", "pb"), scene.AddProbe("c", "pc")};
         PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.attached); });

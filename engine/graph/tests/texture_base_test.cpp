@@ -28,10 +28,10 @@ template <class VideoBackEnd> class TextureBaseFixture : public testing::Test
 {
 protected:
     // A scene of one frame-buffer texture "texture" with the attributes.
-    FrameBufferTexture* Build(DescribedScene& scene, std::vector<const Char*> attributes)
+    FrameBufferTexture* Build(DescribedScene& scene, const std::vector<const Char*>& attributes)
     {
-        attributes.insert(attributes.begin(), {"id", "texture"});
-        EXPECT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe("FrameBufferTexture", attributes))));
+        EXPECT_TRUE(scene.Build(
+            Describe("Namespace", {"id", "scene"}, Describe("FrameBufferTexture", WithId("texture", attributes)))));
         return scene.Get<FrameBufferTexture>("texture");
     }
     // Attaches the scene (what it prints kept from the log): it succeeds for an empty message and otherwise fails
