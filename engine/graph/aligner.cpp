@@ -520,49 +520,24 @@ Bool Aligner::ProcessOutputChildren(IProcessOutputTracker* tracker)
     return ProcessPlacedChildren(tracker, &INode::ProcessOutput);
 }
 
-Bool Aligner::ChangeComponent(Float& component, Float value)
-{
-    if (component != value)
-    {
-        component = value;
-        MarkChanged(true);
-    }
-    return true;
-}
-
 Bool Aligner::SetProcessInstancesEnabled(Bool enabled)
 {
-    if (enabled != mProcessInstances)
-    {
-        mProcessInstances = enabled;
-        MarkChanged(true);
-    }
-    return true;
+    return ChangeSetting(mProcessInstances, enabled);
 }
 
 Bool Aligner::SetAxis(SInt32 axis)
 {
-    if (axis != mAxis)
-    {
-        mAxis = axis;
-        MarkChanged(true);
-    }
-    return true;
+    return ChangeSetting(mAxis, axis);
 }
 
 Bool Aligner::SetOrder(SInt32 order)
 {
-    if (order != mOrder)
-    {
-        mOrder = order;
-        MarkChanged(true);
-    }
-    return true;
+    return ChangeSetting(mOrder, order);
 }
 
 Bool Aligner::SetSpacing(Float spacing)
 {
-    return ChangeComponent(mSpacing, spacing);
+    return ChangeSetting(mSpacing, spacing);
 }
 
 Bool Aligner::SetPadding(Float x, Float y, Float z)
