@@ -52,10 +52,6 @@ using FlatTextTextureTest = NullVideoGraphTest<FlatTextTextures>;
 class RecordedFlatTextTextureTest : public RecordedGraphTest<FlatTextTextures>
 {
 protected:
-    static RecordedTexture* VideoTexture(FlatTextTexture* texture)
-    {
-        return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
-    }
     // The text texture "overlay" drawing its text into the text texture "target", attached and drawn once.
     void AttachDrawnInto(DescribedScene& scene)
     {

@@ -146,11 +146,6 @@ protected:
         source->GetResourceTarget()->SetNumberOfResources(1);
         source->GetResourceTarget()->SetResource(&video, 0);
     }
-    static RecordedTexture* VideoTexture(FlatVideoSequenceTexture* texture)
-    {
-        return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
-    }
-
     // One logic tick with the timeline (or none) at unit 0, then one output pass with its finish step.
     Bool Frame(TestTimeline* timeline) { return mEnvironment.RunFrame(timeline); }
 

@@ -61,11 +61,6 @@ using TextureBaseTest = TextureBaseFixture<Video::Testing::NullVideo>;
 class RecordedTextureBaseTest : public TextureBaseFixture<RecordingVideo>
 {
 protected:
-    static RecordedTexture* VideoTexture(const ITexture* texture)
-    {
-        return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
-    }
-
     RecordingRenderer& mRenderer = mVideo.renderer;
 };
 

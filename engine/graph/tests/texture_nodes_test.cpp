@@ -88,14 +88,7 @@ public:
     std::map<std::string, Resource::IImage*> mImages;
 };
 
-class TextureNodesTest : public RecordedGraphTest<>
-{
-protected:
-    static RecordedTexture* VideoTexture(const ITexture* texture)
-    {
-        return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
-    }
-};
+using TextureNodesTest = RecordedGraphTest<>;
 
 TEST_F(TextureNodesTest, ArrayLayersFollowTheSubImagesOfTheImages)
 {
