@@ -1,7 +1,7 @@
-// The two renderers the scene-graph tests run their graphs on, as fixtures over the environment: the null back end's
-// renderer core, which builds real frames and draws nothing, and the recording renderer, whose video objects keep what
-// they were handed. Base is the test's own fixture with its scene helpers (a testing::Test); the environment is made
-// after it and taken down before it.
+// The environments the scene-graph tests run their graphs in, as fixtures: without a renderer, on the null back end's
+// renderer core, which builds real frames and draws nothing, or on the recording renderer, whose video objects keep
+// what they were handed. Base is the test's own fixture with its scene helpers (a testing::Test); the environment is
+// made after it and taken down before it.
 #pragma once
 
 #include "engine/graph/tests/graph_environment.h"
@@ -12,6 +12,12 @@
 
 namespace Vesk::Graph::Testing
 {
+template <class Base = testing::Test> class GraphTest : public Base
+{
+protected:
+    GraphEnvironment mEnvironment;
+};
+
 template <class Base = testing::Test> class NullVideoGraphTest : public Base
 {
 protected:

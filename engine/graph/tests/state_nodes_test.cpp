@@ -2,6 +2,7 @@
 // the traversal visits later, copies between slots, and the scopes that SubState and its preserved kinds set.
 #include "engine/graph/state_nodes.h"
 #include "engine/graph/sub_state.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 
 namespace Vesk::Graph
@@ -47,11 +48,7 @@ public:
     Float GetFarPlane() const override { return 1000.0f; }
 };
 
-class StateNodesTest : public testing::Test
-{
-protected:
-    GraphEnvironment mEnvironment;
-};
+using StateNodesTest = GraphTest<>;
 
 TEST_F(StateNodesTest, IndicesAreCheckedAndKindsMarkedAtInit)
 {

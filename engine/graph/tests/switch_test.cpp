@@ -1,6 +1,7 @@
 // Switch: selection by index and by id from the description and at run time, and the passes reaching only the
 // selected child.
 #include "engine/graph/i_switch.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 
 namespace Vesk::Graph
@@ -9,11 +10,7 @@ namespace
 {
 using namespace Testing;
 
-class SwitchTest : public testing::Test
-{
-protected:
-    GraphEnvironment mEnvironment;
-};
+using SwitchTest = GraphTest<>;
 
 TEST_F(SwitchTest, TheDescriptionSelectsOneChildOrFails)
 {
