@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/node_class.h"
+#include "engine/graph/node_target_attribute.h"
 
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/matrix_parts.h"
@@ -166,15 +167,7 @@ Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
     switch (tracker->GetAttributeId(ClassRecord<ClassId::CloneTransform>::GetAttributeInfoTable()))
     {
     case ANCHOR_ID:
-    {
-        String id;
-        if (tracker->HasValue() && tracker->GetValue(id, true))
-        {
-            mAnchorTarget.SetNumberOfNodes(id.GetLength() == 0 ? 0 : 1);
-            mAnchorTarget.SetNodeId(id, 0);
-        }
-        return true;
-    }
+        return DeserializeNodeTargetId(mAnchorTarget, tracker);
     case ANCHOR_SLOT:
         return DeserializeValue(mAnchorSlot, tracker);
     case USE_ABSOLUTE_TRANSFORM:
