@@ -70,17 +70,6 @@ template <class T> Bool Same(const T& a, const T& b)
     return a == b;
 }
 
-template <class I, UInt32 MinCount>
-Bool DeserializeResourceId(ResourceTarget<I, MinCount>& target, IDeserializeAttributeTracker* tracker)
-{
-    String id;
-    if (tracker->HasValue() && tracker->GetValue(id, true) && tracker->ResolveNodeId(id))
-    {
-        target.SetResourceIdField(id);
-    }
-    return true;
-}
-
 Bool OutlineFormat(IEnums::PixelFormat format)
 {
     using IEnums::PixelFormat;
@@ -307,7 +296,7 @@ Bool FlatTextTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     switch (tracker->GetAttributeId(ClassRecord<ClassId::FlatTextTexture>::GetAttributeInfoTable()))
     {
     case FONT_RESOURCE_ID:
-        return DeserializeResourceId(mFontResource, tracker);
+        return mFontResource.DeserializeResourceIdIfResolved(tracker);
     case SYSTEM_FONT_NAME:
         return DeserializeValue(mSystemFontName, tracker);
     case FONT_TYPE:
@@ -339,7 +328,7 @@ Bool FlatTextTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     case OUTPUT_TEXTURE_ID:
         return DeserializeNodeTargetId(mOutputTexture, tracker);
     case TEXT_RESOURCE_ID:
-        return DeserializeResourceId(mTextResource, tracker);
+        return mTextResource.DeserializeResourceIdIfResolved(tracker);
     case TEXT:
         return DeserializeValue(mText, tracker);
     case TEXT_ALIGNMENT_X:

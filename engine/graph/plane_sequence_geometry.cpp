@@ -94,11 +94,7 @@ Bool PlaneSequenceGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracke
     switch (id)
     {
     case ATLAS_RESOURCE_ID:
-        if (String value; tracker->HasValue() && tracker->GetValue(value, true) && tracker->ResolveNodeId(value))
-        {
-            mAtlas.SetResourceIdField(value);
-        }
-        return true;
+        return mAtlas.DeserializeResourceIdIfResolved(tracker);
     case RECTANGLE_NAME:
         return DeserializeValue(mRectangleName, tracker);
     case INDEX:

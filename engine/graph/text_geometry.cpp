@@ -399,7 +399,6 @@ Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
         Bool known = false;
         return mDrawable.Deserialize(id, tracker, known);
     }
-    String value;
     switch (id)
     {
     case RESERVED_CHARACTERS:
@@ -415,13 +414,9 @@ Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
     case OUTPUT_TEXTURE_ID:
         return DeserializeNodeTargetIdAt(mOutputTexture, 0, tracker);
     case FONT_RESOURCE_ID:
+        return mFontResource.DeserializeResourceIdIfResolved(tracker);
     case TEXT_RESOURCE_ID:
-        if (tracker->HasValue() && tracker->GetValue(value, true) && tracker->ResolveNodeId(value))
-        {
-            (id == FONT_RESOURCE_ID ? mFontResource.SetResourceIdField(value)
-                                    : mTextResource.SetResourceIdField(value));
-        }
-        return true;
+        return mTextResource.DeserializeResourceIdIfResolved(tracker);
     case TEXT:
         return DeserializeValue(mText, tracker);
     case SCALE_FACTOR:
