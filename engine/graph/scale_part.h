@@ -43,4 +43,8 @@ public:
     Math::Vector<Float> mEffective{1.0f, 1.0f, 1.0f, 0.0f};
     Bool mIdentity = true;
 };
+
+// Reads one of the scale factor attributes (SCALE_FACTOR to SCALE_FACTOR_Z as ScalePart numbers them) into a factor,
+// for the scale and for the nodes that scale their own geometry: SCALE_FACTOR sets all three components. Always true.
+Bool DeserializeScaleFactor(UInt32 attribute, Math::Vector<Float>& factor, IDeserializeAttributeTracker* tracker);
 } // namespace Vesk::Graph
