@@ -25,7 +25,8 @@ Bool ScalePart::Deserialize(UInt32 attribute, IDeserializeAttributeTracker* trac
                                        : DeserializeValue(mInverted, tracker);
 }
 
-Bool DeserializeScaleFactor(UInt32 attribute, Math::Vector<Float>& factor, IDeserializeAttributeTracker* tracker)
+Bool DeserializeScaleFactor(UInt32 attribute, Math::Vector<Float>& factor, IDeserializeAttributeTracker* tracker,
+                            UInt32 axes)
 {
     switch (attribute)
     {
@@ -33,7 +34,10 @@ Bool DeserializeScaleFactor(UInt32 attribute, Math::Vector<Float>& factor, IDese
         if (tracker->HasValue() && tracker->GetValue(factor.x, true))
         {
             factor.y = factor.x;
-            factor.z = factor.x;
+            if (axes > 2)
+            {
+                factor.z = factor.x;
+            }
         }
         return true;
     case ScalePart::SCALE_FACTOR_X:

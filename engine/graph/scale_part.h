@@ -45,6 +45,8 @@ public:
 };
 
 // Reads one of the scale factor attributes (SCALE_FACTOR to SCALE_FACTOR_Z as ScalePart numbers them) into a factor,
-// for the scale and for the nodes that scale their own geometry: SCALE_FACTOR sets all three components. Always true.
-Bool DeserializeScaleFactor(UInt32 attribute, Math::Vector<Float>& factor, IDeserializeAttributeTracker* tracker);
+// for the scale and for the geometries that scale their own vertices: SCALE_FACTOR sets the components of all the
+// axes there are (x, y and, with three, z). Always true.
+Bool DeserializeScaleFactor(UInt32 attribute, Math::Vector<Float>& factor, IDeserializeAttributeTracker* tracker,
+                            UInt32 axes = 3);
 } // namespace Vesk::Graph

@@ -9,6 +9,7 @@
 #include "engine/graph/i_texture.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
+#include "engine/graph/scale_part.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_font.h"
@@ -420,15 +421,9 @@ Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
     case TEXT:
         return DeserializeValue(mText, tracker);
     case SCALE_FACTOR:
-        if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
-        {
-            mScale.y = mScale.x;
-        }
-        return true;
     case SCALE_FACTOR_X:
-        return DeserializeValue(mScale.x, tracker);
     case SCALE_FACTOR_Y:
-        return DeserializeValue(mScale.y, tracker);
+        return DeserializeScaleFactor(id - SCALE_FACTOR, mScale, tracker, 2);
     case SPACE_WIDTH:
         return DeserializeValue(mSpaceWidth, tracker);
     case DIGIT_WIDTH:

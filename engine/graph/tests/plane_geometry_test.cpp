@@ -104,6 +104,8 @@ TEST_F(PlaneGeometryTest, ChangesReachTheBufferInTheNextDrawnFrame)
                                                 Describe("PlaneGeometry", {"id", "plane", "scaleFactor", "4"}))))));
     ASSERT_TRUE(mScene.Attach()) << testing::PrintToString(mScene.mInitResults);
     auto* plane = mScene.Get<PlaneGeometry>("plane");
+    EXPECT_EQ(plane->GetScaleFactorY(), 4.0f) << "scaleFactor scales both axes of the plane";
+    EXPECT_EQ(plane->GetScaleFactorZ(), 1.0f) << "and leaves the third alone";
     ASSERT_TRUE(mEnvironment.RunFrame());
     ASSERT_EQ(mRenderer.mDraws.size(), 1u);
     EXPECT_EQ(mRenderer.mDraws[0].mMaterial, mScene.Get<IMaterial>("material")->GetMaterialObject(0));
