@@ -4,6 +4,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/graph/vector_axes.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
@@ -31,11 +32,6 @@ constexpr UInt32 kNoCulling = 0xFFFFFFFF;
 Bool IsGiven(const Vector& v)
 {
     return v.w != 0.0f;
-}
-
-Float& Component(Vector& v, UInt32 axis)
-{
-    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
 } // namespace
 
@@ -79,7 +75,7 @@ Bool BoundingBox::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
     Float value = 0.0f;
     if (tracker->HasValue() && tracker->GetValue(value, true))
     {
-        Component(vector, (id - MIN_X) % 3) = value;
+        AxisComponent(vector, (id - MIN_X) % 3) = value;
         vector.w = 1.0f;
     }
     return true;
