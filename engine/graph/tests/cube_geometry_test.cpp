@@ -8,6 +8,7 @@
 #include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
+#include "engine/graph/vector_axes.h"
 
 #include <array>
 
@@ -23,11 +24,6 @@ Vec3 Position(const Float* vertices, UInt32 index)
 {
     const Float* p = vertices + index * CubeGeometry::kFloatsPerVertex;
     return {p[0], p[1], p[2]};
-}
-
-Float Component(const Math::Vector<Float>& v, UInt32 k)
-{
-    return k == 0 ? v.x : k == 1 ? v.y : v.z;
 }
 
 class CubeGeometryTest : public RecordedGraphTest<>
@@ -132,8 +128,8 @@ TEST_F(CubeGeometryTest, ScaleFactorsStretchThePositionsAndTheBox)
         const Float* data = static_cast<const Float*>(mRenderer.Last<RecordedVertexBuffer>()->GetData());
         for (UInt32 k = 0; k < 3; ++k)
         {
-            EXPECT_FLOAT_EQ(Component(box.GetMinimum(), k), -row.half[k]);
-            EXPECT_FLOAT_EQ(Component(box.GetMaximum(), k), row.half[k]);
+            EXPECT_FLOAT_EQ(AxisComponent(box.GetMinimum(), k), -row.half[k]);
+            EXPECT_FLOAT_EQ(AxisComponent(box.GetMaximum(), k), row.half[k]);
             for (UInt32 vertex = 0; vertex < 24; ++vertex)
             {
                 EXPECT_FLOAT_EQ(std::abs(Position(data, vertex)[k]), row.half[k]);
