@@ -35,6 +35,20 @@ enum CloneTransformAttribute : UInt32
 constexpr UInt32 kMaxAnchorSlot = 15;
 } // namespace
 
+Bool AffectedParts::Deserialize(UInt32 part, IDeserializeAttributeTracker* tracker)
+{
+    return DeserializeValue(part == 0 ? mRotation : part == 1 ? mTranslation : mDepthOrder, tracker);
+}
+
+void AffectedParts::Pop(IProcessTracker* tracker) const
+{
+    if (mDepthOrder)
+    {
+        tracker->PopDepthOrder();
+    }
+    tracker->PopTransform();
+}
+
 ResetTransform::ResetTransform(const IFactory* factory) : ProcessBracket(factory) {}
 
 VESK_GRAPH_DEFINE_CLASS_INFO(ResetTransform)
@@ -42,39 +56,18 @@ VESK_GRAPH_DEFINE_CLASS_INFO(ResetTransform)
 void ResetTransform::ResetToDefaults()
 {
     Node::ResetToDefaults();
-    mAffectRotation = true;
-    mAffectTranslation = true;
-    mAffectDepthOrder = true;
-}
-
-Bool ResetTransform::SetRotationAffected(Bool affected)
-{
-    mAffectRotation = affected;
-    return true;
-}
-
-Bool ResetTransform::SetTranslationAffected(Bool affected)
-{
-    mAffectTranslation = affected;
-    return true;
-}
-
-Bool ResetTransform::SetDepthOrderAffected(Bool affected)
-{
-    mAffectDepthOrder = affected;
-    return true;
+    mAffected = AffectedParts();
 }
 
 Bool ResetTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    switch (tracker->GetAttributeId(ClassRecord<ClassId::ResetTransform>::GetAttributeInfoTable()))
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::ResetTransform>::GetAttributeInfoTable());
+    switch (id)
     {
     case RESET_AFFECT_ROTATION:
-        return DeserializeValue(mAffectRotation, tracker);
     case RESET_AFFECT_TRANSLATION:
-        return DeserializeValue(mAffectTranslation, tracker);
     case RESET_AFFECT_DEPTH_ORDER:
-        return DeserializeValue(mAffectDepthOrder, tracker);
+        return mAffected.Deserialize(id - RESET_AFFECT_ROTATION, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }
@@ -84,7 +77,7 @@ void ResetTransform::EnterSubtree(IProcessTracker* tracker)
 {
     const Math::Matrix<Float>& current = tracker->GetWorldTransform();
     // The parts that are reset are reset in every pass, so that an affect switch turned back on takes effect.
-    if (mAffectTranslation)
+    if (mAffected.mTranslation)
     {
         mResetMatrix.SetTranslationComponent(0.0f, 0.0f, 0.0f);
     }
@@ -92,7 +85,7 @@ void ResetTransform::EnterSubtree(IProcessTracker* tracker)
     {
         CopyTranslation(mResetMatrix, current);
     }
-    if (mAffectRotation)
+    if (mAffected.mRotation)
     {
         mResetMatrix.SetIdentityRotation();
     }
@@ -101,7 +94,7 @@ void ResetTransform::EnterSubtree(IProcessTracker* tracker)
         CopyRotation(mResetMatrix, current);
     }
     tracker->PushWorldTransform(mResetMatrix);
-    if (mAffectDepthOrder)
+    if (mAffected.mDepthOrder)
     {
         tracker->PushDepthOrder(0);
     }
@@ -109,11 +102,7 @@ void ResetTransform::EnterSubtree(IProcessTracker* tracker)
 
 void ResetTransform::LeaveSubtree(IProcessTracker* tracker) const
 {
-    if (mAffectDepthOrder)
-    {
-        tracker->PopDepthOrder();
-    }
-    tracker->PopTransform();
+    mAffected.Pop(tracker);
 }
 
 CloneTransform::CloneTransform(const IFactory* factory) : ProcessBracket(factory) {}
@@ -127,9 +116,7 @@ void CloneTransform::ResetToDefaults()
     mAnchorTarget.SetChanged(false);
     mAnchorSlot = -1;
     mUseAbsoluteTransform = false;
-    mAffectRotation = true;
-    mAffectTranslation = true;
-    mAffectDepthOrder = true;
+    mAffected = AffectedParts();
 }
 
 Bool CloneTransform::SetAnchorSlot(SInt32 slot)
@@ -144,27 +131,10 @@ Bool CloneTransform::SetAbsoluteTransformUsed(Bool used)
     return true;
 }
 
-Bool CloneTransform::SetRotationAffected(Bool affected)
-{
-    mAffectRotation = affected;
-    return true;
-}
-
-Bool CloneTransform::SetTranslationAffected(Bool affected)
-{
-    mAffectTranslation = affected;
-    return true;
-}
-
-Bool CloneTransform::SetDepthOrderAffected(Bool affected)
-{
-    mAffectDepthOrder = affected;
-    return true;
-}
-
 Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    switch (tracker->GetAttributeId(ClassRecord<ClassId::CloneTransform>::GetAttributeInfoTable()))
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::CloneTransform>::GetAttributeInfoTable());
+    switch (id)
     {
     case ANCHOR_ID:
         return DeserializeNodeTargetId(mAnchorTarget, tracker);
@@ -173,11 +143,9 @@ Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
     case USE_ABSOLUTE_TRANSFORM:
         return DeserializeValue(mUseAbsoluteTransform, tracker);
     case CLONE_AFFECT_ROTATION:
-        return DeserializeValue(mAffectRotation, tracker);
     case CLONE_AFFECT_TRANSLATION:
-        return DeserializeValue(mAffectTranslation, tracker);
     case CLONE_AFFECT_DEPTH_ORDER:
-        return DeserializeValue(mAffectDepthOrder, tracker);
+        return mAffected.Deserialize(id - CLONE_AFFECT_ROTATION, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }
@@ -231,16 +199,16 @@ void CloneTransform::EnterSubtree(IProcessTracker* tracker)
     {
         mCloneMatrix = tracker->GetWorldTransform();
     }
-    if (mAffectTranslation)
+    if (mAffected.mTranslation)
     {
         CopyTranslation(mCloneMatrix, anchored);
     }
-    if (mAffectRotation)
+    if (mAffected.mRotation)
     {
         CopyRotation(mCloneMatrix, anchored);
     }
     tracker->PushWorldTransform(mCloneMatrix);
-    if (mAffectDepthOrder)
+    if (mAffected.mDepthOrder)
     {
         const SInt32 depthOrder = mCurrentAnchor->GetDepthOrder();
         tracker->PushDepthOrder(mUseAbsoluteTransform ? depthOrder : depthOrder + tracker->GetDepthOrder());
@@ -249,14 +217,9 @@ void CloneTransform::EnterSubtree(IProcessTracker* tracker)
 
 void CloneTransform::LeaveSubtree(IProcessTracker* tracker) const
 {
-    if (mCurrentAnchor == nullptr)
+    if (mCurrentAnchor != nullptr)
     {
-        return;
+        mAffected.Pop(tracker);
     }
-    if (mAffectDepthOrder)
-    {
-        tracker->PopDepthOrder();
-    }
-    tracker->PopTransform();
 }
 } // namespace Vesk::Graph
