@@ -35,20 +35,6 @@ enum CloneTransformAttribute : UInt32
 constexpr UInt32 kMaxAnchorSlot = 15;
 } // namespace
 
-Bool AffectedParts::Deserialize(UInt32 part, IDeserializeAttributeTracker* tracker)
-{
-    return DeserializeValue(part == 0 ? mRotation : part == 1 ? mTranslation : mDepthOrder, tracker);
-}
-
-void AffectedParts::Pop(IProcessTracker* tracker) const
-{
-    if (mDepthOrder)
-    {
-        tracker->PopDepthOrder();
-    }
-    tracker->PopTransform();
-}
-
 ResetTransform::ResetTransform(const IFactory* factory) : ProcessBracket(factory) {}
 
 VESK_GRAPH_DEFINE_CLASS_INFO(ResetTransform)
@@ -56,18 +42,39 @@ VESK_GRAPH_DEFINE_CLASS_INFO(ResetTransform)
 void ResetTransform::ResetToDefaults()
 {
     Node::ResetToDefaults();
-    mAffected = AffectedParts();
+    mAffectRotation = true;
+    mAffectTranslation = true;
+    mAffectDepthOrder = true;
+}
+
+Bool ResetTransform::SetRotationAffected(Bool affected)
+{
+    mAffectRotation = affected;
+    return true;
+}
+
+Bool ResetTransform::SetTranslationAffected(Bool affected)
+{
+    mAffectTranslation = affected;
+    return true;
+}
+
+Bool ResetTransform::SetDepthOrderAffected(Bool affected)
+{
+    mAffectDepthOrder = affected;
+    return true;
 }
 
 Bool ResetTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::ResetTransform>::GetAttributeInfoTable());
-    switch (id)
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::ResetTransform>::GetAttributeInfoTable()))
     {
     case RESET_AFFECT_ROTATION:
+        return DeserializeValue(mAffectRotation, tracker);
     case RESET_AFFECT_TRANSLATION:
+        return DeserializeValue(mAffectTranslation, tracker);
     case RESET_AFFECT_DEPTH_ORDER:
-        return mAffected.Deserialize(id - RESET_AFFECT_ROTATION, tracker);
+        return DeserializeValue(mAffectDepthOrder, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }
@@ -77,7 +84,7 @@ void ResetTransform::EnterSubtree(IProcessTracker* tracker)
 {
     const Math::Matrix<Float>& current = tracker->GetWorldTransform();
     // The parts that are reset are reset in every pass, so that an affect switch turned back on takes effect.
-    if (mAffected.mTranslation)
+    if (mAffectTranslation)
     {
         mResetMatrix.SetTranslationComponent(0.0f, 0.0f, 0.0f);
     }
@@ -85,7 +92,7 @@ void ResetTransform::EnterSubtree(IProcessTracker* tracker)
     {
         CopyTranslation(mResetMatrix, current);
     }
-    if (mAffected.mRotation)
+    if (mAffectRotation)
     {
         mResetMatrix.SetIdentityRotation();
     }
@@ -94,7 +101,7 @@ void ResetTransform::EnterSubtree(IProcessTracker* tracker)
         CopyRotation(mResetMatrix, current);
     }
     tracker->PushWorldTransform(mResetMatrix);
-    if (mAffected.mDepthOrder)
+    if (mAffectDepthOrder)
     {
         tracker->PushDepthOrder(0);
     }
@@ -102,7 +109,11 @@ void ResetTransform::EnterSubtree(IProcessTracker* tracker)
 
 void ResetTransform::LeaveSubtree(IProcessTracker* tracker) const
 {
-    mAffected.Pop(tracker);
+    if (mAffectDepthOrder)
+    {
+        tracker->PopDepthOrder();
+    }
+    tracker->PopTransform();
 }
 
 CloneTransform::CloneTransform(const IFactory* factory) : ProcessBracket(factory) {}
@@ -116,7 +127,9 @@ void CloneTransform::ResetToDefaults()
     mAnchorTarget.SetChanged(false);
     mAnchorSlot = -1;
     mUseAbsoluteTransform = false;
-    mAffected = AffectedParts();
+    mAffectRotation = true;
+    mAffectTranslation = true;
+    mAffectDepthOrder = true;
 }
 
 Bool CloneTransform::SetAnchorSlot(SInt32 slot)
@@ -131,10 +144,27 @@ Bool CloneTransform::SetAbsoluteTransformUsed(Bool used)
     return true;
 }
 
+Bool CloneTransform::SetRotationAffected(Bool affected)
+{
+    mAffectRotation = affected;
+    return true;
+}
+
+Bool CloneTransform::SetTranslationAffected(Bool affected)
+{
+    mAffectTranslation = affected;
+    return true;
+}
+
+Bool CloneTransform::SetDepthOrderAffected(Bool affected)
+{
+    mAffectDepthOrder = affected;
+    return true;
+}
+
 Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::CloneTransform>::GetAttributeInfoTable());
-    switch (id)
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::CloneTransform>::GetAttributeInfoTable()))
     {
     case ANCHOR_ID:
         return DeserializeNodeTargetId(mAnchorTarget, tracker);
@@ -143,9 +173,11 @@ Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
     case USE_ABSOLUTE_TRANSFORM:
         return DeserializeValue(mUseAbsoluteTransform, tracker);
     case CLONE_AFFECT_ROTATION:
+        return DeserializeValue(mAffectRotation, tracker);
     case CLONE_AFFECT_TRANSLATION:
+        return DeserializeValue(mAffectTranslation, tracker);
     case CLONE_AFFECT_DEPTH_ORDER:
-        return mAffected.Deserialize(id - CLONE_AFFECT_ROTATION, tracker);
+        return DeserializeValue(mAffectDepthOrder, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }
@@ -199,16 +231,16 @@ void CloneTransform::EnterSubtree(IProcessTracker* tracker)
     {
         mCloneMatrix = tracker->GetWorldTransform();
     }
-    if (mAffected.mTranslation)
+    if (mAffectTranslation)
     {
         CopyTranslation(mCloneMatrix, anchored);
     }
-    if (mAffected.mRotation)
+    if (mAffectRotation)
     {
         CopyRotation(mCloneMatrix, anchored);
     }
     tracker->PushWorldTransform(mCloneMatrix);
-    if (mAffected.mDepthOrder)
+    if (mAffectDepthOrder)
     {
         const SInt32 depthOrder = mCurrentAnchor->GetDepthOrder();
         tracker->PushDepthOrder(mUseAbsoluteTransform ? depthOrder : depthOrder + tracker->GetDepthOrder());
@@ -217,9 +249,14 @@ void CloneTransform::EnterSubtree(IProcessTracker* tracker)
 
 void CloneTransform::LeaveSubtree(IProcessTracker* tracker) const
 {
-    if (mCurrentAnchor != nullptr)
+    if (mCurrentAnchor == nullptr)
     {
-        mAffected.Pop(tracker);
+        return;
     }
+    if (mAffectDepthOrder)
+    {
+        tracker->PopDepthOrder();
+    }
+    tracker->PopTransform();
 }
 } // namespace Vesk::Graph

@@ -10,43 +10,7 @@
 
 namespace Vesk::Graph
 {
-// The parts of the world transform that a reset or clone transform gives its subtree anew, each on by default.
-struct AffectedParts
-{
-    // Reads the switch of a part (0 rotation, 1 translation, 2 depth order, the order of both classes' attributes);
-    // always true.
-    Bool Deserialize(UInt32 part, IDeserializeAttributeTracker* tracker);
-    // After the subtree: its depth order, when one was pushed for it, and its transform.
-    void Pop(IProcessTracker* tracker) const;
-
-    Bool mRotation = true;
-    Bool mTranslation = true;
-    Bool mDepthOrder = true;
-};
-
-// The switches of the affected parts as the interface of a reset or clone transform sets and answers them.
-template <class Interface> class AffectedPartsSwitches : public Interface
-{
-public:
-    Bool SetRotationAffected(Bool affected) override { return Switch(mAffected.mRotation, affected); }
-    Bool IsRotationAffected() const override { return mAffected.mRotation; }
-    Bool SetTranslationAffected(Bool affected) override { return Switch(mAffected.mTranslation, affected); }
-    Bool IsTranslationAffected() const override { return mAffected.mTranslation; }
-    Bool SetDepthOrderAffected(Bool affected) override { return Switch(mAffected.mDepthOrder, affected); }
-    Bool IsDepthOrderAffected() const override { return mAffected.mDepthOrder; }
-
-protected:
-    AffectedParts mAffected;
-
-private:
-    static Bool Switch(Bool& part, Bool affected)
-    {
-        part = affected;
-        return true;
-    }
-};
-
-class ResetTransform : public ProcessBracket<Node, ResetTransform>, public AffectedPartsSwitches<IResetTransform>
+class ResetTransform : public ProcessBracket<Node, ResetTransform>, public IResetTransform
 {
     friend ProcessBracket<Node, ResetTransform>;
 
@@ -57,6 +21,12 @@ public:
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
+    Bool SetRotationAffected(Bool affected) override;
+    Bool IsRotationAffected() const override { return mAffectRotation; }
+    Bool SetTranslationAffected(Bool affected) override;
+    Bool IsTranslationAffected() const override { return mAffectTranslation; }
+    Bool SetDepthOrderAffected(Bool affected) override;
+    Bool IsDepthOrderAffected() const override { return mAffectDepthOrder; }
 
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
@@ -67,10 +37,13 @@ private:
     void EnterSubtree(IProcessTracker* tracker);
     void LeaveSubtree(IProcessTracker* tracker) const;
 
+    Bool mAffectRotation = true;
+    Bool mAffectTranslation = true;
+    Bool mAffectDepthOrder = true;
     Math::Matrix<Float> mResetMatrix;
 };
 
-class CloneTransform : public ProcessBracket<Node, CloneTransform>, public AffectedPartsSwitches<ICloneTransform>
+class CloneTransform : public ProcessBracket<Node, CloneTransform>, public ICloneTransform
 {
     friend ProcessBracket<Node, CloneTransform>;
 
@@ -87,6 +60,12 @@ public:
     SInt32 GetAnchorSlot() const override { return mAnchorSlot; }
     Bool SetAbsoluteTransformUsed(Bool used) override;
     Bool IsAbsoluteTransformUsed() const override { return mUseAbsoluteTransform; }
+    Bool SetRotationAffected(Bool affected) override;
+    Bool IsRotationAffected() const override { return mAffectRotation; }
+    Bool SetTranslationAffected(Bool affected) override;
+    Bool IsTranslationAffected() const override { return mAffectTranslation; }
+    Bool SetDepthOrderAffected(Bool affected) override;
+    Bool IsDepthOrderAffected() const override { return mAffectDepthOrder; }
 
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
@@ -102,6 +81,9 @@ private:
     NodeTarget<IAnchor, 0> mAnchorTarget;
     SInt32 mAnchorSlot = -1;
     Bool mUseAbsoluteTransform = false;
+    Bool mAffectRotation = true;
+    Bool mAffectTranslation = true;
+    Bool mAffectDepthOrder = true;
     Math::Matrix<Float> mCloneMatrix;
     // The anchor of the running pass, from the Self step to the matching Children step.
     IAnchor* mCurrentAnchor = nullptr;
