@@ -5,6 +5,7 @@
 #include "engine/graph/i_traversable.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/graph/vector_axes.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <cmath>
@@ -45,16 +46,6 @@ constexpr UInt32 kLayout = 0x8;
 using Vector = Math::Vector<Float>;
 using LayoutBox = Aligner::LayoutBox;
 using ChildEntry = Aligner::ChildEntry;
-
-Float& At(Vector& v, UInt32 axis)
-{
-    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
-}
-
-Float At(const Vector& v, UInt32 axis)
-{
-    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
-}
 
 LayoutBox FromBox(const Math::Box<Float>& box)
 {
@@ -163,7 +154,7 @@ Bool Aligner::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     }
     if (id >= AlignerAttribute::PADDING_X && id < AlignerAttribute::OBJECT_ALIGNMENT_X)
     {
-        return DeserializeValue(At(mPadding, id - AlignerAttribute::PADDING_X), tracker);
+        return DeserializeValue(AxisComponent(mPadding, id - AlignerAttribute::PADDING_X), tracker);
     }
     if (id == AlignerAttribute::OBJECT_ALIGNMENT_X || id == AlignerAttribute::CONTAINER_ALIGNMENT_X)
     {
@@ -189,16 +180,16 @@ Bool Aligner::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         }
         if (id < AlignerAttribute::MIN_CONTAINER_SIZE_X)
         {
-            At(mMinimumSize, id - AlignerAttribute::CONTAINER_SIZE_X) = value;
-            At(mMaximumSize, id - AlignerAttribute::CONTAINER_SIZE_X) = value;
+            AxisComponent(mMinimumSize, id - AlignerAttribute::CONTAINER_SIZE_X) = value;
+            AxisComponent(mMaximumSize, id - AlignerAttribute::CONTAINER_SIZE_X) = value;
         }
         else if (id < AlignerAttribute::MAX_CONTAINER_SIZE_X)
         {
-            At(mMinimumSize, id - AlignerAttribute::MIN_CONTAINER_SIZE_X) = value;
+            AxisComponent(mMinimumSize, id - AlignerAttribute::MIN_CONTAINER_SIZE_X) = value;
         }
         else if (id < AlignerAttribute::ALIGNMENT_UNIT)
         {
-            At(mMaximumSize, id - AlignerAttribute::MAX_CONTAINER_SIZE_X) = value;
+            AxisComponent(mMaximumSize, id - AlignerAttribute::MAX_CONTAINER_SIZE_X) = value;
         }
         else if (id == AlignerAttribute::ALIGNMENT_UNIT)
         {
@@ -206,7 +197,7 @@ Bool Aligner::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         }
         else
         {
-            At(mUnit, id - AlignerAttribute::ALIGNMENT_UNIT_X) = value;
+            AxisComponent(mUnit, id - AlignerAttribute::ALIGNMENT_UNIT_X) = value;
         }
         return true;
     }
@@ -289,26 +280,26 @@ Bool Aligner::ProcessChildEntries(IProcessLogicTracker* tracker, const Array<INo
         Vector advance(0.0f, 0.0f, 0.0f, 1.0f);
         for (UInt32 axis = 0; axis < 3; ++axis)
         {
-            const Float low = At(extent.minimum, axis);
-            const Float high = At(extent.maximum, axis);
+            const Float low = AxisComponent(extent.minimum, axis);
+            const Float high = AxisComponent(extent.maximum, axis);
             if (static_cast<SInt32>(axis) == mAxis)
             {
                 const Float step = (high - low) + mSpacing;
                 const Bool descending = mOrder != kAscending;
-                At(offset, axis) = At(cursor, axis) - (descending ? high : low);
-                At(advance, axis) = descending ? -step : step;
+                AxisComponent(offset, axis) = AxisComponent(cursor, axis) - (descending ? high : low);
+                AxisComponent(advance, axis) = descending ? -step : step;
                 continue;
             }
             switch (mObjectAlignment[axis])
             {
             case kNegativeSide:
-                At(offset, axis) = -low;
+                AxisComponent(offset, axis) = -low;
                 break;
             case kCentre:
-                At(offset, axis) = -(low + high) / 2.0f;
+                AxisComponent(offset, axis) = -(low + high) / 2.0f;
                 break;
             case kPositiveSide:
-                At(offset, axis) = -high;
+                AxisComponent(offset, axis) = -high;
                 break;
             default:
                 break;
@@ -330,11 +321,11 @@ void Aligner::PlaceContainer(LayoutBox& outer, LayoutBox& inner)
     Vector containerOffset(0.0f, 0.0f, 0.0f, 0.0f);
     for (UInt32 axis = 0; axis < 3; ++axis)
     {
-        Float& low = At(outer.minimum, axis);
-        Float& high = At(outer.maximum, axis);
+        Float& low = AxisComponent(outer.minimum, axis);
+        Float& high = AxisComponent(outer.maximum, axis);
         const Float size = high - low;
-        const Float minimum = At(mMinimumSize, axis);
-        const Float maximum = At(mMaximumSize, axis);
+        const Float minimum = AxisComponent(mMinimumSize, axis);
+        const Float maximum = AxisComponent(mMaximumSize, axis);
         Float newSize = size;
         if (size < minimum && minimum >= 0.0f)
         {
@@ -366,13 +357,13 @@ void Aligner::PlaceContainer(LayoutBox& outer, LayoutBox& inner)
         switch (mContainerAlignment[axis])
         {
         case kNegativeSide:
-            At(containerOffset, axis) = -low;
+            AxisComponent(containerOffset, axis) = -low;
             break;
         case kCentre:
-            At(containerOffset, axis) = -(low + high) / 2.0f;
+            AxisComponent(containerOffset, axis) = -(low + high) / 2.0f;
             break;
         case kPositiveSide:
-            At(containerOffset, axis) = -high;
+            AxisComponent(containerOffset, axis) = -high;
             break;
         default:
             break;
@@ -495,8 +486,8 @@ template <class Tracker> Bool Aligner::ProcessPlacedChildren(Tracker* tracker, B
         for (UInt32 axis = 0; axis < 3; ++axis)
         {
             const Float position = world.Get(axis, 3);
-            const Float unit = At(mUnit, axis);
-            At(snap, axis) = unit > 0.0f ? std::trunc(position / unit) * unit - position : 0.0f;
+            const Float unit = AxisComponent(mUnit, axis);
+            AxisComponent(snap, axis) = unit > 0.0f ? std::trunc(position / unit) * unit - position : 0.0f;
         }
         mSnapMatrix.SetTranslationComponent(snap);
         tracker->PushLocalTransform(mSnapMatrix);
@@ -523,49 +514,24 @@ Bool Aligner::ProcessOutputChildren(IProcessOutputTracker* tracker)
     return ProcessPlacedChildren(tracker, &INode::ProcessOutput);
 }
 
-Bool Aligner::ChangeComponent(Float& component, Float value)
-{
-    if (component != value)
-    {
-        component = value;
-        MarkChanged(true);
-    }
-    return true;
-}
-
 Bool Aligner::SetProcessInstancesEnabled(Bool enabled)
 {
-    if (enabled != mProcessInstances)
-    {
-        mProcessInstances = enabled;
-        MarkChanged(true);
-    }
-    return true;
+    return ChangeSetting(mProcessInstances, enabled);
 }
 
 Bool Aligner::SetAxis(SInt32 axis)
 {
-    if (axis != mAxis)
-    {
-        mAxis = axis;
-        MarkChanged(true);
-    }
-    return true;
+    return ChangeSetting(mAxis, axis);
 }
 
 Bool Aligner::SetOrder(SInt32 order)
 {
-    if (order != mOrder)
-    {
-        mOrder = order;
-        MarkChanged(true);
-    }
-    return true;
+    return ChangeSetting(mOrder, order);
 }
 
 Bool Aligner::SetSpacing(Float spacing)
 {
-    return ChangeComponent(mSpacing, spacing);
+    return ChangeSetting(mSpacing, spacing);
 }
 
 Bool Aligner::SetPadding(Float x, Float y, Float z)
@@ -581,8 +547,8 @@ Bool Aligner::SetPadding(const Vector& padding)
 
 Bool Aligner::SetFixedSize(UInt32 axis, Float size)
 {
-    At(mMinimumSize, axis) = size;
-    At(mMaximumSize, axis) = size;
+    AxisComponent(mMinimumSize, axis) = size;
+    AxisComponent(mMaximumSize, axis) = size;
     return Mark(size);
 }
 

@@ -54,9 +54,9 @@ public:
     Float GetSpacing() const override { return mSpacing; }
     Bool SetPadding(Float x, Float y, Float z) override;
     Bool SetPadding(const Math::Vector<Float>& padding) override;
-    Bool SetPaddingX(Float x) override { return ChangeComponent(mPadding.x, x); }
-    Bool SetPaddingY(Float y) override { return ChangeComponent(mPadding.y, y); }
-    Bool SetPaddingZ(Float z) override { return ChangeComponent(mPadding.z, z); }
+    Bool SetPaddingX(Float x) override { return ChangeSetting(mPadding.x, x); }
+    Bool SetPaddingY(Float y) override { return ChangeSetting(mPadding.y, y); }
+    Bool SetPaddingZ(Float z) override { return ChangeSetting(mPadding.z, z); }
     const Math::Vector<Float>& GetPadding() const override { return mPadding; }
     Float GetPaddingX() const override { return mPadding.x; }
     Float GetPaddingY() const override { return mPadding.y; }
@@ -124,7 +124,16 @@ private:
         MarkChanged(true);
         return true;
     }
-    Bool ChangeComponent(Float& component, Float value);
+    // Stores the value when it differs from the setting and marks the node changed then.
+    template <class T> Bool ChangeSetting(T& setting, T value)
+    {
+        if (setting != value)
+        {
+            setting = value;
+            MarkChanged(true);
+        }
+        return true;
+    }
     Bool SetFixedSize(UInt32 axis, Float size);
     void UpdateSnap();
     Bool ProcessChildEntries(IProcessLogicTracker* tracker, const Array<INode*>& children,

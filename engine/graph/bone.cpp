@@ -1,6 +1,7 @@
 #include "engine/graph/bone.h"
 
 #include "engine/base/float_limits.h"
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
@@ -37,12 +38,7 @@ void Bone::ResetToDefaults()
 
 Bool Bone::SetUnit(UInt32 unit)
 {
-    if (unit > kMaxUnit)
-    {
-        return false;
-    }
-    mUnit = unit;
-    return true;
+    return SetAtMost(mUnit, unit, kMaxUnit);
 }
 
 Bool Bone::SetOffsetMatrix(const Math::Matrix<Float>& offset)

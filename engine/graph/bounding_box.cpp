@@ -4,6 +4,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/graph/vector_axes.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
@@ -35,14 +36,9 @@ Bool IsGiven(const Vector& v)
 {
     return v.w != 0.0f;
 }
-
-Float& Component(Vector& v, UInt32 axis)
-{
-    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
-}
 } // namespace
 
-BoundingBox::BoundingBox(const IFactory* factory) : Transform(factory) {}
+BoundingBox::BoundingBox(const IFactory* factory) : ProcessBracket(factory) {}
 
 BoundingBox::~BoundingBox()
 {
@@ -82,7 +78,7 @@ Bool BoundingBox::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
     Float value = 0.0f;
     if (tracker->HasValue() && tracker->GetValue(value, true))
     {
-        Component(vector, (id - BoundingBoxAttribute::MIN_X) % 3) = value;
+        AxisComponent(vector, (id - BoundingBoxAttribute::MIN_X) % 3) = value;
         vector.w = 1.0f;
     }
     return true;
@@ -235,7 +231,7 @@ Bool BoundingBox::SetMaxZ(Float z)
     return ChangeCorner(mMaximum, Vector(mMaximum.x, mMaximum.y, z, 1.0f));
 }
 
-void BoundingBox::Register(IProcessTracker* tracker)
+void BoundingBox::EnterSubtree(IProcessTracker* tracker)
 {
     tracker->UpdateBoundingVolume(mVolume);
     if (mClamping)
@@ -244,60 +240,12 @@ void BoundingBox::Register(IProcessTracker* tracker)
     }
 }
 
-Bool BoundingBox::ProcessLogicSelf(IProcessLogicTracker* tracker)
+void BoundingBox::LeaveSubtree(IProcessTracker* tracker) const
 {
-    if (!Transform::ProcessLogicSelf(tracker))
-    {
-        return false;
-    }
-    Register(tracker);
-    return true;
-}
-
-Bool BoundingBox::ProcessLogicChildren(IProcessLogicTracker* tracker)
-{
-    if (!Transform::ProcessLogicChildren(tracker))
-    {
-        return false;
-    }
     if (mClamping)
     {
         tracker->PopBoundingVolume();
     }
-    return true;
-}
-
-Bool BoundingBox::ProcessInputSelf(IProcessInputTracker* tracker)
-{
-    if (!Transform::ProcessInputSelf(tracker))
-    {
-        return false;
-    }
-    Register(tracker);
-    return true;
-}
-
-Bool BoundingBox::ProcessInputChildren(IProcessInputTracker* tracker)
-{
-    if (!Transform::ProcessInputChildren(tracker))
-    {
-        return false;
-    }
-    if (mClamping)
-    {
-        tracker->PopBoundingVolume();
-    }
-    return true;
-}
-
-Bool BoundingBox::ProcessOutputSelf(IProcessOutputTracker* tracker)
-{
-    if (!Transform::ProcessOutputSelf(tracker))
-    {
-        return false;
-    }
-    Register(tracker);
-    return true;
 }
 
 Bool BoundingBox::ProcessOutputChildren(IProcessOutputTracker* tracker)
@@ -313,10 +261,7 @@ Bool BoundingBox::ProcessOutputChildren(IProcessOutputTracker* tracker)
     {
         PopTransformState(tracker);
     }
-    if (mClamping)
-    {
-        tracker->PopBoundingVolume();
-    }
+    LeaveSubtree(tracker);
     return true;
 }
 } // namespace Vesk::Graph

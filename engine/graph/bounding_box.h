@@ -6,12 +6,15 @@
 
 #include "engine/graph/i_bounding_box.h"
 #include "engine/graph/i_bounding_volume.h"
+#include "engine/graph/process_bracket.h"
 #include "engine/graph/transform.h"
 
 namespace Vesk::Graph
 {
-class BoundingBox : public Transform, public IBoundingBox
+class BoundingBox : public ProcessBracket<Transform, BoundingBox>, public IBoundingBox
 {
+    friend ProcessBracket<Transform, BoundingBox>;
+
 public:
     explicit BoundingBox(const IFactory* factory);
     ~BoundingBox() override;
@@ -57,17 +60,16 @@ protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
     Bool DeInitSelf(IDeInitTracker* tracker) override;
-    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override;
-    Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override;
-    Bool ProcessInputSelf(IProcessInputTracker* tracker) override;
-    Bool ProcessInputChildren(IProcessInputTracker* tracker) override;
-    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
+    // Culls the children by the box; the other process steps are the bracket's.
     Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
 
 private:
     // Stores the corner when it differs or was not given yet, hands the box to the volume and marks the node.
     Bool ChangeCorner(Math::Vector<Float>& corner, const Math::Vector<Float>& value);
-    void Register(IProcessTracker* tracker);
+    // Each process pass: the box registered as the node's volume (and, clamping, an empty volume pushed for the
+    // subtree) after the Self step; that volume popped after the Children step.
+    void EnterSubtree(IProcessTracker* tracker);
+    void LeaveSubtree(IProcessTracker* tracker) const;
 
     Bool mClamping = false;
     Bool mViewCulling = false;

@@ -5,6 +5,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/uniform.h"
@@ -126,15 +127,7 @@ ConstantBufferParameter::ConstantBufferParameter(const IFactory* factory) : Node
 
 ConstantBufferParameter::~ConstantBufferParameter() = default;
 
-const ConstantBufferParameter::ClassInfo& ConstantBufferParameter::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ConstantBufferParameter>::GetStaticClassInfo();
-}
-
-const ConstantBufferParameter::ClassInfo& ConstantBufferParameter::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(ConstantBufferParameter)
 
 void ConstantBufferParameter::ResetToDefaults()
 {
@@ -163,17 +156,9 @@ Bool ConstantBufferParameter::DeserializeBaseAttribute(IDeserializeAttributeTrac
     case ParameterAttribute::PARENT_PARAMETER_ID:
         return DeserializeNodeTargetId(mParent, tracker);
     case ParameterAttribute::NAME:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mName, true);
-        }
-        return true;
+        return DeserializeValue(mName, tracker);
     case ParameterAttribute::VALUE:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mValueText, true);
-        }
-        return true;
+        return DeserializeValue(mValueText, tracker);
     case ParameterAttribute::OPERATION:
         return DeserializeEnumValue<IEnums::AluOperation>(mOperation, tracker);
     default:

@@ -4,6 +4,7 @@
 #include "engine/base/string_utils.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/uniform.h"
 #include "engine/graph/video_object_steps.h"
@@ -39,15 +40,7 @@ ConstantBufferParameterGroup::ConstantBufferParameterGroup(const IFactory* facto
 
 ConstantBufferParameterGroup::~ConstantBufferParameterGroup() = default;
 
-const ConstantBufferParameterGroup::ClassInfo& ConstantBufferParameterGroup::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ConstantBufferParameterGroup>::GetStaticClassInfo();
-}
-
-const ConstantBufferParameterGroup::ClassInfo& ConstantBufferParameterGroup::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(ConstantBufferParameterGroup)
 
 void ConstantBufferParameterGroup::ResetToDefaults()
 {
@@ -78,17 +71,9 @@ Bool ConstantBufferParameterGroup::DeserializeBaseAttribute(IDeserializeAttribut
     switch (tracker->GetAttributeId(ClassRecord<ClassId::ConstantBufferParameterGroup>::GetAttributeInfoTable()))
     {
     case GroupAttribute::NAME:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mName, true);
-        }
-        return true;
+        return DeserializeValue(mName, tracker);
     case GroupAttribute::UNIFORMS:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mUniformsText, true);
-        }
-        return true;
+        return DeserializeValue(mUniformsText, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }

@@ -1,6 +1,7 @@
 #include "engine/graph/constant_buffer_parameters.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -16,15 +17,7 @@ ConstantBufferParameters::ConstantBufferParameters(const IFactory* factory) : Pa
 
 ConstantBufferParameters::~ConstantBufferParameters() = default;
 
-const ConstantBufferParameters::ClassInfo& ConstantBufferParameters::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ConstantBufferParameters>::GetStaticClassInfo();
-}
-
-const ConstantBufferParameters::ClassInfo& ConstantBufferParameters::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(ConstantBufferParameters)
 
 Video::IObject* ConstantBufferParameters::GetParametersObject(UInt32, UInt32 index) const
 {

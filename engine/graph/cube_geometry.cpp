@@ -4,6 +4,7 @@
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/node_class.h"
+#include "engine/graph/scale_part.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_index_buffer.h"
 #include "engine/video/i_vertex_buffer.h"
@@ -123,18 +124,10 @@ Bool CubeGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
     switch (id)
     {
     case CubeAttribute::SCALE_FACTOR:
-        if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
-        {
-            mScale.y = mScale.x;
-            mScale.z = mScale.x;
-        }
-        return true;
     case CubeAttribute::SCALE_FACTOR_X:
-        return DeserializeValue(mScale.x, tracker);
     case CubeAttribute::SCALE_FACTOR_Y:
-        return DeserializeValue(mScale.y, tracker);
     case CubeAttribute::SCALE_FACTOR_Z:
-        return DeserializeValue(mScale.z, tracker);
+        return DeserializeScaleFactor(id - CubeAttribute::SCALE_FACTOR, mScale, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);
     }

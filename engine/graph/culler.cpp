@@ -1,6 +1,7 @@
 #include "engine/graph/culler.h"
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -22,15 +23,7 @@ enum : UInt32
 
 Culler::Culler(const IFactory* factory) : Node(factory) {}
 
-const Culler::ClassInfo& Culler::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Culler>::GetStaticClassInfo();
-}
-
-const Culler::ClassInfo& Culler::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(Culler)
 
 void Culler::ResetToDefaults()
 {

@@ -24,15 +24,6 @@ enum FixedProgramAttribute : UInt32
     TEXTURE_UNIT_1_ENABLED,
     LIGHT_MODEL,
 };
-
-Bool ReadFlag(Bool& field, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(field, true);
-    }
-    return true;
-}
 } // namespace
 
 FixedProgram::FixedProgram(const IFactory* factory) : Program(factory) {}
@@ -60,15 +51,15 @@ Bool FixedProgram::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
     switch (tracker->GetAttributeId(ClassRecord<ClassId::FixedProgram>::GetAttributeInfoTable()))
     {
     case COLORING_ENABLED:
-        return ReadFlag(mColoring, tracker);
+        return DeserializeValue(mColoring, tracker);
     case VERTEX_COLORING_ENABLED:
-        return ReadFlag(mVertexColoring, tracker);
+        return DeserializeValue(mVertexColoring, tracker);
     case LIGHTING_ENABLED:
-        return ReadFlag(mLighting, tracker);
+        return DeserializeValue(mLighting, tracker);
     case TEXTURE_UNIT_0_ENABLED:
-        return ReadFlag(mTextureUnits[0], tracker);
+        return DeserializeValue(mTextureUnits[0], tracker);
     case TEXTURE_UNIT_1_ENABLED:
-        return ReadFlag(mTextureUnits[1], tracker);
+        return DeserializeValue(mTextureUnits[1], tracker);
     case LIGHT_MODEL:
         return DeserializeEnumValue<IEnums::LightModel>(mLightModel, tracker);
     default:

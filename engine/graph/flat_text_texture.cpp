@@ -71,17 +71,6 @@ template <class T> Bool Same(const T& a, const T& b)
     return a == b;
 }
 
-template <class I, UInt32 MinCount>
-Bool DeserializeResourceId(ResourceTarget<I, MinCount>& target, IDeserializeAttributeTracker* tracker)
-{
-    String id;
-    if (tracker->HasValue() && tracker->GetValue(id, true) && tracker->ResolveNodeId(id))
-    {
-        target.SetResourceIdField(id);
-    }
-    return true;
-}
-
 Bool OutlineFormat(IEnums::PixelFormat format)
 {
     using IEnums::PixelFormat;
@@ -308,7 +297,7 @@ Bool FlatTextTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     switch (tracker->GetAttributeId(ClassRecord<ClassId::FlatTextTexture>::GetAttributeInfoTable()))
     {
     case FlatTextTextureAttribute::FONT_RESOURCE_ID:
-        return DeserializeResourceId(mFontResource, tracker);
+        return mFontResource.DeserializeResourceIdIfResolved(tracker);
     case FlatTextTextureAttribute::SYSTEM_FONT_NAME:
         return DeserializeValue(mSystemFontName, tracker);
     case FlatTextTextureAttribute::FONT_TYPE:
@@ -340,7 +329,7 @@ Bool FlatTextTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     case FlatTextTextureAttribute::OUTPUT_TEXTURE_ID:
         return DeserializeNodeTargetId(mOutputTexture, tracker);
     case FlatTextTextureAttribute::TEXT_RESOURCE_ID:
-        return DeserializeResourceId(mTextResource, tracker);
+        return mTextResource.DeserializeResourceIdIfResolved(tracker);
     case FlatTextTextureAttribute::TEXT:
         return DeserializeValue(mText, tracker);
     case FlatTextTextureAttribute::TEXT_ALIGNMENT_X:

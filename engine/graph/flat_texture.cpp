@@ -120,17 +120,7 @@ Bool FlatTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
 {
     if (tracker->GetAttributeId(ClassRecord<ClassId::FlatTexture>::GetAttributeInfoTable()) == IMAGE_RESOURCE_ID)
     {
-        String id;
-        if (!tracker->HasValue())
-        {
-            return true;
-        }
-        if (!ReadResourceId(tracker, id))
-        {
-            return false;
-        }
-        mImage.SetResourceIdField(id);
-        return true;
+        return mImage.DeserializeResourceId(tracker);
     }
     return Texture::DeserializeBaseAttribute(tracker);
 }

@@ -73,11 +73,7 @@ Bool FrameBufferTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* 
     case FrameBufferTextureAttribute::TYPE:
         return DeserializeEnumValue<IEnums::TextureType>(mType, tracker);
     case FrameBufferTextureAttribute::NUMBER_OF_LAYERS:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mNumberOfLayers, true);
-        }
-        return true;
+        return DeserializeValue(mNumberOfLayers, tracker);
     default:
         return Texture::DeserializeBaseAttribute(tracker);
     }

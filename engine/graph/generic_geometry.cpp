@@ -349,11 +349,7 @@ Bool GenericGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
     case GenericAttribute::INDEX_TYPE:
         return DeserializeEnumValue<IEnums::IndexType>(mIndexType, tracker);
     case GenericAttribute::ATTRIBUTES:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mAttributeItems, true);
-        }
-        return true;
+        return DeserializeValue(mAttributeItems, tracker);
     default:
         return Transform::DeserializeBaseAttribute(tracker);
     }

@@ -4,6 +4,7 @@
 // in the graph: the group neither owns nor processes them.
 #pragma once
 
+#include "engine/base/array.h"
 #include "engine/base/text_conversions.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_node.h"
@@ -27,6 +28,12 @@ template <class I> struct GroupObjectSource
     const I* mMember = nullptr;
     UInt32 mIndex = 0;
 };
+
+// The source of a group's object index in the group's list of sources; null beyond the list.
+template <class I> const GroupObjectSource<I>* FindSource(const Array<GroupObjectSource<I>>& sources, UInt32 index)
+{
+    return index < static_cast<UInt32>(sources.GetCount()) ? &sources[static_cast<SInt32>(index)] : nullptr;
+}
 
 template <class I, UInt32 Min, UInt32 Max> class GroupMembers
 {

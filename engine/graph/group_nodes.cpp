@@ -1,6 +1,7 @@
 #include "engine/graph/group_nodes.h"
 
 #include "engine/base/text_conversions.h"
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/multi_camera.h"
@@ -70,12 +71,7 @@ void MultiParameters::ResetToDefaults()
 
 Bool MultiParameters::SetSlot(SInt32 slot)
 {
-    if (slot > kMaxSlot)
-    {
-        return false;
-    }
-    mSlot = slot;
-    return true;
+    return SetAtMost(mSlot, slot, kMaxSlot);
 }
 
 Video::IObject* MultiParameters::GetParametersObject(UInt32 selector, UInt32 index) const

@@ -121,57 +121,10 @@ public:
     virtual ~IDeserializeAttributeTracker() = default;
 };
 
-// The read-when-present helpers with which node classes read optional attributes: the value is read only when the
-// attribute has one, so an attribute without a value keeps the default and leaves no message. Always true.
-inline Bool DeserializeValue(UInt32& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
-inline Bool DeserializeValue(SInt32& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
-inline Bool DeserializeValue(Color& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
-inline Bool DeserializeValue(Float& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
-inline Bool DeserializeValue(Double& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
-inline Bool DeserializeValue(Bool& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
-inline Bool DeserializeValue(String& value, IDeserializeAttributeTracker* tracker)
+// The read-when-present helpers with which node classes read optional attributes: the value (of any type GetValue
+// reads) is read only when the attribute has one, so an attribute without a value keeps the default and leaves no
+// message. Always true.
+template <class T> Bool DeserializeValue(T& value, IDeserializeAttributeTracker* tracker)
 {
     if (tracker->HasValue())
     {

@@ -1,5 +1,6 @@
 #include "engine/graph/multi_camera.h"
 
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
@@ -22,32 +23,19 @@ void MultiCamera::ResetToDefaults()
 
 Bool MultiCamera::SetSlot(SInt32 slot)
 {
-    if (slot > kMaxSlot)
-    {
-        return false;
-    }
-    mSlot = slot;
-    return true;
+    return SetAtMost(mSlot, slot, kMaxSlot);
 }
 
 Video::ICamera* MultiCamera::GetCameraObject(UInt32 index) const
 {
-    if (index >= GetNumberOfCameraObjects())
-    {
-        return nullptr;
-    }
-    const GroupObjectSource<ICamera>& source = mSources[static_cast<SInt32>(index)];
-    return source.mMember->GetCameraObject(source.mIndex);
+    const GroupObjectSource<ICamera>* source = FindSource(mSources, index);
+    return source == nullptr ? nullptr : source->mMember->GetCameraObject(source->mIndex);
 }
 
 Video::IView* MultiCamera::GetCompanionObject(UInt32 index) const
 {
-    if (index >= GetNumberOfCameraObjects())
-    {
-        return nullptr;
-    }
-    const GroupObjectSource<ICamera>& source = mSources[static_cast<SInt32>(index)];
-    return source.mMember->GetCompanionObject(source.mIndex);
+    const GroupObjectSource<ICamera>* source = FindSource(mSources, index);
+    return source == nullptr ? nullptr : source->mMember->GetCompanionObject(source->mIndex);
 }
 
 Input::IProjection* MultiCamera::GetProjectionObject() const

@@ -1,5 +1,6 @@
 #include "engine/graph/multi_light.h"
 
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/light_selection.h"
 #include "engine/graph/node_class.h"
@@ -23,32 +24,19 @@ void MultiLight::ResetToDefaults()
 
 Bool MultiLight::SetUnit(UInt32 unit)
 {
-    if (unit > kMaxUnit)
-    {
-        return false;
-    }
-    mUnit = unit;
-    return true;
+    return SetAtMost(mUnit, unit, kMaxUnit);
 }
 
 Video::ILight* MultiLight::GetLightObject(UInt32 index) const
 {
-    if (index >= GetNumberOfLightObjects())
-    {
-        return nullptr;
-    }
-    const GroupObjectSource<ILight>& source = mSources[static_cast<SInt32>(index)];
-    return source.mMember->GetLightObject(source.mIndex);
+    const GroupObjectSource<ILight>* source = FindSource(mSources, index);
+    return source == nullptr ? nullptr : source->mMember->GetLightObject(source->mIndex);
 }
 
 Video::ITexture* MultiLight::GetShadowTextureObject(UInt32 index) const
 {
-    if (index >= GetNumberOfLightObjects())
-    {
-        return nullptr;
-    }
-    const GroupObjectSource<ILight>& source = mSources[static_cast<SInt32>(index)];
-    return source.mMember->GetShadowTextureObject(source.mIndex);
+    const GroupObjectSource<ILight>* source = FindSource(mSources, index);
+    return source == nullptr ? nullptr : source->mMember->GetShadowTextureObject(source->mIndex);
 }
 
 Bool MultiLight::UpdateLightObjects()

@@ -1,5 +1,6 @@
 #include "engine/graph/multi_material.h"
 
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
@@ -23,12 +24,7 @@ void MultiMaterial::ResetToDefaults()
 
 Bool MultiMaterial::SetSlot(SInt32 slot)
 {
-    if (slot > kMaxSlot)
-    {
-        return false;
-    }
-    mSlot = slot;
-    return true;
+    return SetAtMost(mSlot, slot, kMaxSlot);
 }
 
 const MultiMaterial::Record* MultiMaterial::Find(UInt32 index) const

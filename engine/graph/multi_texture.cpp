@@ -1,5 +1,6 @@
 #include "engine/graph/multi_texture.h"
 
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
@@ -29,42 +30,24 @@ void MultiTexture::ResetToDefaults()
 
 Bool MultiTexture::SetSlot(SInt32 slot)
 {
-    if (slot > kMaxSlot)
-    {
-        return false;
-    }
-    mSlot = slot;
-    return true;
+    return SetAtMost(mSlot, slot, kMaxSlot);
 }
 
 Bool MultiTexture::SetUnit(UInt32 unit)
 {
-    if (unit > kMaxUnit)
-    {
-        return false;
-    }
-    mUnit = unit;
-    return true;
+    return SetAtMost(mUnit, unit, kMaxUnit);
 }
 
 Video::ITexture* MultiTexture::GetTextureObject(UInt32, UInt32 index) const
 {
-    if (index >= static_cast<UInt32>(mObjects.GetCount()))
-    {
-        return nullptr;
-    }
-    const GroupObjectSource<ITexture>& source = mObjects[static_cast<SInt32>(index)];
-    return source.mMember->GetTextureObject(0, source.mIndex);
+    const GroupObjectSource<ITexture>* source = FindSource(mObjects, index);
+    return source == nullptr ? nullptr : source->mMember->GetTextureObject(0, source->mIndex);
 }
 
 UInt64 MultiTexture::GetTextureObjectGeneration(UInt32, UInt32 index) const
 {
-    if (index >= static_cast<UInt32>(mObjects.GetCount()))
-    {
-        return 0;
-    }
-    const GroupObjectSource<ITexture>& source = mObjects[static_cast<SInt32>(index)];
-    return source.mMember->GetTextureObjectGeneration(0, source.mIndex);
+    const GroupObjectSource<ITexture>* source = FindSource(mObjects, index);
+    return source == nullptr ? 0 : source->mMember->GetTextureObjectGeneration(0, source->mIndex);
 }
 
 Bool MultiTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)

@@ -1,5 +1,6 @@
 #include "engine/graph/multi_timeline.h"
 
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
@@ -22,12 +23,7 @@ void MultiTimeline::ResetToDefaults()
 
 Bool MultiTimeline::SetUnit(UInt32 unit)
 {
-    if (unit > kMaxUnit)
-    {
-        return false;
-    }
-    mUnit = unit;
-    return true;
+    return SetAtMost(mUnit, unit, kMaxUnit);
 }
 
 Bool MultiTimeline::SkipNextTimeStep()

@@ -94,11 +94,7 @@ Bool Node::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     switch (id)
     {
     case ID:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mDetails->mId, true);
-        }
-        return true;
+        return DeserializeValue(mDetails->mId, tracker);
     case ACTIVE:
         return DeserializeFlag(NodeFlag::kActive, tracker);
     case VISIBLE:

@@ -1,7 +1,9 @@
 #include "engine/graph/parameters.h"
 
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -19,20 +21,11 @@ enum ProgramAttribute : UInt32
     NUMBER_OF_LIGHT_UNITS,
     NUMBER_OF_BONE_UNITS,
 };
-
 } // namespace
 
 Parameters::Parameters(const IFactory* factory) : Node(factory) {}
 
-const Parameters::ClassInfo& Parameters::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Parameters>::GetStaticClassInfo();
-}
-
-const Parameters::ClassInfo& Parameters::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(Parameters)
 
 void Parameters::ResetToDefaults()
 {
@@ -42,12 +35,7 @@ void Parameters::ResetToDefaults()
 
 Bool Parameters::SetSlot(SInt32 slot)
 {
-    if (slot > kMaxSlot)
-    {
-        return false;
-    }
-    mSlot = slot;
-    return true;
+    return SetAtMost(mSlot, slot, kMaxSlot);
 }
 
 UInt32 Parameters::GetOutputControllerMask() const
@@ -78,15 +66,7 @@ Bool Parameters::InitSelf(IInitTracker* tracker)
 
 Program::Program(const IFactory* factory) : Node(factory) {}
 
-const Program::ClassInfo& Program::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Program>::GetStaticClassInfo();
-}
-
-const Program::ClassInfo& Program::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(Program)
 
 void Program::ResetToDefaults()
 {

@@ -5,6 +5,7 @@
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/node_class.h"
+#include "engine/graph/scale_part.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_index_buffer.h"
 #include "engine/video/i_vertex_buffer.h"
@@ -300,15 +301,9 @@ Bool PlaneGeometry::DeserializePlaneAttribute(UInt32 id, IDeserializeAttributeTr
     case PlaneAttribute::HAS_TEX_COORD_1:
         return DeserializeBitValue(mFlags, kComponentBits[id - PlaneAttribute::HAS_NORMAL], tracker);
     case PlaneAttribute::SCALE_FACTOR:
-        if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
-        {
-            mScale.y = mScale.x;
-        }
-        return true;
     case PlaneAttribute::SCALE_FACTOR_X:
-        return DeserializeValue(mScale.x, tracker);
     case PlaneAttribute::SCALE_FACTOR_Y:
-        return DeserializeValue(mScale.y, tracker);
+        return DeserializeScaleFactor(id - PlaneAttribute::SCALE_FACTOR, mScale, tracker, 2);
     case PlaneAttribute::TEXTURE_SIZES:
         return DeserializeLayerValues(mTextureSizeX, tracker) && DeserializeLayerValues(mTextureSizeY, tracker);
     case PlaneAttribute::TEXTURE_SIZE:

@@ -97,17 +97,9 @@ Bool PlaneSequenceGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracke
     switch (id)
     {
     case PlaneSequenceAttribute::ATLAS_RESOURCE_ID:
-        if (String value; tracker->HasValue() && tracker->GetValue(value, true) && tracker->ResolveNodeId(value))
-        {
-            mAtlas.SetResourceIdField(value);
-        }
-        return true;
+        return mAtlas.DeserializeResourceIdIfResolved(tracker);
     case PlaneSequenceAttribute::RECTANGLE_NAME:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mRectangleName, true);
-        }
-        return true;
+        return DeserializeValue(mRectangleName, tracker);
     case PlaneSequenceAttribute::INDEX:
         return DeserializeValue(mIndex, tracker);
     default:

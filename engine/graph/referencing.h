@@ -14,6 +14,7 @@
 #include "engine/graph/i_scale.h"
 #include "engine/graph/i_transform.h"
 #include "engine/graph/node.h"
+#include "engine/graph/node_target_attribute.h"
 #include "engine/graph/process_bracket.h"
 #include "engine/graph/tracker_result.h"
 
@@ -55,13 +56,7 @@ protected:
     // The targetId attribute.
     Bool DeserializeTargetId(IDeserializeAttributeTracker* tracker)
     {
-        String id;
-        if (tracker->HasValue() && tracker->GetValue(id, true))
-        {
-            mTarget.SetNumberOfNodes(id.GetLength() == 0 ? 0 : 1);
-            mTarget.SetNodeId(id, 0);
-        }
-        return true;
+        return DeserializeNodeTargetId(mTarget, tracker);
     }
 
     Bool InitSelf(IInitTracker* tracker) override

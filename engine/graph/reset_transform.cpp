@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/node_class.h"
+#include "engine/graph/node_target_attribute.h"
 
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/matrix_parts.h"
@@ -37,7 +38,7 @@ enum : UInt32
 constexpr UInt32 kMaxAnchorSlot = 15;
 } // namespace
 
-ResetTransform::ResetTransform(const IFactory* factory) : Node(factory) {}
+ResetTransform::ResetTransform(const IFactory* factory) : ProcessBracket(factory) {}
 
 VESK_GRAPH_DEFINE_CLASS_INFO(ResetTransform)
 
@@ -82,7 +83,7 @@ Bool ResetTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
     }
 }
 
-void ResetTransform::Push(IProcessTracker* tracker)
+void ResetTransform::EnterSubtree(IProcessTracker* tracker)
 {
     const Math::Matrix<Float>& current = tracker->GetWorldTransform();
     // The parts that are reset are reset in every pass, so that an affect switch turned back on takes effect.
@@ -109,7 +110,7 @@ void ResetTransform::Push(IProcessTracker* tracker)
     }
 }
 
-void ResetTransform::Pop(IProcessTracker* tracker) const
+void ResetTransform::LeaveSubtree(IProcessTracker* tracker) const
 {
     if (mAffectDepthOrder)
     {
@@ -118,67 +119,7 @@ void ResetTransform::Pop(IProcessTracker* tracker) const
     tracker->PopTransform();
 }
 
-Bool ResetTransform::ProcessLogicSelf(IProcessLogicTracker* tracker)
-{
-    if (!Node::ProcessLogicSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool ResetTransform::ProcessLogicChildren(IProcessLogicTracker* tracker)
-{
-    if (!Node::ProcessLogicChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
-}
-
-Bool ResetTransform::ProcessInputSelf(IProcessInputTracker* tracker)
-{
-    if (!Node::ProcessInputSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool ResetTransform::ProcessInputChildren(IProcessInputTracker* tracker)
-{
-    if (!Node::ProcessInputChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
-}
-
-Bool ResetTransform::ProcessOutputSelf(IProcessOutputTracker* tracker)
-{
-    if (!Node::ProcessOutputSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool ResetTransform::ProcessOutputChildren(IProcessOutputTracker* tracker)
-{
-    if (!Node::ProcessOutputChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
-}
-
-CloneTransform::CloneTransform(const IFactory* factory) : Node(factory) {}
+CloneTransform::CloneTransform(const IFactory* factory) : ProcessBracket(factory) {}
 
 VESK_GRAPH_DEFINE_CLASS_INFO(CloneTransform)
 
@@ -229,21 +170,9 @@ Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* trac
     switch (tracker->GetAttributeId(ClassRecord<ClassId::CloneTransform>::GetAttributeInfoTable()))
     {
     case CloneTransformAttribute::ANCHOR_ID:
-    {
-        String id;
-        if (tracker->HasValue() && tracker->GetValue(id, true))
-        {
-            mAnchorTarget.SetNumberOfNodes(id.GetLength() == 0 ? 0 : 1);
-            mAnchorTarget.SetNodeId(id, 0);
-        }
-        return true;
-    }
+        return DeserializeNodeTargetId(mAnchorTarget, tracker);
     case CloneTransformAttribute::ANCHOR_SLOT:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mAnchorSlot, true);
-        }
-        return true;
+        return DeserializeValue(mAnchorSlot, tracker);
     case CloneTransformAttribute::USE_ABSOLUTE_TRANSFORM:
         return DeserializeValue(mUseAbsoluteTransform, tracker);
     case CloneTransformAttribute::CLONE_AFFECT_ROTATION:
@@ -281,7 +210,7 @@ Bool CloneTransform::DeInitSelf(IDeInitTracker* tracker)
     return Node::DeInitSelf(tracker);
 }
 
-void CloneTransform::Push(IProcessTracker* tracker)
+void CloneTransform::EnterSubtree(IProcessTracker* tracker)
 {
     mCurrentAnchor = mAnchorTarget.GetNode(0);
     if (mCurrentAnchor == nullptr)
@@ -321,7 +250,7 @@ void CloneTransform::Push(IProcessTracker* tracker)
     }
 }
 
-void CloneTransform::Pop(IProcessTracker* tracker) const
+void CloneTransform::LeaveSubtree(IProcessTracker* tracker) const
 {
     if (mCurrentAnchor == nullptr)
     {
@@ -332,65 +261,5 @@ void CloneTransform::Pop(IProcessTracker* tracker) const
         tracker->PopDepthOrder();
     }
     tracker->PopTransform();
-}
-
-Bool CloneTransform::ProcessLogicSelf(IProcessLogicTracker* tracker)
-{
-    if (!Node::ProcessLogicSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool CloneTransform::ProcessLogicChildren(IProcessLogicTracker* tracker)
-{
-    if (!Node::ProcessLogicChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
-}
-
-Bool CloneTransform::ProcessInputSelf(IProcessInputTracker* tracker)
-{
-    if (!Node::ProcessInputSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool CloneTransform::ProcessInputChildren(IProcessInputTracker* tracker)
-{
-    if (!Node::ProcessInputChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
-}
-
-Bool CloneTransform::ProcessOutputSelf(IProcessOutputTracker* tracker)
-{
-    if (!Node::ProcessOutputSelf(tracker))
-    {
-        return false;
-    }
-    Push(tracker);
-    return true;
-}
-
-Bool CloneTransform::ProcessOutputChildren(IProcessOutputTracker* tracker)
-{
-    if (!Node::ProcessOutputChildren(tracker))
-    {
-        return false;
-    }
-    Pop(tracker);
-    return true;
 }
 } // namespace Vesk::Graph

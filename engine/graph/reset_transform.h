@@ -6,11 +6,14 @@
 #include "engine/graph/i_anchor.h"
 #include "engine/graph/i_reset_transform.h"
 #include "engine/graph/node.h"
+#include "engine/graph/process_bracket.h"
 
 namespace Vesk::Graph
 {
-class ResetTransform : public Node, public IResetTransform
+class ResetTransform : public ProcessBracket<Node, ResetTransform>, public IResetTransform
 {
+    friend ProcessBracket<Node, ResetTransform>;
+
 public:
     explicit ResetTransform(const IFactory* factory);
 
@@ -27,16 +30,12 @@ public:
 
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
-    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override;
-    Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override;
-    Bool ProcessInputSelf(IProcessInputTracker* tracker) override;
-    Bool ProcessInputChildren(IProcessInputTracker* tracker) override;
-    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
-    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
 
 private:
-    void Push(IProcessTracker* tracker);
-    void Pop(IProcessTracker* tracker) const;
+    // Each process pass: the transform (and depth order) for the subtree, pushed after the Self step and popped
+    // after the Children step.
+    void EnterSubtree(IProcessTracker* tracker);
+    void LeaveSubtree(IProcessTracker* tracker) const;
 
     Bool mAffectRotation = true;
     Bool mAffectTranslation = true;
@@ -44,8 +43,10 @@ private:
     Math::Matrix<Float> mResetMatrix;
 };
 
-class CloneTransform : public Node, public ICloneTransform
+class CloneTransform : public ProcessBracket<Node, CloneTransform>, public ICloneTransform
 {
+    friend ProcessBracket<Node, CloneTransform>;
+
 public:
     explicit CloneTransform(const IFactory* factory);
 
@@ -70,16 +71,12 @@ protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
     Bool DeInitSelf(IDeInitTracker* tracker) override;
-    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override;
-    Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override;
-    Bool ProcessInputSelf(IProcessInputTracker* tracker) override;
-    Bool ProcessInputChildren(IProcessInputTracker* tracker) override;
-    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
-    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
 
 private:
-    void Push(IProcessTracker* tracker);
-    void Pop(IProcessTracker* tracker) const;
+    // Each process pass: the transform (and depth order) for the subtree, pushed after the Self step and popped
+    // after the Children step.
+    void EnterSubtree(IProcessTracker* tracker);
+    void LeaveSubtree(IProcessTracker* tracker) const;
 
     NodeTarget<IAnchor, 0> mAnchorTarget;
     SInt32 mAnchorSlot = -1;

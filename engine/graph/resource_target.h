@@ -360,6 +360,17 @@ public:
         SetResourceIdField(id);
         return true;
     }
+    // The same for the holders whose attribute does not fail: a value that cannot be read or resolved leaves the
+    // target as it is too. Always true.
+    Bool DeserializeResourceIdIfResolved(IDeserializeAttributeTracker* tracker)
+    {
+        String id;
+        if (tracker->HasValue() && tracker->GetValue(id, true) && tracker->ResolveNodeId(id))
+        {
+            SetResourceIdField(id);
+        }
+        return true;
+    }
 };
 
 template <class I, UInt32 MinCount, UInt32 MaxCount, UInt32 InitialCount>

@@ -21,23 +21,31 @@ void ScalePart::Update()
 
 Bool ScalePart::Deserialize(UInt32 attribute, IDeserializeAttributeTracker* tracker)
 {
+    return attribute <= SCALE_FACTOR_Z ? DeserializeScaleFactor(attribute, mFactor, tracker)
+                                       : DeserializeValue(mInverted, tracker);
+}
+
+Bool DeserializeScaleFactor(UInt32 attribute, Math::Vector<Float>& factor, IDeserializeAttributeTracker* tracker,
+                            UInt32 axes)
+{
     switch (attribute)
     {
-    case SCALE_FACTOR:
-        if (tracker->HasValue() && tracker->GetValue(mFactor.x, true))
+    case ScalePart::SCALE_FACTOR:
+        if (tracker->HasValue() && tracker->GetValue(factor.x, true))
         {
-            mFactor.y = mFactor.x;
-            mFactor.z = mFactor.x;
+            factor.y = factor.x;
+            if (axes > 2)
+            {
+                factor.z = factor.x;
+            }
         }
         return true;
-    case SCALE_FACTOR_X:
-        return DeserializeValue(mFactor.x, tracker);
-    case SCALE_FACTOR_Y:
-        return DeserializeValue(mFactor.y, tracker);
-    case SCALE_FACTOR_Z:
-        return DeserializeValue(mFactor.z, tracker);
+    case ScalePart::SCALE_FACTOR_X:
+        return DeserializeValue(factor.x, tracker);
+    case ScalePart::SCALE_FACTOR_Y:
+        return DeserializeValue(factor.y, tracker);
     default:
-        return DeserializeValue(mInverted, tracker);
+        return DeserializeValue(factor.z, tracker);
     }
 }
 

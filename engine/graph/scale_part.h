@@ -43,4 +43,10 @@ public:
     Math::Vector<Float> mEffective{1.0f, 1.0f, 1.0f, 0.0f};
     Bool mIdentity = true;
 };
+
+// Reads one of the scale factor attributes (SCALE_FACTOR to SCALE_FACTOR_Z as ScalePart numbers them) into a factor,
+// for the scale and for the geometries that scale their own vertices: SCALE_FACTOR sets the components of all the
+// axes there are (x, y and, with three, z). Always true.
+Bool DeserializeScaleFactor(UInt32 attribute, Math::Vector<Float>& factor, IDeserializeAttributeTracker* tracker,
+                            UInt32 axes = 3);
 } // namespace Vesk::Graph

@@ -212,11 +212,7 @@ Bool Shader::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case ShaderAttribute::FALLBACK_SHADER_ID:
         return DeserializeNodeTargetId(mFallback, tracker);
     case ShaderAttribute::SOURCE:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mSource, true);
-        }
-        return true;
+        return DeserializeValue(mSource, tracker);
     case ShaderAttribute::TYPE:
         return DeserializeEnumValue<IEnums::ShaderType>(mType, tracker);
     default:

@@ -83,14 +83,7 @@ Bool ShaderBinding::Deserialize(UInt32 id, IDeserializeAttributeTracker* tracker
     case SHADER_ID:
         return DeserializeNodeTargetId(mShader, tracker);
     default:
-    {
-        String resourceId;
-        if (tracker->HasValue() && tracker->GetValue(resourceId, true) && tracker->ResolveNodeId(resourceId))
-        {
-            mResource.SetResourceIdField(resourceId);
-        }
-        return true;
-    }
+        return mResource.DeserializeResourceIdIfResolved(tracker);
     }
 }
 

@@ -188,11 +188,7 @@ Bool ShaderParameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* tr
     }
     if (id == kUniformsAttribute)
     {
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mUniformsText, true);
-        }
-        return true;
+        return DeserializeValue(mUniformsText, tracker);
     }
     return ConstantBufferParameters::DeserializeBaseAttribute(tracker);
 }

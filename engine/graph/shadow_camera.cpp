@@ -26,7 +26,6 @@ enum ShadowCameraAttribute : UInt32
     USE_STABILIZATION,
     SPHERE_SCALE_FACTOR,
 };
-
 } // namespace
 
 ShadowCamera::ShadowCamera(const IFactory* factory) : Camera(factory) {}

@@ -43,19 +43,6 @@ void ReportTarget(ITracker* tracker, const INode* node, const Char* signature, c
     AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, __LINE__, message.Begin());
 }
 
-Bool DeserializeIndex(SInt32& index, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(index, true);
-    }
-    return true;
-}
-Bool DeserializeIndex(UInt32& index, IDeserializeAttributeTracker* tracker)
-{
-    return DeserializeValue(index, tracker);
-}
-
 template <class I, UInt32 Min> void EmptyTarget(NodeTarget<I, Min>& target)
 {
     target.SetNumberOfNodes(0);
@@ -142,7 +129,7 @@ template <class Kind> Bool StateNode<Kind>::DeserializeBaseAttribute(IDeserializ
     case kStateTargetId:
         return DeserializeNodeTargetId(mTarget, tracker);
     case kStateIndex:
-        return DeserializeIndex(mIndex, tracker);
+        return DeserializeValue(mIndex, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }
@@ -266,9 +253,9 @@ template <class Kind> Bool StateCopyNode<Kind>::DeserializeBaseAttribute(IDeseri
     switch (tracker->GetAttributeId(ClassRecord<Kind::kCopyClass>::GetAttributeInfoTable()))
     {
     case kCopySource:
-        return DeserializeIndex(mSourceIndex, tracker);
+        return DeserializeValue(mSourceIndex, tracker);
     case kCopyIndex:
-        return DeserializeIndex(mIndex, tracker);
+        return DeserializeValue(mIndex, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }
@@ -369,9 +356,9 @@ Bool TextureState::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
     case 0:
         return DeserializeNodeTargetId(mTarget, tracker);
     case 1:
-        return DeserializeIndex(mSlot, tracker);
+        return DeserializeValue(mSlot, tracker);
     case 2:
-        return DeserializeIndex(mUnit, tracker);
+        return DeserializeValue(mUnit, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }
@@ -448,13 +435,13 @@ Bool TextureStateCopy::DeserializeBaseAttribute(IDeserializeAttributeTracker* tr
     switch (tracker->GetAttributeId(ClassRecord<ClassId::TextureStateCopy>::GetAttributeInfoTable()))
     {
     case 0:
-        return DeserializeIndex(mSourceSlot, tracker);
+        return DeserializeValue(mSourceSlot, tracker);
     case 1:
-        return DeserializeIndex(mSourceUnit, tracker);
+        return DeserializeValue(mSourceUnit, tracker);
     case 2:
-        return DeserializeIndex(mSlot, tracker);
+        return DeserializeValue(mSlot, tracker);
     case 3:
-        return DeserializeIndex(mUnit, tracker);
+        return DeserializeValue(mUnit, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }

@@ -48,17 +48,9 @@ Bool Switch::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Switch>::GetAttributeInfoTable()))
     {
     case SwitchAttribute::SELECTED_CHILD_ID:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mSelectedChildId, true);
-        }
-        return true;
+        return DeserializeValue(mSelectedChildId, tracker);
     case SwitchAttribute::INDEX:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mIndex, true);
-        }
-        return true;
+        return DeserializeValue(mIndex, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }

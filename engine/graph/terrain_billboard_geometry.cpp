@@ -27,7 +27,6 @@ enum : UInt32
     HEIGHT_FIELD_ID,
 };
 } // namespace TerrainBillboardAttribute
-
 } // namespace
 
 TerrainBillboardGeometry::TerrainBillboardGeometry(const IFactory* factory) : Transform(factory) {}

@@ -25,7 +25,6 @@ enum : UInt32
     DETAIL_SCALEMAP_RESOURCE_ID,
 };
 } // namespace TerrainAttribute
-
 } // namespace
 
 TerrainGeometry::TerrainGeometry(const IFactory* factory) : Transform(factory) {}

@@ -9,6 +9,7 @@
 #include "engine/graph/i_texture.h"
 #include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
+#include "engine/graph/scale_part.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_font.h"
@@ -385,11 +386,7 @@ Bool TextGeometry::DeserializeKept(UInt32 id, IDeserializeAttributeTracker* trac
     case TextAttribute::PIXEL_FORMAT:
         return DeserializeEnumValue<IEnums::PixelFormat>(mPixelFormat, tracker);
     case TextAttribute::SYSTEM_FONT_NAME:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mSystemFontName, true);
-        }
-        return true;
+        return DeserializeValue(mSystemFontName, tracker);
     case TextAttribute::BACKGROUND_COLOR:
         return DeserializeValue(mBackgroundColor, tracker);
     default:
@@ -406,7 +403,6 @@ Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
         Bool known = false;
         return mDrawable.Deserialize(id, tracker, known);
     }
-    String value;
     switch (id)
     {
     case TextAttribute::RESERVED_CHARACTERS:
@@ -422,29 +418,15 @@ Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
     case TextAttribute::OUTPUT_TEXTURE_ID:
         return DeserializeNodeTargetIdAt(mOutputTexture, 0, tracker);
     case TextAttribute::FONT_RESOURCE_ID:
+        return mFontResource.DeserializeResourceIdIfResolved(tracker);
     case TextAttribute::TEXT_RESOURCE_ID:
-        if (tracker->HasValue() && tracker->GetValue(value, true) && tracker->ResolveNodeId(value))
-        {
-            (id == TextAttribute::FONT_RESOURCE_ID ? mFontResource.SetResourceIdField(value)
-                                                   : mTextResource.SetResourceIdField(value));
-        }
-        return true;
+        return mTextResource.DeserializeResourceIdIfResolved(tracker);
     case TextAttribute::TEXT:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mText, true);
-        }
-        return true;
+        return DeserializeValue(mText, tracker);
     case TextAttribute::SCALE_FACTOR:
-        if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
-        {
-            mScale.y = mScale.x;
-        }
-        return true;
     case TextAttribute::SCALE_FACTOR_X:
-        return DeserializeValue(mScale.x, tracker);
     case TextAttribute::SCALE_FACTOR_Y:
-        return DeserializeValue(mScale.y, tracker);
+        return DeserializeScaleFactor(id - TextAttribute::SCALE_FACTOR, mScale, tracker, 2);
     case TextAttribute::SPACE_WIDTH:
         return DeserializeValue(mSpaceWidth, tracker);
     case TextAttribute::DIGIT_WIDTH:

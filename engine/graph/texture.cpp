@@ -3,9 +3,11 @@
 #include "engine/base/i_feature_set.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine_configuration.h"
+#include "engine/graph/bounded_value.h"
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/resource_target.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -89,15 +91,7 @@ Texture::Texture(const IFactory* factory) : Node(factory) {}
 
 Texture::~Texture() = default;
 
-const Texture::ClassInfo& Texture::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Texture>::GetStaticClassInfo();
-}
-
-const Texture::ClassInfo& Texture::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(Texture)
 
 void Texture::SetDefaults()
 {
@@ -129,22 +123,12 @@ void Texture::ResetToDefaults()
 
 Bool Texture::SetSlot(SInt32 slot)
 {
-    if (slot > kMaxSlot)
-    {
-        return false;
-    }
-    mSlot = slot;
-    return true;
+    return SetAtMost(mSlot, slot, kMaxSlot);
 }
 
 Bool Texture::SetUnit(UInt32 unit)
 {
-    if (unit > kMaxUnit)
-    {
-        return false;
-    }
-    mUnit = unit;
-    return true;
+    return SetAtMost(mUnit, unit, kMaxUnit);
 }
 
 Bool Texture::SetSwitch(UInt32 bit, Bool enabled)

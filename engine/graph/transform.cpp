@@ -119,11 +119,7 @@ Bool Transform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     switch (id)
     {
     case TransformAttribute::DEPTH_ORDER:
-        if (tracker->HasValue())
-        {
-            tracker->GetValue(mDepthOrder, true);
-        }
-        return true;
+        return DeserializeValue(mDepthOrder, tracker);
     case TransformAttribute::POS_X:
     case TransformAttribute::POS_Y:
     case TransformAttribute::POS_Z:

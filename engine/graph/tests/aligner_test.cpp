@@ -14,11 +14,10 @@ class AlignerTest : public testing::Test
 {
 protected:
     // An aligner with the attributes over unit boxes (1 x 1 x 1, the second one 2 high) with probes inside.
-    Aligner* Build(DescribedScene& scene, std::vector<const Char*> attributes, std::vector<Probe*>& probes,
+    Aligner* Build(DescribedScene& scene, const std::vector<const Char*>& attributes, std::vector<Probe*>& probes,
                    UInt32 boxes = 3)
     {
-        attributes.insert(attributes.begin(), {"id", "row"});
-        auto row = Describe("Aligner", attributes);
+        auto row = Describe("Aligner", WithId("row", attributes));
         for (UInt32 i = 0; i < boxes; ++i)
         {
             row->Add(Describe("BoundingBox", {"sizeX", "1", "sizeY", i == 1 ? "2" : "1", "sizeZ", "1"}));

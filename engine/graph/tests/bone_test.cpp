@@ -1,6 +1,7 @@
 // Bones: the bone matrix from the world transform and the offset, the video bone's transform after the pass, the
 // unit binding around the bone's own subtree, the untouched bone that pushes nothing, and the unit range.
 #include "engine/graph/bone.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 
@@ -18,12 +19,7 @@ Math::Matrix<Float> Translation(Float x)
     return matrix;
 }
 
-class BoneTest : public testing::Test
-{
-protected:
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
-};
+using BoneTest = RecordedGraphTest<>;
 
 TEST_F(BoneTest, TheBoneMatrixIsTheWorldTransformTimesTheOffset)
 {

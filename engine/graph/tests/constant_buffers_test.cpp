@@ -3,10 +3,10 @@
 // path of a changed value from the logic pass to the group's block and its video constant buffer.
 #include "engine/graph/attribute.h"
 #include "engine/graph/generic_parameters.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/uniform.h"
-#include "engine/video/null/tests/null_video.h"
 
 #include <cstring>
 
@@ -130,19 +130,8 @@ TEST(VertexAttributeTest, WithoutVertexDataThereIsNoAddress)
 
 // The parameter nodes run on the null back end's renderer core; the tests that check what reaches the video
 // constant buffer item by item and upload by upload watch a recording renderer.
-class ConstantBuffersTest : public testing::Test
-{
-protected:
-    Video::Testing::NullVideo mVideo;
-    GraphEnvironment mEnvironment{&mVideo.renderer};
-};
-
-class RecordedConstantBuffersTest : public testing::Test
-{
-protected:
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
-};
+using ConstantBuffersTest = NullVideoGraphTest<>;
+using RecordedConstantBuffersTest = RecordedGraphTest<>;
 
 TEST_F(ConstantBuffersTest, UniformDeclarationsAreParsedPieceByPiece)
 {

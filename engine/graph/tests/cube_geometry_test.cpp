@@ -5,8 +5,10 @@
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_camera.h"
 #include "engine/graph/i_material.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
+#include "engine/graph/vector_axes.h"
 
 #include <array>
 
@@ -24,12 +26,7 @@ Vec3 Position(const Float* vertices, UInt32 index)
     return {p[0], p[1], p[2]};
 }
 
-Float Component(const Math::Vector<Float>& v, UInt32 k)
-{
-    return k == 0 ? v.x : k == 1 ? v.y : v.z;
-}
-
-class CubeGeometryTest : public testing::Test
+class CubeGeometryTest : public RecordedGraphTest<>
 {
 protected:
     // A camera and a material above the cubes, bound for them.
@@ -39,9 +36,6 @@ protected:
                         Describe("Camera", {"id", "camera"},
                                  Describe("Material", {"id", "material", "programId", "program"}, std::move(cube))));
     }
-
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
 };
 
 TEST(CubeTables, EveryTriangleFacesOutwardAlongItsFaceNormal)
@@ -126,18 +120,16 @@ TEST_F(CubeGeometryTest, ScaleFactorsStretchThePositionsAndTheBox)
     for (const auto& row : cases)
     {
         SCOPED_TRACE(row.what);
-        std::vector<const Char*> attributes = {"id", "cube"};
-        attributes.insert(attributes.end(), row.attributes.begin(), row.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("CubeGeometry", attributes)));
+        ASSERT_TRUE(scene.Build(Describe("CubeGeometry", WithId("cube", row.attributes))));
         ASSERT_TRUE(scene.Attach());
         auto* cube = scene.Get<CubeGeometry>("cube");
         const Math::Box<Float>& box = cube->GetBoundingVolume()->GetLocalBox();
         const Float* data = static_cast<const Float*>(mRenderer.Last<RecordedVertexBuffer>()->GetData());
         for (UInt32 k = 0; k < 3; ++k)
         {
-            EXPECT_FLOAT_EQ(Component(box.GetMinimum(), k), -row.half[k]);
-            EXPECT_FLOAT_EQ(Component(box.GetMaximum(), k), row.half[k]);
+            EXPECT_FLOAT_EQ(AxisComponent(box.GetMinimum(), k), -row.half[k]);
+            EXPECT_FLOAT_EQ(AxisComponent(box.GetMaximum(), k), row.half[k]);
             for (UInt32 vertex = 0; vertex < 24; ++vertex)
             {
                 EXPECT_FLOAT_EQ(std::abs(Position(data, vertex)[k]), row.half[k]);
@@ -207,10 +199,8 @@ TEST_F(CubeGeometryTest, WhatTheCubeRefuses)
     for (const auto& row : cases)
     {
         SCOPED_TRACE(row.what);
-        std::vector<const Char*> attributes = {"id", "cube"};
-        attributes.insert(attributes.end(), row.attributes.begin(), row.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("CubeGeometry", attributes)));
+        ASSERT_TRUE(scene.Build(Describe("CubeGeometry", WithId("cube", row.attributes))));
         EXPECT_TRUE(scene.AttachFailsWith(row.message));
     }
 

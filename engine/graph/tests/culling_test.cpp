@@ -6,6 +6,7 @@
 #include "engine/graph/culler.h"
 #include "engine/graph/i_scale.h"
 #include "engine/graph/i_text_geometry.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/resource/i_font.h"
@@ -62,11 +63,7 @@ HalfSpaceCuller* BuildCullerScene(DescribedScene& scene)
     return scene.Attach() ? culler : nullptr;
 }
 
-class CullingTest : public testing::Test
-{
-protected:
-    GraphEnvironment mEnvironment;
-};
+using CullingTest = GraphTest<>;
 
 // A bitmap font on 10-pixel lines whose glyphs are 10-pixel squares advancing 10 pixels; the space has none.
 class SquareGlyphFont : public Resource::IFont
@@ -178,10 +175,8 @@ TEST_F(CullingTest, BoundingBoxesDeclareTheirExtent)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "box"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("BoundingBox", attributes)));
+        ASSERT_TRUE(scene.Build(Describe("BoundingBox", WithId("box", c.attributes))));
         PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
         auto* box = scene.Get<BoundingBox>("box");
         if (!c.message.empty())

@@ -2,13 +2,13 @@
 // prescale with a real TrueType font, where the text lands in the stream, and what a change after Init re-renders or
 // re-creates.
 #include "engine/graph/flat_text_texture.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/imaging/font.h"
 #include "engine/imaging/i_video_stream.h"
 #include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/tests/freetype_font.h"
-#include "engine/video/null/tests/null_video.h"
 
 namespace Vesk::Graph
 {
@@ -25,10 +25,9 @@ class FlatTextTextures : public testing::Test
 {
 protected:
     // Builds one text texture from the attributes with the DejaVu font as its font resource.
-    FlatTextTexture* Build(DescribedScene& scene, std::vector<const Char*> attributes, Bool withFont = true)
+    FlatTextTexture* Build(DescribedScene& scene, const std::vector<const Char*>& attributes, Bool withFont = true)
     {
-        attributes.insert(attributes.begin(), {"id", "text"});
-        if (!scene.Build(Describe("FlatTextTexture", attributes)))
+        if (!scene.Build(Describe("FlatTextTexture", WithId("text", attributes))))
         {
             return nullptr;
         }
@@ -48,20 +47,11 @@ protected:
     Vesk::Testing::FreeTypeFont mFont{kFontPath, "HWabcdefghijklmnopqrstuvwxyz "};
 };
 
-class FlatTextTextureTest : public FlatTextTextures
-{
-protected:
-    Video::Testing::NullVideo mVideo;
-    GraphEnvironment mEnvironment{&mVideo.renderer};
-};
+using FlatTextTextureTest = NullVideoGraphTest<FlatTextTextures>;
 
-class RecordedFlatTextTextureTest : public FlatTextTextures
+class RecordedFlatTextTextureTest : public RecordedGraphTest<FlatTextTextures>
 {
 protected:
-    static RecordedTexture* VideoTexture(FlatTextTexture* texture)
-    {
-        return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
-    }
     // The text texture "overlay" drawing its text into the text texture "target", attached and drawn once.
     void AttachDrawnInto(DescribedScene& scene)
     {
@@ -74,9 +64,6 @@ protected:
         ASSERT_TRUE(scene.Attach()) << (scene.mInitResults.empty() ? "" : scene.mInitResults.front());
         ASSERT_TRUE(mEnvironment.RunFrame());
     }
-
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
 };
 
 TEST_F(FlatTextTextureTest, InitRefusesWhatItCannotRender)

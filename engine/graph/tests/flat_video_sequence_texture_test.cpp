@@ -129,12 +129,11 @@ class FlatVideoSequenceTextureTest : public testing::Test
 protected:
     // A namespace with the video sources "source" and "other" of the test's two videos and a video texture "video"
     // with the attributes.
-    FlatVideoSequenceTexture* Build(DescribedScene& scene, std::vector<const Char*> attributes)
+    FlatVideoSequenceTexture* Build(DescribedScene& scene, const std::vector<const Char*>& attributes)
     {
-        attributes.insert(attributes.begin(), {"id", "video"});
         if (!scene.Build(Describe("Namespace", {"id", "scene"}, Describe("VideoSource", {"id", "source"}),
                                   Describe("VideoSource", {"id", "other"}),
-                                  Describe("FlatVideoSequenceTexture", attributes))))
+                                  Describe("FlatVideoSequenceTexture", WithId("video", attributes)))))
         {
             return nullptr;
         }
@@ -147,11 +146,6 @@ protected:
         source->GetResourceTarget()->SetNumberOfResources(1);
         source->GetResourceTarget()->SetResource(&video, 0);
     }
-    static RecordedTexture* VideoTexture(FlatVideoSequenceTexture* texture)
-    {
-        return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
-    }
-
     // One logic tick with the timeline (or none) at unit 0, then one output pass with its finish step.
     Bool Frame(TestTimeline* timeline) { return mEnvironment.RunFrame(timeline); }
 

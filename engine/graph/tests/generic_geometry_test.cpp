@@ -2,6 +2,7 @@
 // stride), the attributes its flags and list make at Init, the data written through a typed attribute reaching the
 // vertex buffer, and the counts it refuses.
 #include "engine/graph/generic_geometry.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 
@@ -13,12 +14,7 @@ using namespace Testing;
 using IEnums::AttributeItem;
 using IEnums::AttributeType;
 
-class GenericGeometryTest : public testing::Test
-{
-protected:
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
-};
+using GenericGeometryTest = RecordedGraphTest<>;
 
 TEST_F(GenericGeometryTest, AttributesAreAddedOnceByNameOrItem)
 {

@@ -226,12 +226,18 @@ struct InitFailureCase
     std::string message;
 };
 
+// The attribute pairs of a described node with the id first.
+inline std::vector<const Char*> WithId(const Char* id, const std::vector<const Char*>& attributes)
+{
+    std::vector<const Char*> pairs = {"id", id};
+    pairs.insert(pairs.end(), attributes.begin(), attributes.end());
+    return pairs;
+}
+
 // The case's node described with the id and the case's attributes.
 inline std::unique_ptr<DescribedElement> DescribeCase(const InitFailureCase& c, const Char* id)
 {
-    std::vector<const Char*> attributes = {"id", id};
-    attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
-    return Describe(c.className, attributes);
+    return Describe(c.className, WithId(id, c.attributes));
 }
 
 // A graph from a description attached under the root with probes added where the test says, detached and

@@ -3,6 +3,7 @@
 // ids, slot range and member target failures at Init.
 #include "engine/core/graph_process_trackers.h"
 #include "engine/graph/group_nodes.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 
 namespace Vesk::Graph
@@ -37,11 +38,7 @@ Video::IObject* FakeObject(int& place)
     return reinterpret_cast<Video::IObject*>(&place);
 }
 
-class GroupNodesTest : public testing::Test
-{
-protected:
-    GraphEnvironment mEnvironment;
-};
+using GroupNodesTest = GraphTest<>;
 
 TEST_F(GroupNodesTest, ACullerGroupCombinesTheVerdictsOfItsMembers)
 {

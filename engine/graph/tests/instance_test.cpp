@@ -155,12 +155,10 @@ TEST_F(InstanceTest, WhatAnInstanceNeeds)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "copies"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"},
                                          Describe("Template", {"id", "body"}, Describe("Node", {})),
-                                         Describe("Instance", attributes))));
+                                         Describe("Instance", WithId("copies", c.attributes)))));
         PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.attached); });
         if (!c.message.empty())
         {

@@ -8,9 +8,9 @@
 #include "engine/graph/i_texture.h"
 #include "engine/graph/i_transform.h"
 #include "engine/graph/light.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
-#include "engine/video/null/tests/null_video.h"
 
 #include <functional>
 #include <vector>
@@ -48,19 +48,8 @@ protected:
     }
 };
 
-class LightHandOverTest : public LightHandOverScenes
-{
-protected:
-    Video::Testing::NullVideo mVideo;
-    GraphEnvironment mEnvironment{&mVideo.renderer};
-};
-
-class RecordedLightHandOverTest : public LightHandOverScenes
-{
-protected:
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
-};
+using LightHandOverTest = NullVideoGraphTest<LightHandOverScenes>;
+using RecordedLightHandOverTest = RecordedGraphTest<LightHandOverScenes>;
 
 TEST_F(RecordedLightHandOverTest, EachLightPassHandsTheEntriesOfThatPassAndTheirShadowTextures)
 {

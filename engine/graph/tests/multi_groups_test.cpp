@@ -6,10 +6,10 @@
 #include "engine/graph/multi_material.h"
 #include "engine/graph/multi_texture.h"
 #include "engine/graph/multi_timeline.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/video/i_light.h"
-#include "engine/video/null/tests/null_video.h"
 
 namespace Vesk::Graph
 {
@@ -36,7 +36,7 @@ protected:
     Bool InitSelf(IInitTracker* tracker) override { return Node::InitSelf(tracker); }
 };
 
-class MultiGroupsTest : public testing::Test
+class MultiGroupsTest : public NullVideoGraphTest<>
 {
 protected:
     // The members: two cameras, two lights, two materials and two textures in a namespace of their own.
@@ -54,8 +54,6 @@ protected:
     }
     template <class I> I* Member(const char* id) { return mMembers.Get<I>(id); }
 
-    Video::Testing::NullVideo mVideo;
-    GraphEnvironment mEnvironment{&mVideo.renderer};
     DescribedScene mMembers{mEnvironment};
 };
 

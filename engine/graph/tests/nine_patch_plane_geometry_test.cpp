@@ -1,5 +1,6 @@
 // The nine-patch plane: its four by four vertices for sizes and caps, caps that do not fit, and the centre cell.
 #include "engine/graph/nine_patch_plane_geometry.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 
@@ -9,19 +10,15 @@ namespace
 {
 using namespace Testing;
 
-class NinePatchPlaneGeometryTest : public testing::Test
+class NinePatchPlaneGeometryTest : public RecordedGraphTest<>
 {
 protected:
-    NinePatchPlaneGeometry* Build(DescribedScene& scene, std::vector<const Char*> attributes)
+    NinePatchPlaneGeometry* Build(DescribedScene& scene, const std::vector<const Char*>& attributes)
     {
-        attributes.insert(attributes.begin(), {"id", "plane"});
-        EXPECT_TRUE(scene.Build(Describe("NinePatchPlaneGeometry", attributes)));
+        EXPECT_TRUE(scene.Build(Describe("NinePatchPlaneGeometry", WithId("plane", attributes))));
         EXPECT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
         return scene.Get<NinePatchPlaneGeometry>("plane");
     }
-
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
 };
 
 // One component of the vertices of a row (bottom first) or a column (left first) of the grid.

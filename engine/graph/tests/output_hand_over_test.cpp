@@ -3,6 +3,7 @@
 #include "engine/graph/bone.h"
 #include "engine/graph/camera.h"
 #include "engine/graph/material.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/view.h"
@@ -15,12 +16,7 @@ namespace
 {
 using namespace Testing;
 
-class OutputHandOverTest : public testing::Test
-{
-protected:
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
-};
+using OutputHandOverTest = RecordedGraphTest<>;
 
 TEST_F(OutputHandOverTest, TransformCameraPassesAndBonesReachTheRenderer)
 {

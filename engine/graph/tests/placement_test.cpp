@@ -5,6 +5,7 @@
 #include "engine/graph/i_reset_transform.h"
 #include "engine/graph/i_scale.h"
 #include "engine/graph/scale.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 
 namespace Vesk::Graph
@@ -19,11 +20,7 @@ Float Element(const Seen& seen, UInt32 row, UInt32 column)
     return seen.mWorld.Get(row, column);
 }
 
-class PlacementTest : public testing::Test
-{
-protected:
-    GraphEnvironment mEnvironment;
-};
+using PlacementTest = GraphTest<>;
 
 TEST_F(PlacementTest, AnInvertedScaleDividesAndReportsWhatItDoes)
 {

@@ -3,6 +3,7 @@
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_material.h"
 #include "engine/graph/plane_geometry.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 
@@ -12,13 +13,12 @@ namespace
 {
 using namespace Testing;
 
-class PlaneGeometryTest : public testing::Test
+class PlaneGeometryTest : public RecordedGraphTest<>
 {
 protected:
-    PlaneGeometry* Build(std::vector<const Char*> attributes)
+    PlaneGeometry* Build(const std::vector<const Char*>& attributes)
     {
-        attributes.insert(attributes.begin(), {"id", "plane"});
-        EXPECT_TRUE(mScene.Build(Describe("PlaneGeometry", attributes)));
+        EXPECT_TRUE(mScene.Build(Describe("PlaneGeometry", WithId("plane", attributes))));
         EXPECT_TRUE(mScene.Attach()) << testing::PrintToString(mScene.mInitResults);
         return mScene.Get<PlaneGeometry>("plane");
     }
@@ -29,8 +29,6 @@ protected:
         return std::vector<Float>(at, at + floats);
     }
 
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
     DescribedScene mScene{mEnvironment};
 };
 
@@ -106,6 +104,8 @@ TEST_F(PlaneGeometryTest, ChangesReachTheBufferInTheNextDrawnFrame)
                                                 Describe("PlaneGeometry", {"id", "plane", "scaleFactor", "4"}))))));
     ASSERT_TRUE(mScene.Attach()) << testing::PrintToString(mScene.mInitResults);
     auto* plane = mScene.Get<PlaneGeometry>("plane");
+    EXPECT_EQ(plane->GetScaleFactorY(), 4.0f) << "scaleFactor scales both axes of the plane";
+    EXPECT_EQ(plane->GetScaleFactorZ(), 1.0f) << "and leaves the third alone";
     ASSERT_TRUE(mEnvironment.RunFrame());
     ASSERT_EQ(mRenderer.mDraws.size(), 1u);
     EXPECT_EQ(mRenderer.mDraws[0].mMaterial, mScene.Get<IMaterial>("material")->GetMaterialObject(0));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/enum_sizes.h"
+#include "engine/graph/i_texture.h"
 #include "engine/video/core/bone.h"
 #include "engine/video/core/camera.h"
 #include "engine/video/core/constant_buffer.h"
@@ -258,6 +259,12 @@ private:
         return true;
     }
 };
+
+// The recorded video texture of a texture node: its object of layer 0 and index 0; null for none or another kind.
+inline RecordedTexture* VideoTexture(const ITexture* texture)
+{
+    return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
+}
 
 class RecordedFrameBuffer final : public Recorded<Video::FrameBuffer>
 {

@@ -2,6 +2,7 @@
 // meshes it refuses to draw.
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/resource_mesh_geometry.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/resource/mesh.h"
@@ -51,7 +52,7 @@ public:
     std::array<UInt32, 3> mIndices = {0, 1, 2};
 };
 
-class ResourceMeshGeometryTest : public testing::Test
+class ResourceMeshGeometryTest : public RecordedGraphTest<>
 {
 protected:
     // The geometry below a camera and a material, its mesh given by code before the scene starts.
@@ -72,8 +73,6 @@ protected:
         return mScene.Attach();
     }
 
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
     DescribedScene mScene{mEnvironment};
 };
 

@@ -4,6 +4,7 @@
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/resource_shadow_geometry.h"
 #include "engine/graph/shadow_volume.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/resource/mesh.h"
@@ -246,14 +247,13 @@ TEST(ShadowVolumeTest, AnIndexBeyondTheVerticesGivesNoVolume)
     EXPECT_EQ(volume.GetNumberOfVertices(), 0u);
 }
 
-class ResourceShadowGeometryTest : public testing::Test
+class ResourceShadowGeometryTest : public RecordedGraphTest<>
 {
 protected:
     // The shadow geometry lit by a sun that shines straight down (the light's -z turned to -y), below a camera and
     // a material; the geometry is turned back, so that it sees the sun as its own -y.
-    Bool Build(std::vector<const Char*> attributes)
+    Bool Build(const std::vector<const Char*>& attributes)
     {
-        attributes.insert(attributes.begin(), {"id", "shadow"});
         return mScene.Build(Describe(
             "Container", {"id", "drawn"}, Describe("View", {"id", "view"}), Describe("FixedProgram", {"id", "program"}),
             Describe("Camera", {"id", "camera", "viewId", "view"},
@@ -261,7 +261,8 @@ protected:
                               Describe("Transform", {"id", "sun_transform", "angleX", "-90d"},
                                        Describe("Light", {"id", "sun", "type", "DIRECTIONAL"},
                                                 Describe("Transform", {"angleX", "90d"},
-                                                         Describe("ResourceShadowGeometry", attributes))))))));
+                                                         Describe("ResourceShadowGeometry",
+                                                                  WithId("shadow", attributes)))))))));
     }
     Bool Start(const Resource::IMesh* mesh, std::vector<const Char*> attributes = {})
     {
@@ -276,8 +277,6 @@ protected:
     }
     ResourceShadowGeometry* Shadow() { return mScene.Get<ResourceShadowGeometry>("shadow"); }
 
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
     DescribedScene mScene{mEnvironment};
 };
 

@@ -66,9 +66,10 @@ std::unique_ptr<DescribedElement> ShaderScene(std::unique_ptr<DescribedElement> 
                     Describe("Material", {"id", "material", "programId", "program"}), std::move(tested));
 }
 
-class ShaderParametersTest : public ::testing::Test
+// The shader scene with the node under test on a recording renderer of its own, its vertex shader node given the
+// tint resource.
+struct TintScene
 {
-protected:
     Bool Build(std::unique_ptr<DescribedElement> tested)
     {
         if (!mScene.Build(ShaderScene(std::move(tested))))
@@ -83,6 +84,10 @@ protected:
     RecordingRenderer mRenderer;
     GraphEnvironment mEnvironment{&mRenderer};
     DescribedScene mScene{mEnvironment};
+};
+
+class ShaderParametersTest : public ::testing::Test, protected TintScene
+{
 };
 
 TEST_F(ShaderParametersTest, AParameterTakesItsTypeFromTheShaderItReaches)
@@ -102,23 +107,19 @@ TEST_F(ShaderParametersTest, AParameterTakesItsTypeFromTheShaderItReaches)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        TintShader resource;
-        RecordingRenderer renderer;
-        GraphEnvironment environment(&renderer);
-        DescribedScene scene(environment);
+        TintScene run;
         std::vector<const Char*> pairs = {"id", "gain", "name", "uGain", "value", "0.5"};
         if (*c.attribute != 0)
         {
             pairs.insert(pairs.end(), {c.attribute, c.value});
         }
-        ASSERT_TRUE(scene.Build(ShaderScene(Describe("ShaderParameter", pairs))));
-        Give(scene.Get<Shader>("shader")->GetResourceTarget(), &resource);
-        auto* parameter = scene.Get<ShaderParameter>("gain");
+        ASSERT_TRUE(run.Build(Describe("ShaderParameter", pairs)));
+        auto* parameter = run.mScene.Get<ShaderParameter>("gain");
         if (*c.attribute == 0)
         {
-            Give(parameter->GetShaderBinding().GetShaderResourceTarget(), &resource);
+            Give(parameter->GetShaderBinding().GetShaderResourceTarget(), &run.mResource);
         }
-        ASSERT_TRUE(scene.Attach()) << ::testing::PrintToString(scene.mInitResults);
+        ASSERT_TRUE(run.mScene.Attach()) << ::testing::PrintToString(run.mScene.mInitResults);
         EXPECT_EQ(parameter->GetType(), IEnums::UniformType::FLOAT);
         EXPECT_FLOAT_EQ(parameter->GetFloatComponent(0), 0.5f);
     }
@@ -139,14 +140,9 @@ TEST_F(ShaderParametersTest, AParameterWithoutANameOrAKnownUniformFails)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        TintShader resource;
-        RecordingRenderer renderer;
-        GraphEnvironment environment(&renderer);
-        DescribedScene scene(environment);
-        ASSERT_TRUE(
-            scene.Build(ShaderScene(Describe("ShaderParameter", {"id", "p", "name", c.name, "shaderId", "shader"}))));
-        Give(scene.Get<Shader>("shader")->GetResourceTarget(), &resource);
-        EXPECT_TRUE(scene.AttachFailsWith(c.expected));
+        TintScene run;
+        ASSERT_TRUE(run.Build(Describe("ShaderParameter", {"id", "p", "name", c.name, "shaderId", "shader"})));
+        EXPECT_TRUE(run.mScene.AttachFailsWith(c.expected));
     }
 }
 

@@ -15,11 +15,6 @@ namespace
 {
 using namespace Testing;
 
-std::string Text(const String& text)
-{
-    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
-}
-
 TEST(ShaderProgramTest, AProgramLinksTheVideoShadersOfItsStages)
 {
     RecordingRenderer renderer;
@@ -44,9 +39,9 @@ TEST(ShaderProgramTest, AProgramLinksTheVideoShadersOfItsStages)
     ASSERT_NE(vertex, nullptr);
     ASSERT_NE(fragment, nullptr);
     EXPECT_EQ(vertex->mType, IEnums::ShaderType::VERTEX);
-    EXPECT_EQ(Text(vertex->mSource), "void main(){}");
+    EXPECT_EQ(ToStd(vertex->mSource), "void main(){}");
     EXPECT_EQ(fragment->mType, IEnums::ShaderType::FRAGMENT);
-    EXPECT_EQ(Text(fragment->mSource), "void main(){ }");
+    EXPECT_EQ(ToStd(fragment->mSource), "void main(){ }");
     EXPECT_TRUE(vertex->mInitialized && fragment->mInitialized);
     EXPECT_EQ(program->GetShader(IEnums::ShaderType::VERTEX), scene.Get<IShader>("vs"));
 
@@ -172,7 +167,7 @@ TEST(ShaderProgramTest, FallbacksStandInForStagesAndProgramsThatFail)
     EXPECT_EQ(fancy->GetShaderObject(IEnums::ShaderType::VERTEX), simple->GetShaderObject(IEnums::ShaderType::VERTEX));
     EXPECT_NE(fancy->GetShaderObject(IEnums::ShaderType::FRAGMENT),
               simple->GetShaderObject(IEnums::ShaderType::FRAGMENT));
-    EXPECT_EQ(Text(fancy->GetShaderObject(IEnums::ShaderType::FRAGMENT)->GetSource()), "fancy");
+    EXPECT_EQ(ToStd(fancy->GetShaderObject(IEnums::ShaderType::FRAGMENT)->GetSource()), "fancy");
 
     RecordingRenderer linking;
     linking.mFailingLink = "too many uniforms";

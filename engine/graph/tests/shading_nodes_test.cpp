@@ -8,12 +8,12 @@
 #include "engine/graph/frame_buffer.h"
 #include "engine/graph/light.h"
 #include "engine/graph/material.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/view.h"
 #include "engine/video/core/tests/glm_convert.h"
 #include "engine/video/i_camera.h"
-#include "engine/video/null/tests/null_video.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -27,19 +27,8 @@ namespace
 using namespace Testing;
 using Video::Testing::ToGlm;
 
-class ShadingNodesTest : public testing::Test
-{
-protected:
-    Video::Testing::NullVideo mVideo;
-    GraphEnvironment mEnvironment{&mVideo.renderer};
-};
-
-class RecordedShadingNodesTest : public testing::Test
-{
-protected:
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
-};
+using ShadingNodesTest = NullVideoGraphTest<>;
+using RecordedShadingNodesTest = RecordedGraphTest<>;
 
 TEST_F(RecordedShadingNodesTest, AMaterialHandsEverySettingAndItsProgramToItsVideoMaterial)
 {
@@ -312,10 +301,9 @@ TEST_F(RecordedShadingNodesTest, AViewPlacesEachEdgeAtItsAnchorAndFollowsTheTarg
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes{"id", "view"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("Container", {"id", "scene"}, Describe("View", attributes))));
+        ASSERT_TRUE(
+            scene.Build(Describe("Container", {"id", "scene"}, Describe("View", WithId("view", c.attributes)))));
         View* node = scene.Get<View>("view");
         node->SetTargetSize(801, 600);
         ASSERT_TRUE(scene.Attach()) << ::testing::PrintToString(scene.mInitResults);

@@ -2,6 +2,7 @@
 // the traversal visits later, copies between slots, and the scopes that SubState and its preserved kinds set.
 #include "engine/graph/state_nodes.h"
 #include "engine/graph/sub_state.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 
 namespace Vesk::Graph
@@ -47,11 +48,7 @@ public:
     Float GetFarPlane() const override { return 1000.0f; }
 };
 
-class StateNodesTest : public testing::Test
-{
-protected:
-    GraphEnvironment mEnvironment;
-};
+using StateNodesTest = GraphTest<>;
 
 TEST_F(StateNodesTest, IndicesAreCheckedAndKindsMarkedAtInit)
 {
@@ -103,10 +100,8 @@ TEST_F(StateNodesTest, IndicesAreCheckedAndKindsMarkedAtInit)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "state"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe(c.className, attributes)));
+        ASSERT_TRUE(scene.Build(Describe(c.className, WithId("state", c.attributes))));
         PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
         if (c.message.empty())
         {
@@ -212,17 +207,15 @@ TEST_F(StateNodesTest, SubStatesResolveWhatTheyPreserve)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "scope"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
         std::string errors;
         errors = PrintedToStderr(
             [&]
             {
-                ASSERT_TRUE(scene.Build(
-                    Describe("Container", {"id", "top"},
-                             Describe("SubState", attributes, Describe("TextureState", {"id", "t", "unit", "2"}),
-                                      Describe("CameraState", {"id", "c"})))));
+                ASSERT_TRUE(scene.Build(Describe("Container", {"id", "top"},
+                                                 Describe("SubState", WithId("scope", c.attributes),
+                                                          Describe("TextureState", {"id", "t", "unit", "2"}),
+                                                          Describe("CameraState", {"id", "c"})))));
             });
         ASSERT_TRUE(scene.Attach());
         EXPECT_EQ(scene.Get<ISubState>("scope")->GetIncludePreservedStates(), c.preserved);

@@ -2,10 +2,10 @@
 // subject's next output step only, and what the video camera or light is handed in that step.
 #include "engine/graph/camera.h"
 #include "engine/graph/light.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_light.h"
-#include "engine/video/null/tests/null_video.h"
 #include "testing/case_table.h"
 
 namespace Vesk::Graph
@@ -21,7 +21,7 @@ Math::Matrix<Float> Translation(Float x)
     return m;
 }
 
-class SubjectTransformTest : public testing::Test
+class SubjectTransformTest : public NullVideoGraphTest<>
 {
 protected:
     // The world matrix of the subject's video camera or light (the transform it was handed: the subjects have no
@@ -40,9 +40,6 @@ protected:
         }
         return nullptr;
     }
-
-    Video::Testing::NullVideo mVideo;
-    GraphEnvironment mEnvironment{&mVideo.renderer};
 };
 
 TEST_F(SubjectTransformTest, ASetRecordWinsOverThePassForOneOutputStep)

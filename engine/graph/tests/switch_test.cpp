@@ -1,6 +1,7 @@
 // Switch: selection by index and by id from the description and at run time, and the passes reaching only the
 // selected child.
 #include "engine/graph/i_switch.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 
 namespace Vesk::Graph
@@ -9,11 +10,7 @@ namespace
 {
 using namespace Testing;
 
-class SwitchTest : public testing::Test
-{
-protected:
-    GraphEnvironment mEnvironment;
-};
+using SwitchTest = GraphTest<>;
 
 TEST_F(SwitchTest, TheDescriptionSelectsOneChildOrFails)
 {
@@ -40,10 +37,8 @@ TEST_F(SwitchTest, TheDescriptionSelectsOneChildOrFails)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "switch"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
-        ASSERT_TRUE(scene.Build(Describe("Switch", attributes, Describe("Node", {"id", "a"}),
+        ASSERT_TRUE(scene.Build(Describe("Switch", WithId("switch", c.attributes), Describe("Node", {"id", "a"}),
                                          Describe("Node", {"id", "b"}), Describe("Node", {"id", "c"}))));
         Probe* probes[3] = {scene.AddProbe("a", "pa"), scene.AddProbe("b", "pb"), scene.AddProbe("c", "pc")};
         PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.attached); });

@@ -28,11 +28,22 @@ template <class VideoBackEnd> class TextureBaseFixture : public testing::Test
 {
 protected:
     // A scene of one frame-buffer texture "texture" with the attributes.
-    FrameBufferTexture* Build(DescribedScene& scene, std::vector<const Char*> attributes)
+    FrameBufferTexture* Build(DescribedScene& scene, const std::vector<const Char*>& attributes)
     {
-        attributes.insert(attributes.begin(), {"id", "texture"});
-        EXPECT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe("FrameBufferTexture", attributes))));
+        EXPECT_TRUE(scene.Build(
+            Describe("Namespace", {"id", "scene"}, Describe("FrameBufferTexture", WithId("texture", attributes)))));
         return scene.Get<FrameBufferTexture>("texture");
+    }
+    // Attaches the scene (what it prints kept from the log): it succeeds for an empty message and otherwise fails
+    // with the message first among the results of the init pass.
+    static void AttachExpecting(DescribedScene& scene, const std::string& message)
+    {
+        PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), message.empty()); });
+        if (!message.empty())
+        {
+            ASSERT_FALSE(scene.mInitResults.empty());
+            EXPECT_EQ(scene.mInitResults.front(), message);
+        }
     }
     IFeatureSet* Features() { return mEnvironment.mPlatform->GetEngineConfiguration()->GetFeatureSet(); }
     void SetFeatures(Bool limited, Bool full)
@@ -50,11 +61,6 @@ using TextureBaseTest = TextureBaseFixture<Video::Testing::NullVideo>;
 class RecordedTextureBaseTest : public TextureBaseFixture<RecordingVideo>
 {
 protected:
-    static RecordedTexture* VideoTexture(const ITexture* texture)
-    {
-        return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
-    }
-
     RecordingRenderer& mRenderer = mVideo.renderer;
 };
 
@@ -92,12 +98,7 @@ TEST_F(RecordedTextureBaseTest, SlotUnitTypeAndLayersAreCheckedAtInit)
         SCOPED_TRACE(c.what);
         DescribedScene scene(mEnvironment);
         Build(scene, c.attributes);
-        PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
-        if (!c.message.empty())
-        {
-            ASSERT_FALSE(scene.mInitResults.empty());
-            EXPECT_EQ(scene.mInitResults.front(), c.message);
-        }
+        AttachExpecting(scene, c.message);
     }
     EXPECT_TRUE(mRenderer.mLive.empty()) << "failed textures keep no video object";
 }
@@ -135,12 +136,7 @@ TEST_F(TextureBaseTest, PowerOfTwoRulesFollowTheFeatureSet)
         SetFeatures(c.limited, c.full);
         DescribedScene scene(mEnvironment);
         Build(scene, c.attributes);
-        PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
-        if (!c.message.empty())
-        {
-            ASSERT_FALSE(scene.mInitResults.empty());
-            EXPECT_EQ(scene.mInitResults.front(), c.message);
-        }
+        AttachExpecting(scene, c.message);
     }
 }
 

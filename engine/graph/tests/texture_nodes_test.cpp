@@ -7,6 +7,7 @@
 #include "engine/graph/flat_texture.h"
 #include "engine/graph/frame_buffer.h"
 #include "engine/graph/frame_buffer_texture.h"
+#include "engine/graph/tests/graph_fixtures.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/view.h"
@@ -14,7 +15,6 @@
 #include "engine/input/i_device_objects.h"
 #include "engine/input/i_screen_area.h"
 #include "engine/resource/i_image.h"
-#include "engine/video/null/tests/null_video.h"
 
 #include <algorithm>
 
@@ -88,24 +88,7 @@ public:
     std::map<std::string, Resource::IImage*> mImages;
 };
 
-class TextureNodesTest : public testing::Test
-{
-protected:
-    template <class T> T* Add(DescribedScene& scene, const char* id)
-    {
-        auto* node = new T(mEnvironment.mFactory);
-        node->SetId(String(id));
-        scene.Find("")->AddChild(node);
-        return node;
-    }
-    static RecordedTexture* VideoTexture(const ITexture* texture)
-    {
-        return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
-    }
-
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
-};
+using TextureNodesTest = RecordedGraphTest<>;
 
 TEST_F(TextureNodesTest, ArrayLayersFollowTheSubImagesOfTheImages)
 {
@@ -128,7 +111,7 @@ TEST_F(TextureNodesTest, ArrayLayersFollowTheSubImagesOfTheImages)
         SCOPED_TRACE(c.what);
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-        auto* texture = Add<FlatArrayTexture>(scene, "array");
+        auto* texture = scene.Add<FlatArrayTexture>("", "array");
         texture->SetMipMapsEnabled(false);
         IGenericResourceTarget<Resource::IImage>* images = texture->GetResourceTarget();
         images->SetNumberOfResources(3);
@@ -186,7 +169,7 @@ TEST_F(TextureNodesTest, CubeMapFacesComeFromACubeImageOrOneImageEach)
         plain.mRequested.clear();
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-        auto* texture = Add<CubemapTexture>(scene, "cube");
+        auto* texture = scene.Add<CubemapTexture>("", "cube");
         texture->SetMipMapsEnabled(false);
         if (c.attachToFace2)
         {
@@ -304,7 +287,7 @@ TEST_F(TextureNodesTest, CubeArraysFillWholeCubes)
     FakeImage five(5);
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-    auto* texture = Add<CubemapArrayTexture>(scene, "cubes");
+    auto* texture = scene.Add<CubemapArrayTexture>("", "cubes");
     texture->SetMipMapsEnabled(false);
     texture->GetResourceTarget()->SetNumberOfResources(2);
     texture->GetResourceTarget()->SetResource(&six, 0);
@@ -325,7 +308,7 @@ TEST_F(TextureNodesTest, CubeArraysFillWholeCubes)
     // Six faces of 715827883 cubes would wrap round to 2 surfaces; the count is bounded first.
     DescribedScene many(mEnvironment);
     ASSERT_TRUE(many.Build(Describe("Namespace", {"id", "scene"})));
-    auto* bounded = Add<CubemapArrayTexture>(many, "cubes");
+    auto* bounded = many.Add<CubemapArrayTexture>("", "cubes");
     EXPECT_TRUE(bounded->SetNumberOfLayers(715827883));
     EXPECT_EQ(bounded->GetNumberOfLayers(), 1024u);
 }
@@ -335,7 +318,7 @@ TEST_F(TextureNodesTest, LayersWithoutAnImageTakeAttachedStreams)
     FakeImage one(1);
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-    auto* texture = Add<FlatArrayTexture>(scene, "array");
+    auto* texture = scene.Add<FlatArrayTexture>("", "array");
     texture->SetMipMapsEnabled(false);
     texture->GetResourceTarget()->SetNumberOfResources(1);
     texture->GetResourceTarget()->SetResource(&one, 0);
@@ -359,7 +342,7 @@ TEST_F(TextureNodesTest, AFlatTextureTakesAnImageOrAStreamButNotBoth)
     {
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-        auto* texture = Add<FlatTexture>(scene, "flat");
+        auto* texture = scene.Add<FlatTexture>("", "flat");
         texture->SetMipMapsEnabled(false);
         EXPECT_TRUE(texture->SetVideoStream(IEnums::TextureTarget::FLAT, nullptr));
         EXPECT_FALSE(texture->SetVideoStream(IEnums::TextureTarget::CUBE_POS_X, nullptr));
@@ -375,7 +358,7 @@ TEST_F(TextureNodesTest, AFlatTextureTakesAnImageOrAStreamButNotBoth)
     {
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-        auto* texture = Add<FlatTexture>(scene, "empty");
+        auto* texture = scene.Add<FlatTexture>("", "empty");
         texture->SetMipMapsEnabled(false);
         ASSERT_TRUE(scene.Attach()) << "neither image nor stream";
         EXPECT_EQ(VideoTexture(texture)->mTargets[0].mStream, nullptr);
@@ -425,7 +408,7 @@ FrameBuffer* BuildFrameBufferScene(DescribedScene& scene, const char* sizeX, con
 
 // Frame buffers on the null back end's renderer core; the tests that check what reaches the video frame buffer and
 // texture, or the renderer's format check, watch a recording renderer.
-class FrameBufferTest : public testing::Test
+class FrameBufferTest : public NullVideoGraphTest<>
 {
 protected:
     static FrameBuffer* Build(DescribedScene& scene, const char* sizeX, const char* sizeY, const char* level,
@@ -433,9 +416,6 @@ protected:
     {
         return BuildFrameBufferScene(scene, sizeX, sizeY, level, mipMaps);
     }
-
-    Video::Testing::NullVideo mVideo;
-    GraphEnvironment mEnvironment{&mVideo.renderer};
 };
 
 class RecordedFrameBufferTest : public TextureNodesTest

@@ -202,11 +202,9 @@ TEST_F(TransformSceneTest, AttributesBuildTheMatrix)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        std::vector<const Char*> attributes = {"id", "t"};
-        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
         const std::string errors =
-            PrintedToStderr([&] { ASSERT_TRUE(scene.Build(Describe("Transform", attributes))); });
+            PrintedToStderr([&] { ASSERT_TRUE(scene.Build(Describe("Transform", WithId("t", c.attributes)))); });
         for (const std::string& message : c.messages)
         {
             EXPECT_NE(errors.find(message), std::string::npos) << errors;
