@@ -1,5 +1,6 @@
 #include "platform/d3d/recording_device11.h"
 
+#include "platform/d3d/mip_chain.h"
 #include "platform/d3d/recording_context11.h"
 
 #include <algorithm>
@@ -112,23 +113,6 @@ bool IsDepthFormat(DXGI_FORMAT format)
 {
     return format == DXGI_FORMAT_D16_UNORM || format == DXGI_FORMAT_D24_UNORM_S8_UINT ||
            format == DXGI_FORMAT_D32_FLOAT;
-}
-
-UINT FullChainLevels(UINT width, UINT height)
-{
-    UINT levels = 1;
-    while (width > 1 || height > 1)
-    {
-        width = std::max(width / 2, 1u);
-        height = std::max(height / 2, 1u);
-        ++levels;
-    }
-    return levels;
-}
-
-UINT LevelSize(UINT size, UINT level)
-{
-    return std::max(size >> level, 1u);
 }
 
 bool InRange(UINT value, UINT first, UINT last)

@@ -1,6 +1,7 @@
 #include "platform/d3d/recording_device9.h"
 
 #include "platform/d3d/hlsl_blob_layout.h"
+#include "platform/d3d/mip_chain.h"
 
 #include <cmath>
 #include <cstdio>
@@ -91,18 +92,6 @@ bool IsDepthFormat(D3DFORMAT format)
 bool IsPowerOfTwo(UINT value)
 {
     return value != 0 && (value & (value - 1)) == 0;
-}
-
-UINT FullChainLevels(UINT width, UINT height)
-{
-    UINT levels = 1;
-    while (width > 1 || height > 1)
-    {
-        width = width > 1 ? width / 2 : 1;
-        height = height > 1 ? height / 2 : 1;
-        ++levels;
-    }
-    return levels;
 }
 
 // A range [offset, offset + size) inside length; size 0 with offset 0 is the whole resource.
