@@ -71,11 +71,6 @@ constexpr double kDefaultVehicleLength = 4.5;
 // How far up the 2D parents a driving line is looked for.
 constexpr int kMaxLineSearch = 30;
 
-bool IsTrailerKind(int kind)
-{
-    return kind >= 46 && kind <= 49;
-}
-
 // The kind hint of a model path: models inside a folder "MIT RÄDER" bring their wheels.
 int KindHintOfPath(const CString& path)
 {
@@ -131,11 +126,6 @@ std::array<double, 3> Turned(const std::array<double, 3>& offset, double roll, d
     std::array<double, 3> p{};
     RotateVector(p, offset, roll * kRadiansPerDegree, -pitch * kRadiansPerDegree, yaw * kRadiansPerDegree);
     return {p[0] + origin[0], p[1] + origin[1], p[2] + origin[2]};
-}
-
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
 }
 } // namespace
 

@@ -37,11 +37,6 @@ constexpr int kShadowFlags = 0x840000;
 constexpr int kAreaGrey = 0xC8C8C8;
 constexpr int kWallType = 34;
 
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
-}
-
 bool HasSizeMark(const CPath& path)
 {
     for (const CPath::Node& node : path.GetNodes())

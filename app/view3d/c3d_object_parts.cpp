@@ -34,11 +34,6 @@ constexpr int kStreetLampType = 12;
 constexpr int kArmLampType = 31;
 constexpr double kHalfCentimetresPerMetre = 50.0;
 
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
-}
-
 // Copies a mesh of eight floats per vertex (position, normal, texture coordinates) into a mesh item's arrays.
 void FillMeshItem(ItemData& item, const std::vector<float>& vertices, const std::vector<Vesk::UInt16>& indices)
 {

@@ -4,6 +4,7 @@
 // through their parent's placement.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
+#include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
 #include "app/view3d/model_rows.h"
@@ -23,11 +24,6 @@ namespace
 constexpr int kShadowFlags = 0x840000;
 // A rod piece is a tenth of a metre long in its model.
 constexpr double kRodPieceMetres = 0.1;
-
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
-}
 
 // The first two drawn points of a line's path in its own coordinates; missing ones are the origin.
 void FirstTwoPoints(const CPath& path, RowPoint& a, RowPoint& b)

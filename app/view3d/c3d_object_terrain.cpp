@@ -2,6 +2,7 @@
 // picture's rectangle and the model's companion file.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
+#include "app/view3d/geometry_helpers.h"
 #include "app/view3d/scene_units.h"
 #include "app/view3d/terrain_image_info.h"
 #include "engine/base/data.h"
@@ -19,11 +20,6 @@ constexpr int kTerrainKind = 19;
 constexpr int kCompanionMissingMessage = 1026;
 // Companion files are a few lines; anything longer is not one.
 constexpr Vesk::UInt64 kCompanionLimit = 65536;
-
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
-}
 
 bool ReadCompanion(const std::string& path, std::string& text)
 {

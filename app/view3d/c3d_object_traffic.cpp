@@ -3,6 +3,7 @@
 // their own.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
+#include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/scene_units.h"
 #include "app/view3d/sign_models.h"
@@ -76,11 +77,6 @@ bool IsLampKind(int kind)
 bool IsSignKind(int kind)
 {
     return kind >= kRoundSignKind && kind <= kSpecialSignKind;
-}
-
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
 }
 
 void FitScale(C3D_Object& object)

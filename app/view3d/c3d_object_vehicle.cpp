@@ -9,6 +9,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
 #include "app/view3d/c3d_view.h"
+#include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
 #include "app/view3d/scene_units.h"
@@ -31,11 +32,6 @@ constexpr int kShadowFlags = 0x840000;
 constexpr std::size_t kSameModelTail = 11;
 // How far up the 2D parents a trailer looks for its vehicle.
 constexpr int kMaxTrain = 64;
-
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
-}
 
 std::array<double, 2> Turned(double x, double y, double angle)
 {

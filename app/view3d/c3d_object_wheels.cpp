@@ -36,16 +36,6 @@ constexpr double kPlainTyreWidth = 0.2;
 constexpr int kVehiclePasses = 15;
 constexpr int kTrailerPasses = 4;
 
-bool IsTrailerKind(int kind)
-{
-    return kind >= C3D_Object::kCarTrailerKind && kind <= C3D_Object::kDrawbarKind;
-}
-
-double SizeRatio(double size, double native)
-{
-    return native != 0.0 ? size / native : 1.0;
-}
-
 // The 2D wheel of a vehicle's wheel slot: the wheel of the slot's index, else the wheel whose running number among
 // the vehicle's wheels is the slot.
 const CMvWheel* WheelOfSlot(const CMvObject& vehicle, int slot)
