@@ -1,5 +1,6 @@
 #include "app/shell/kes_main_frame.h"
 
+#include "app/dialogs/class_name.h"
 #include "app/view3d/c3d_view.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
@@ -14,18 +15,6 @@ namespace
 {
 constexpr int kBitmapTool = 20;
 constexpr int kOpenGraphicMode = 7;
-
-bool IsOfClass(const CObject* object, const char* className)
-{
-    for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls; cls = cls->m_pBaseClass)
-    {
-        if (std::string(cls->m_lpszClassName) == className)
-        {
-            return true;
-        }
-    }
-    return false;
-}
 } // namespace
 
 IMPLEMENT_DYNAMIC(CKesMainFrame, CMainFrame)
@@ -81,7 +70,7 @@ void CKesMainFrame::OnDropFiles(HDROP hDropInfo)
         // A picture dropped on the 3D view goes into the 2D view whose scene it shows.
         auto* view3D = dynamic_cast<C3D_View*>(view);
         auto* movie = view3D ? view3D->GetSourceView() : dynamic_cast<CMvView*>(view);
-        if (!movie || !IsOfClass(movie, "CMovieView"))
+        if (!movie || !IsKindOfName(movie, "CMovieView"))
         {
             continue;
         }
