@@ -14,11 +14,6 @@ bool Valid(int n)
 {
     return n >= 0 && n < CKolliDat::kFzg;
 }
-
-MvPoint Polar(double length, double angle)
-{
-    return MvPoint{length * std::cos(angle), length * std::sin(angle)};
-}
 } // namespace
 
 KolliImpulsDreieck KolliImpulsDreieckVon(const CKolliDat& kd, const CKesData* data, int k)

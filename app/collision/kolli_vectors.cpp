@@ -17,14 +17,6 @@
 #include <cmath>
 #include <iterator>
 
-namespace
-{
-MvPoint Polar(double length, double angle)
-{
-    return MvPoint{length * std::cos(angle), length * std::sin(angle)};
-}
-} // namespace
-
 KolliImpulsDreieck CKolliView::ImpulsDreieck(int k) const
 {
     return KolliImpulsDreieckVon(*m_pKolliDat, m_pDaten, k);
