@@ -171,6 +171,16 @@ bool Desktop::IsAncestor(HWND ancestor, HWND hwnd)
     return false;
 }
 
+HWND Desktop::RootOf(HWND hwnd)
+{
+    Window* window = Find(hwnd);
+    while (window != nullptr && window->parent != nullptr)
+    {
+        window = Find(window->parent);
+    }
+    return window != nullptr ? window->handle : nullptr;
+}
+
 bool Desktop::IsVisibleChain(HWND hwnd)
 {
     for (Window* window = Find(hwnd); window != nullptr; window = Find(window->parent))

@@ -129,6 +129,8 @@ public:
     void Unregister(HWND hwnd);
     std::vector<HWND>& SiblingsOf(const Window& window);
     bool IsAncestor(HWND ancestor, HWND hwnd);
+    // The top-level window that holds hwnd (hwnd itself when it is one); null when there is no such window.
+    HWND RootOf(HWND hwnd);
     bool IsVisibleChain(HWND hwnd);
     POINT ClientOriginOnScreen(HWND hwnd);
 

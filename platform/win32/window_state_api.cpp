@@ -11,16 +11,6 @@ using namespace KesWin32;
 
 namespace
 {
-HWND RootOf(Desktop& desktop, HWND hwnd)
-{
-    Window* window = desktop.Find(hwnd);
-    while (window != nullptr && window->parent != nullptr)
-    {
-        window = desktop.Find(window->parent);
-    }
-    return window != nullptr ? window->handle : nullptr;
-}
-
 void MoveToFront(Desktop& desktop, Window& window)
 {
     auto& siblings = desktop.SiblingsOf(window);
@@ -179,7 +169,7 @@ HWND SetActiveOnOwner(HWND hwnd)
     HWND old = nullptr;
     {
         std::lock_guard<std::mutex> lock(desktop.Lock());
-        hwnd = RootOf(desktop, hwnd);
+        hwnd = desktop.RootOf(hwnd);
         Window* window = desktop.Find(hwnd);
         if (window == nullptr || window->destroying || window->messageOnly)
         {
@@ -620,7 +610,7 @@ HWND SetFocus(HWND hwnd)
                            {
                                return 0;
                            }
-                           root = RootOf(desktop, hwnd);
+                           root = desktop.RootOf(hwnd);
                        }
                        bool needsActivation = false;
                        {

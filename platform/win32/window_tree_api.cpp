@@ -176,16 +176,6 @@ void CollectDescendants(Desktop& desktop, HWND hwnd, std::vector<HWND>& out)
     }
 }
 
-HWND RootOf(Desktop& desktop, HWND hwnd)
-{
-    Window* window = desktop.Find(hwnd);
-    while (window != nullptr && window->parent != nullptr)
-    {
-        window = desktop.Find(window->parent);
-    }
-    return window != nullptr ? window->handle : nullptr;
-}
-
 POINT OriginOf(Desktop& desktop, HWND hwnd)
 {
     if (hwnd == nullptr || hwnd == desktop.desktopWindow)
@@ -413,10 +403,10 @@ HWND GetAncestor(HWND hwnd, UINT flags)
     case GA_PARENT:
         return window->parent != nullptr ? window->parent : desktop.desktopWindow;
     case GA_ROOT:
-        return RootOf(desktop, hwnd);
+        return desktop.RootOf(hwnd);
     case GA_ROOTOWNER:
     {
-        HWND root = RootOf(desktop, hwnd);
+        HWND root = desktop.RootOf(hwnd);
         for (Window* top = desktop.Find(root); top != nullptr && top->owner != nullptr; top = desktop.Find(top->owner))
         {
             root = top->owner;
