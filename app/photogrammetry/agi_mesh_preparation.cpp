@@ -1,6 +1,7 @@
 #include "app/photogrammetry/agi_mesh_preparation.h"
 
 #include "app/photogrammetry/obj_resource.h"
+#include "app/photogrammetry/path_text.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/mfc/questions.h"
@@ -48,13 +49,6 @@ std::string NameOf(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string WithoutExtension(const std::string& path)
-{
-    const auto dot = path.find_last_of('.');
-    const auto slash = path.find_last_of('/');
-    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
 }
 
 // Splits what the program printed into lines: complete lines go to the status window as they arrive, a line

@@ -1,6 +1,7 @@
 #include "app/photogrammetry/obj_package_builder.h"
 
 #include "app/photogrammetry/obj_resource.h"
+#include "app/photogrammetry/path_text.h"
 #include "engine/base/error_output.h"
 #include "engine/base/file_system.h"
 #include "engine/base/i_file_interface.h"
@@ -27,13 +28,6 @@ namespace
 {
 const char* const kBuiltFiles[] = {
     "mesh_0.vesk", "image_0.jpg", "graph_static.xml", "graph_instance.xml", "graph_instance_model.xml", "package.xml"};
-
-std::string WithoutExtension(const std::string& path)
-{
-    const auto dot = path.find_last_of('.');
-    const auto slash = path.find_last_of('/');
-    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
-}
 
 Vesk::String Engine(const std::string& text)
 {

@@ -2,6 +2,7 @@
 // beside its package (the top view's colour and depth pictures and the information file).
 #include "app/photogrammetry/vesk_logic.h"
 
+#include "app/photogrammetry/path_text.h"
 #include "engine/base/data.h"
 #include "engine/base/paths.h"
 #include "engine/imaging/image_file_functions.h"
@@ -16,13 +17,6 @@ namespace ObjViewer
 namespace
 {
 constexpr float kJpegQuality = 90.0f;
-
-std::string WithoutExtension(const std::string& path)
-{
-    const auto dot = path.find_last_of('.');
-    const auto slash = path.find_last_of('/');
-    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
-}
 
 Vesk::UInt32 Fraction(double fraction, Vesk::UInt32 size)
 {
