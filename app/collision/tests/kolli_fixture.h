@@ -12,6 +12,7 @@
 #include "platform/kesmv/mv_list.h"
 #include "platform/mfc/afx.h"
 #include "testing/desktop/case_document.h"
+#include "testing/desktop/case_vehicles.h"
 #include "testing/desktop/questions.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +39,7 @@ public:
     BOOL InitInstance() override;
 };
 
-// Vehicle n takes part with its start values: place (m), direction of motion and heading (degrees), speed (m/s),
-// braked to locked wheels.
-void GiveVehicle(CKesData& data, int n, double x, double y, double degrees, double speed);
+using TestSupport::GiveVehicle;
 // The case of the header comment.
 void GiveSideImpact(CKesData& data);
 
