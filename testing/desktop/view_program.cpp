@@ -38,6 +38,19 @@ void UseProgramSettings(UINT templateId, const char* text)
     AfxSetStringLoader(&LoadTemplateText);
 }
 
+bool StartViewProgram(CWinApp& app, UINT resourceId, const CRuntimeClass* docClass, const CRuntimeClass* frameClass,
+                      const CRuntimeClass* viewClass, CFrameWnd* main)
+{
+    app.AddDocTemplate(new CMultiDocTemplate(resourceId, docClass, frameClass, viewClass));
+    if (!main->LoadFrame(resourceId))
+    {
+        return false;
+    }
+    app.m_pMainWnd = main;
+    main->ShowWindow(SW_SHOW);
+    return true;
+}
+
 void TurnClockWhileBusy(ScopedDesktopClock* clock, UINT ms)
 {
     gTurnMs = ms;

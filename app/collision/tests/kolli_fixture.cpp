@@ -31,16 +31,8 @@ BOOL CKolliDoc::OnNewDocument()
 
 BOOL CKolliApp::InitInstance()
 {
-    AddDocTemplate(new CMultiDocTemplate(IDR_KOLLISION, RUNTIME_CLASS(CKolliDoc), CKolliFrame::GetThisClass(),
-                                         CKolliView::GetThisClass()));
-    auto* main = new TestSupport::CCaseMain;
-    if (!main->LoadFrame(IDR_KOLLISION))
-    {
-        return FALSE;
-    }
-    m_pMainWnd = main;
-    main->ShowWindow(SW_SHOW);
-    return TRUE;
+    return TestSupport::StartViewProgram(*this, IDR_KOLLISION, RUNTIME_CLASS(CKolliDoc), CKolliFrame::GetThisClass(),
+                                         CKolliView::GetThisClass(), new TestSupport::CCaseMain);
 }
 
 void GiveSideImpact(CKesData& data)

@@ -46,16 +46,8 @@ END_MESSAGE_MAP()
 
 BOOL CMovieApp::InitInstance()
 {
-    AddDocTemplate(new CMultiDocTemplate(IDR_MOVIE_FRAME, RUNTIME_CLASS(CMovieDoc), CMovieFrame::GetThisClass(),
-                                         CMovieView::GetThisClass()));
-    auto* main = new CMovieMain;
-    if (!main->LoadFrame(IDR_MOVIE_FRAME))
-    {
-        return FALSE;
-    }
-    m_pMainWnd = main;
-    main->ShowWindow(SW_SHOW);
-    return TRUE;
+    return TestSupport::StartViewProgram(*this, IDR_MOVIE_FRAME, RUNTIME_CLASS(CMovieDoc), CMovieFrame::GetThisClass(),
+                                         CMovieView::GetThisClass(), new CMovieMain);
 }
 
 void GiveStraightRun(CKesData& data, int n, double kmh, double duration, double offset)
