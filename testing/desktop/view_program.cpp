@@ -65,6 +65,13 @@ CMDIChildWnd* OpenNewDocument(CWinApp& app)
     return main != nullptr ? main->MDIGetActive() : nullptr;
 }
 
+void CloseDocument(CWinApp& app, CDocument* doc, CWnd* frame)
+{
+    doc->SetModifiedFlag(FALSE);
+    frame->SendMessage(WM_CLOSE);
+    app.PumpMessages();
+}
+
 void CloseProgram(CWinApp* app, CDocument* doc)
 {
     if (doc != nullptr)

@@ -25,6 +25,10 @@ void TurnClockWhileBusy(ScopedDesktopClock* clock, UINT ms);
 // child frame that became active; null when there is none.
 CMDIChildWnd* OpenNewDocument(CWinApp& app);
 
+// Closes one document of the program: marked unchanged so that nothing asks to save it, then its frame, whose
+// messages run.
+void CloseDocument(CWinApp& app, CDocument* doc, CWnd* frame);
+
 // Closes the program: the document (when there is one) marked unchanged so that nothing asks to save it, then the
 // main window (when there is one), whose messages run. The caller destroys the program.
 void CloseProgram(CWinApp* app, CDocument* doc);

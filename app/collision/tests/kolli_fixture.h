@@ -14,6 +14,7 @@
 #include "testing/desktop/case_document.h"
 #include "testing/desktop/case_vehicles.h"
 #include "testing/desktop/questions.h"
+#include "testing/desktop/view_program.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,12 @@ protected:
     void TearDown() override;
     // Opens a new document whose data `setup` prepares before the view builds its scene.
     void Open(std::function<void(CKesData&)> setup);
+    // Closes the document with its frame, as the next row of a table opens another.
+    void CloseDocument()
+    {
+        TestSupport::CloseDocument(*mApp, mDoc, mFrame);
+        mDoc = nullptr;
+    }
     CKesData& Data() { return mDoc->mData; }
     CKolliDat& Kolli() { return mView->KolliDat(); }
 

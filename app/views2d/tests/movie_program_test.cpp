@@ -345,10 +345,7 @@ TEST_F(MovieProgram, TimeSpanShowsAVehicleOnlyWithinItsData)
             });
         mView->SetMovieTime(row.t, 1);
         EXPECT_EQ(mView->GetFzg(2)->IsVisible(), row.visible);
-        mDoc->SetModifiedFlag(FALSE);
-        mFrame->SendMessage(WM_CLOSE);
-        mApp->PumpMessages();
-        mDoc = nullptr;
+        CloseDocument();
     }
 }
 
@@ -519,10 +516,7 @@ TEST_F(MovieProgram, ConvertingAnOldPathMarksThePhaseBeforeTheFirstReversal)
             EXPECT_NEAR(converted.GetNode(3).y, at.y, 1e-9);
             EXPECT_NE(converted.GetNode(3).x, -2000.0) << "moved";
         }
-        mDoc->SetModifiedFlag(FALSE);
-        mFrame->SendMessage(WM_CLOSE);
-        mApp->PumpMessages();
-        mDoc = nullptr;
+        CloseDocument();
     }
 }
 
