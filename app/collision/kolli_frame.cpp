@@ -2,6 +2,7 @@
 
 #include "app/collision/kolli_strings.h"
 #include "app/collision/kolli_view.h"
+#include "app/dialogs/docking_tool_bar.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/play_bar_strings.h"
 #include "app/views2d/movie_strings.h"
@@ -220,16 +221,11 @@ void CKolliFrame::SetToolbarImages()
 
 BOOL CKolliFrame::BuildControlBars()
 {
-    const DWORD toolStyle =
-        WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
-    if (!m_wndKolliToolBar.CreateEx(this, TBSTYLE_FLAT | TBSTYLE_WRAPABLE, toolStyle, CRect(0, 0, 0, 0),
-                                    IDW_KOLLI_TOOLBAR) ||
-        !m_wndKolliToolBar.LoadToolBar(IDR_KOLLI_TOOLBAR))
+    if (!CreateDockingToolBar(m_wndKolliToolBar, this, IDW_KOLLI_TOOLBAR, IDR_KOLLI_TOOLBAR,
+                              KolliString(IDS_KOLLI_DARSTELLUNG)))
     {
         return FALSE;
     }
-    m_wndKolliToolBar.SetWindowText(KolliString(IDS_KOLLI_DARSTELLUNG));
-    m_wndKolliToolBar.EnableDocking(CBRS_ALIGN_ANY);
     if (!m_wndPlayBar.Create(this, IDD_KOLLI_PLAYBAR, CBRS_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY, IDD_KOLLI_PLAYBAR))
     {
         return FALSE;

@@ -14,7 +14,6 @@ bool Valid(int n)
 {
     return n >= 0 && n < CKolliDat::kFzg;
 }
-
 } // namespace
 
 KolliImpulsDreieck KolliImpulsDreieckVon(const CKolliDat& kd, const CKesData* data, int k)

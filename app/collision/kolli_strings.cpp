@@ -1,7 +1,7 @@
 #include "app/collision/kolli_strings.h"
 
+#include "app/dialogs/own_texts.h"
 #include "app/views2d/movie_strings.h"
-#include "app/views2d/own_texts.h"
 
 namespace
 {

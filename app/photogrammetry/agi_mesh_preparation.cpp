@@ -1,7 +1,7 @@
 #include "app/photogrammetry/agi_mesh_preparation.h"
 
 #include "app/photogrammetry/obj_resource.h"
-#include "app/photogrammetry/path_names.h"
+#include "app/photogrammetry/path_text.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/mfc/questions.h"

@@ -1,7 +1,7 @@
 #include "app/photogrammetry/obj_package_builder.h"
 
 #include "app/photogrammetry/obj_resource.h"
-#include "app/photogrammetry/path_names.h"
+#include "app/photogrammetry/path_text.h"
 #include "engine/base/error_output.h"
 #include "engine/base/file_system.h"
 #include "engine/base/i_file_interface.h"

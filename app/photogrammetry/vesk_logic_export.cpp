@@ -2,7 +2,7 @@
 // beside its package (the top view's colour and depth pictures and the information file).
 #include "app/photogrammetry/vesk_logic.h"
 
-#include "app/photogrammetry/path_names.h"
+#include "app/photogrammetry/path_text.h"
 #include "engine/base/data.h"
 #include "engine/base/paths.h"
 #include "engine/imaging/image_file_functions.h"

@@ -1,6 +1,7 @@
 #include "app/photogrammetry/vesk_main.h"
 
 #include "app/photogrammetry/vesk_logic.h"
+#include "app/view3d/scene_engine_settings.h"
 #include "engine/base/error_output.h"
 #include "engine/core/i_app_state.h"
 #include "engine/core/i_engine_configuration.h"
@@ -11,7 +12,6 @@ namespace ObjViewer
 {
 namespace
 {
-constexpr float kMaxAnisotropy = 16.0f;
 // Load mode 0: loaded with the start-up packages right after Init.
 constexpr Vesk::SInt32 kStartupLoad = 0;
 const char* const kMainPackage = "\\Standard3D/obj_viewer_main.veskpkg";
@@ -24,10 +24,7 @@ VeskMain::~VeskMain()
 
 Vesk::Bool VeskMain::Configure(Vesk::IEngineConfiguration* engineConfiguration, Vesk::IFileInterface*)
 {
-    engineConfiguration->SetVerticalSync(true);
-    engineConfiguration->SetDefaultResourceFileCategory(Vesk::IEnums::FileCategory::ROOT);
-    engineConfiguration->SetLogicThreadMode(Vesk::IEnums::RunLoopMode::SEQUENTIAL);
-    engineConfiguration->SetMaxAnisotropy(kMaxAnisotropy);
+    ConfigureSceneEngine(*engineConfiguration);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/views2d/bmp_to_avi_dlg.h"
 
+#include "app/dialogs/class_name.h"
 #include "app/ids/kes_ids.h"
 #include "app/shell/gut_reader.h"
 #include "app/shell/kes_srvr_item.h"
@@ -33,20 +34,6 @@ IMPLEMENT_DYNCREATE(CKesDoc, COleServerDoc)
 
 namespace
 {
-// Whether the object's class or one of its bases has this name. Frames of later views are recognised by name, so
-// that the document does not depend on their modules.
-bool IsKindOfName(const CObject* object, const char* className)
-{
-    for (const CRuntimeClass* rc = object ? object->GetRuntimeClass() : nullptr; rc; rc = rc->m_pBaseClass)
-    {
-        if (std::strcmp(rc->m_lpszClassName, className) == 0)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The C library's text of the last error of a file call.
 CString LastErrnoText()
 {

@@ -1,5 +1,6 @@
 #include "app/shell/kes_main_frame.h"
 
+#include "app/dialogs/class_name.h"
 #include "app/shell/shell_helpers.h"
 #include "app/view3d/c3d_view.h"
 #include "platform/basilo/kes_cfg.h"
@@ -15,7 +16,6 @@ namespace
 {
 constexpr int kBitmapTool = 20;
 constexpr int kOpenGraphicMode = 7;
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CKesMainFrame, CMainFrame)
@@ -71,7 +71,7 @@ void CKesMainFrame::OnDropFiles(HDROP hDropInfo)
         // A picture dropped on the 3D view goes into the 2D view whose scene it shows.
         auto* view3D = dynamic_cast<C3D_View*>(view);
         auto* movie = view3D ? view3D->GetSourceView() : dynamic_cast<CMvView*>(view);
-        if (!movie || !IsOfClass(movie, "CMovieView"))
+        if (!movie || !IsKindOfName(movie, "CMovieView"))
         {
             continue;
         }

@@ -1,5 +1,6 @@
 #include "app/shell/main_frame.h"
 
+#include "app/dialogs/class_name.h"
 #include "app/dialogs/kes_pictures.h"
 #include "app/ids/kes_ids.h"
 #include "app/shell/kes_app.h"
@@ -15,8 +16,6 @@
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_property_sheet.h"
 #include "platform/plog/log.h"
-
-#include <string>
 
 namespace
 {
@@ -401,7 +400,7 @@ CView* CMainFrame::GetActiveViewOfClass(const char* className) const
 {
     for (CView* view : ViewsOf(ActiveChildDocument(this)))
     {
-        if (IsOfClass(view, className))
+        if (IsKindOfName(view, className))
         {
             return view;
         }
@@ -429,7 +428,7 @@ CView* CMainFrame::GetActiveWZDiaView(const CMainFrame* pFrame, int type)
     for (CView* view : ViewsOf(ActiveChildDocument(pFrame)))
     {
         // The path-time diagram view answers its diagram type to this registered question.
-        if (IsOfClass(view, "CWZDiaView") &&
+        if (IsKindOfName(view, "CWZDiaView") &&
             view->SendMessage(::RegisterWindowMessageA("KesGetDiaType")) == static_cast<LRESULT>(type))
         {
             return view;
@@ -490,7 +489,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         }
         for (CView* view : ViewsOf(ActiveChildDocument(this)))
         {
-            if (IsOfClass(view, "CPreviewView") || IsOfClass(view, "CMvPreviewView"))
+            if (IsKindOfName(view, "CPreviewView") || IsKindOfName(view, "CMvPreviewView"))
             {
                 m_nBackupCountdown = 1;
                 return;

@@ -47,18 +47,6 @@ void TellModuleNotAvailable(const char* menuText)
     AfxMessageBox(ModuleNotAvailableText(menuText), MB_OK | MB_ICONINFORMATION);
 }
 
-bool IsOfClass(const CObject* object, const char* className)
-{
-    for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls; cls = cls->m_pBaseClass)
-    {
-        if (std::string(cls->m_lpszClassName) == className)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 UINT_PTR ShellOpen(const CString& target)
 {
     return reinterpret_cast<UINT_PTR>(::ShellExecuteA(nullptr, "open", target, nullptr, nullptr, SW_SHOWNORMAL));

@@ -22,9 +22,6 @@ CString ModuleNotAvailableText(const char* menuText);
 // Shows that text in a message box (the module's window would have opened here).
 void TellModuleNotAvailable(const char* menuText);
 
-// Whether the object's runtime class, or one of its bases, has the given name; false for null.
-bool IsOfClass(const CObject* object, const char* className);
-
 // The shell's "open" of a file or address, and whether its result says that it started (a result above 30).
 UINT_PTR ShellOpen(const CString& target);
 bool Started(UINT_PTR result);

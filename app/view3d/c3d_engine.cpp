@@ -613,13 +613,7 @@ void C3D_Engine::Read(CArchive& ar)
     CopyStored(*this, *state);
     ReadStored(ar, version, *state);
     CopyStored(*state, *this);
-
-    WorkCameraX = CameraX;
-    WorkCameraY = CameraY;
-    WorkCameraZ = CameraZ;
-    WorkCameraRotX = CameraRotX;
-    WorkCameraRotY = CameraRotY;
-    WorkCameraRotZ = CameraRotZ;
+    LoadSceneCamera(*this);
 }
 
 struct C3D_Engine::StoredCopy::State

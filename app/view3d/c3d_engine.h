@@ -20,6 +20,7 @@
 #include "platform/mfc/cstring.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,6 +39,14 @@ class C3D_Engine : public CKesBaseDat
 public:
     static constexpr int kVehicles = 16;
     static constexpr int kWheelSlots = kVehicles * 10;
+
+    // True for a vehicle number the scene keeps places for.
+    static bool IsVehicle(int n) { return n >= 0 && n < kVehicles; }
+    // The place of wheel k (0 to 9) of vehicle n in the arrays of kWheelSlots.
+    static std::size_t WheelSlot(int n, int k)
+    {
+        return static_cast<std::size_t>(n) * 10 + static_cast<std::size_t>(k);
+    }
     // Object records that the document file holds (the table has ObjectRecord::kRecords).
     static constexpr int kStoredObjects = 100;
     // Version of the stored form that Write produces and the highest that Read accepts.

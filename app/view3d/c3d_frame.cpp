@@ -1,5 +1,6 @@
 #include "app/view3d/c3d_frame.h"
 
+#include "app/dialogs/docking_tool_bar.h"
 #include "app/ids/kes_ids.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_view.h"
@@ -264,20 +265,15 @@ BOOL C3D_Frame::BuildControlBars()
 
 BOOL C3D_Frame::CreateToolBar()
 {
-    const DWORD style =
-        WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
-    if (!mToolBar.CreateEx(this, TBSTYLE_FLAT | TBSTYLE_WRAPABLE, style, CRect(0, 0, 0, 0), ID_3D_TOOLBAR) ||
-        !mToolBar.LoadToolBar(IDR_3D_TOOLBAR))
-    {
-        return FALSE;
-    }
     CString title;
     if (!title.LoadString(IDS_3D_TOOLBAR) || title.IsEmpty())
     {
         title = "Darstellung";
     }
-    mToolBar.SetWindowText(title);
-    mToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    if (!CreateDockingToolBar(mToolBar, this, ID_3D_TOOLBAR, IDR_3D_TOOLBAR, title))
+    {
+        return FALSE;
+    }
     DockControlBar(&mToolBar, AFX_IDW_DOCKBAR_TOP);
     return TRUE;
 }

@@ -127,7 +127,6 @@ std::array<double, 3> Turned(const std::array<double, 3>& offset, double roll, d
     RotateVector(p, offset, roll * kRadiansPerDegree, -pitch * kRadiansPerDegree, yaw * kRadiansPerDegree);
     return {p[0] + origin[0], p[1] + origin[1], p[2] + origin[2]};
 }
-
 } // namespace
 
 C3D_Object* C3D_Object::ChildAt(const ObjectLink& link) const
@@ -152,7 +151,7 @@ int C3D_Object::LoadModel(const CString& modelPath, const CString& texturePath, 
     {
         hint = RoadUserHint(Obj2D);
     }
-    else if (IsTrailerKind(Kind))
+    else if (C3D_Object::IsTrailerKind(Kind))
     {
         hint = kVehicleHint;
     }

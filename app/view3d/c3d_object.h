@@ -50,6 +50,9 @@ public:
     static constexpr int kTandemTrailerKind = 48;
     static constexpr int kDrawbarKind = 49;
 
+    // True for the kinds of trailer bodies, the drawbar among them.
+    static bool IsTrailerKind(int kind) { return kind >= kCarTrailerKind && kind <= kDrawbarKind; }
+
     C3D_Object(const C3D_Object&) = delete;
     C3D_Object& operator=(const C3D_Object&) = delete;
 

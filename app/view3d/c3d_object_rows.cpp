@@ -5,6 +5,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
 #include "app/view3d/c3d_object_helpers.h"
+#include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
 #include "app/view3d/model_rows.h"

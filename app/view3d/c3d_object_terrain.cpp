@@ -3,6 +3,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
 #include "app/view3d/c3d_object_helpers.h"
+#include "app/view3d/geometry_helpers.h"
 #include "app/view3d/scene_units.h"
 #include "app/view3d/terrain_image_info.h"
 #include "engine/base/data.h"

@@ -4,6 +4,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
 #include "app/view3d/c3d_object_helpers.h"
+#include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/scene_units.h"
 #include "app/view3d/sign_models.h"

@@ -18,11 +18,6 @@ constexpr double kWidestFieldOfView = 88.0;
 constexpr double kNarrowestFieldOfView = 1.0;
 // Tool-bar steps: a metre and a degree.
 constexpr double kStep = 1.0;
-
-bool IsVehicleIndex(int n)
-{
-    return n >= 0 && n < C3D_Engine::kVehicles;
-}
 } // namespace
 
 void C3D_View::RotateCameraBy(double heading, double tilt)
@@ -280,7 +275,7 @@ int C3D_View::UpdateVehiclePositions()
         return 0;
     }
     PlaceVehicles();
-    if (scene->CameraOnVehicle == 0 || !IsVehicleIndex(scene->CameraVehicle))
+    if (scene->CameraOnVehicle == 0 || !C3D_Engine::IsVehicle(scene->CameraVehicle))
     {
         logic->SetDriverViewVehicle(nullptr);
         logic->SetCameraTransform(scene->CameraX, scene->CameraY, scene->CameraZ, scene->CameraRotX, scene->CameraRotY,
@@ -290,7 +285,7 @@ int C3D_View::UpdateVehiclePositions()
     {
         const auto v = static_cast<size_t>(scene->CameraVehicle);
         const VehicleRecord& rider = scene->VehicleRecords[v];
-        const bool lookAt = scene->CameraLookAtVehicle != 0 && IsVehicleIndex(scene->LookAtVehicle);
+        const bool lookAt = scene->CameraLookAtVehicle != 0 && C3D_Engine::IsVehicle(scene->LookAtVehicle);
         const VehicleRecord& target = lookAt ? scene->VehicleRecords[static_cast<size_t>(scene->LookAtVehicle)] : rider;
         LookAtInput input;
         input.lookAt = lookAt;

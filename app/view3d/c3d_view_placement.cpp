@@ -9,7 +9,6 @@
 #include "app/view3d/object_link.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/vehicle_placement.h"
-#include "app/view3d/vehicle_slots.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kfz_daten.h"
 #include "platform/basilo/ube_parameter.h"
@@ -68,7 +67,7 @@ const CGesMesh* TerrainOf(const CKesData* data)
 void UpdateVehicleAtTime(CKesData* data, int n, double t, const VehicleTimePose& pose)
 {
     C3D_Engine* scene = Get3DScene(data);
-    if (scene == nullptr || scene->View == nullptr || data == nullptr || !IsVehicle(n))
+    if (scene == nullptr || scene->View == nullptr || data == nullptr || !C3D_Engine::IsVehicle(n))
     {
         return;
     }
@@ -229,7 +228,7 @@ void C3D_View::PlaceVehicles()
 void C3D_View::UpdateVehicleTransform(int n)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr || scene->BodyItems[static_cast<size_t>(n)] == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr || scene->BodyItems[static_cast<size_t>(n)] == nullptr)
     {
         return;
     }
@@ -267,15 +266,16 @@ void C3D_View::UpdateVehicleTransform(int n)
 void C3D_View::UpdateWheelTransform(int n, int k)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || k < 0 || k > 9 || scene == nullptr || scene->WheelItems[Slot(n, k)] == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || k < 0 || k > 9 || scene == nullptr ||
+        scene->WheelItems[C3D_Engine::WheelSlot(n, k)] == nullptr)
     {
         return;
     }
     const auto v = static_cast<size_t>(n);
     const std::array<double, 4> steer = {scene->SteerAngle1[v], scene->SteerAngle2[v], scene->SteerAngle3[v],
                                          scene->SteerAngle4[v]};
-    PlaceWheel(*scene->WheelItems[Slot(n, k)], scene->VehicleWheels[Slot(n, k)], scene->VehicleRecords[v],
-               mVehicles[v].Body, WheelSteerAngle(steer, k), scene->WheelsReversed[v]);
+    PlaceWheel(*scene->WheelItems[C3D_Engine::WheelSlot(n, k)], scene->VehicleWheels[C3D_Engine::WheelSlot(n, k)],
+               scene->VehicleRecords[v], mVehicles[v].Body, WheelSteerAngle(steer, k), scene->WheelsReversed[v]);
     if (ItemData* body = scene->BodyItems[v])
     {
         body->modelWheelsVisible = true;
@@ -295,7 +295,7 @@ void C3D_View::UpdateSecondTrailerTransform(int n)
 void C3D_View::UpdateTrailerTransform(int n, int which)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr)
     {
         return;
     }
@@ -328,14 +328,14 @@ void C3D_View::UpdateSecondTrailerWheelTransforms(int n, int k)
 void C3D_View::UpdateTrailerWheelTransform(int n, int which, int k)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || k < 0 || k > 9 || scene == nullptr || mData == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || k < 0 || k > 9 || scene == nullptr || mData == nullptr)
     {
         return;
     }
     const auto v = static_cast<size_t>(n);
     const bool first = which == 1;
     const TrailerCache& t = mVehicles[v].Trailers[static_cast<size_t>(which - 1)];
-    ItemData* wheel = (first ? scene->Trailer1WheelItems : scene->Trailer2WheelItems)[Slot(n, k)];
+    ItemData* wheel = (first ? scene->Trailer1WheelItems : scene->Trailer2WheelItems)[C3D_Engine::WheelSlot(n, k)];
     if (t.WheelsShown == 0 || wheel == nullptr)
     {
         return;
@@ -359,9 +359,10 @@ void C3D_View::UpdateTrailerWheelTransform(int n, int which, int k)
     const ItemData* body = first ? scene->Trailer1Items[v] : scene->Trailer2Items[v];
     const VehicleRecord& drawbarPose = first ? scene->Trailer1Records[v] : scene->Trailer2PartRecords[v];
     const VehicleRecord& bodyPose = first ? scene->Trailer1PartRecords[v] : scene->Trailer2Records[v];
-    PlaceTrailerWheel(*wheel, axles, k, (first ? scene->Trailer1Wheels : scene->Trailer2Wheels)[Slot(n, k)],
-                      drawbarPose, bodyPose, scene->VehicleRecords[v].Angles[0], body != nullptr ? body->roll : 0.0,
-                      scene->VehicleWheels[Slot(n, k)].RollingAngle, TerrainOf(mData));
+    PlaceTrailerWheel(*wheel, axles, k,
+                      (first ? scene->Trailer1Wheels : scene->Trailer2Wheels)[C3D_Engine::WheelSlot(n, k)], drawbarPose,
+                      bodyPose, scene->VehicleRecords[v].Angles[0], body != nullptr ? body->roll : 0.0,
+                      scene->VehicleWheels[C3D_Engine::WheelSlot(n, k)].RollingAngle, TerrainOf(mData));
 }
 
 void C3D_View::UpdateTimeAndLamps(int position)

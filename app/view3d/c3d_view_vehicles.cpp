@@ -8,7 +8,6 @@
 #include "app/view3d/item_interface.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/vehicle_item_fit.h"
-#include "app/view3d/vehicle_slots.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -26,6 +25,7 @@
 namespace
 {
 constexpr int kCollisionList = 4;
+
 std::array<int, 3> ColourOf(const CKesData& data, int n)
 {
     const COLORREF colour = data.GetColor(KES_COLOR_FZG_FIRST + static_cast<UINT>(n));
@@ -135,12 +135,12 @@ double ExtentX(const ItemData& item)
 
 const VehicleCache& C3D_View::GetVehicleCache(int n) const
 {
-    return mVehicles[static_cast<size_t>(IsVehicle(n) ? n : 0)];
+    return mVehicles[static_cast<size_t>(C3D_Engine::IsVehicle(n) ? n : 0)];
 }
 
 CMvObject* C3D_View::GetFzgObject(int n) const
 {
-    if (!IsVehicle(n) || mData == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || mData == nullptr)
     {
         return nullptr;
     }
@@ -174,7 +174,7 @@ CString C3D_View::LocateVehicleModel(const CString& path, CString& reported, boo
 void C3D_View::LoadVehiclePackage(int n)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr || mData == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr || mData == nullptr)
     {
         return;
     }
@@ -331,7 +331,7 @@ void C3D_View::LoadVehiclePackage(int n)
 void C3D_View::CreateVehicleItem(int n)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr || mData == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr || mData == nullptr)
     {
         return;
     }
@@ -546,14 +546,14 @@ void C3D_View::CreateLampMarkers(int n)
 void C3D_View::CreateWheelItem(int n, int k)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || k < 0 || k > 9 || scene == nullptr || mData == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || k < 0 || k > 9 || scene == nullptr || mData == nullptr)
     {
         return;
     }
     const auto v = static_cast<size_t>(n);
     VehicleCache& c = mVehicles[v];
     const CKfzDaten& kfz = mData->KfzDat(n);
-    ItemData*& wheel = scene->WheelItems[Slot(n, k)];
+    ItemData*& wheel = scene->WheelItems[C3D_Engine::WheelSlot(n, k)];
     if (wheel != nullptr)
     {
         wheel->flags = c.WheelItemFlags;
@@ -590,7 +590,7 @@ void C3D_View::CreateWheelItem(int n, int k)
     wheel->scaleX = fit.scale[0];
     wheel->scaleY = fit.scale[1];
     wheel->scaleZ = fit.scale[2];
-    WheelRecord& record = scene->VehicleWheels[Slot(n, k)];
+    WheelRecord& record = scene->VehicleWheels[C3D_Engine::WheelSlot(n, k)];
     record.Values[0] = fit.offset[0];
     record.Values[1] = fit.offset[1];
     record.Values[2] = fit.offset[2];
@@ -635,7 +635,7 @@ void C3D_View::CreateSecondTrailerItems(int n)
 void C3D_View::CreateTrailerItems(int n, int which)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr || mData == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr || mData == nullptr)
     {
         return;
     }
@@ -793,7 +793,7 @@ void C3D_View::CreateSecondTrailerWheelItem(int n, int k)
 void C3D_View::CreateTrailerWheelItem(int n, int which, int k)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || k < 0 || k > 9 || scene == nullptr || mData == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || k < 0 || k > 9 || scene == nullptr || mData == nullptr)
     {
         return;
     }
@@ -801,7 +801,7 @@ void C3D_View::CreateTrailerWheelItem(int n, int which, int k)
     TrailerCache& t = mVehicles[v].Trailers[static_cast<size_t>(which - 1)];
     const CKfzDaten& kfz = mData->KfzDat(n);
     const bool first = which == 1;
-    ItemData*& wheel = (first ? scene->Trailer1WheelItems : scene->Trailer2WheelItems)[Slot(n, k)];
+    ItemData*& wheel = (first ? scene->Trailer1WheelItems : scene->Trailer2WheelItems)[C3D_Engine::WheelSlot(n, k)];
     if (wheel != nullptr)
     {
         if (t.WheelsShown == 0)
@@ -849,7 +849,7 @@ void C3D_View::CreateTrailerWheelItem(int n, int which, int k)
     wheel->scaleX = fit.scale[0];
     wheel->scaleY = fit.scale[1];
     wheel->scaleZ = fit.scale[2];
-    WheelRecord& record = (first ? scene->Trailer1Wheels : scene->Trailer2Wheels)[Slot(n, k)];
+    WheelRecord& record = (first ? scene->Trailer1Wheels : scene->Trailer2Wheels)[C3D_Engine::WheelSlot(n, k)];
     record.Values[0] = 0;
     record.Values[1] = twin == 1 ? (k % 2 == 0 ? -width * 50.0 : width * 50.0) : 0.0;
     record.Values[2] = radius * 100.0 - mVehicles[v].CacheRefHeight * 100.0;
@@ -866,7 +866,7 @@ void C3D_View::CreateTrailerWheelItem(int n, int which, int k)
 void C3D_View::UpdateTwoWheelerGeometry(int n)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr || mData == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr || mData == nullptr)
     {
         return;
     }
@@ -903,13 +903,13 @@ void C3D_View::UpdateTwoWheelerGeometry(int n)
 void C3D_View::HideVehicleWheelItems(int n)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr)
     {
         return;
     }
     for (int k = 0; k < 10; ++k)
     {
-        if (ItemData* wheel = scene->WheelItems[Slot(n, k)])
+        if (ItemData* wheel = scene->WheelItems[C3D_Engine::WheelSlot(n, k)])
         {
             wheel->flags |= ItemData::kHidden;
         }
@@ -940,7 +940,7 @@ void C3D_View::HideSecondTrailerItems(int n)
 void C3D_View::HideTrailerItems(int n, int which)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr)
     {
         return;
     }
@@ -972,14 +972,14 @@ void C3D_View::HideSecondTrailerWheelItems(int n)
 void C3D_View::HideTrailerWheelItems(int n, int which)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr)
     {
         return;
     }
     auto& items = which == 1 ? scene->Trailer1WheelItems : scene->Trailer2WheelItems;
     for (int k = 0; k < 10; ++k)
     {
-        if (ItemData* wheel = items[Slot(n, k)])
+        if (ItemData* wheel = items[C3D_Engine::WheelSlot(n, k)])
         {
             wheel->flags = ItemData::kHidden;
         }
@@ -989,21 +989,21 @@ void C3D_View::HideTrailerWheelItems(int n, int which)
 void C3D_View::DeleteTrailerWheels(int n, int trailer)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr || (trailer != 1 && trailer != 2))
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr || (trailer != 1 && trailer != 2))
     {
         return;
     }
     auto& items = trailer == 1 ? scene->Trailer1WheelItems : scene->Trailer2WheelItems;
     for (int k = 0; k < 10; ++k)
     {
-        DeleteItem(items[Slot(n, k)]);
+        DeleteItem(items[C3D_Engine::WheelSlot(n, k)]);
     }
 }
 
 void C3D_View::DeleteVehicleItems(int n)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr)
     {
         return;
     }
@@ -1038,7 +1038,7 @@ void C3D_View::DeleteVehicleItems(int n)
 void C3D_View::RecreateVehicleItems(int n)
 {
     C3D_Engine* scene = Scene();
-    if (!IsVehicle(n) || scene == nullptr || mData == nullptr)
+    if (!C3D_Engine::IsVehicle(n) || scene == nullptr || mData == nullptr)
     {
         return;
     }
@@ -1052,7 +1052,7 @@ void C3D_View::RecreateVehicleItems(int n)
     {
         for (int k = 0; k < 10; ++k)
         {
-            DeleteItem(scene->WheelItems[Slot(n, k)]);
+            DeleteItem(scene->WheelItems[C3D_Engine::WheelSlot(n, k)]);
             CreateWheelItem(n, k);
         }
         UpdateTwoWheelerGeometry(n);
@@ -1111,10 +1111,10 @@ LRESULT C3D_View::OnFzgGeometryChanged(WPARAM wParam, LPARAM)
     {
         for (int k = 0; k < 10; ++k)
         {
-            DeleteItem(scene->WheelItems[Slot(n, k)]);
+            DeleteItem(scene->WheelItems[C3D_Engine::WheelSlot(n, k)]);
             CreateWheelItem(n, k);
-            DeleteItem(scene->Trailer1WheelItems[Slot(n, k)]);
-            DeleteItem(scene->Trailer2WheelItems[Slot(n, k)]);
+            DeleteItem(scene->Trailer1WheelItems[C3D_Engine::WheelSlot(n, k)]);
+            DeleteItem(scene->Trailer2WheelItems[C3D_Engine::WheelSlot(n, k)]);
             if (c.Trailers[0].Kind > 0)
             {
                 CreateFirstTrailerWheelItem(n, k);

@@ -81,12 +81,7 @@ void CCameraDlg::SetupWindow()
         return;
     }
     const C3D_Engine& e = *mScene;
-    WorkCameraX = e.CameraX;
-    WorkCameraY = e.CameraY;
-    WorkCameraZ = e.CameraZ;
-    WorkCameraRotX = e.CameraRotX;
-    WorkCameraRotY = e.CameraRotY;
-    WorkCameraRotZ = e.CameraRotZ;
+    LoadSceneCamera(e);
     WorkViewAngle = e.ViewAngle;
     WorkCameraOnVehicle = e.CameraOnVehicle;
     WorkCameraLookAtVehicle = e.CameraLookAtVehicle;

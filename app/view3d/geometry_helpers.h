@@ -1,6 +1,6 @@
 // Small numeric and geometric helpers of the 3D scene, also used by the 2D views: a zero test, the rounding rule,
-// the rotation of a vector by three angles, the ear-clipping triangulation of outlines in the ground plane and the
-// vertices of one wall segment. Free functions without state.
+// the scale of a model to a size, the rotation of a vector by three angles, the ear-clipping triangulation of outlines
+// in the ground plane and the vertices of one wall segment. Free functions without state.
 #pragma once
 
 #include "app/dialogs/round_to_int.h"
@@ -31,6 +31,12 @@ void ClipEars(const PointF* points, const IndexList& outline, IndexList& indices
 bool IsPolygonClockwise(const PointF* points, const IndexList& outline);
 bool IsLeftTurn(const PointF& p, const PointF& q, const PointF& r);
 bool IsPointInTriangle(const PointF& p, const PointF& a, const PointF& b, const PointF& c);
+
+// The factor that stretches a model's native extent to `size`; 1 for a model without extent on that axis.
+inline double SizeRatio(double size, double native)
+{
+    return native != 0.0 ? size / native : 1.0;
+}
 
 // Floats per wall vertex: position, normal, texture coordinates.
 inline constexpr int kWallVertexFloats = 8;

@@ -1,5 +1,6 @@
 #include "app/view3d/vesk_main.h"
 
+#include "app/view3d/scene_engine_settings.h"
 #include "app/view3d/vesk_logic.h"
 #include "engine/base/error_output.h"
 #include "engine/core/i_app_state.h"
@@ -9,7 +10,6 @@
 
 namespace
 {
-constexpr float kMaxAnisotropy = 16.0f;
 // Load mode 0: loaded with the other start-up packages right after Init.
 constexpr Vesk::SInt32 kStartupLoad = 0;
 
@@ -27,10 +27,7 @@ Vesk::Bool VeskMain::Configure(Vesk::IEngineConfiguration* engineConfiguration, 
 {
     engineConfiguration->SetEngineFileName(Vesk::String("vesk.log"));
     engineConfiguration->SetLogFileName(Vesk::String((GetTempDirectory() + "/vesk.log").GetString()));
-    engineConfiguration->SetVerticalSync(true);
-    engineConfiguration->SetDefaultResourceFileCategory(Vesk::IEnums::FileCategory::ROOT);
-    engineConfiguration->SetLogicThreadMode(Vesk::IEnums::RunLoopMode::SEQUENTIAL);
-    engineConfiguration->SetMaxAnisotropy(kMaxAnisotropy);
+    ConfigureSceneEngine(*engineConfiguration);
     return true;
 }
 

@@ -71,6 +71,16 @@ bool StoreVehicleCamera(CKesData& data, std::int64_t n)
     return true;
 }
 
+void LoadSceneCamera(const C3D_Engine& scene)
+{
+    WorkCameraX = scene.CameraX;
+    WorkCameraY = scene.CameraY;
+    WorkCameraZ = scene.CameraZ;
+    WorkCameraRotX = scene.CameraRotX;
+    WorkCameraRotY = scene.CameraRotY;
+    WorkCameraRotZ = scene.CameraRotZ;
+}
+
 void TakeWorkingCamera(C3D_Engine& scene)
 {
     scene.CameraX = WorkCameraX;

@@ -26,5 +26,7 @@ bool LoadVehicleCamera(const CKesData& data, std::int64_t n);
 bool LoadVehicleCameraPlace(const CKesData& data, std::int64_t n);
 // The working camera into vehicle n's camera of the document; false, changing nothing, for n outside 0 to 15.
 bool StoreVehicleCamera(CKesData& data, std::int64_t n);
+// The scene object's camera position and three rotations become the working camera's.
+void LoadSceneCamera(const C3D_Engine& scene);
 // The working camera's position and three rotations become the scene object's camera.
 void TakeWorkingCamera(C3D_Engine& scene);

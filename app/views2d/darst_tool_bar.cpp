@@ -1,5 +1,6 @@
 #include "app/views2d/darst_tool_bar.h"
 
+#include "app/dialogs/docking_tool_bar.h"
 #include "app/views2d/movie_strings.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -24,20 +25,15 @@ BOOL CDarstToolBar::Create(CFrameWnd* pFrame, CKesData* pData)
 {
     m_pData = pData;
     m_pFrame = pFrame;
-    const DWORD style =
-        WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
-    if (!CreateEx(pFrame, TBSTYLE_FLAT | TBSTYLE_WRAPABLE, style, CRect(0, 0, 0, 0), BarId()) ||
-        !LoadToolBar(ResourceId()))
+    if (!CreateDockingToolBar(*this, pFrame, BarId(), ResourceId(), MovieString(TitleId())))
     {
         return FALSE;
     }
-    SetWindowText(MovieString(TitleId()));
     // Every button of both bars has the same prompt and tool tip, with two blanks after "Fzg".
     for (UINT id = ID_FZG_EIN_AUS_FIRST; id < ID_FZG_EIN_AUS_FIRST + 2 * kBarFzg; ++id)
     {
         AfxSetStringResource(id, "Fzg  EIN-AUS\nFzg  EIN-AUS");
     }
-    EnableDocking(CBRS_ALIGN_ANY);
     if (m_pData)
     {
         m_pData->RegisterBroadcastWnd(this);

@@ -1,5 +1,6 @@
 #include "app/views2d/movie_frame.h"
 
+#include "app/dialogs/docking_tool_bar.h"
 #include "app/dialogs/kes_pictures.h"
 
 #include "app/views2d/sonder_punkt.h"
@@ -415,16 +416,11 @@ void CMovieFrame::SetToolbarImages()
 
 BOOL CMovieFrame::BuildControlBars()
 {
-    const DWORD toolStyle =
-        WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
-    if (!m_wndMovieToolBar.CreateEx(this, TBSTYLE_FLAT | TBSTYLE_WRAPABLE, toolStyle, CRect(0, 0, 0, 0),
-                                    IDW_MOVIE_TOOLBAR) ||
-        !m_wndMovieToolBar.LoadToolBar(IDR_MOVIE_TOOLBAR))
+    if (!CreateDockingToolBar(m_wndMovieToolBar, this, IDW_MOVIE_TOOLBAR, IDR_MOVIE_TOOLBAR,
+                              MovieString(IDS_MOVIE_TOOLBAR)))
     {
         return FALSE;
     }
-    m_wndMovieToolBar.SetWindowText(MovieString(IDS_MOVIE_TOOLBAR));
-    m_wndMovieToolBar.EnableDocking(CBRS_ALIGN_ANY);
     CKesData* data = GetKesData();
     if (m_wndDarstToolBar.Create(this, data))
     {

@@ -34,11 +34,6 @@ constexpr UINT kGeschwNamen[2] = {IDS_AUSL_ANFANGSGESCHW, IDS_AUSL_AUSLAUFGESCHW
 const char* const kImpulsTexte[2][3] = {{"", "", "s1"}, {"", "", "s2"}};
 const char* const kGeschwTexte[2] = {"vB", "vB'"};
 
-MvPoint Polar(double length, double angle)
-{
-    return MvPoint{length * std::cos(angle), length * std::sin(angle)};
-}
-
 CMvVector* NeuerVektor(CKesData* data, CMvObject* parent, const CString& name, const char* text, int side)
 {
     auto* v = new CMvVector(data, name);

@@ -1,5 +1,6 @@
 // Small operations of the movie view that other windows call on it: mirroring, line visibility, the background
 // grid, wheel positions for the 3D view, the lamp dialogs, the selected vehicle and the sight-line event.
+#include "app/dialogs/class_name.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_cfg.h"
@@ -12,22 +13,8 @@
 #include "platform/kesmv/mv_wheel.h"
 #include "platform/mfc/afx.h"
 
-#include <string>
-
 namespace
 {
-bool IsOfClassName(const CObject* obj, const char* name)
-{
-    for (const CRuntimeClass* cls = obj ? obj->GetRuntimeClass() : nullptr; cls; cls = cls->m_pBaseClass)
-    {
-        if (std::string(cls->m_lpszClassName) == name)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Line objects of the scene whose visibility follows their layer and their parents.
 bool IsLineObject(const CMvObject* obj)
 {
@@ -37,11 +24,11 @@ bool IsLineObject(const CMvObject* obj)
     bool line = false;
     for (const char* name : kLines)
     {
-        line = line || IsOfClassName(obj, name);
+        line = line || IsKindOfName(obj, name);
     }
     for (const char* name : kNot)
     {
-        line = line && !IsOfClassName(obj, name);
+        line = line && !IsKindOfName(obj, name);
     }
     return line;
 }

@@ -1,5 +1,6 @@
 #include "app/views2d/view3d_services.h"
 
+#include "app/dialogs/class_name.h"
 #include "app/view3d/brake_light_dlg.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_frame.h"
@@ -34,18 +35,6 @@ void Record(const char* what, int n = -1, int number = -1)
     {
         gObserver->Called(Call{what, n, number});
     }
-}
-
-bool IsOfClass(const CObject* object, const char* className)
-{
-    for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls; cls = cls->m_pBaseClass)
-    {
-        if (std::string(cls->m_lpszClassName) == className)
-        {
-            return true;
-        }
-    }
-    return false;
 }
 } // namespace
 
@@ -102,7 +91,7 @@ CView* GetActive3DView()
     while (pos)
     {
         CView* view = doc->GetNextView(pos);
-        if (IsOfClass(view, "C3D_View"))
+        if (IsKindOfName(view, "C3D_View"))
         {
             return view;
         }

@@ -1,6 +1,6 @@
 #include "app/views2d/wz_dia_strings.h"
 
-#include "app/views2d/own_texts.h"
+#include "app/dialogs/own_texts.h"
 
 #include <cstdio>
 

@@ -1,7 +1,10 @@
-// The length of a full mip chain, which both recording devices give a texture created with zero levels.
+// The mip chain of the recording devices' textures: how many levels a full chain down to 1 x 1 has, which both
+// recording devices give a texture created with zero levels, and the extent of one level.
 #pragma once
 
 #include "platform/win32/win_types.h"
+
+#include <algorithm>
 
 namespace D3dLayer
 {
@@ -16,5 +19,11 @@ inline UINT FullChainLevels(UINT width, UINT height)
         ++levels;
     }
     return levels;
+}
+
+// The width or height of mip level `level` of a texture `size` texels across; never below 1.
+inline UINT LevelSize(UINT size, UINT level)
+{
+    return std::max(size >> level, 1u);
 }
 } // namespace D3dLayer

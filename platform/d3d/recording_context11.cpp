@@ -1,5 +1,7 @@
 #include "platform/d3d/recording_context11.h"
 
+#include "platform/d3d/mip_chain.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -501,7 +503,7 @@ void RecordingContext11::UpdateSubresource(ID3D11Resource* resource, UINT subres
     {
         const D3D11_TEXTURE2D_DESC& desc = record->texture;
         const UINT level = subresource % desc.MipLevels;
-        const UINT rowBytes = std::max(desc.Width >> level, 1u) * BytesPerElement(desc.Format);
+        const UINT rowBytes = LevelSize(desc.Width, level) * BytesPerElement(desc.Format);
         valid =
             record->kind == Kind::Texture2D && (desc.BindFlags & D3D11_BIND_DEPTH_STENCIL) == 0 && rowPitch >= rowBytes;
     }
@@ -518,7 +520,7 @@ void RecordingContext11::UpdateSubresource(ID3D11Resource* resource, UINT subres
         {
             const D3D11_TEXTURE2D_DESC& desc = record->texture;
             const UINT level = subresource % desc.MipLevels;
-            const std::size_t rowBytes = std::max(desc.Width >> level, 1u) * BytesPerElement(desc.Format);
+            const std::size_t rowBytes = LevelSize(desc.Width, level) * BytesPerElement(desc.Format);
             const std::size_t rows = bytes.size() / rowBytes;
             for (std::size_t row = 0; row < rows; ++row)
             {

@@ -109,11 +109,6 @@ bool IsDepthFormat(DXGI_FORMAT format)
            format == DXGI_FORMAT_D32_FLOAT;
 }
 
-UINT LevelSize(UINT size, UINT level)
-{
-    return std::max(size >> level, 1u);
-}
-
 bool InRange(UINT value, UINT first, UINT last)
 {
     return value >= first && value <= last;

@@ -2,30 +2,20 @@
 // while they are on.
 #pragma once
 
-#include "platform/kesmv/mv_object.h"
+#include "platform/kesmv/mv_vehicle_lamps.h"
 
-class CMvBrakeLights : public CMvObject
+class CMvBrakeLights : public CMvVehicleLamps
 {
     DECLARE_SERIAL(CMvBrakeLights)
 public:
-    CMvBrakeLights() = default;
+    CMvBrakeLights() : CMvVehicleLamps(kSize) {}
     CMvBrakeLights(CKesData* pData, int nFzg, const char* name);
 
-    int GetFzgNr() const { return mFzg; }
-    void SetOn(bool on) { mOn = on, Invalidate(); }
-    bool IsOn() const { return mOn; }
-    // Takes the lamp places from the parent vehicle.
-    void Build() override;
-    void Build(int) { Build(); }
-    void AfterLoad(const CMvList&) override { Build(); }
-
-    MvRect GetMaxRect() const override;
-    void Paint(CMvDC& dc) const override;
     void Serialize(CArchive& ar) override;
 
 private:
-    int mFzg = 0;
-    bool mOn = false;
-    MvPoint mLamp[2];
-    double mSize = 20.0;
+    static constexpr double kSize = 20.0;
+
+    void PlaceLamps(const CMvFzg& fzg, double size, MvPoint (&lamps)[2]) const override;
+    CPath LampOutline(MvPoint c, double half) const override;
 };

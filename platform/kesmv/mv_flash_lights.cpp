@@ -1,14 +1,26 @@
 #include "platform/kesmv/mv_flash_lights.h"
 
 #include "platform/kesmv/mv_archive.h"
-#include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_fzg.h"
 
-IMPLEMENT_SERIAL(CMvFlashLights, CMvObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CMvFlashLights, CMvVehicleLamps, VERSIONABLE_SCHEMA | 1)
 
-namespace
+CMvFlashLights::CMvFlashLights(CKesData* pData, int nFzg, int nSide, const char* name)
+    : CMvVehicleLamps(pData, nFzg, name, kSize, RGB(200, 120, 0), RGB(255, 170, 0)), mSide(nSide == 0 ? 0 : 1)
 {
-CPath Lamp(MvPoint c, double half)
+}
+
+void CMvFlashLights::PlaceLamps(const CMvFzg& fzg, double size, MvPoint (&lamps)[2]) const
+{
+    const double x = fzg.GetLength() / 2.0 - size / 2.0;
+    // Left is +y with x pointing forward.
+    const double y = (mSide == 0 ? 1.0 : -1.0) * (fzg.GetWidth() / 2.0 - size / 2.0);
+    lamps[0] = MvPoint{x, y};
+    lamps[1] = MvPoint{-x, y};
+}
+
+// A diamond.
+CPath CMvFlashLights::LampOutline(MvPoint c, double half) const
 {
     CPath p;
     p.MoveTo(c.x - half, c.y);
@@ -17,50 +29,6 @@ CPath Lamp(MvPoint c, double half)
     p.LineTo(c.x, c.y + half);
     p.CloseFigure();
     return p;
-}
-} // namespace
-
-CMvFlashLights::CMvFlashLights(CKesData* pData, int nFzg, int nSide, const char* name)
-    : CMvObject(pData, name), mFzg(nFzg), mSide(nSide == 0 ? 0 : 1)
-{
-    GetPaintAttr().SetFgRGBColor(RGB(200, 120, 0));
-    GetPaintAttr().SetBgRGBColor(RGB(255, 170, 0));
-    GetPaintAttr().SetBrushStyle(CMvPaintAttr::BrushSolid);
-}
-
-void CMvFlashLights::Build()
-{
-    if (const auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, GetParent()))
-    {
-        const double x = fzg->GetLength() / 2.0 - mSize / 2.0;
-        // Left is +y with x pointing forward.
-        const double y = (mSide == 0 ? 1.0 : -1.0) * (fzg->GetWidth() / 2.0 - mSize / 2.0);
-        mLamp[0] = MvPoint{x, y};
-        mLamp[1] = MvPoint{-x, y};
-    }
-    Invalidate();
-}
-
-MvRect CMvFlashLights::GetMaxRect() const
-{
-    MvRect r;
-    if (mOn)
-    {
-        r.Include(Lamp(mLamp[0], mSize / 2.0).GetMaxRect());
-        r.Include(Lamp(mLamp[1], mSize / 2.0).GetMaxRect());
-    }
-    return r;
-}
-
-void CMvFlashLights::Paint(CMvDC& dc) const
-{
-    if (!mOn)
-    {
-        return;
-    }
-    dc.SetPaint(GetPaintAttr(), GetPaintAttr().GetFgRGBColor());
-    dc.DrawPath(Lamp(mLamp[0], mSize / 2.0), true);
-    dc.DrawPath(Lamp(mLamp[1], mSize / 2.0), true);
 }
 
 void CMvFlashLights::Serialize(CArchive& ar)

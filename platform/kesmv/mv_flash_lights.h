@@ -2,31 +2,24 @@
 // of the parent vehicle, drawn only while they are on.
 #pragma once
 
-#include "platform/kesmv/mv_object.h"
+#include "platform/kesmv/mv_vehicle_lamps.h"
 
-class CMvFlashLights : public CMvObject
+class CMvFlashLights : public CMvVehicleLamps
 {
     DECLARE_SERIAL(CMvFlashLights)
 public:
-    CMvFlashLights() = default;
+    CMvFlashLights() : CMvVehicleLamps(kSize) {}
     CMvFlashLights(CKesData* pData, int nFzg, int nSide, const char* name);
 
-    int GetFzgNr() const { return mFzg; }
     int GetSide() const { return mSide; }
-    void SetOn(bool on) { mOn = on, Invalidate(); }
-    bool IsOn() const { return mOn; }
-    void Build() override;
-    void Build(int) { Build(); }
-    void AfterLoad(const CMvList&) override { Build(); }
 
-    MvRect GetMaxRect() const override;
-    void Paint(CMvDC& dc) const override;
     void Serialize(CArchive& ar) override;
 
 private:
-    int mFzg = 0;
+    static constexpr double kSize = 16.0;
+
+    void PlaceLamps(const CMvFzg& fzg, double size, MvPoint (&lamps)[2]) const override;
+    CPath LampOutline(MvPoint c, double half) const override;
+
     int mSide = 0;
-    bool mOn = false;
-    MvPoint mLamp[2];
-    double mSize = 16.0;
 };

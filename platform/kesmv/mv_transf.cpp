@@ -12,6 +12,11 @@ MvPoint Rotated(MvPoint p, double radians)
     return MvPoint{p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
+MvPoint Polar(double length, double radians)
+{
+    return MvPoint{length * std::cos(radians), length * std::sin(radians)};
+}
+
 void MvRect::Include(MvPoint p)
 {
     if (IsEmpty())

@@ -13,6 +13,8 @@ struct MvPoint
 
 // p turned by `radians` about the origin (counter-clockwise with y upwards).
 MvPoint Rotated(MvPoint p, double radians);
+// The point `length` away from the origin in the direction `radians` (from the x axis, counter-clockwise).
+MvPoint Polar(double length, double radians);
 
 // An axis-aligned extent with y upwards: top is the larger y. An empty extent has left > right.
 struct MvRect

@@ -39,6 +39,19 @@ int PhaseBei(const double* beginn, int anzahl, double t)
     }
     return p;
 }
+
+// A participant of a collision as the vehicle moved into it, with its mass and moment of inertia.
+void SetzeTeilnehmer(KolliTeilnehmer& t, const SimFzgDaten& s, double masse, double traegheit)
+{
+    t.mX = s.mX;
+    t.mY = s.mY;
+    t.mGierWinkel = s.mGierWinkel;
+    t.mV = s.mV;
+    t.mKurs = s.mKurs;
+    t.mGier = s.mGier;
+    t.mMasse = masse;
+    t.mTraegheit = traegheit;
+}
 } // namespace
 
 CKolliDat::CKolliDat(CKesData* pDaten, CMvView* pView) : mSim(*this), m_pDaten(pDaten), m_pView(pView)
@@ -362,15 +375,7 @@ void CKolliDat::Simu_to_Kolli(int index, bool mitZustand, int a, int b)
         if (i < 0 || i >= kFzg)
             continue;
         const SimFzgDaten& s = m_SimFzg[i];
-        KolliTeilnehmer& t = k.mTeil[j];
-        t.mX = s.mX;
-        t.mY = s.mY;
-        t.mGierWinkel = s.mGierWinkel;
-        t.mV = s.mV;
-        t.mKurs = s.mKurs;
-        t.mGier = s.mGier;
-        t.mMasse = m_dMasse[i];
-        t.mTraegheit = m_dTraegheit[i];
+        SetzeTeilnehmer(k.mTeil[j], s, m_dMasse[i], m_dTraegheit[i]);
         k.mEndWert[j] = std::max(s.mV, 1e-3);
     }
     if (mitZustand)
@@ -601,15 +606,7 @@ bool CKolliDat::DatBerechnung()
     {
         const int i = fzg[j];
         const SimFzgDaten& s = k.mZustandGueltig ? k.mZustand[i] : m_SimFzgStart[i];
-        KolliTeilnehmer& t = k.mTeil[j];
-        t.mX = s.mX;
-        t.mY = s.mY;
-        t.mGierWinkel = s.mGierWinkel;
-        t.mV = s.mV;
-        t.mKurs = s.mKurs;
-        t.mGier = s.mGier;
-        t.mMasse = m_dMasse[i];
-        t.mTraegheit = m_dTraegheit[i];
+        SetzeTeilnehmer(k.mTeil[j], s, m_dMasse[i], m_dTraegheit[i]);
     }
     if (!k.mTangenteGesetzt)
         BerechnetTangetenPos(fzg[0], fzg[1], true);

@@ -38,6 +38,19 @@ void UseProgramSettings(UINT templateId, const char* text)
     AfxSetStringLoader(&LoadTemplateText);
 }
 
+bool StartViewProgram(CWinApp& app, UINT resourceId, const CRuntimeClass* docClass, const CRuntimeClass* frameClass,
+                      const CRuntimeClass* viewClass, CFrameWnd* main)
+{
+    app.AddDocTemplate(new CMultiDocTemplate(resourceId, docClass, frameClass, viewClass));
+    if (!main->LoadFrame(resourceId))
+    {
+        return false;
+    }
+    app.m_pMainWnd = main;
+    main->ShowWindow(SW_SHOW);
+    return true;
+}
+
 void TurnClockWhileBusy(ScopedDesktopClock* clock, UINT ms)
 {
     gTurnMs = ms;
@@ -50,6 +63,13 @@ CMDIChildWnd* OpenNewDocument(CWinApp& app)
     app.PumpMessages();
     auto* main = static_cast<CMDIFrameWnd*>(app.m_pMainWnd);
     return main != nullptr ? main->MDIGetActive() : nullptr;
+}
+
+void CloseDocument(CWinApp& app, CDocument* doc, CWnd* frame)
+{
+    doc->SetModifiedFlag(FALSE);
+    frame->SendMessage(WM_CLOSE);
+    app.PumpMessages();
 }
 
 void CloseProgram(CWinApp* app, CDocument* doc)

@@ -4,6 +4,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/kesxtra/runout.h"
+#include "testing/desktop/case_vehicles.h"
 
 #include <gtest/gtest.h>
 
@@ -33,20 +34,7 @@ protected:
     // Vehicle i at (x, y) m heading `grad` degrees at v m/s.
     void Fahrzeug(int i, double x, double y, double grad, double v)
     {
-        mData.UPa(i).mEin = 1;
-        CKfzDaten& kfz = mData.KfzDat(i);
-        kfz.mAbs = 1;
-        for (int w = 0; w < 4; ++w)
-        {
-            kfz.mTeilbremsfaktor[w][0] = 1.0;
-        }
-        kfz.mZuladung[0] = 0.0;
-        kfz.Init_KP_Umrisse(true, false);
-        mData.mSimuBasis[CKesData::SimuX][i] = x;
-        mData.mSimuBasis[CKesData::SimuY][i] = y;
-        mData.mSimuBasis[CKesData::SimuKurs][i] = grad;
-        mData.mSimuBasis[CKesData::SimuGierWinkel][i] = grad;
-        mData.mSimuBasis[CKesData::SimuGeschw][i] = v;
+        TestSupport::GiveVehicle(mData, i, x, y, grad, v);
     }
 
     // Collision data of the vehicles set so far, and a run over it.

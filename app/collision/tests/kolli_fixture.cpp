@@ -31,34 +31,8 @@ BOOL CKolliDoc::OnNewDocument()
 
 BOOL CKolliApp::InitInstance()
 {
-    AddDocTemplate(new CMultiDocTemplate(IDR_KOLLISION, RUNTIME_CLASS(CKolliDoc), CKolliFrame::GetThisClass(),
-                                         CKolliView::GetThisClass()));
-    auto* main = new TestSupport::CCaseMain;
-    if (!main->LoadFrame(IDR_KOLLISION))
-    {
-        return FALSE;
-    }
-    m_pMainWnd = main;
-    main->ShowWindow(SW_SHOW);
-    return TRUE;
-}
-
-void GiveVehicle(CKesData& data, int n, double x, double y, double degrees, double speed)
-{
-    data.UPa(n).mEin = 1;
-    CKfzDaten& kfz = data.KfzDat(n);
-    kfz.mAbs = 1;
-    for (int w = 0; w < 4; ++w)
-    {
-        kfz.mTeilbremsfaktor[w][0] = 1.0;
-    }
-    kfz.mZuladung[0] = 0.0;
-    kfz.Init_KP_Umrisse(true, false);
-    data.mSimuBasis[CKesData::SimuX][n] = x;
-    data.mSimuBasis[CKesData::SimuY][n] = y;
-    data.mSimuBasis[CKesData::SimuKurs][n] = degrees;
-    data.mSimuBasis[CKesData::SimuGierWinkel][n] = degrees;
-    data.mSimuBasis[CKesData::SimuGeschw][n] = speed;
+    return TestSupport::StartViewProgram(*this, IDR_KOLLISION, RUNTIME_CLASS(CKolliDoc), CKolliFrame::GetThisClass(),
+                                         CKolliView::GetThisClass(), new TestSupport::CCaseMain);
 }
 
 void GiveSideImpact(CKesData& data)

@@ -12,7 +12,9 @@
 #include "platform/kesmv/mv_list.h"
 #include "platform/mfc/afx.h"
 #include "testing/desktop/case_document.h"
+#include "testing/desktop/case_vehicles.h"
 #include "testing/desktop/questions.h"
+#include "testing/desktop/view_program.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +40,7 @@ public:
     BOOL InitInstance() override;
 };
 
-// Vehicle n takes part with its start values: place (m), direction of motion and heading (degrees), speed (m/s),
-// braked to locked wheels.
-void GiveVehicle(CKesData& data, int n, double x, double y, double degrees, double speed);
+using TestSupport::GiveVehicle;
 // The case of the header comment.
 void GiveSideImpact(CKesData& data);
 
@@ -51,6 +51,12 @@ protected:
     void TearDown() override;
     // Opens a new document whose data `setup` prepares before the view builds its scene.
     void Open(std::function<void(CKesData&)> setup);
+    // Closes the document with its frame, as the next row of a table opens another.
+    void CloseDocument()
+    {
+        TestSupport::CloseDocument(*mApp, mDoc, mFrame);
+        mDoc = nullptr;
+    }
     CKesData& Data() { return mDoc->mData; }
     CKolliDat& Kolli() { return mView->KolliDat(); }
 

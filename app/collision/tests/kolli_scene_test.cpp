@@ -124,10 +124,7 @@ TEST_F(KolliProgram, FixedObstacleNeedsAMassOf99999)
                 obstacle.mZuladung[0] = 0.0;
             });
         EXPECT_EQ(Kolli().m_bFestHindernis[2], row.fixed);
-        mDoc->SetModifiedFlag(FALSE);
-        mFrame->SendMessage(WM_CLOSE);
-        mApp->PumpMessages();
-        mDoc = nullptr;
+        CloseDocument();
     }
 }
 
@@ -191,10 +188,7 @@ TEST_F(KolliProgram, WheelsExistByTheAxlesAndTurnWithTheirRecordAngles)
             EXPECT_DOUBLE_EQ(mView->GetRad(0, 8)->GetRotation(), 0.3) << "wheel 8 turns with the first angle";
             EXPECT_DOUBLE_EQ(mView->GetRad(0, 9)->GetRotation(), -0.2) << "wheel 9 turns with the fourth angle";
         }
-        mDoc->SetModifiedFlag(FALSE);
-        mFrame->SendMessage(WM_CLOSE);
-        mApp->PumpMessages();
-        mDoc = nullptr;
+        CloseDocument();
     }
 }
 

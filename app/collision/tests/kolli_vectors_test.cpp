@@ -128,10 +128,7 @@ TEST_F(KolliVectors, OverlayFollowsTheCalculationMethod)
         EXPECT_EQ(mView->GetMvTangente()->IsVisible(), row.tangente);
         EXPECT_EQ(mView->GetImpulsAnker()->IsVisible(), row.anker);
         EXPECT_EQ(mView->GetGeschwAnker(0)->IsVisible(), row.anker);
-        mDoc->SetModifiedFlag(FALSE);
-        mFrame->SendMessage(WM_CLOSE);
-        mApp->PumpMessages();
-        mDoc = nullptr;
+        CloseDocument();
     }
 }
 

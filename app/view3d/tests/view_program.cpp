@@ -30,16 +30,8 @@ CViewDoc::CViewDoc()
 
 BOOL CViewApp::InitInstance()
 {
-    AddDocTemplate(
-        new CMultiDocTemplate(IDR_3D, RUNTIME_CLASS(CViewDoc), C3D_Frame::GetThisClass(), C3D_View::GetThisClass()));
-    auto* main = new TestSupport::CCaseMain;
-    if (!main->LoadFrame(IDR_3D))
-    {
-        return FALSE;
-    }
-    m_pMainWnd = main;
-    main->ShowWindow(SW_SHOW);
-    return TRUE;
+    return TestSupport::StartViewProgram(*this, IDR_3D, RUNTIME_CLASS(CViewDoc), C3D_Frame::GetThisClass(),
+                                         C3D_View::GetThisClass(), new TestSupport::CCaseMain);
 }
 
 BOOL CScriptedViewApp::InitInstance()

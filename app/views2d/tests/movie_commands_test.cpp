@@ -253,10 +253,7 @@ TEST_F(MovieCommands, SwitchingAVehicleOnAndOff)
         EXPECT_EQ(mView->GetFzg(2)->IsVisible(), row.visible);
         EXPECT_TRUE(Data().IsModified()) << "the on switch is saved with the document";
         Data().SetModifiedFlag(FALSE);
-        mDoc->SetModifiedFlag(FALSE);
-        mFrame->SendMessage(WM_CLOSE);
-        mApp->PumpMessages();
-        mDoc = nullptr;
+        CloseDocument();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/mfc/afx.h"
 #include "testing/desktop/questions.h"
+#include "testing/desktop/view_program.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,12 @@ protected:
     // along y at 18 km/h for 3 s (15 m, ending 10 m south of the origin), with what `more` adds; with layLines their
     // driving lines are laid along those runs.
     void OpenCrossingRuns(const std::function<void(CKesData&)>& more, bool layLines);
+    // Closes the document with its frame, as the next row of a table opens another.
+    void CloseDocument()
+    {
+        TestSupport::CloseDocument(*mApp, mDoc, mFrame);
+        mDoc = nullptr;
+    }
     CKesData& Data() { return mDoc->mData; }
 
     TestSupport::ScopedDesktopClock mClock{1000};

@@ -46,16 +46,8 @@ END_MESSAGE_MAP()
 
 BOOL CMovieApp::InitInstance()
 {
-    AddDocTemplate(new CMultiDocTemplate(IDR_MOVIE_FRAME, RUNTIME_CLASS(CMovieDoc), CMovieFrame::GetThisClass(),
-                                         CMovieView::GetThisClass()));
-    auto* main = new CMovieMain;
-    if (!main->LoadFrame(IDR_MOVIE_FRAME))
-    {
-        return FALSE;
-    }
-    m_pMainWnd = main;
-    main->ShowWindow(SW_SHOW);
-    return TRUE;
+    return TestSupport::StartViewProgram(*this, IDR_MOVIE_FRAME, RUNTIME_CLASS(CMovieDoc), CMovieFrame::GetThisClass(),
+                                         CMovieView::GetThisClass(), new CMovieMain);
 }
 
 void GiveStraightRun(CKesData& data, int n, double kmh, double duration, double offset)
@@ -353,10 +345,7 @@ TEST_F(MovieProgram, TimeSpanShowsAVehicleOnlyWithinItsData)
             });
         mView->SetMovieTime(row.t, 1);
         EXPECT_EQ(mView->GetFzg(2)->IsVisible(), row.visible);
-        mDoc->SetModifiedFlag(FALSE);
-        mFrame->SendMessage(WM_CLOSE);
-        mApp->PumpMessages();
-        mDoc = nullptr;
+        CloseDocument();
     }
 }
 
@@ -527,10 +516,7 @@ TEST_F(MovieProgram, ConvertingAnOldPathMarksThePhaseBeforeTheFirstReversal)
             EXPECT_NEAR(converted.GetNode(3).y, at.y, 1e-9);
             EXPECT_NE(converted.GetNode(3).x, -2000.0) << "moved";
         }
-        mDoc->SetModifiedFlag(FALSE);
-        mFrame->SendMessage(WM_CLOSE);
-        mApp->PumpMessages();
-        mDoc = nullptr;
+        CloseDocument();
     }
 }
 

@@ -104,16 +104,8 @@ public:
     CDiaApp() : CWinApp("KesDiaTest") {}
     BOOL InitInstance() override
     {
-        AddDocTemplate(new CMultiDocTemplate(IDR_WEG_ZEIT_DIAGRAMM, RUNTIME_CLASS(CDiaDoc), CWZDiaFrame::GetThisClass(),
-                                             CWZDiaView::GetThisClass()));
-        auto* main = new CDiaMain;
-        if (!main->LoadFrame(IDR_WEG_ZEIT_DIAGRAMM))
-        {
-            return FALSE;
-        }
-        m_pMainWnd = main;
-        main->ShowWindow(SW_SHOW);
-        return TRUE;
+        return TestSupport::StartViewProgram(*this, IDR_WEG_ZEIT_DIAGRAMM, RUNTIME_CLASS(CDiaDoc),
+                                             CWZDiaFrame::GetThisClass(), CWZDiaView::GetThisClass(), new CDiaMain);
     }
 };
 

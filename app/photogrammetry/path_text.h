@@ -1,9 +1,9 @@
-// The file names the photogrammetry's import and export steps derive from one another.
+// Paths as the photogrammetry import composes the names of the files it writes: text with '/' separators.
 #pragma once
 
 #include <string>
 
-// The path without the extension of its last component; the whole path when that has none.
+// The path without the extension of its last part; unchanged when that part has none.
 inline std::string WithoutExtension(const std::string& path)
 {
     const auto dot = path.find_last_of('.');

@@ -1,0 +1,11 @@
+// Vehicles of a case as the tests of the collision and its report set them up.
+#pragma once
+
+class CKesData;
+
+namespace TestSupport
+{
+// Vehicle n takes part with its start values: place (m), direction of motion and heading (degrees), speed (m/s),
+// braked to locked wheels.
+void GiveVehicle(CKesData& data, int n, double x, double y, double degrees, double speed);
+} // namespace TestSupport
