@@ -92,6 +92,7 @@ public:
         const World* parent = top[-1].mWorld;
         World* world = mNextMatrix;
         if (parent != nullptr && world->mParentStamp == parent->mStamp && SameLocalBits(*world, *top->mLocal))
+            [[likely]]
         {
             mNextMatrix = world + 1;
             top->mWorld = world;
