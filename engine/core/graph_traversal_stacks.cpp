@@ -70,6 +70,7 @@ GraphTransformStack::GraphTransformStack() : mEntries(64)
 {
     mIdentity.mMatrix.SetIdentity();
     mIdentity.mMatrix.SetFlags(0);
+    mIdentity.mStamp = 1;
     mEntriesEnd = mEntries.data() + mEntries.size();
     Reset();
 }
@@ -78,8 +79,8 @@ void GraphTransformStack::Reset()
 {
     // Back to the first block: the next TakeMatrix steps into it.
     mCurrentBlock = 0;
-    mNextMatrix = nullptr;
-    mBlockEnd = nullptr;
+    mNextMatrix = &mNoBlock;
+    mBlockEnd = &mNoBlock;
     mTop = mEntries.data();
     *mTop = {&mIdentity.mMatrix, &mIdentity};
 }
@@ -90,10 +91,10 @@ void GraphTransformStack::PushWorld(const Math::Matrix<Float>& world)
     if (!SameBits(copy->mMatrix, world))
     {
         copy->mMatrix = world;
-        ++copy->mVersion;
+        copy->mStamp = mNextStamp++;
     }
     // No longer a product: the next traversal that builds one here builds it anew.
-    copy->mParent = nullptr;
+    copy->mParentStamp = kNoProduct;
     if (mTop + 1 == mEntriesEnd)
     {
         GrowEntries();
@@ -127,13 +128,19 @@ void GraphTransformStack::GrowEntries()
 void GraphTransformStack::NextBlock()
 {
     // The first take after a reset (no position yet) starts at block 0; later ones step past a full block.
-    if (mNextMatrix != nullptr)
+    if (mBlockEnd != &mNoBlock)
     {
         ++mCurrentBlock;
     }
     if (mCurrentBlock == mBlocks.size())
     {
-        mBlocks.push_back(std::make_unique<World[]>(kBlockSize));
+        // The records after the block's end included, each with a stamp of its own.
+        mBlocks.push_back(std::make_unique<World[]>(kBlockSize + 1));
+        World* block = mBlocks.back().get();
+        for (size_t i = 0; i <= kBlockSize; ++i)
+        {
+            block[i].mStamp = mNextStamp++;
+        }
     }
     mNextMatrix = mBlocks[mCurrentBlock].get();
     mBlockEnd = mNextMatrix + kBlockSize;
@@ -142,17 +149,16 @@ void GraphTransformStack::NextBlock()
 [[gnu::always_inline]] inline void GraphTransformStack::BuildWorld(World* world, const World* parent,
                                                                    const Math::Matrix<Float>& local)
 {
-    world->mParent = parent;
-    world->mParentVersion = parent->mVersion;
+    world->mParentStamp = parent->mStamp;
     world->mLocal = local;
-    ++world->mVersion;
+    world->mStamp = mNextStamp++;
     BuildProduct(&world->mMatrix, parent->mMatrix, local);
 }
 
 [[gnu::always_inline]] inline void GraphTransformStack::UpdateProduct(World* world, const World* parent,
                                                                       const Math::Matrix<Float>& local)
 {
-    if (world->mParent != parent || world->mParentVersion != parent->mVersion || !SameBits(world->mLocal, local))
+    if (world->mParentStamp != parent->mStamp || !SameLocalBits(*world, local))
     {
         BuildWorld(world, parent, local);
     }

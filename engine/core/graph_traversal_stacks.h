@@ -43,8 +43,8 @@ private:
 //
 // A traversal that walks the same transforms as the one before asks for its world matrices in the same order, so
 // the n-th matrix it takes is the one the n-th product of the last traversal left: each matrix keeps what it was
-// built from (its parent's matrix and that one's version, a copy of the local matrix), and where both are the same
-// bit for bit the product is not built again. A scene that does not move thus costs a comparison per transform.
+// built from (its parent's stamp, a copy of the local matrix), and where both are the same bit for bit the product
+// is not built again. A scene that does not move thus costs a comparison per transform.
 class GraphTransformStack
 {
 public:
@@ -87,11 +87,12 @@ public:
         }
         // The next matrix as the last traversal left it, where it was built from the same matrices: the common case
         // of a scene that did not move, taken here without a call. The top entry is not the bottom one (that has its
-        // world matrix), so there is an entry below it.
+        // world matrix), so there is an entry below it. The free position always points at a record: at the end of
+        // a block, and before the first one, at a record that is no product, which the stamps never match.
         const World* parent = top[-1].mWorld;
         World* world = mNextMatrix;
-        if (world != mBlockEnd && parent != nullptr && world->mParent == parent &&
-            world->mParentVersion == parent->mVersion && SameBits(world->mLocal, *top->mLocal))
+        if (parent != nullptr && world->mParentStamp == parent->mStamp && SameLocalBits(*world, *top->mLocal))
+            [[likely]]
         {
             mNextMatrix = world + 1;
             top->mWorld = world;
@@ -105,17 +106,23 @@ private:
     // they are until the next Reset while they lie close together in memory.
     static constexpr size_t kBlockSize = 256;
 
-    // A world matrix and what it was last built from.
-    struct World
+    // Given to no matrix: the parent stamp of a record that is no product.
+    static constexpr UInt64 kNoProduct = ~UInt64{0};
+
+    // A world matrix and what it was last built from. A stamp names one matrix of the stack in one state: every
+    // record takes a stamp of its own when it is made and a new one with every change of its matrix, so that a
+    // product built on a parent still holds exactly while the parent's stamp is the one it recorded.
+    struct alignas(16) World
     {
+        // First, so that a record's address is its matrix's.
         Math::Matrix<Float> mMatrix;
-        // Counts the changes of mMatrix, so that a product built on it can tell whether it still holds.
-        UInt64 mVersion = 0;
-        // The parent's matrix and its version when mMatrix was built as the product onto mLocal; null when
-        // mMatrix is not such a product (never built, or a copied world matrix).
-        const World* mParent = nullptr;
-        UInt64 mParentVersion = 0;
-        Math::Matrix<Float> mLocal;
+        // The parent's stamp when mMatrix was built as the product onto mLocal; kNoProduct when mMatrix is not such
+        // a product (never built, or a copied world matrix).
+        UInt64 mParentStamp = kNoProduct;
+        // The local matrix the product was built from, on a 16-byte boundary, so that the quick check reads it with
+        // aligned loads.
+        alignas(16) Math::Matrix<Float> mLocal;
+        UInt64 mStamp = 0;
     };
     struct Entry
     {
@@ -162,19 +169,40 @@ private:
         return std::memcmp(a.GetValues(), b.GetValues(), 16 * sizeof(Float)) == 0 && a.GetFlags() == b.GetFlags();
 #endif
     }
+    // SameBits of a record's local matrix, which lies on a 16-byte boundary, and another matrix.
+    static Bool SameLocalBits(const World& world, const Math::Matrix<Float>& b)
+    {
+#if defined(__SSE2__)
+        const auto* x = reinterpret_cast<const __m128i*>(world.mLocal.GetValues());
+        const auto* y = reinterpret_cast<const __m128i*>(b.GetValues());
+        const __m128i equal01 = _mm_and_si128(_mm_cmpeq_epi32(_mm_load_si128(x), _mm_loadu_si128(y)),
+                                              _mm_cmpeq_epi32(_mm_load_si128(x + 1), _mm_loadu_si128(y + 1)));
+        const __m128i equal23 = _mm_and_si128(_mm_cmpeq_epi32(_mm_load_si128(x + 2), _mm_loadu_si128(y + 2)),
+                                              _mm_cmpeq_epi32(_mm_load_si128(x + 3), _mm_loadu_si128(y + 3)));
+        return _mm_movemask_epi8(_mm_and_si128(equal01, equal23)) == 0xFFFF && world.mLocal.GetFlags() == b.GetFlags();
+#else
+        return SameBits(world.mLocal, b);
+#endif
+    }
 
-    // The bottom entry's world matrix (version 0, never changed).
-    World mIdentity;
     std::vector<Entry> mEntries;
     // The top entry and the end of the entries' storage.
     Entry* mTop = nullptr;
     Entry* mEntriesEnd = nullptr;
+    // Each block holds kBlockSize records and one more after them that is never handed out and is no product, so
+    // that the quick check stops at a block's end without a test of its own.
     std::vector<std::unique_ptr<World[]>> mBlocks;
-    // The blocks before mCurrentBlock are full; matrices are taken from mNextMatrix up to mBlockEnd (both null
-    // before the first block).
+    // The blocks before mCurrentBlock are full; matrices are taken from mNextMatrix up to mBlockEnd (both
+    // &mNoBlock before the first block).
     size_t mCurrentBlock = 0;
     World* mNextMatrix = nullptr;
     World* mBlockEnd = nullptr;
+    // The next stamp to give.
+    UInt64 mNextStamp = 2;
+    // The bottom entry's world matrix (stamp 1, never changed).
+    World mIdentity;
+    // The free position before the first block: a record that is no product.
+    World mNoBlock;
 };
 
 // The scale factor, accumulated the same lazy way; factors multiply component-wise in x, y and z, w stays 0.

@@ -424,7 +424,7 @@ private:
     // visits met in its parent's loop (node_passes.cpp).
     template <class Steps, class Tracker> Bool IsReached(UInt32 flags, Tracker* tracker) const;
     template <class Tracker, class Steps> Bool RunVisit(UInt32 flags, Tracker* tracker, const Char* signature);
-    template <class Tracker, class Steps> Bool VisitChildren(Tracker* tracker, const Char* signature);
+    template <class Tracker, class Steps> Bool VisitChildren(Tracker* tracker, ITracker* common, const Char* signature);
     template <class Steps> Bool IsPlainLeaf(UInt32 flags, UInt32 shortcuts) const;
     template <class Tracker, class Steps>
     Bool VisitLeaf(UInt32 shortcuts, Tracker* tracker, ITracker* common, INode* parent, const Char* signature);

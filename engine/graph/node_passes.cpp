@@ -620,11 +620,11 @@ template <class Steps> Bool Node::IsPlainLeaf(UInt32 flags, UInt32 shortcuts) co
 }
 
 // The children loop of the plain and transform visits: a leaf (IsPlainLeaf) is visited in this frame, the others
-// run their own visit.
+// run their own visit. The common tracker is the visit's own, handed in so that the loop keeps it where the visit
+// does rather than reading it anew after the node's Self step.
 template <class Tracker, class Steps>
-[[gnu::always_inline]] inline Bool Node::VisitChildren(Tracker* tracker, const Char* signature)
+[[gnu::always_inline]] inline Bool Node::VisitChildren(Tracker* tracker, ITracker* common, const Char* signature)
 {
-    ITracker* common = tracker->GetTracker();
     // The loop reads each child's first cache line: asked for together, they arrive together. A child's children's
     // list is asked for two siblings ahead, and a transform's matrix lines one ahead, so that neither ask waits on
     // a sibling's first line that was only just asked for: the line of the second child is read here, and the
@@ -748,12 +748,12 @@ template <class Tracker, class Steps, Node::StepKind kKind>
         }
         // The plain and transform visits walk the children themselves (VisitChildren); the Transform's Children
         // step is that walk and the pop.
-        const Bool children =
-            kTransform ? VisitChildren<Tracker, Steps>(tracker, signature) && (P::TransformPop(this, tracker), true)
-            : kPlain   ? VisitChildren<Tracker, Steps>(tracker, signature)
-            : (mPassShortcuts & P::kPlainChildren) != 0     ? P::NodeChildren(this, tracker)
-            : (mPassShortcuts & P::kTransformChildren) != 0 ? P::TransformChildren(this, tracker)
-                                                            : P::Children(this, tracker);
+        const Bool children = kTransform ? VisitChildren<Tracker, Steps>(tracker, common, signature) &&
+                                               (P::TransformPop(this, tracker), true)
+                              : kPlain ? VisitChildren<Tracker, Steps>(tracker, common, signature)
+                              : (mPassShortcuts & P::kPlainChildren) != 0     ? P::NodeChildren(this, tracker)
+                              : (mPassShortcuts & P::kTransformChildren) != 0 ? P::TransformChildren(this, tracker)
+                                                                              : P::Children(this, tracker);
         if (!children)
         {
             System::PrintError(signature, __LINE__, P::kChildren, mDetails->mId.Begin());

@@ -117,15 +117,17 @@ protected:
     }
 
     // The pushes of the Self steps and the pops of the Children steps, for subclasses that replace those steps.
+    // The matrix is pushed last, so that a subclass that asks for its world transform right after the push asks
+    // with the stack's top still in registers.
     void PushTransformState(IProcessTracker* tracker) const
     {
-        if (!IsUntouched())
-        {
-            tracker->PushLocalTransform(mMatrix);
-        }
         if (mDepthOrder != 0)
         {
             tracker->AddDepthOrder(mDepthOrder);
+        }
+        if (!IsUntouched())
+        {
+            tracker->PushLocalTransform(mMatrix);
         }
     }
     void PopTransformState(IProcessTracker* tracker) const

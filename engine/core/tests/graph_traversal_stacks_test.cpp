@@ -222,6 +222,50 @@ TEST(GraphTransformStackTest, ATraversalAfterAnotherGivesTheWorldMatricesOfAFres
     }
 }
 
+TEST(GraphTransformStackTest, KeptMatricesAcrossBlocksFollowWhatTheyWereBuiltFrom)
+{
+    // More transforms than a block of world matrices holds, below a top that changes between traversals in the ways
+    // that a product below it must notice (another world matrix, a local one, the identity, one that does not ask),
+    // each traversal followed by a still one: every traversal gives bit for bit what a fresh stack gives.
+    std::vector<Math::Matrix<Float>> matrices(3);
+    matrices[0] = Translation(1, 2, 3);
+    matrices[1].SetRotation(0.0f, 0.3f, 0.7f, 0);
+    matrices[2] = Translation(-4, 0, 0.25f);
+    std::vector<ScriptedNode> nodes;
+    for (int i = 0; i < 600; ++i)
+    {
+        nodes.push_back({i == 0 ? -1 : (i - 1) / 3, true, Push::kLocal, i % 3, true});
+    }
+    struct Top
+    {
+        Push push;
+        int matrix;
+        Bool asks;
+    };
+    const Top tops[] = {{Push::kWorld, 0, true},  {Push::kWorld, 0, true},  {Push::kWorld, 1, true},
+                        {Push::kLocal, 1, true},  {Push::kLocal, 1, false}, {Push::kIdentity, 0, false},
+                        {Push::kWorld, 1, false}, {Push::kWorld, 0, true}};
+    GraphTransformStack stack;
+    for (const Top& top : tops)
+    {
+        nodes[0].push = top.push;
+        nodes[0].matrix = top.matrix;
+        nodes[0].asks = top.asks;
+        GraphTransformStack fresh;
+        const std::vector<Math::Matrix<Float>> expected = RunScript(fresh, nodes, matrices);
+        for (int still = 0; still < 2; ++still)
+        {
+            const std::vector<Math::Matrix<Float>> actual = RunScript(stack, nodes, matrices);
+            ASSERT_EQ(actual.size(), expected.size());
+            for (size_t i = 0; i < expected.size(); ++i)
+            {
+                ASSERT_TRUE(SameBits(actual[i], expected[i]))
+                    << "top " << (&top - tops) << ", traversal " << still << ", world matrix " << i;
+            }
+        }
+    }
+}
+
 TEST(GraphTransformStackTest, ALocalChangedInPlaceGivesANewWorldMatrix)
 {
     // The local matrix is kept by reference: a change made to it between traversals, at the same address, shows
