@@ -1,7 +1,6 @@
 #include "engine/resource/number_format.h"
 #include "engine/base/text_scan.h"
 
-
 #include <cstring>
 
 namespace Vesk::Util
