@@ -37,8 +37,9 @@ endfunction()
 # Build speed (off in a plain configure, which then also shows that every file includes what it uses): a precompiled
 # header of the standard headers that most files include, with GoogleTest and GoogleMock for test binaries (both
 # presets), the test binaries of modules that allow it compiled in batches of KES_UNITY_BATCH files (dev), and
-# every module's library in such batches (release and CI's GCC build; dev compiles each library file on its own, so
-# that a header of ours that a library file uses without including it stops that build).
+# every module's library in such batches (CI's GCC build only: both presets compile each library file on its own, so
+# that a header of ours that a library file uses without including it stops their builds, and so that a program
+# links just the objects of a library it uses, as a test that leaves out a self-registering file expects).
 set(KES_PCH_HEADERS <array> <atomic> <cstddef> <cstdint> <cstring> <functional> <map> <memory> <mutex> <string>
   <string_view> <unordered_map> <utility> <vector>)
 set(KES_PCH_TEST_HEADERS <gmock/gmock.h> <gtest/gtest.h>)

@@ -7,9 +7,9 @@
 #
 # Without "all" it builds every library and program, which CI does on every run; with "all" also every test and
 # benchmark, which is worth doing by hand with both compilers and both build types after a change to the build or a
-# compiler upgrade. With "unity" (CI's GCC step) each library is compiled in batches of files, as the release preset
-# compiles it: the same code and warnings at a third of the cost; without it every file is compiled on its own, with
-# no precompiled header, which also shows a file that leaves out a standard header it uses.
+# compiler upgrade. With "unity" (CI's GCC step) each library is compiled in batches of files: the same code and
+# warnings at about half the cost; without it every file is compiled on its own, with no precompiled header, which
+# also shows a file that leaves out a standard header it uses.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 cd "$top"
