@@ -85,5 +85,6 @@ done <"$report.log" |
   awk '{ sum[$1] += $2; n[$1]++ } END { for (k in sum) printf "  %-10s %6.1f job-min in %d steps\n", k, sum[k] / 60000, n[k] }' |
   sort
 echo "  slowest objects:"
-grep -E '\.(o|pch|gch)$' "$report.log" | sort -rn | head -n 10 |
-  awk -F'\t' '{ printf "  %8.1f s  %s\n", $1 / 1000, $2 }'
+# awk reads the whole list (head would close the pipe early, and sort's broken pipe would fail the script).
+grep -E '\.(o|pch|gch)$' "$report.log" | sort -rn |
+  awk -F'\t' 'NR <= 10 { printf "  %8.1f s  %s\n", $1 / 1000, $2 }'
