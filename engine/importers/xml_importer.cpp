@@ -1,6 +1,5 @@
 #include "engine/importers/xml_importer.h"
 
-#include "engine/base/string_utils.h"
 #include "engine/resource/probe_output.h"
 
 namespace Vesk::Resource::XmlImporter

@@ -6,7 +6,6 @@
 #include "engine/resource/entry_path.h"
 #include "engine/shader/shader_source_text.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
