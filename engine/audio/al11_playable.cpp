@@ -193,6 +193,8 @@ Bool Playable::UpdateSource(const Matrix& transform)
         alSourcef(mSource, AL_MAX_DISTANCE, mMaxDistance);
         mSourceContext = context;
         mQueuedFrames.Clear();
+        mQueuedAhead = 0;
+        mPlayedBuffers.Restart();
         mSentPosition = {0.0f, 0.0f, 0.0f};
         mSentGain = 1.0f;
     }
@@ -213,14 +215,15 @@ Bool Playable::UpdateSource(const Matrix& transform)
     return created;
 }
 
-void Playable::UnqueueProcessedBuffers()
+UInt32 Playable::UnqueueProcessedBuffers()
 {
     ALint processed = 0;
     alGetSourcei(mSource, AL_BUFFERS_PROCESSED, &processed);
     if (processed <= 0)
     {
-        return;
+        return 0;
     }
+    const auto taken = static_cast<UInt32>(processed);
     // One call takes as many played names off the queue as it can hold: OpenAL locks its context in every call.
     std::array<ALuint, kMaxNumberOfStreamBuffers> names{};
     while (processed > 0)
@@ -242,24 +245,37 @@ void Playable::UnqueueProcessedBuffers()
             }
         }
         mQueuedFrames.RemoveItems(0, std::min(static_cast<SInt32>(count), mQueuedFrames.GetCount()));
+        mQueuedAhead = 0;
+        for (SInt32 i = 1; i < mQueuedFrames.GetCount(); ++i)
+        {
+            mQueuedAhead += mQueuedFrames[i];
+        }
         processed -= count;
     }
+    return taken;
 }
 
 Bool Playable::IsWellFed() const
 {
-    // What the queue holds beyond the buffer that plays now.
-    UInt64 ahead = 0;
-    for (SInt32 i = 1; i < mQueuedFrames.GetCount(); ++i)
+    return mQueuedAhead >= kWellFedFrames;
+}
+
+SInt64 Playable::GetFirstQueuedLength() const
+{
+    if (mQueuedFrames.GetCount() == 0 || mEffectiveSampleRate == 0)
     {
-        ahead += mQueuedFrames[i];
+        return -1;
     }
-    return ahead >= kWellFedFrames;
+    return static_cast<SInt64>(mQueuedFrames[0]) * 1000000000 / mEffectiveSampleRate;
 }
 
 void Playable::Enqueue(ALuint name, UInt32 frames)
 {
     alSourceQueueBuffers(mSource, 1, &name);
+    if (mQueuedFrames.GetCount() > 0)
+    {
+        mQueuedAhead += frames;
+    }
     mQueuedFrames.Add(frames);
 }
 
@@ -277,6 +293,8 @@ void Playable::ReleaseSource()
         mSource = 0;
     }
     mQueuedFrames.Clear();
+    mQueuedAhead = 0;
+    mPlayedBuffers.Restart();
     mStreamBuffersInUse = 0;
     mWaitingForStreamBuffer = false;
     for (StreamBuffer*& buffer : mStreamBuffers)
@@ -444,7 +462,12 @@ Bool Playable::Render(const Matrix& transform, Double time)
     }
     else
     {
-        UnqueueProcessedBuffers();
+        const SInt64 clock = mRenderer->GetMixClock();
+        if (mPlayedBuffers.IsDue(clock))
+        {
+            const Bool played = UnqueueProcessedBuffers() > 0;
+            mPlayedBuffers.Asked(clock, played, GetFirstQueuedLength());
+        }
         wellFed = mPlaying && IsWellFed();
     }
     const Double position = mEndlessLoop && mTotalDuration > 0 ? WrapTime(time, mTotalDuration) : time;
@@ -489,6 +512,7 @@ Bool Playable::Render(const Matrix& transform, Double time)
     if (!mPlaying)
     {
         alSourcePlay(mSource);
+        mPlayedBuffers.Restart();
     }
     else if (!wellFed)
     {
@@ -497,6 +521,7 @@ Bool Playable::Render(const Matrix& transform, Double time)
         if (state != AL_PLAYING)
         {
             alSourcePlay(mSource);
+            mPlayedBuffers.Restart();
         }
     }
     if (!mPlaying && seek > 0)

@@ -11,6 +11,7 @@
 // sets while the previous frame renders (so it is atomic: a render takes the newest).
 #pragma once
 
+#include "engine/audio/al11_mix_clock.h"
 #include "engine/audio/i_playable.h"
 #include "engine/audio/object.h"
 #include "engine/base/array.h"
@@ -81,7 +82,8 @@ public:
     Bool UpdateSource(const Matrix& transform);
     // Stops the source, deletes it and gives the stream buffers back to the pool.
     void ReleaseSource();
-    void UnqueueProcessedBuffers();
+    // Takes the buffers OpenAL has played through off the source's queue; how many.
+    UInt32 UnqueueProcessedBuffers();
 
     // std::fmod (time, duration) for a positive duration, in a fraction of its time: where a looping playable is in
     // its buffer list.
@@ -112,37 +114,44 @@ private:
     void Enqueue(ALuint name, UInt32 frames);
     // Whether the queue holds at least kWellFedFrames beyond its first buffer.
     Bool IsWellFed() const;
+    // The time the buffer at the head of the queue takes to play, in nanoseconds; negative for an empty queue.
+    SInt64 GetFirstQueuedLength() const;
 
+    // What a render step of a playing source reads comes first, close together: a step visits every playable once a
+    // frame, after OpenAL's mix has gone through the caches.
     Renderer* mRenderer;
     ALuint mSource = 0;
-    Array<BufferEntry*> mEntries;
+    Bool mPlaying = false;
+    Bool mEndlessLoop = false;
+    Bool mWrapped = false;
+    // The last queueing stopped at a streamed buffer because no stream buffer was free.
+    Bool mWaitingForStreamBuffer = false;
     UInt32 mNumberOfBuffers = 0;
+    SInt32 mCurrentBuffer = 0;
+    UInt32 mNumberOfStreamBuffers = 3;
+    // How many of the slots' stream buffers are queued (acquired and not yet released).
+    UInt32 mStreamBuffersInUse = 0;
+    // The frames queued behind the buffer at the head of the queue (the sum of mQueuedFrames but its first).
+    UInt64 mQueuedAhead = 0;
     Double mTotalDuration = 0;
+    Double mLastTime = 0;
+    Double mLastPosition = 0;
     std::atomic<Float> mVolume = 1.0f;
+    // The gain and position the source holds.
+    Float mSentGain = 1.0f;
+    std::array<Float, 3> mSentPosition = {0.0f, 0.0f, 0.0f};
+    const void* mSourceContext = nullptr;
+    PlayedBuffersSchedule mPlayedBuffers;
+    Array<StreamBuffer*> mStreamBuffers;
+    // The frames of each buffer on the source's queue that OpenAL has not reported played, oldest first.
+    Array<UInt32> mQueuedFrames;
+    Array<BufferEntry*> mEntries;
+    UInt32 mSampleOffset = 0;
     Float mReferenceDistance = 1.0f;
     Float mRolloffFactor = 1.0f;
     Float mMaxDistance = 1.0e37f;
     IEnums::SampleFormat mSampleFormat = IEnums::SampleFormat::DEFAULT;
-    UInt32 mSampleOffset = 0;
-    SInt32 mCurrentBuffer = 0;
-    Double mLastTime = 0;
-    Double mLastPosition = 0;
-    Bool mWrapped = false;
     IEnums::SampleFormat mEffectiveSampleFormat = IEnums::SampleFormat::DEFAULT;
     UInt32 mEffectiveSampleRate = 0;
-    UInt32 mNumberOfStreamBuffers = 3;
-    Array<StreamBuffer*> mStreamBuffers;
-    // How many of the slots' stream buffers are queued (acquired and not yet released).
-    UInt32 mStreamBuffersInUse = 0;
-    // The last queueing stopped at a streamed buffer because no stream buffer was free.
-    Bool mWaitingForStreamBuffer = false;
-    Bool mEndlessLoop = false;
-    Bool mPlaying = false;
-    const void* mSourceContext = nullptr;
-    // The frames of each buffer on the source's queue that OpenAL has not reported played, oldest first.
-    Array<UInt32> mQueuedFrames;
-    // The position and gain the source holds.
-    std::array<Float, 3> mSentPosition = {0.0f, 0.0f, 0.0f};
-    Float mSentGain = 1.0f;
 };
 } // namespace Vesk::Audio::Al11

@@ -7,6 +7,7 @@
 // BeginRendering signals and a render finished signal that EndRendering waits for) and the stream buffer pool.
 #pragma once
 
+#include "engine/audio/al11_mix_clock.h"
 #include "engine/audio/back_end_renderer.h"
 #include "engine/audio/state.h"
 
@@ -62,6 +63,10 @@ public:
 
     // The host's current audio context (null without an interface): OpenAL names remember it when they are made.
     const void* GetAudioContext() const;
+    // How far the device of the current context had mixed at the start of the render step, in nanoseconds;
+    // negative where its device keeps no mix clock (al11_mix_clock.h).
+    SInt64 GetMixClock() const { return mMixClock.Now(); }
+    void ReadMixClock() { mMixClock.Read(); }
     // The request of the last BeginRendering to swap out idle objects.
     Bool IsSwapOutRequested() const { return mSwapOutRequest; }
     Bool IsThreaded() const { return mThreaded; }
@@ -80,6 +85,7 @@ private:
     std::unique_ptr<System::Event> mRenderRequest;
     std::unique_ptr<System::Event> mRenderFinished;
     std::unique_ptr<StreamBufferPool> mStreamBufferPool;
+    MixClock mMixClock;
     Bool mSwapOutRequest = false;
     Bool mThreaded = true;
     // A finished signal is owed to the next EndRendering (Init's one, or a BeginRendering's step). An engine that

@@ -255,6 +255,7 @@ Bool RendererThread::Render()
     mContextActive = true;
     const Bool swapOut = mRenderer->IsSwapOutRequested();
     mRenderer->RecycleStreamBuffers();
+    mRenderer->ReadMixClock();
     System::ScopedLock lock(mLock);
     mState->BeginFrame();
     StopListedPlayables();
