@@ -11,6 +11,8 @@
 
 #include <AL/alc.h>
 
+#include <algorithm>
+
 namespace Vesk::Audio::Al11
 {
 class MixClock
@@ -31,35 +33,40 @@ private:
     SInt64 mNow = -1;
 };
 
-// When to ask a streaming source for its played buffers again. The buffer at the head of the queue started playing
-// after the question before the one that found its predecessor played (that predecessor was still queued then), so
-// it cannot be played through before that question's time plus its own length. Until then the answer cannot have
-// changed and the question is not due. Times are mix clock times in nanoseconds; without a clock (a negative time),
-// every step asks.
+// When to ask a streaming source for its played buffers again. OpenAL plays a source's queue buffer after buffer,
+// without a gap, so the buffer at the head started no earlier than the later of two times: the question before the
+// one that found its predecessor played (the predecessor was still queued then), and the earliest start of the
+// buffers played since plus their lengths. It cannot be played through before that start plus its own length, and
+// until then the answer cannot have changed. Times are mix clock times in nanoseconds; a negative time is unknown,
+// and without a clock every step asks.
 class PlayedBuffersSchedule
 {
 public:
     Bool IsDue(SInt64 now) const { return now < 0 || now >= mDue || now < mAskedAt; }
-    // Asked at now. firstChanged: buffers were played through and taken off the queue; firstLength: the time the
-    // buffer now at the head takes to play (negative for an empty queue).
-    void Asked(SInt64 now, Bool firstChanged, SInt64 firstLength)
+    // Asked at now: played is the time the buffers taken off the queue took to play (negative where none were
+    // played through), headLength the time the buffer now at the head takes (negative for an empty queue).
+    void Asked(SInt64 now, SInt64 played, SInt64 headLength)
     {
-        if (firstChanged)
+        if (played >= 0)
         {
-            mDue = mAskedAt >= 0 && firstLength >= 0 ? mAskedAt + firstLength : 0;
+            mHeadStart = std::max(mAskedAt, mHeadStart >= 0 ? mHeadStart + played : -1);
+            mDue = mHeadStart >= 0 && headLength >= 0 ? mHeadStart + headLength : 0;
         }
         mAskedAt = now;
     }
-    // The source starts again (a new queue, a seek, a restart after it ran dry): every step asks until a buffer is
-    // played through.
-    void Restart()
+    // The source starts its queue again (a new queue, a seek, a restart after it ran dry); startsAt is the time from
+    // which it plays its head (negative where it does not play yet). Every step asks until a buffer is played through.
+    void Restart(SInt64 startsAt = -1)
     {
         mAskedAt = -1;
+        mHeadStart = startsAt;
         mDue = 0;
     }
 
 private:
     SInt64 mAskedAt = -1;
+    // The earliest time the buffer at the head can have started playing.
+    SInt64 mHeadStart = -1;
     SInt64 mDue = 0;
 };
 } // namespace Vesk::Audio::Al11

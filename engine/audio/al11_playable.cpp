@@ -215,7 +215,7 @@ Bool Playable::UpdateSource(const Matrix& transform)
     return created;
 }
 
-UInt32 Playable::UnqueueProcessedBuffers()
+UInt32 Playable::UnqueueProcessedBuffers(UInt64* playedFrames)
 {
     ALint processed = 0;
     alGetSourcei(mSource, AL_BUFFERS_PROCESSED, &processed);
@@ -244,7 +244,12 @@ UInt32 Playable::UnqueueProcessedBuffers()
                 }
             }
         }
-        mQueuedFrames.RemoveItems(0, std::min(static_cast<SInt32>(count), mQueuedFrames.GetCount()));
+        const SInt32 removed = std::min(static_cast<SInt32>(count), mQueuedFrames.GetCount());
+        for (SInt32 i = 0; playedFrames != nullptr && i < removed; ++i)
+        {
+            *playedFrames += mQueuedFrames[i];
+        }
+        mQueuedFrames.RemoveItems(0, removed);
         mQueuedAhead = 0;
         for (SInt32 i = 1; i < mQueuedFrames.GetCount(); ++i)
         {
@@ -260,13 +265,9 @@ Bool Playable::IsWellFed() const
     return mQueuedAhead >= kWellFedFrames;
 }
 
-SInt64 Playable::GetFirstQueuedLength() const
+SInt64 Playable::GetPlayTime(UInt64 frames) const
 {
-    if (mQueuedFrames.GetCount() == 0 || mEffectiveSampleRate == 0)
-    {
-        return -1;
-    }
-    return static_cast<SInt64>(mQueuedFrames[0]) * 1000000000 / mEffectiveSampleRate;
+    return mEffectiveSampleRate == 0 ? -1 : static_cast<SInt64>(frames * 1000000000 / mEffectiveSampleRate);
 }
 
 void Playable::Enqueue(ALuint name, UInt32 frames)
@@ -465,8 +466,10 @@ Bool Playable::Render(const Matrix& transform, Double time)
         const SInt64 clock = mRenderer->GetMixClock();
         if (mPlayedBuffers.IsDue(clock))
         {
-            const Bool played = UnqueueProcessedBuffers() > 0;
-            mPlayedBuffers.Asked(clock, played, GetFirstQueuedLength());
+            UInt64 playedFrames = 0;
+            const Bool played = UnqueueProcessedBuffers(&playedFrames) > 0;
+            const SInt64 head = mQueuedFrames.GetCount() == 0 ? -1 : GetPlayTime(mQueuedFrames[0]);
+            mPlayedBuffers.Asked(clock, played ? GetPlayTime(playedFrames) : -1, head);
         }
         wellFed = mPlaying && IsWellFed();
     }
@@ -512,7 +515,7 @@ Bool Playable::Render(const Matrix& transform, Double time)
     if (!mPlaying)
     {
         alSourcePlay(mSource);
-        mPlayedBuffers.Restart();
+        mPlayedBuffers.Restart(mRenderer->GetMixClock());
     }
     else if (!wellFed)
     {
@@ -521,7 +524,7 @@ Bool Playable::Render(const Matrix& transform, Double time)
         if (state != AL_PLAYING)
         {
             alSourcePlay(mSource);
-            mPlayedBuffers.Restart();
+            mPlayedBuffers.Restart(mRenderer->GetMixClock());
         }
     }
     if (!mPlaying && seek > 0)

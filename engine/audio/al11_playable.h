@@ -82,8 +82,9 @@ public:
     Bool UpdateSource(const Matrix& transform);
     // Stops the source, deletes it and gives the stream buffers back to the pool.
     void ReleaseSource();
-    // Takes the buffers OpenAL has played through off the source's queue; how many.
-    UInt32 UnqueueProcessedBuffers();
+    // Takes the buffers OpenAL has played through off the source's queue; how many, and in playedFrames (where
+    // given) their frames.
+    UInt32 UnqueueProcessedBuffers(UInt64* playedFrames = nullptr);
 
     // std::fmod (time, duration) for a positive duration, in a fraction of its time: where a looping playable is in
     // its buffer list.
@@ -114,8 +115,8 @@ private:
     void Enqueue(ALuint name, UInt32 frames);
     // Whether the queue holds at least kWellFedFrames beyond its first buffer.
     Bool IsWellFed() const;
-    // The time the buffer at the head of the queue takes to play, in nanoseconds; negative for an empty queue.
-    SInt64 GetFirstQueuedLength() const;
+    // The time the given frames take to play, in nanoseconds.
+    SInt64 GetPlayTime(UInt64 frames) const;
 
     // What a render step of a playing source reads comes first, close together: a step visits every playable once a
     // frame, after OpenAL's mix has gone through the caches.
