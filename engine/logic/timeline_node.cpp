@@ -40,15 +40,6 @@ enum : UInt32
     kUnit = 19,
 };
 } // namespace TimelineNodeAttribute
-
-Bool DeserializeText(String& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
 } // namespace
 
 Timeline::Timeline(const IFactory* factory) : Node(factory) {}
@@ -168,7 +159,7 @@ Bool Timeline::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         return qualified;
     }
     case TimelineNodeAttribute::kClipName:
-        return DeserializeText(mClipName, tracker);
+        return DeserializeValue(mClipName, tracker);
     case TimelineNodeAttribute::kClipIndex:
         mClipFromName = false;
         return DeserializeValue(mClipIndex, tracker);

@@ -98,15 +98,6 @@ Bool ReadConstants(String* constants, IDeserializeAttributeTracker* tracker)
     }
     return true;
 }
-
-Bool ReadText(String& text, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(text, true);
-    }
-    return true;
-}
 } // namespace
 
 Variable::Variable(const IFactory* factory) : Node(factory) {}
@@ -169,11 +160,11 @@ Bool Variable::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case kInputConstants:
         return ReadConstants(mInputConstants, tracker);
     case kInputConstant:
-        return ReadText(mInputConstants[0], tracker);
+        return DeserializeValue(mInputConstants[0], tracker);
     case kOutputConstants:
         return ReadConstants(mOutputConstants, tracker);
     case kOutputConstant:
-        return ReadText(mOutputConstants[0], tracker);
+        return DeserializeValue(mOutputConstants[0], tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }
@@ -191,9 +182,9 @@ Bool Variable::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker
     case kOutputVariableId:
         return positioned && DeserializeNodeTargetIdAt(mOutputVariables, index, tracker);
     case kInputConstant:
-        return positioned && ReadText(mInputConstants[index], tracker);
+        return positioned && DeserializeValue(mInputConstants[index], tracker);
     case kOutputConstant:
-        return positioned && ReadText(mOutputConstants[index], tracker);
+        return positioned && DeserializeValue(mOutputConstants[index], tracker);
     default:
         return Node::DeserializeIndexedAttribute(tracker);
     }
