@@ -10,6 +10,12 @@
 
 namespace Vesk::Util
 {
+Bool CanReadImageInfo(const IImageDecoder& decoder, const ConstData& data)
+{
+    ImageInfo scratch;
+    return decoder.GetImageInfo(data, scratch);
+}
+
 UInt32 GetLevelSize(UInt32 size, UInt32 mipLevel)
 {
     const UInt32 level = mipLevel < 32 ? size >> mipLevel : 0;

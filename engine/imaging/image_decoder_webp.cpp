@@ -52,8 +52,7 @@ Bool DecodeIntoSurface(const ConstData& data, PF format, IVideoSurface& surface)
 
 Bool ImageDecoderWebp::IsValid(const ConstData& data) const
 {
-    ImageInfo scratch;
-    return GetImageInfo(data, scratch);
+    return CanReadImageInfo(*this, data);
 }
 
 Bool ImageDecoderWebp::GetImageInfo(const ConstData& data, ImageInfo& info) const
