@@ -51,6 +51,14 @@ IVideoSurface* DecodeWholeFileInfo(const IImageDecoder& decoder, IEnums::ImageFo
 // so a tiny file cannot make it allocate gigabytes.
 Bool IsPlausibleDecodeSize(UInt64 pixelBytes, UInt64 fileBytes);
 
+// The map of a converting whole-file decode to `pixelFormat`, from the file kind's Get*CompatiblePixelFormat
+// function: the format of the file's pixels and the inverted component map (see MapFileRow), `identity` when it
+// moves nothing. False when the file kind does not keep surfaces in `pixelFormat`.
+using CompatiblePixelFormatFunction = Bool (*)(IEnums::PixelFormat format, IEnums::PixelFormat& surfaceFormat,
+                                               IEnums::PixelFormat& fileFormat, SInt32 componentMap[4]);
+Bool GetDecodeComponentMap(CompatiblePixelFormatFunction compatible, IEnums::PixelFormat pixelFormat,
+                           IEnums::PixelFormat& fileFormat, SInt32 inverse[4], Bool& identity);
+
 // One row of a converting decode: surface component j = file component inverse[j], or `missing` where none feeds
 // it. Channel is UInt8 or Float.
 template <typename Channel>
