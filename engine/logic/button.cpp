@@ -8,6 +8,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_timeline.h"
 #include "engine/graph/i_traversable.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/typed_attribute.h"
@@ -80,15 +81,7 @@ constexpr UInt32 StateOf(IEnums::ButtonState state)
 
 Button::Button(const IFactory* factory) : Transform(factory) {}
 
-const Button::ClassInfo& Button::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Button>::GetStaticClassInfo();
-}
-
-INode* Button::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Button(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(Button)
 
 void Button::SetDefaults()
 {

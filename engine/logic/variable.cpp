@@ -4,6 +4,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -102,20 +103,7 @@ Bool ReadConstants(String* constants, IDeserializeAttributeTracker* tracker)
 
 Variable::Variable(const IFactory* factory) : Node(factory) {}
 
-const Variable::ClassInfo& Variable::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Variable>::GetStaticClassInfo();
-}
-
-INode* Variable::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Variable(factory);
-}
-
-const Variable::ClassInfo& Variable::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Variable)
 
 void Variable::ResetToDefaults()
 {
