@@ -54,18 +54,7 @@ Bool AudioSource::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
     switch (tracker->GetAttributeId(ClassRecord<ClassId::AudioSource>::GetAttributeInfoTable()))
     {
     case AUDIO_RESOURCE_ID:
-    {
-        String id;
-        if (!tracker->HasValue())
-        {
-            return true;
-        }
-        if (!tracker->GetValue(id, true) || !tracker->ResolveNodeId(id))
-        {
-            return false;
-        }
-        return mAudio.SetResourceIdField(id);
-    }
+        return mAudio.DeserializeResourceId(tracker);
     case BUFFER_TYPE:
         return DeserializeEnumValue<IEnums::BufferType>(mBufferType, tracker);
     default:
