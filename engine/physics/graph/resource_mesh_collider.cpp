@@ -40,14 +40,7 @@ Bool ResourceMeshCollider::DeserializeBaseAttribute(IDeserializeAttributeTracker
     {
         return Collider::DeserializeBaseAttribute(tracker);
     }
-    String id;
-    if (!tracker->HasValue() || !tracker->GetValue(id, true))
-    {
-        return true;
-    }
-    const Bool resolved = tracker->ResolveNodeId(id);
-    mMeshTarget.SetResourceIdField(id);
-    return resolved;
+    return mMeshTarget.DeserializeResourceIdAsRead(tracker);
 }
 
 Bool ResourceMeshCollider::InitSelf(IInitTracker* tracker)
