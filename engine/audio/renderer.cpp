@@ -2,6 +2,8 @@
 
 #include "engine/audio/object.h"
 #include "engine/base/error_output.h"
+#include "engine/core/create_as.h"
+#include "engine/core/destroy_as.h"
 
 namespace Vesk::Audio
 {
@@ -30,26 +32,8 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
 
 IObject* Renderer::CreateObject(const String& className)
 {
-    const ObjectClassInfo* record = mObjectClasses.Find(className);
-    if (record == nullptr || record->GetCreateFunction() == nullptr)
-    {
-        return nullptr;
-    }
-    IObject* object = record->GetCreateFunction()(this);
-    if (object == nullptr)
-    {
-        return nullptr;
-    }
-    if (dynamic_cast<Object*>(object) == nullptr)
-    {
-        String text("Audio::Renderer::CreateObject(): Class '");
-        text.Append(className).Append(String("' is not derived from Object"));
-        System::PrintErrorMessage(text.Begin());
-        // Nobody else could ever free it: the caller gets null.
-        delete object;
-        return nullptr;
-    }
-    return object;
+    return Core::CreateAs<Object>(mObjectClasses.Find(className), this, className, "Audio::Renderer::CreateObject()",
+                                  "Object");
 }
 
 Bool Renderer::DestroyObject(IObject*& object)
@@ -58,13 +42,11 @@ Bool Renderer::DestroyObject(IObject*& object)
     {
         return true;
     }
-    if (dynamic_cast<Object*>(object) == nullptr)
+    if (!Core::DestroyAs<Object>(object))
     {
         System::PrintErrorMessage("Audio::Renderer::DestroyObject(): Object is not derived from Object");
         return false;
     }
-    delete object;
-    object = nullptr;
     return true;
 }
 } // namespace Vesk::Audio

@@ -508,50 +508,46 @@ public:
     LookupScope(const LookupScope&) = delete;
     LookupScope& operator=(const LookupScope&) = delete;
 };
+
+// The named getters read the set's own attribute first, then ask each parameter set in turn; a chain of sets that
+// lead back to each other ends at kMaxLookupDepth.
+template <class ReadOwn, class ReadSet>
+Bool ReadThroughParameters(const Array<const IAttributes*>& sets, ReadOwn readOwn, ReadSet readSet)
+{
+    if (readOwn())
+    {
+        return true;
+    }
+    if (tLookupDepth >= kMaxLookupDepth)
+    {
+        return false;
+    }
+    const LookupScope scope;
+    for (const IAttributes* set : sets)
+    {
+        if (readSet(*set))
+        {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 #define VESK_DEFINE_SINGLE(Name, ByIndex, Type, Form)                                                                  \
     Bool Attributes::Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const            \
     {                                                                                                                  \
-        if (AttributesBase::Name(name, parameters, value, report))                                                     \
-        {                                                                                                              \
-            return true;                                                                                               \
-        }                                                                                                              \
-        if (tLookupDepth >= kMaxLookupDepth)                                                                           \
-        {                                                                                                              \
-            return false;                                                                                              \
-        }                                                                                                              \
-        const LookupScope scope;                                                                                       \
-        for (const IAttributes* set : mParameters)                                                                     \
-        {                                                                                                              \
-            if (set->Name(name, parameters, value, report))                                                            \
-            {                                                                                                          \
-                return true;                                                                                           \
-            }                                                                                                          \
-        }                                                                                                              \
-        return false;                                                                                                  \
+        return ReadThroughParameters(                                                                                  \
+            mParameters, [&] { return AttributesBase::Name(name, parameters, value, report); },                        \
+            [&](const IAttributes& set) { return set.Name(name, parameters, value, report); });                        \
     }
 #define VESK_DEFINE_LIST(Name, ByIndex, Type, Form)                                                                    \
     Bool Attributes::Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report,          \
                           Bool clear) const                                                                            \
     {                                                                                                                  \
-        if (AttributesBase::Name(name, parameters, values, report, clear))                                             \
-        {                                                                                                              \
-            return true;                                                                                               \
-        }                                                                                                              \
-        if (tLookupDepth >= kMaxLookupDepth)                                                                           \
-        {                                                                                                              \
-            return false;                                                                                              \
-        }                                                                                                              \
-        const LookupScope scope;                                                                                       \
-        for (const IAttributes* set : mParameters)                                                                     \
-        {                                                                                                              \
-            if (set->Name(name, parameters, values, report, clear))                                                    \
-            {                                                                                                          \
-                return true;                                                                                           \
-            }                                                                                                          \
-        }                                                                                                              \
-        return false;                                                                                                  \
+        return ReadThroughParameters(                                                                                  \
+            mParameters, [&] { return AttributesBase::Name(name, parameters, values, report, clear); },                \
+            [&](const IAttributes& set) { return set.Name(name, parameters, values, report, clear); });                \
     }
 VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_DEFINE_SINGLE)
 VESK_ATTRIBUTE_LIST_GETTERS(VESK_DEFINE_LIST)

@@ -181,16 +181,7 @@ Bool Instance::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Instance>::GetAttributeInfoTable()))
     {
     case GRAPH_RESOURCE_ID:
-    {
-        String id;
-        if (!tracker->HasValue() || !tracker->GetValue(id, true))
-        {
-            return true;
-        }
-        const Bool resolved = tracker->ResolveNodeId(id);
-        mGraphTarget.SetResourceIdField(id);
-        return resolved;
-    }
+        return mGraphTarget.DeserializeResourceIdAsRead(tracker);
     case TEMPLATE_ID:
         return DeserializeNodeTargetId(mTemplateTarget, tracker);
     case REPLICATIONS:

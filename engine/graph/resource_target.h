@@ -371,6 +371,19 @@ public:
         }
         return true;
     }
+    // The same for the holders that keep an id which does not resolve, as read: a value that cannot be read leaves
+    // the target as it is (true); otherwise the answer is whether the id resolved.
+    Bool DeserializeResourceIdAsRead(IDeserializeAttributeTracker* tracker)
+    {
+        String id;
+        if (!tracker->HasValue() || !tracker->GetValue(id, true))
+        {
+            return true;
+        }
+        const Bool resolved = tracker->ResolveNodeId(id);
+        SetResourceIdField(id);
+        return resolved;
+    }
 };
 
 template <class I, UInt32 MinCount, UInt32 MaxCount, UInt32 InitialCount>

@@ -248,8 +248,7 @@ Bool ReadScanline(const UInt8*& cursor, const UInt8* end, UInt8* row, UInt32 wid
 
 Bool ImageDecoderHdr::IsValid(const ConstData& data) const
 {
-    ImageInfo scratch;
-    return GetImageInfo(data, scratch);
+    return CanReadImageInfo(*this, data);
 }
 
 Bool ImageDecoderHdr::GetImageInfo(const ConstData& data, ImageInfo& info) const

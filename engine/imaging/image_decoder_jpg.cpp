@@ -197,18 +197,15 @@ IVideoSurface* ImageDecoderJpg::Decode(const ConstData& data, UInt32, UInt32, UI
         }
         return reader.ReadInto(*surface, nullptr) ? surface.release() : nullptr;
     }
-    PF surfaceFormat = PF::UNDEFINED;
     PF fileFormat = PF::UNDEFINED;
-    SInt32 componentMap[4];
-    if (!GetJpgCompatiblePixelFormat(pixelFormat, surfaceFormat, fileFormat, componentMap) ||
-        surfaceFormat != pixelFormat || fileFormat != reader.GetFormat())
+    SInt32 inverse[4];
+    Bool identity = false;
+    if (!GetDecodeComponentMap(&GetJpgCompatiblePixelFormat, pixelFormat, fileFormat, inverse, identity) ||
+        fileFormat != reader.GetFormat())
     {
         return nullptr;
     }
     std::unique_ptr<VideoSurface> surface(new VideoSurface(pixelFormat, reader.GetSizeX(), reader.GetSizeY()));
-    SInt32 inverse[4];
-    InvertComponentMap(componentMap, inverse);
-    const Bool identity = IsComponentMapIdentity(fileFormat, pixelFormat, inverse);
     return reader.ReadInto(*surface, identity ? nullptr : inverse) ? surface.release() : nullptr;
 }
 } // namespace Vesk::Util

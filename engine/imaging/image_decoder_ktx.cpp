@@ -207,8 +207,7 @@ IVideoSurface* CopyPaddedLevel(const ImageInfo& info, UInt32 index, UInt32 mipLe
 
 Bool ImageDecoderKtx::IsValid(const ConstData& data) const
 {
-    ImageInfo scratch;
-    return GetImageInfo(data, scratch);
+    return CanReadImageInfo(*this, data);
 }
 
 Bool ImageDecoderKtx::GetImageInfo(const ConstData& data, ImageInfo& info) const

@@ -46,8 +46,7 @@ Bool ReadUInt32(std::string_view text, UInt32& value)
 
 Bool ImageDecoderPfm::IsValid(const ConstData& data) const
 {
-    ImageInfo scratch;
-    return GetImageInfo(data, scratch);
+    return CanReadImageInfo(*this, data);
 }
 
 Bool ImageDecoderPfm::GetImageInfo(const ConstData& data, ImageInfo& info) const

@@ -374,18 +374,15 @@ IVideoSurface* ImageDecoderPng::Decode(const ConstData& data, UInt32, UInt32, UI
         VideoSurface* target = static_cast<VideoSurface*>(surface.get());
         return reader.ReadInto(*target, produced, nullptr) ? surface.release() : nullptr;
     }
-    PF surfaceFormat = PF::UNDEFINED;
     PF fileFormat = PF::UNDEFINED;
-    SInt32 componentMap[4];
-    if (!GetPngCompatiblePixelFormat(pixelFormat, surfaceFormat, fileFormat, componentMap) ||
-        surfaceFormat != pixelFormat || fileFormat != produced)
+    SInt32 inverse[4];
+    Bool identity = false;
+    if (!GetDecodeComponentMap(&GetPngCompatiblePixelFormat, pixelFormat, fileFormat, inverse, identity) ||
+        fileFormat != produced)
     {
         return nullptr;
     }
     std::unique_ptr<VideoSurface> surface(new VideoSurface(pixelFormat, reader.GetSizeX(), reader.GetSizeY()));
-    SInt32 inverse[4];
-    InvertComponentMap(componentMap, inverse);
-    const Bool identity = IsComponentMapIdentity(fileFormat, pixelFormat, inverse);
     return reader.ReadInto(*surface, produced, identity ? nullptr : inverse) ? surface.release() : nullptr;
 }
 } // namespace Vesk::Util

@@ -1,6 +1,7 @@
 #include "engine/imaging/image_decoder_support.h"
 
 #include "engine/base/error_output.h"
+#include "engine/imaging/compatible_pixel_formats.h"
 #include "engine/imaging/image_sizes.h"
 #include "engine/imaging/video_surface.h"
 
@@ -10,6 +11,12 @@
 
 namespace Vesk::Util
 {
+Bool CanReadImageInfo(const IImageDecoder& decoder, const ConstData& data)
+{
+    ImageInfo scratch;
+    return decoder.GetImageInfo(data, scratch);
+}
+
 UInt32 GetLevelSize(UInt32 size, UInt32 mipLevel)
 {
     const UInt32 level = mipLevel < 32 ? size >> mipLevel : 0;
@@ -30,6 +37,20 @@ void FillSingleImageInfo(ImageInfo& info, IEnums::ImageFormat imageFormat, IEnum
     info.flags = flags;
     info.data.SetCount(1);
     info.data[0] = ConstData(view.GetData(), view.GetByteSize());
+}
+
+Bool GetDecodeComponentMap(CompatiblePixelFormatFunction compatible, IEnums::PixelFormat pixelFormat,
+                           IEnums::PixelFormat& fileFormat, SInt32 inverse[4], Bool& identity)
+{
+    IEnums::PixelFormat surfaceFormat = IEnums::PixelFormat::UNDEFINED;
+    SInt32 componentMap[4];
+    if (!compatible(pixelFormat, surfaceFormat, fileFormat, componentMap) || surfaceFormat != pixelFormat)
+    {
+        return false;
+    }
+    InvertComponentMap(componentMap, inverse);
+    identity = IsComponentMapIdentity(fileFormat, pixelFormat, inverse);
+    return true;
 }
 
 Bool IsPlausibleDecodeSize(UInt64 pixelBytes, UInt64 fileBytes)

@@ -1,6 +1,7 @@
-// What the image decoders share: filling the record of a single-image file, the level sizes, building a level
-// surface from a view of the file, the two Decode patterns (by record, for container formats, and straight from the
-// bytes, for whole-file formats) and the component mapping of a converting decode.
+// What the image decoders share: the validity test of those that know their files by reading the record, filling
+// the record of a single-image file, the level sizes, building a level surface from a view of the file, the two
+// Decode patterns (by record, for container formats, and straight from the bytes, for whole-file formats) and the
+// component mapping of a converting decode.
 #pragma once
 
 #include "engine/imaging/i_image_decoder.h"
@@ -19,6 +20,9 @@ inline UInt16 ReadBig16(const UInt8* bytes)
 {
     return static_cast<UInt16>(bytes[0] << 8 | bytes[1]);
 }
+
+// The IsValid of the decoders that know their files by reading the record: whether GetImageInfo reads one.
+Bool CanReadImageInfo(const IImageDecoder& decoder, const ConstData& data);
 
 // Level m of a surface is max(sizeX >> m, 1) by max(sizeY >> m, 1) pixels.
 UInt32 GetLevelSize(UInt32 size, UInt32 mipLevel);
@@ -46,6 +50,14 @@ IVideoSurface* DecodeWholeFileInfo(const IImageDecoder& decoder, IEnums::ImageFo
 // to allocate pixels far beyond what the file's bytes can expand to (zlib and JPEG stay well below this factor),
 // so a tiny file cannot make it allocate gigabytes.
 Bool IsPlausibleDecodeSize(UInt64 pixelBytes, UInt64 fileBytes);
+
+// The map of a converting whole-file decode to `pixelFormat`, from the file kind's Get*CompatiblePixelFormat
+// function: the format of the file's pixels and the inverted component map (see MapFileRow), `identity` when it
+// moves nothing. False when the file kind does not keep surfaces in `pixelFormat`.
+using CompatiblePixelFormatFunction = Bool (*)(IEnums::PixelFormat format, IEnums::PixelFormat& surfaceFormat,
+                                               IEnums::PixelFormat& fileFormat, SInt32 componentMap[4]);
+Bool GetDecodeComponentMap(CompatiblePixelFormatFunction compatible, IEnums::PixelFormat pixelFormat,
+                           IEnums::PixelFormat& fileFormat, SInt32 inverse[4], Bool& identity);
 
 // One row of a converting decode: surface component j = file component inverse[j], or `missing` where none feeds
 // it. Channel is UInt8 or Float.

@@ -222,8 +222,7 @@ IVideoSurface* DecodeTgaImage(const IImageDecoder& decoder, const ConstData& dat
 
 Bool ImageDecoderTga::IsValid(const ConstData& data) const
 {
-    ImageInfo scratch;
-    return GetImageInfo(data, scratch);
+    return CanReadImageInfo(*this, data);
 }
 
 Bool ImageDecoderTga::GetImageInfo(const ConstData& data, ImageInfo& info) const

@@ -52,8 +52,7 @@ Bool DecodeIntoSurface(const ConstData& data, PF format, IVideoSurface& surface)
 
 Bool ImageDecoderWebp::IsValid(const ConstData& data) const
 {
-    ImageInfo scratch;
-    return GetImageInfo(data, scratch);
+    return CanReadImageInfo(*this, data);
 }
 
 Bool ImageDecoderWebp::GetImageInfo(const ConstData& data, ImageInfo& info) const
@@ -104,18 +103,15 @@ IVideoSurface* ImageDecoderWebp::Decode(const ConstData& data, UInt32, UInt32, U
         std::unique_ptr<IVideoSurface> surface(new VideoSurface(format, info.sizeX, info.sizeY));
         return DecodeIntoSurface(data, format, *surface) ? surface.release() : nullptr;
     }
-    PF surfaceFormat = PF::UNDEFINED;
     PF fileFormat = PF::UNDEFINED;
-    SInt32 componentMap[4];
-    if (!GetWebpCompatiblePixelFormat(pixelFormat, surfaceFormat, fileFormat, componentMap) ||
-        surfaceFormat != pixelFormat)
+    SInt32 inverse[4];
+    Bool identity = false;
+    if (!GetDecodeComponentMap(&GetWebpCompatiblePixelFormat, pixelFormat, fileFormat, inverse, identity))
     {
         return nullptr;
     }
     std::unique_ptr<IVideoSurface> surface(new VideoSurface(pixelFormat, info.sizeX, info.sizeY));
-    SInt32 inverse[4];
-    InvertComponentMap(componentMap, inverse);
-    if (IsComponentMapIdentity(fileFormat, pixelFormat, inverse))
+    if (identity)
     {
         return DecodeIntoSurface(data, fileFormat, *surface) ? surface.release() : nullptr;
     }

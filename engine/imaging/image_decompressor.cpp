@@ -152,43 +152,6 @@ UInt32 DecompressAstcBlocks(UInt8* destination, const UInt8* source, UInt32 dest
                           Profile);
 }
 
-struct FormatRow
-{
-    PF source;
-    DecompressFunction function;
-    PF defaultTarget;
-    PF accepted[8];
-};
-
-template <size_t N> DecompressFunction Lookup(const FormatRow (&rows)[N], PF& target, PF source)
-{
-    if (source == target)
-    {
-        return nullptr;
-    }
-    for (const FormatRow& row : rows)
-    {
-        if (row.source != source)
-        {
-            continue;
-        }
-        if (target == PF::UNDEFINED)
-        {
-            target = row.defaultTarget;
-            return row.function;
-        }
-        for (PF accepted : row.accepted)
-        {
-            if (accepted != PF::UNDEFINED && accepted == target)
-            {
-                return row.function;
-            }
-        }
-        return nullptr;
-    }
-    return nullptr;
-}
-
 namespace Bc = BcBlocks;
 namespace Etc = EtcBlocks;
 
@@ -217,7 +180,7 @@ constexpr DecompressFunction kBc5 = &DecompressTiles<&Bc::DecodeBc5, 16, 2>;
     }
 
 // clang-format off
-const FormatRow kBcRows[] = {
+const DecompressFormatRow kBcRows[] = {
     {PF::BC1_RGB_4BPP, kBc1Rgb, PF::R8_G8_B8, VESK_RGB_TARGETS},
     {PF::BC1_SRGB_4BPP, kBc1Rgb, PF::SR8_SG8_SB8, VESK_RGB_TARGETS},
     {PF::BC1_RGBA_4BPP, kBc1Rgba, PF::R8_G8_B8_A8, VESK_RGBA_TARGETS},
@@ -236,16 +199,16 @@ const FormatRow kBcRows[] = {
     {PF::BC7_SRGBA_8BPP, &DecompressTiles<&BptcBlocks::DecodeBc7, 16, 4>, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
 };
 
-const FormatRow kRgtcRows[] = {
+const DecompressFormatRow kRgtcRows[] = {
     {PF::RGTC_R_U_4BPP, kBc4, PF::R8, VESK_ONE_CHANNEL_TARGETS},
     {PF::RGTC_RG_U_8BPP, kBc5, PF::R8_G8, VESK_TWO_CHANNEL_TARGETS},
 };
 
-const FormatRow kEtc1Rows[] = {
+const DecompressFormatRow kEtc1Rows[] = {
     {PF::ETC1_RGB_4BPP, &DecompressTiles<&Etc::DecodeEtc1, 8, 3>, PF::R8_G8_B8, {PF::R8_G8_B8}},
 };
 
-const FormatRow kEtc2Rows[] = {
+const DecompressFormatRow kEtc2Rows[] = {
     {PF::ETC2_RGB8_4BPP, &DecompressTiles<&Etc::DecodeEtc2Rgb, 8, 3>, PF::R8_G8_B8, VESK_RGB_TARGETS},
     {PF::ETC2_SRGB8_4BPP, &DecompressTiles<&Etc::DecodeEtc2Rgb, 8, 3>, PF::SR8_SG8_SB8, VESK_RGB_TARGETS},
     {PF::ETC2_RGB8_PUNCHTHROUGH_ALPHA1_4BPP, &DecompressTiles<&Etc::DecodeEtc2PunchThrough, 8, 4>, PF::R8_G8_B8_A8,
@@ -277,7 +240,7 @@ const FormatRow kEtc2Rows[] = {
     {PF(UInt32(First) + 12), &DecompressAstcBlocks<12, 10, Profile>, Target, {Target}},                             \
     {PF(UInt32(First) + 13), &DecompressAstcBlocks<12, 12, Profile>, Target, {Target}},
 
-const FormatRow kAstcRows[] = {
+const DecompressFormatRow kAstcRows[] = {
     VESK_ASTC_ROWS(PF::ASTC_RGBA_4X4, ASTCENC_PRF_LDR, PF::R8_G8_B8_A8)
     VESK_ASTC_ROWS(PF::ASTC_SRGB8_ALPHA8_4X4, ASTCENC_PRF_LDR_SRGB, PF::SR8_SG8_SB8_A8)
     VESK_ASTC_ROWS(PF::ASTC_HDR_RGBA_4X4, ASTCENC_PRF_HDR, PF::RF16_GF16_BF16_AF16)
@@ -352,26 +315,26 @@ const ImageDecompressor::ClassInfo& ImageDecompressorDetex::GetStaticClassInfo()
 
 DecompressFunction ImageDecompressorBc::GetDecompressFunction(PF& target, PF source) const
 {
-    return Lookup(kBcRows, target, source);
+    return FindDecompressFunction(kBcRows, target, source);
 }
 
 DecompressFunction ImageDecompressorRgtc::GetDecompressFunction(PF& target, PF source) const
 {
-    return Lookup(kRgtcRows, target, source);
+    return FindDecompressFunction(kRgtcRows, target, source);
 }
 
 DecompressFunction ImageDecompressorEtc1::GetDecompressFunction(PF& target, PF source) const
 {
-    return Lookup(kEtc1Rows, target, source);
+    return FindDecompressFunction(kEtc1Rows, target, source);
 }
 
 DecompressFunction ImageDecompressorEtc2::GetDecompressFunction(PF& target, PF source) const
 {
-    return Lookup(kEtc2Rows, target, source);
+    return FindDecompressFunction(kEtc2Rows, target, source);
 }
 
 DecompressFunction ImageDecompressorAstc::GetDecompressFunction(PF& target, PF source) const
 {
-    return Lookup(kAstcRows, target, source);
+    return FindDecompressFunction(kAstcRows, target, source);
 }
 } // namespace Vesk::Util

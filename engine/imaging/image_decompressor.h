@@ -29,6 +29,49 @@ public:
                               IEnums::PixelFormat target) const override;
 };
 
+// A row of a decompressor's format table: a source format, its decompress function, the target an UNDEFINED one
+// becomes and the targets accepted (UNDEFINED entries are unused).
+struct DecompressFormatRow
+{
+    IEnums::PixelFormat source;
+    DecompressFunction function;
+    IEnums::PixelFormat defaultTarget;
+    IEnums::PixelFormat accepted[8];
+};
+
+// GetDecompressFunction answered from a format table: null for a target equal to the source, a source the table does
+// not hold or a target its row does not accept; an UNDEFINED target becomes the row's default.
+template <size_t N>
+DecompressFunction FindDecompressFunction(const DecompressFormatRow (&rows)[N], IEnums::PixelFormat& target,
+                                          IEnums::PixelFormat source)
+{
+    if (source == target)
+    {
+        return nullptr;
+    }
+    for (const DecompressFormatRow& row : rows)
+    {
+        if (row.source != source)
+        {
+            continue;
+        }
+        if (target == IEnums::PixelFormat::UNDEFINED)
+        {
+            target = row.defaultTarget;
+            return row.function;
+        }
+        for (IEnums::PixelFormat accepted : row.accepted)
+        {
+            if (accepted != IEnums::PixelFormat::UNDEFINED && accepted == target)
+            {
+                return row.function;
+            }
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
 // The base of the 4 x 4 block decompressors: a row of a class's table names the sources, the block decoder, the
 // block size, the bytes per output pixel, the default target per source and the accepted targets.
 class ImageDecompressorDetex : public ImageDecompressor

@@ -319,18 +319,18 @@ UInt32 DecompressPvrtc(UInt8* destination, const UInt8* source, UInt32 destinati
     return width * height / (wordWidth / 2);
 }
 
-struct PvrtcRow
-{
-    PF source;
-    UInt32 bitsPerPixel;
-    PF defaultTarget;
-};
-
-constexpr PvrtcRow kRows[] = {
-    {PF::PVRTC_RGB_4BPPV1, 4, PF::R8_G8_B8_A8},     {PF::PVRTC_RGBA_4BPPV1, 4, PF::R8_G8_B8_A8},
-    {PF::PVRTC_RGB_2BPPV1, 2, PF::R8_G8_B8_A8},     {PF::PVRTC_RGBA_2BPPV1, 2, PF::R8_G8_B8_A8},
-    {PF::PVRTC_SRGB_4BPPV1, 4, PF::SR8_SG8_SB8_A8}, {PF::PVRTC_SRGBA_4BPPV1, 4, PF::SR8_SG8_SB8_A8},
-    {PF::PVRTC_SRGB_2BPPV1, 2, PF::SR8_SG8_SB8_A8}, {PF::PVRTC_SRGBA_2BPPV1, 2, PF::SR8_SG8_SB8_A8},
+constexpr DecompressFunction kPvrtc2 = &DecompressPvrtc<2>;
+constexpr DecompressFunction kPvrtc4 = &DecompressPvrtc<4>;
+// Every source decodes to RGBA, kept as sRGB or not as the caller asks.
+const DecompressFormatRow kRows[] = {
+    {PF::PVRTC_RGB_4BPPV1, kPvrtc4, PF::R8_G8_B8_A8, {PF::R8_G8_B8_A8, PF::SR8_SG8_SB8_A8}},
+    {PF::PVRTC_RGBA_4BPPV1, kPvrtc4, PF::R8_G8_B8_A8, {PF::R8_G8_B8_A8, PF::SR8_SG8_SB8_A8}},
+    {PF::PVRTC_RGB_2BPPV1, kPvrtc2, PF::R8_G8_B8_A8, {PF::R8_G8_B8_A8, PF::SR8_SG8_SB8_A8}},
+    {PF::PVRTC_RGBA_2BPPV1, kPvrtc2, PF::R8_G8_B8_A8, {PF::R8_G8_B8_A8, PF::SR8_SG8_SB8_A8}},
+    {PF::PVRTC_SRGB_4BPPV1, kPvrtc4, PF::SR8_SG8_SB8_A8, {PF::R8_G8_B8_A8, PF::SR8_SG8_SB8_A8}},
+    {PF::PVRTC_SRGBA_4BPPV1, kPvrtc4, PF::SR8_SG8_SB8_A8, {PF::R8_G8_B8_A8, PF::SR8_SG8_SB8_A8}},
+    {PF::PVRTC_SRGB_2BPPV1, kPvrtc2, PF::SR8_SG8_SB8_A8, {PF::R8_G8_B8_A8, PF::SR8_SG8_SB8_A8}},
+    {PF::PVRTC_SRGBA_2BPPV1, kPvrtc2, PF::SR8_SG8_SB8_A8, {PF::R8_G8_B8_A8, PF::SR8_SG8_SB8_A8}},
 };
 } // namespace
 
@@ -351,26 +351,6 @@ UInt32 ImageDecompressorPvrtc::GetWordIndex(UInt32 x, UInt32 y, UInt32 numX, UIn
 
 DecompressFunction ImageDecompressorPvrtc::GetDecompressFunction(PF& target, PF source) const
 {
-    if (source == target)
-    {
-        return nullptr;
-    }
-    for (const PvrtcRow& row : kRows)
-    {
-        if (row.source != source)
-        {
-            continue;
-        }
-        if (target == PF::UNDEFINED)
-        {
-            target = row.defaultTarget;
-        }
-        else if (target != PF::R8_G8_B8_A8 && target != PF::SR8_SG8_SB8_A8)
-        {
-            return nullptr;
-        }
-        return row.bitsPerPixel == 2 ? &DecompressPvrtc<2> : &DecompressPvrtc<4>;
-    }
-    return nullptr;
+    return FindDecompressFunction(kRows, target, source);
 }
 } // namespace Vesk::Util

@@ -3,10 +3,12 @@
 #include "engine/base/error_output.h"
 #include "engine/core/i_graph_factory.h"
 #include "engine/graph/enum_attribute.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_namespace.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_timeline.h"
 #include "engine/graph/i_traversable.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/typed_attribute.h"
@@ -63,15 +65,6 @@ const String& EmptyString()
     return empty;
 }
 
-template <class T> Bool Read(T& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
-
 void ShowNode(INode* node, Bool shown)
 {
     if (auto* traversable = dynamic_cast<ITraversable*>(node); traversable != nullptr)
@@ -88,15 +81,7 @@ constexpr UInt32 StateOf(IEnums::ButtonState state)
 
 Button::Button(const IFactory* factory) : Transform(factory) {}
 
-const Button::ClassInfo& Button::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Button>::GetStaticClassInfo();
-}
-
-INode* Button::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Button(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(Button)
 
 void Button::SetDefaults()
 {
@@ -751,31 +736,31 @@ Bool Button::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     if (id >= ButtonAttribute::kUpStateNodeId && id <= ButtonAttribute::kDisabledStateNodeId)
     {
         // Stored as given: an id together with a child index is reported when the state node is resolved.
-        return Read(mStateNodeIds[id - ButtonAttribute::kUpStateNodeId], tracker);
+        return DeserializeValue(mStateNodeIds[id - ButtonAttribute::kUpStateNodeId], tracker);
     }
     if (id >= ButtonAttribute::kUpStateChildIndex && id <= ButtonAttribute::kDisabledStateChildIndex)
     {
-        return Read(mStateChildIndices[id - ButtonAttribute::kUpStateChildIndex], tracker);
+        return DeserializeValue(mStateChildIndices[id - ButtonAttribute::kUpStateChildIndex], tracker);
     }
     if (id >= ButtonAttribute::kUpStateTime && id <= ButtonAttribute::kDisabledStateTime)
     {
         mStates[id - ButtonAttribute::kUpStateTime].hasTime = true;
-        return Read(mStateTimes[id - ButtonAttribute::kUpStateTime], tracker);
+        return DeserializeValue(mStateTimes[id - ButtonAttribute::kUpStateTime], tracker);
     }
     switch (id)
     {
     case ButtonAttribute::kEnabled:
-        return Read(mEnabled, tracker);
+        return DeserializeValue(mEnabled, tracker);
     case ButtonAttribute::kActiveFaces:
         return DeserializeEnumValue<IEnums::PolygonFaces>(mActiveFaces, tracker);
     case ButtonAttribute::kTimelineId:
-        return Read(mTimelineId, tracker);
+        return DeserializeValue(mTimelineId, tracker);
     case ButtonAttribute::kTimelineIndex:
-        return Read(mTimelineIndex, tracker);
+        return DeserializeValue(mTimelineIndex, tracker);
     case ButtonAttribute::kSizeX:
-        return Read(mSize.x, tracker);
+        return DeserializeValue(mSize.x, tracker);
     case ButtonAttribute::kSizeY:
-        return Read(mSize.y, tracker);
+        return DeserializeValue(mSize.y, tracker);
     case ButtonAttribute::kShape:
         return DeserializeEnumValue<IEnums::TouchAreaShape>(mShape, tracker);
     case ButtonAttribute::kContainerAlignmentX:
@@ -783,37 +768,37 @@ Bool Button::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case ButtonAttribute::kContainerAlignmentY:
         return DeserializeEnumValue<IEnums::AlignmentY>(mAlignmentY, tracker);
     case ButtonAttribute::kBorder:
-        Read(mBorderX, tracker);
+        DeserializeValue(mBorderX, tracker);
         mBorderY = mBorderX;
         return true;
     case ButtonAttribute::kBorderX:
-        return Read(mBorderX, tracker);
+        return DeserializeValue(mBorderX, tracker);
     case ButtonAttribute::kBorderY:
-        return Read(mBorderY, tracker);
+        return DeserializeValue(mBorderY, tracker);
     case ButtonAttribute::kOutCoordSize:
-        Read(mOutCoordSizeX, tracker);
+        DeserializeValue(mOutCoordSizeX, tracker);
         mOutCoordSizeY = mOutCoordSizeX;
         return true;
     case ButtonAttribute::kOutCoordSizeX:
-        return Read(mOutCoordSizeX, tracker);
+        return DeserializeValue(mOutCoordSizeX, tracker);
     case ButtonAttribute::kOutCoordSizeY:
-        return Read(mOutCoordSizeY, tracker);
+        return DeserializeValue(mOutCoordSizeY, tracker);
     case ButtonAttribute::kOutCoordX1:
-        return Read(mOutX1, tracker);
+        return DeserializeValue(mOutX1, tracker);
     case ButtonAttribute::kOutCoordY1:
-        return Read(mOutY1, tracker);
+        return DeserializeValue(mOutY1, tracker);
     case ButtonAttribute::kOutCoordX2:
-        return Read(mOutX2, tracker);
+        return DeserializeValue(mOutX2, tracker);
     case ButtonAttribute::kOutCoordY2:
-        return Read(mOutY2, tracker);
+        return DeserializeValue(mOutY2, tracker);
     case ButtonAttribute::kClipOutCoords:
-        return Read(mClipOutCoords, tracker);
+        return DeserializeValue(mClipOutCoords, tracker);
     case ButtonAttribute::kMouseButton:
         return DeserializeEnumValue<IEnums::MouseButton>(mMouseButton, tracker);
     case ButtonAttribute::kPassEvents:
-        return Read(mPassEvents, tracker);
+        return DeserializeValue(mPassEvents, tracker);
     case ButtonAttribute::kMaxNumberOfEvents:
-        return Read(mMaxNumberOfEvents, tracker);
+        return DeserializeValue(mMaxNumberOfEvents, tracker);
     case ButtonAttribute::kFrameBufferId:
         return DeserializeNodeTargetId(mFrameBuffer, tracker);
     default:

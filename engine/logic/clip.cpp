@@ -4,6 +4,7 @@
 #include "engine/base/text_conversions.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_timeline.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -99,15 +100,7 @@ Clip::~Clip()
     }
 }
 
-const Clip::ClassInfo& Clip::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Clip>::GetStaticClassInfo();
-}
-
-INode* Clip::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Clip(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(Clip)
 
 void Clip::ResetToDefaults()
 {

@@ -5,6 +5,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_traversable.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/logic/i_variable.h"
@@ -65,15 +66,7 @@ ClipTransition::ClipTransition(const IFactory* factory) : Node(factory)
     SetDefaults();
 }
 
-const ClipTransition::ClassInfo& ClipTransition::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ClipTransition>::GetStaticClassInfo();
-}
-
-INode* ClipTransition::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ClipTransition(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(ClipTransition)
 
 void ClipTransition::SetDefaults()
 {
@@ -213,15 +206,7 @@ ClipSequencer::~ClipSequencer()
     DeInitClipItems();
 }
 
-const ClipSequencer::ClassInfo& ClipSequencer::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ClipSequencer>::GetStaticClassInfo();
-}
-
-INode* ClipSequencer::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ClipSequencer(factory);
-}
+VESK_GRAPH_DEFINE_CREATE(ClipSequencer)
 
 void ClipSequencer::ResetToDefaults()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -40,33 +41,11 @@ enum : UInt32
     kUnit = 19,
 };
 } // namespace TimelineNodeAttribute
-
-Bool DeserializeText(String& value, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(value, true);
-    }
-    return true;
-}
 } // namespace
 
 Timeline::Timeline(const IFactory* factory) : Node(factory) {}
 
-const Timeline::ClassInfo& Timeline::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Timeline>::GetStaticClassInfo();
-}
-
-INode* Timeline::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Timeline(factory);
-}
-
-const Timeline::ClassInfo& Timeline::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Timeline)
 
 void Timeline::ResetToDefaults()
 {
@@ -168,7 +147,7 @@ Bool Timeline::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         return qualified;
     }
     case TimelineNodeAttribute::kClipName:
-        return DeserializeText(mClipName, tracker);
+        return DeserializeValue(mClipName, tracker);
     case TimelineNodeAttribute::kClipIndex:
         mClipFromName = false;
         return DeserializeValue(mClipIndex, tracker);

@@ -4,6 +4,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -98,33 +99,11 @@ Bool ReadConstants(String* constants, IDeserializeAttributeTracker* tracker)
     }
     return true;
 }
-
-Bool ReadText(String& text, IDeserializeAttributeTracker* tracker)
-{
-    if (tracker->HasValue())
-    {
-        tracker->GetValue(text, true);
-    }
-    return true;
-}
 } // namespace
 
 Variable::Variable(const IFactory* factory) : Node(factory) {}
 
-const Variable::ClassInfo& Variable::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Variable>::GetStaticClassInfo();
-}
-
-INode* Variable::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Variable(factory);
-}
-
-const Variable::ClassInfo& Variable::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Variable)
 
 void Variable::ResetToDefaults()
 {
@@ -169,11 +148,11 @@ Bool Variable::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case kInputConstants:
         return ReadConstants(mInputConstants, tracker);
     case kInputConstant:
-        return ReadText(mInputConstants[0], tracker);
+        return DeserializeValue(mInputConstants[0], tracker);
     case kOutputConstants:
         return ReadConstants(mOutputConstants, tracker);
     case kOutputConstant:
-        return ReadText(mOutputConstants[0], tracker);
+        return DeserializeValue(mOutputConstants[0], tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
     }
@@ -191,9 +170,9 @@ Bool Variable::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker
     case kOutputVariableId:
         return positioned && DeserializeNodeTargetIdAt(mOutputVariables, index, tracker);
     case kInputConstant:
-        return positioned && ReadText(mInputConstants[index], tracker);
+        return positioned && DeserializeValue(mInputConstants[index], tracker);
     case kOutputConstant:
-        return positioned && ReadText(mOutputConstants[index], tracker);
+        return positioned && DeserializeValue(mOutputConstants[index], tracker);
     default:
         return Node::DeserializeIndexedAttribute(tracker);
     }

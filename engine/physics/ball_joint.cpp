@@ -12,9 +12,7 @@ BallJoint::BallJoint(ISimulator* simulator) : Joint(simulator, 3)
 
 const ObjectClassInfo& BallJoint::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::BallJoint", &CreateFor<BallJoint>,
-                                      &Joint::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<BallJoint, Joint>("Vesk::Physics::Builtin::BallJoint");
 }
 
 Bool BallJoint::CountRows(UInt32 islandIndex, UInt32& rowCount, UInt32& unboundedCount)

@@ -52,9 +52,7 @@ Body::~Body()
 
 const ObjectClassInfo& Body::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::Body", &CreateFor<Body>, &Object::GetStaticClassInfo(),
-                                      nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<Body, Object>("Vesk::Physics::Builtin::Body");
 }
 
 Bool Body::Init()

@@ -7,9 +7,7 @@ namespace Vesk::Physics::Builtin
 {
 const ObjectClassInfo& BoxGeometry::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::BoxGeometry", &CreateFor<BoxGeometry>,
-                                      &Geometry::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<BoxGeometry, Geometry>("Vesk::Physics::Builtin::BoxGeometry");
 }
 
 void BoxGeometry::UpdateShape(BodyShape& shape, const Matrix& world, const Vector& angularMotion,

@@ -25,9 +25,7 @@ UInt64 Contact::MakeSurfacePairKey(const Surface* a, const Surface* b)
 
 const ObjectClassInfo& Contact::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::Contact", &CreateFor<Contact>,
-                                      &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<Contact, Object>("Vesk::Physics::Builtin::Contact");
 }
 
 Bool Contact::Init()

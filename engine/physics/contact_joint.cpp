@@ -13,9 +13,7 @@ ContactJoint::ContactJoint(ISimulator* simulator) : Joint(simulator, 3) {}
 
 const ObjectClassInfo& ContactJoint::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::ContactJoint", &CreateFor<ContactJoint>,
-                                      &Joint::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<ContactJoint, Joint>("Vesk::Physics::Builtin::ContactJoint");
 }
 
 void ContactJoint::Fill(BodyShape* shape0, BodyShape* shape1, Contact* contact, const Vector& point,

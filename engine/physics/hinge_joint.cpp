@@ -38,9 +38,7 @@ HingeJoint::HingeJoint(ISimulator* simulator)
 
 const ObjectClassInfo& HingeJoint::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::HingeJoint", &CreateFor<HingeJoint>,
-                                      &Joint::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<HingeJoint, Joint>("Vesk::Physics::Builtin::HingeJoint");
 }
 
 Bool HingeJoint::SetHingeAxis(const Vector& axis)

@@ -75,9 +75,7 @@ Island::~Island()
 
 const ObjectClassInfo& Island::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::Island", &CreateFor<Island>,
-                                      &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<Island, Object>("Vesk::Physics::Builtin::Island");
 }
 
 Bool Island::Init()

@@ -8,9 +8,7 @@ namespace Vesk::Physics::Builtin
 {
 const ObjectClassInfo& MeshGeometry::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::MeshGeometry", &CreateFor<MeshGeometry>,
-                                      &Geometry::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<MeshGeometry, Geometry>("Vesk::Physics::Builtin::MeshGeometry");
 }
 
 void MeshGeometry::UpdateShape(BodyShape& shape, const Matrix& world, const Vector& angularMotion,

@@ -43,6 +43,12 @@ protected:
     {
         return static_cast<Object*>(new (std::nothrow) T(simulator));
     }
+    // The record of concrete class T, named `name`, whose base class is Base.
+    template <class T, class Base> static const ObjectClassInfo& GetConcreteClassInfo(const char* name)
+    {
+        static const ObjectClassInfo info(name, &CreateFor<T>, &Base::GetStaticClassInfo(), nullptr, nullptr);
+        return info;
+    }
 
 private:
     Bool mInitialized = false;

@@ -6,9 +6,7 @@ namespace Vesk::Physics::Builtin
 {
 const ObjectClassInfo& PlaneField::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::PlaneField", &CreateFor<PlaneField>,
-                                      &Field::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<PlaneField, Field>("Vesk::Physics::Builtin::PlaneField");
 }
 
 void PlaneField::SetIslandTransform(const Matrix* transform)

@@ -7,9 +7,7 @@ namespace Vesk::Physics::Builtin
 {
 const ObjectClassInfo& PlaneGeometry::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::PlaneGeometry", &CreateFor<PlaneGeometry>,
-                                      &Geometry::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<PlaneGeometry, Geometry>("Vesk::Physics::Builtin::PlaneGeometry");
 }
 
 void PlaneGeometry::UpdateShape(BodyShape& shape, const Matrix& world, const Vector& angularMotion,

@@ -7,9 +7,7 @@ namespace Vesk::Physics::Builtin
 {
 const ObjectClassInfo& PointGeometry::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::PointGeometry", &CreateFor<PointGeometry>,
-                                      &Geometry::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<PointGeometry, Geometry>("Vesk::Physics::Builtin::PointGeometry");
 }
 
 void PointGeometry::UpdateShape(BodyShape& shape, const Matrix& world, const Vector&, const Vector&)

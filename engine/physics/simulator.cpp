@@ -3,6 +3,8 @@
 #include "engine/base/error_output.h"
 #include "engine/base/string_utils.h"
 #include "engine/core/built_in_class_table.h"
+#include "engine/core/create_as.h"
+#include "engine/core/destroy_as.h"
 #include "engine/physics/ball_joint.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_geometry.h"
@@ -203,42 +205,18 @@ const Simulator::ObjectClassInfo* Simulator::GetObjectClass(UInt32 index) const
 IObject* Simulator::CreateObject(const String& className)
 {
     const SInt32 index = mClasses.Find(className);
-    if (index < 0)
-    {
-        return nullptr;
-    }
-    const ObjectClassInfo* record = mClasses.GetValue(index);
-    if (record == nullptr || record->GetCreateFunction() == nullptr)
-    {
-        return nullptr;
-    }
-    IObject* object = record->GetCreateFunction()(this);
-    if (object == nullptr)
-    {
-        return nullptr;
-    }
-    if (dynamic_cast<Object*>(object) == nullptr)
-    {
-        String text("Physics::Builtin::Simulator::CreateObject(): Class '");
-        text.Append(className).Append(String("' is not derived from Builtin::Object"));
-        System::PrintErrorMessage(text.Begin());
-        // The object is of no use to anyone: the caller gets null and no other path could free it.
-        delete object;
-        return nullptr;
-    }
-    return object;
+    return Core::CreateAs<Object>(index < 0 ? nullptr : mClasses.GetValue(index), this, className,
+                                  "Physics::Builtin::Simulator::CreateObject()", "Builtin::Object");
 }
 
 Bool Simulator::DestroyObject(IObject*& object)
 {
-    if (dynamic_cast<Object*>(object) == nullptr)
+    if (!Core::DestroyAs<Object>(object))
     {
         System::PrintErrorMessage("Physics::Builtin::Simulator::DestroyObject(): Object is not derived from "
                                   "Builtin::Object");
         return false;
     }
-    delete object;
-    object = nullptr;
     return true;
 }
 

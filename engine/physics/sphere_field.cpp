@@ -6,9 +6,7 @@ namespace Vesk::Physics::Builtin
 {
 const ObjectClassInfo& SphereField::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::SphereField", &CreateFor<SphereField>,
-                                      &Field::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<SphereField, Field>("Vesk::Physics::Builtin::SphereField");
 }
 
 void SphereField::SetIslandTransform(const Matrix* transform)

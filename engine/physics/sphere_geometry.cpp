@@ -7,9 +7,7 @@ namespace Vesk::Physics::Builtin
 {
 const ObjectClassInfo& SphereGeometry::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::SphereGeometry", &CreateFor<SphereGeometry>,
-                                      &Geometry::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<SphereGeometry, Geometry>("Vesk::Physics::Builtin::SphereGeometry");
 }
 
 void SphereGeometry::UpdateShape(BodyShape& shape, const Matrix& world, const Vector& angularMotion,

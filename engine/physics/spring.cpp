@@ -8,9 +8,7 @@ Spring::Spring(ISimulator* simulator) : Object(simulator) {}
 
 const ObjectClassInfo& Spring::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::Spring", &CreateFor<Spring>,
-                                      &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<Spring, Object>("Vesk::Physics::Builtin::Spring");
 }
 
 Bool Spring::Init()

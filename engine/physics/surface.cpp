@@ -15,8 +15,6 @@ Surface::Surface(ISimulator* simulator) : Object(simulator), mId(gNextSurfaceId.
 
 const ObjectClassInfo& Surface::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::Surface", &CreateFor<Surface>,
-                                      &Object::GetStaticClassInfo(), nullptr, nullptr);
-    return info;
+    return GetConcreteClassInfo<Surface, Object>("Vesk::Physics::Builtin::Surface");
 }
 } // namespace Vesk::Physics::Builtin

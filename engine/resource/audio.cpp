@@ -115,19 +115,10 @@ IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEn
         return nullptr;
     }
     Util::IffChunk payloadChunk;
-    for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
+    if (!FindOnlyChunk(stream, Util::IffTag("DATA"), payloadChunk))
     {
-        const Util::IffChunk chunk = stream.GetChunkView(Util::IffTag("DATA"));
-        if (!chunk.IsValid())
-        {
-            continue;
-        }
-        if (payloadChunk.IsValid())
-        {
-            result.Add(ResultCodes::kParsingError, "Audio cannot contain more than one data chunk");
-            return nullptr;
-        }
-        payloadChunk = chunk;
+        result.Add(ResultCodes::kParsingError, "Audio cannot contain more than one data chunk");
+        return nullptr;
     }
     stream.Close();
     NativeAudio* audio = new NativeAudio(factory, id, data, IEnums::FileType::VESK, category, fileName);

@@ -47,6 +47,25 @@ Bool OpenNativeFile(Bool typeTaken, Util::IffStream& stream, const Char* version
     return header == NativeHeader::ACCEPTED;
 }
 
+Bool FindOnlyChunk(Util::IffStream& stream, UInt32 tag, Util::IffChunk& found)
+{
+    found = Util::IffChunk();
+    for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
+    {
+        const Util::IffChunk chunk = stream.GetChunkView(tag);
+        if (!chunk.IsValid())
+        {
+            continue;
+        }
+        if (found.IsValid())
+        {
+            return false;
+        }
+        found = chunk;
+    }
+    return true;
+}
+
 Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType kind, IEnums::ResourceType* resourceType,
                      IEnums::FileType* fileType, Bool* headerFound, Bool* versionSupported)
 {

@@ -26,6 +26,9 @@ NativeHeader OpenNativeHeader(Util::IffStream& stream, const Char* version, Util
 // ("Unsupported resource version.") false with the result set.
 Bool OpenNativeFile(Bool typeTaken, Util::IffStream& stream, const Char* version, Util::IffChunk& head,
                     Bool& dataReleasable, Result& result);
+// Walks the chunks after the current one for the one chunk of the tag: found is its view (an invalid view when there
+// is none); false when a second one follows.
+Bool FindOnlyChunk(Util::IffStream& stream, UInt32 tag, Util::IffChunk& found);
 // The probe of a native kind: whether the bytes are a chunk file of that type with a HEAD chunk of version "1.00";
 // reports the kind and file type VESK when the type matches, and sets the flags it can.
 Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType kind, IEnums::ResourceType* resourceType,

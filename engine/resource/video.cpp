@@ -134,19 +134,10 @@ IObject* NativeVideo::Create(const IObjectFactory* factory, IFileInterface*, IEn
         return nullptr;
     }
     Util::IffChunk dataChunk;
-    for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
+    if (!FindOnlyChunk(stream, Util::IffTag("DATA"), dataChunk))
     {
-        const Util::IffChunk chunk = stream.GetChunkView(Util::IffTag("DATA"));
-        if (!chunk.IsValid())
-        {
-            continue;
-        }
-        if (dataChunk.IsValid())
-        {
-            result.Set(ResultCodes::kParsingError, "File cannot contain more than one data chunk");
-            return nullptr;
-        }
-        dataChunk = chunk;
+        result.Set(ResultCodes::kParsingError, "File cannot contain more than one data chunk");
+        return nullptr;
     }
     using VideoLayout::DataChunk;
     const UInt8* digest = kNoDigest;

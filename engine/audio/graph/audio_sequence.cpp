@@ -11,6 +11,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_timeline.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_audio_stream.h"
@@ -59,20 +60,7 @@ AudioSequence::~AudioSequence()
     DestroyBoundingVolume(mBoundingVolume);
 }
 
-const AudioSequence::ClassInfo& AudioSequence::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::AudioSequence>::GetStaticClassInfo();
-}
-
-INode* AudioSequence::Create(const IFactory* factory)
-{
-    return new (std::nothrow) AudioSequence(factory);
-}
-
-const AudioSequence::ClassInfo& AudioSequence::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(AudioSequence)
 
 void AudioSequence::SetDefaults()
 {

@@ -4,6 +4,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_audio_stream.h"
@@ -28,20 +29,7 @@ AudioSource::~AudioSource()
     DestroyAudioStream();
 }
 
-const AudioSource::ClassInfo& AudioSource::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::AudioSource>::GetStaticClassInfo();
-}
-
-INode* AudioSource::Create(const IFactory* factory)
-{
-    return new (std::nothrow) AudioSource(factory);
-}
-
-const AudioSource::ClassInfo& AudioSource::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(AudioSource)
 
 void AudioSource::ResetToDefaults()
 {
@@ -66,18 +54,7 @@ Bool AudioSource::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
     switch (tracker->GetAttributeId(ClassRecord<ClassId::AudioSource>::GetAttributeInfoTable()))
     {
     case AUDIO_RESOURCE_ID:
-    {
-        String id;
-        if (!tracker->HasValue())
-        {
-            return true;
-        }
-        if (!tracker->GetValue(id, true) || !tracker->ResolveNodeId(id))
-        {
-            return false;
-        }
-        return mAudio.SetResourceIdField(id);
-    }
+        return mAudio.DeserializeResourceId(tracker);
     case BUFFER_TYPE:
         return DeserializeEnumValue<IEnums::BufferType>(mBufferType, tracker);
     default:

@@ -6,6 +6,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -34,20 +35,7 @@ Listener::Listener(const IFactory* factory) : Node(factory)
     SetDefaults();
 }
 
-const Listener::ClassInfo& Listener::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Listener>::GetStaticClassInfo();
-}
-
-INode* Listener::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Listener(factory);
-}
-
-const Listener::ClassInfo& Listener::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Listener)
 
 void Listener::SetDefaults()
 {

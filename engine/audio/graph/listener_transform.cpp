@@ -3,6 +3,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_subject.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -38,20 +39,7 @@ Bool IsFinite(const Math::Matrix<Float>& matrix)
 
 ListenerTransform::ListenerTransform(const IFactory* factory) : Transform(factory) {}
 
-const ListenerTransform::ClassInfo& ListenerTransform::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ListenerTransform>::GetStaticClassInfo();
-}
-
-INode* ListenerTransform::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ListenerTransform(factory);
-}
-
-const ListenerTransform::ClassInfo& ListenerTransform::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ListenerTransform)
 
 void ListenerTransform::ResetToDefaults()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/physics/graph/collider.h"
 #include "engine/physics/graph/physics_objects.h"
@@ -88,20 +89,7 @@ Body::Body(const IFactory* factory) : Transform(factory)
 
 Body::~Body() = default;
 
-const Body::ClassInfo& Body::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Body>::GetStaticClassInfo();
-}
-
-INode* Body::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Body(factory);
-}
-
-const Body::ClassInfo& Body::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Body)
 
 void Body::ResetBodyFields()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_box_geometry.h"
@@ -30,15 +31,7 @@ Collider::Collider(const IFactory* factory) : Transform(factory) {}
 
 Collider::~Collider() = default;
 
-const Collider::ClassInfo& Collider::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Collider>::GetStaticClassInfo();
-}
-
-const Collider::ClassInfo& Collider::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(Collider)
 
 void Collider::ResetColliderFields()
 {
@@ -162,20 +155,7 @@ Bool Collider::ProcessLogicSelf(IProcessLogicTracker* tracker)
 
 CubeCollider::CubeCollider(const IFactory* factory) : Collider(factory) {}
 
-const CubeCollider::ClassInfo& CubeCollider::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::CubeCollider>::GetStaticClassInfo();
-}
-
-INode* CubeCollider::Create(const IFactory* factory)
-{
-    return new (std::nothrow) CubeCollider(factory);
-}
-
-const CubeCollider::ClassInfo& CubeCollider::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(CubeCollider)
 
 void CubeCollider::ResetToDefaults()
 {
@@ -272,20 +252,7 @@ Bool CubeCollider::SetScaleFactorZ(Float z)
 
 SphereCollider::SphereCollider(const IFactory* factory) : Collider(factory) {}
 
-const SphereCollider::ClassInfo& SphereCollider::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::SphereCollider>::GetStaticClassInfo();
-}
-
-INode* SphereCollider::Create(const IFactory* factory)
-{
-    return new (std::nothrow) SphereCollider(factory);
-}
-
-const SphereCollider::ClassInfo& SphereCollider::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(SphereCollider)
 
 void SphereCollider::ResetToDefaults()
 {
@@ -337,20 +304,7 @@ Bool SphereCollider::SetRadius(Float radius)
 
 PlaneCollider::PlaneCollider(const IFactory* factory) : Collider(factory) {}
 
-const PlaneCollider::ClassInfo& PlaneCollider::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::PlaneCollider>::GetStaticClassInfo();
-}
-
-INode* PlaneCollider::Create(const IFactory* factory)
-{
-    return new (std::nothrow) PlaneCollider(factory);
-}
-
-const PlaneCollider::ClassInfo& PlaneCollider::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(PlaneCollider)
 
 void PlaneCollider::ResetToDefaults()
 {

@@ -3,6 +3,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_surface.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_contact.h"
@@ -38,20 +39,7 @@ Contact::Contact(const IFactory* factory) : Node(factory)
     ResetContactFields();
 }
 
-const Contact::ClassInfo& Contact::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Contact>::GetStaticClassInfo();
-}
-
-INode* Contact::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Contact(factory);
-}
-
-const Contact::ClassInfo& Contact::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Contact)
 
 void Contact::ResetContactFields()
 {

@@ -3,6 +3,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_field.h"
@@ -28,20 +29,7 @@ enum FieldAttribute : UInt32
 
 Field::Field(const IFactory* factory) : Transform(factory) {}
 
-const Field::ClassInfo& Field::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Field>::GetStaticClassInfo();
-}
-
-INode* Field::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Field(factory);
-}
-
-const Field::ClassInfo& Field::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Field)
 
 void Field::ResetFieldFields()
 {

@@ -3,6 +3,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_timeline.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_island.h"
@@ -15,20 +16,7 @@ namespace Vesk::Graph
 {
 Island::Island(const IFactory* factory) : Transform(factory) {}
 
-const Island::ClassInfo& Island::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Island>::GetStaticClassInfo();
-}
-
-INode* Island::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Island(factory);
-}
-
-const Island::ClassInfo& Island::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Island)
 
 void Island::ResetToDefaults()
 {

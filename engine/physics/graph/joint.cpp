@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_hinge_joint.h"
@@ -61,15 +62,7 @@ Joint::Joint(const IFactory* factory) : Transform(factory)
     ResetJointFields();
 }
 
-const Joint::ClassInfo& Joint::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Joint>::GetStaticClassInfo();
-}
-
-const Joint::ClassInfo& Joint::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(Joint)
 
 void Joint::ResetJointFields()
 {
@@ -205,20 +198,7 @@ Bool Joint::ProcessLogicSelf(IProcessLogicTracker* tracker)
 
 BallJoint::BallJoint(const IFactory* factory) : Joint(factory) {}
 
-const BallJoint::ClassInfo& BallJoint::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::BallJoint>::GetStaticClassInfo();
-}
-
-INode* BallJoint::Create(const IFactory* factory)
-{
-    return new (std::nothrow) BallJoint(factory);
-}
-
-const BallJoint::ClassInfo& BallJoint::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(BallJoint)
 
 Bool BallJoint::CreatePhysicsJoint(IInitTracker* tracker)
 {
@@ -242,20 +222,7 @@ HingeJoint::HingeJoint(const IFactory* factory) : Joint(factory)
     ResetHingeFields();
 }
 
-const HingeJoint::ClassInfo& HingeJoint::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::HingeJoint>::GetStaticClassInfo();
-}
-
-INode* HingeJoint::Create(const IFactory* factory)
-{
-    return new (std::nothrow) HingeJoint(factory);
-}
-
-const HingeJoint::ClassInfo& HingeJoint::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(HingeJoint)
 
 void HingeJoint::ResetHingeFields()
 {

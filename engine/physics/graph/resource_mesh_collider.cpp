@@ -3,6 +3,7 @@
 #include "engine/core/i_app_configuration.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_geometry.h"
@@ -24,20 +25,7 @@ constexpr UInt32 kMaxSurfaceSlots = 128;
 
 ResourceMeshCollider::ResourceMeshCollider(const IFactory* factory) : Collider(factory) {}
 
-const ResourceMeshCollider::ClassInfo& ResourceMeshCollider::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::ResourceMeshCollider>::GetStaticClassInfo();
-}
-
-INode* ResourceMeshCollider::Create(const IFactory* factory)
-{
-    return new (std::nothrow) ResourceMeshCollider(factory);
-}
-
-const ResourceMeshCollider::ClassInfo& ResourceMeshCollider::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(ResourceMeshCollider)
 
 void ResourceMeshCollider::ResetToDefaults()
 {
@@ -52,14 +40,7 @@ Bool ResourceMeshCollider::DeserializeBaseAttribute(IDeserializeAttributeTracker
     {
         return Collider::DeserializeBaseAttribute(tracker);
     }
-    String id;
-    if (!tracker->HasValue() || !tracker->GetValue(id, true))
-    {
-        return true;
-    }
-    const Bool resolved = tracker->ResolveNodeId(id);
-    mMeshTarget.SetResourceIdField(id);
-    return resolved;
+    return mMeshTarget.DeserializeResourceIdAsRead(tracker);
 }
 
 Bool ResourceMeshCollider::InitSelf(IInitTracker* tracker)

@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_simulator.h"
@@ -43,20 +44,7 @@ Spring::Spring(const IFactory* factory) : Transform(factory)
     ResetSpringFields();
 }
 
-const Spring::ClassInfo& Spring::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Spring>::GetStaticClassInfo();
-}
-
-INode* Spring::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Spring(factory);
-}
-
-const Spring::ClassInfo& Spring::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Spring)
 
 void Spring::ResetSpringFields()
 {

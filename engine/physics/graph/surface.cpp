@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_class.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_simulator.h"
@@ -14,20 +15,7 @@ namespace Vesk::Graph
 {
 Surface::Surface(const IFactory* factory) : Node(factory) {}
 
-const Surface::ClassInfo& Surface::GetStaticClassInfo()
-{
-    return ClassRecord<ClassId::Surface>::GetStaticClassInfo();
-}
-
-INode* Surface::Create(const IFactory* factory)
-{
-    return new (std::nothrow) Surface(factory);
-}
-
-const Surface::ClassInfo& Surface::GetClassInfo() const
-{
-    return GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CLASS_INFO(Surface)
 
 void Surface::ResetToDefaults()
 {

@@ -1,5 +1,6 @@
 #include "engine/video/gl/gl_shader_source.h"
 
+#include "engine/base/text_scan.h"
 #include "engine/video/gl/gl_capabilities.h"
 #include "engine/video/gl/gl_platform.h"
 
@@ -14,20 +15,15 @@ constexpr Text::size_type kNone = Text::npos;
 // Nested parentheses deeper than this end the call rewrite as unbalanced ones do.
 constexpr UInt32 kMaxParenthesisDepth = 64;
 
-Bool IsBlank(Char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
 Text Trim(const Text& text)
 {
     Text::size_type first = 0;
     Text::size_type last = text.size();
-    while (first < last && IsBlank(text[first]))
+    while (first < last && Util::IsBlank(text[first]))
     {
         ++first;
     }
-    while (last > first && IsBlank(text[last - 1]))
+    while (last > first && Util::IsBlank(text[last - 1]))
     {
         --last;
     }
@@ -108,7 +104,7 @@ void RemovePrecisionStatements(Text& text)
             return;
         }
         const Text::size_type after = at + keyword.size();
-        if (at > 0 && !IsBlank(text[at - 1]))
+        if (at > 0 && !Util::IsBlank(text[at - 1]))
         {
             start = after;
             continue;
@@ -117,7 +113,7 @@ void RemovePrecisionStatements(Text& text)
         {
             return;
         }
-        if (!IsBlank(text[after]))
+        if (!Util::IsBlank(text[after]))
         {
             start = after;
             continue;
@@ -184,7 +180,7 @@ Bool SkipParentheses(const Text& text, Text::size_type& position, Char open, Cha
 
 Text::size_type SkipBlanks(const Text& text, Text::size_type position)
 {
-    while (position < text.size() && IsBlank(text[position]))
+    while (position < text.size() && Util::IsBlank(text[position]))
     {
         ++position;
     }
