@@ -15,7 +15,6 @@
 #include "platform/mfc/dc.h"
 #include "platform/mfc/document.h"
 #include "platform/mfc/file_dialog.h"
-#include "platform/mfc/mem_file.h"
 
 #include <cairo.h>
 
@@ -821,13 +820,7 @@ bool CMvView::OnEditCopy()
     {
         CollectSubtree(o, copied);
     }
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        copied.Serialize(ar);
-        ar.Close();
-    }
-    SceneClipboard() = file.Detach();
+    SceneClipboard() = copied.ToBytes();
     return true;
 }
 
@@ -841,13 +834,7 @@ bool CMvView::OnEditPaste()
         return false;
     }
     CMvList pasted;
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    try
-    {
-        CArchive ar(&file, CArchive::load);
-        pasted.Serialize(ar);
-    }
-    catch (...)
+    if (!pasted.FromBytes(bytes))
     {
         return false;
     }
