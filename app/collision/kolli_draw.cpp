@@ -186,20 +186,7 @@ void CKolliView::ShowRaster(int show)
     {
         return;
     }
-    if (show)
-    {
-        if (m_nGemerkterRasterStil == 0)
-        {
-            m_nGemerkterRasterStil = CMvGrid::StyleDots;
-        }
-        m_pGrid->SetGridStyle(m_nGemerkterRasterStil);
-    }
-    else
-    {
-        m_nGemerkterRasterStil = m_pGrid->GetGridStyle();
-        m_pGrid->SetGridStyle(CMvGrid::StyleNone);
-    }
-    m_pGrid->Invalidate();
+    m_pGrid->ShowKeptStyle(show != 0, m_nGemerkterRasterStil, CMvGrid::StyleDots);
     InvalidateView();
 }
 
