@@ -6,7 +6,6 @@
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_list.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -167,23 +166,15 @@ bool CBaseDiagramView::PrintToPdf(const char* path)
     {
         return false;
     }
-    cairo_surface_t* surface = cairo_pdf_surface_create(path, kSheetWidth, kSheetHeight);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
-    {
-        cairo_surface_destroy(surface);
-        return false;
-    }
-    cairo_t* cr = cairo_create(surface);
-    mPrinting = true;
-    mPagePixelsPerPoint = 1.0;
-    const bool printed = PrintPage(cr, kSheetWidth, kSheetHeight);
-    mPrinting = false;
-    cairo_show_page(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const bool ok = printed && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return ok;
+    return WritePdfPage(path, kSheetWidth, kSheetHeight,
+                        [this](cairo_t* cr)
+                        {
+                            mPrinting = true;
+                            mPagePixelsPerPoint = 1.0;
+                            const bool printed = PrintPage(cr, kSheetWidth, kSheetHeight);
+                            mPrinting = false;
+                            return printed;
+                        });
 }
 
 void CBaseDiagramView::PaintPrintPreview_D2D()
