@@ -1,7 +1,7 @@
 #include "app/views2d/zeit_setzer.h"
 
 #include "app/dialogs/dialog_layout.h"
-#include "app/views2d/decimal_text.h"
+#include "platform/basilo/decimal_text.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
