@@ -78,25 +78,6 @@ void CBaseDiagramView::MapPageToDevice(int width, int height)
     }
 }
 
-void CBaseDiagramView::PaintObject(CMvObject* pObj, CMvDC& dc)
-{
-    std::vector<const CMvObject*> chain;
-    for (const CMvObject* p = pObj; p; p = p->GetParent())
-    {
-        chain.push_back(p);
-    }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    {
-        dc.Push((*it)->GetTransf());
-    }
-    pObj->Paint(dc);
-    for (size_t i = 0; i < chain.size(); ++i)
-    {
-        dc.Pop();
-    }
-    pObj->Validate();
-}
-
 void CBaseDiagramView::MainRenderLoop(const std::vector<CMvObject*>& order, size_t first, CMvDC& dc)
 {
     for (size_t i = first; i < order.size(); ++i)

@@ -695,6 +695,25 @@ CMvObject* CMvView::HitTest(MvPoint scenePoint) const
     return nullptr;
 }
 
+void CMvView::PaintObject(CMvObject* pObj, CMvDC& dc)
+{
+    std::vector<const CMvObject*> chain;
+    for (const CMvObject* p = pObj; p; p = p->GetParent())
+    {
+        chain.push_back(p);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        dc.Push((*it)->GetTransf());
+    }
+    pObj->Paint(dc);
+    for (size_t i = 0; i < chain.size(); ++i)
+    {
+        dc.Pop();
+    }
+    pObj->Validate();
+}
+
 void CMvView::Render(cairo_t* cr)
 {
     CMvDC dc(cr, mWidth, mHeight, mPixelsPerCm, mCentre);
@@ -702,22 +721,7 @@ void CMvView::Render(cairo_t* cr)
     dc.Clear(mBkgColor);
     for (CMvObject* o : PaintOrder())
     {
-        // Each object is placed by its whole chain, so that mirrored and scaled parents draw exactly.
-        std::vector<const CMvObject*> chain;
-        for (const CMvObject* p = o; p; p = p->GetParent())
-        {
-            chain.push_back(p);
-        }
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        {
-            dc.Push((*it)->GetTransf());
-        }
-        o->Paint(dc);
-        for (size_t i = 0; i < chain.size(); ++i)
-        {
-            dc.Pop();
-        }
-        o->Validate();
+        PaintObject(o, dc);
     }
     PaintXtra(dc);
     if (mDrawMode == DrawScreen)
