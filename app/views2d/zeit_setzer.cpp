@@ -1,12 +1,12 @@
 #include "app/views2d/zeit_setzer.h"
 
 #include "app/dialogs/dialog_layout.h"
-#include "platform/basilo/decimal_text.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/movie_view_constants.h"
 #include "app/views2d/view3d_services.h"
+#include "platform/basilo/decimal_text.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
