@@ -7,11 +7,11 @@
 #include "app/views2d/print_scale_dlg.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_grid.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/mfc/afx.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <cmath>
@@ -81,20 +81,8 @@ bool CKolliView::D2DPrint(const char* pdfPath)
     {
         return false;
     }
-    cairo_surface_t* surface = cairo_pdf_surface_create(pdfPath, kPageWidth, kPageHeight);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
-    {
-        cairo_surface_destroy(surface);
-        return false;
-    }
-    cairo_t* cr = cairo_create(surface);
-    const bool printed = RenderPage(cr, kPageWidth, kPageHeight, 1.0);
-    cairo_show_page(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const bool ok = printed && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return ok;
+    return WritePdfPage(pdfPath, kPageWidth, kPageHeight,
+                        [this](cairo_t* cr) { return RenderPage(cr, kPageWidth, kPageHeight, 1.0); });
 }
 
 bool CKolliView::PaintPrintPreview(const char* pngPath)
@@ -186,20 +174,7 @@ void CKolliView::ShowRaster(int show)
     {
         return;
     }
-    if (show)
-    {
-        if (m_nGemerkterRasterStil == 0)
-        {
-            m_nGemerkterRasterStil = CMvGrid::StyleDots;
-        }
-        m_pGrid->SetGridStyle(m_nGemerkterRasterStil);
-    }
-    else
-    {
-        m_nGemerkterRasterStil = m_pGrid->GetGridStyle();
-        m_pGrid->SetGridStyle(CMvGrid::StyleNone);
-    }
-    m_pGrid->Invalidate();
+    m_pGrid->ShowKeptStyle(show != 0, m_nGemerkterRasterStil, CMvGrid::StyleDots);
     InvalidateView();
 }
 

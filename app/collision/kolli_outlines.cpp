@@ -427,19 +427,13 @@ void CKolliView::CopyMovieObjects()
     CMvObject::IsCopyPaste = 0;
     std::vector<BYTE> bytes = file.Detach();
     CMvList read;
-    CMemFile in(bytes.data(), static_cast<UINT>(bytes.size()));
     CMvObject::IsCopyPaste = 1;
-    try
+    const bool readBack = read.FromBytes(bytes);
+    CMvObject::IsCopyPaste = 0;
+    if (!readBack)
     {
-        CArchive ar(&in, CArchive::load);
-        read.Serialize(ar);
-    }
-    catch (...)
-    {
-        CMvObject::IsCopyPaste = 0;
         return;
     }
-    CMvObject::IsCopyPaste = 0;
 
     auto* dummy = new CMvDummy(m_pDaten, KolliString(IDS_KOLLI_MOVIE_OBJEKTE));
     dummy->SetParent(GetBackgroundObj());
@@ -504,13 +498,7 @@ void CKolliView::CopyMovieChildren(int i)
     {
         return;
     }
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        children.Serialize(ar);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes = file.Detach();
+    const std::vector<BYTE> bytes = children.ToBytes();
     for (CMvObject* parent : {static_cast<CMvObject*>(m_pFzg[i]), static_cast<CMvObject*>(m_pAuslaufFzg[i])})
     {
         if (!parent)
@@ -518,13 +506,7 @@ void CKolliView::CopyMovieChildren(int i)
             continue;
         }
         CMvList read;
-        CMemFile in(bytes.data(), static_cast<UINT>(bytes.size()));
-        try
-        {
-            CArchive ar(&in, CArchive::load);
-            read.Serialize(ar);
-        }
-        catch (...)
+        if (!read.FromBytes(bytes))
         {
             return;
         }

@@ -2,9 +2,7 @@
 
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/datenbank_dlg.h"
-#include "platform/basilo/edit_double.h"
 #include "platform/basilo/fehler_meldung.h"
-#include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/scal_bmp.h"
 #include "platform/kesmv/open_graphic_dlg.h"
@@ -26,35 +24,30 @@ CAnhaengerDlg::CAnhaengerDlg(CWnd* pParent, CKesData* pData, int n, int mode)
 
 void CAnhaengerDlg::BuildObjects()
 {
-    const CEditColors* colors = &KesCfg.mEditFarben;
-    auto edit = [&](UINT id, double* value, double min, double max, int decimals, int unit) {
-        new CEditDouble(this, id, value, min, max, static_cast<BYTE>(decimals), 0.0, colors, &mMapColors,
-                        UnitType(unit));
-    };
     CAnhaengerDaten& a = mSpiegel;
-    edit(IDC_ANH_LEERMASSE, &a.mLeerMasse, 0, 9999999, 0, 1);
-    edit(IDC_ANH_ISTMASSE, &a.mIstMasse, 0, 9999999, 0, 1);
-    edit(IDC_ANH_EESMASSE, &a.mEesMasse, 0, 9999999, 0, 1);
-    edit(IDC_ANH_BELADUNG, &a.mBeladung, 0, 9999999, 0, 1);
-    edit(IDC_ANH_TRAEGHEIT, &a.mTraegheitsmoment, 0, 99999999, 0, 11);
-    edit(IDC_ANH_LAENGE, &a.mLaenge, 0, 50, 3, 6);
-    edit(IDC_ANH_BREITE, &a.mBreite, 0, 10, 3, 6);
-    edit(IDC_ANH_HOEHE, &a.mHoehe, 0, 50, 3, 6);
-    edit(IDC_ANH_SPUR_VORN, &a.mSpurVorn, 0, 10, 3, 6);
-    edit(IDC_ANH_SPUR_HINTEN, &a.mSpurHinten, 0, 10, 3, 6);
-    edit(IDC_ANH_UEBERHANG, &a.mUeberhangVorn, 0, 10, 3, 6);
-    edit(IDC_ANH_DEICHSEL, &a.mDeichsel, 0, 50, 3, 6);
-    edit(IDC_ANH_KUPPLUNG, &a.mKupplungAbstand, -10, 50, 3, 6);
-    edit(IDC_ANH_RADSTAND12, &a.mRadstand12, 0, 30, 3, 6);
-    edit(IDC_ANH_RADSTAND13, &a.mRadstand13, 0, 30, 3, 6);
-    edit(IDC_ANH_RADIUS_VORN, &a.mRadRadiusVorn, 0, 5, 3, 6);
-    edit(IDC_ANH_RADIUS_HINTEN, &a.mRadRadiusHinten, 0, 5, 3, 6);
-    edit(IDC_ANH_BREITE_VORN, &a.mRadBreiteVorn, 0, 5, 3, 6);
-    edit(IDC_ANH_BREITE_HINTEN, &a.mRadBreiteHinten, 0, 5, 3, 6);
-    edit(IDC_ANH_WINKEL_DEICHSEL, &a.mWinkelDeichsel, -360, 360, 1, 0);
-    edit(IDC_ANH_WINKEL_HAENGER, &a.mWinkelHaenger, -360, 360, 1, 0);
-    edit(IDC_ANH_SCHWERPUNKT, &a.mSchwerpunktRueck, -10, 100, 2, 6);
-    edit(IDC_ANH_DREHPUNKT, &a.mDrehpunktRueck, -10, 100, 2, 6);
+    AddDoubleEdit(IDC_ANH_LEERMASSE, &a.mLeerMasse, 0, 9999999, 0, 1);
+    AddDoubleEdit(IDC_ANH_ISTMASSE, &a.mIstMasse, 0, 9999999, 0, 1);
+    AddDoubleEdit(IDC_ANH_EESMASSE, &a.mEesMasse, 0, 9999999, 0, 1);
+    AddDoubleEdit(IDC_ANH_BELADUNG, &a.mBeladung, 0, 9999999, 0, 1);
+    AddDoubleEdit(IDC_ANH_TRAEGHEIT, &a.mTraegheitsmoment, 0, 99999999, 0, 11);
+    AddDoubleEdit(IDC_ANH_LAENGE, &a.mLaenge, 0, 50, 3, 6);
+    AddDoubleEdit(IDC_ANH_BREITE, &a.mBreite, 0, 10, 3, 6);
+    AddDoubleEdit(IDC_ANH_HOEHE, &a.mHoehe, 0, 50, 3, 6);
+    AddDoubleEdit(IDC_ANH_SPUR_VORN, &a.mSpurVorn, 0, 10, 3, 6);
+    AddDoubleEdit(IDC_ANH_SPUR_HINTEN, &a.mSpurHinten, 0, 10, 3, 6);
+    AddDoubleEdit(IDC_ANH_UEBERHANG, &a.mUeberhangVorn, 0, 10, 3, 6);
+    AddDoubleEdit(IDC_ANH_DEICHSEL, &a.mDeichsel, 0, 50, 3, 6);
+    AddDoubleEdit(IDC_ANH_KUPPLUNG, &a.mKupplungAbstand, -10, 50, 3, 6);
+    AddDoubleEdit(IDC_ANH_RADSTAND12, &a.mRadstand12, 0, 30, 3, 6);
+    AddDoubleEdit(IDC_ANH_RADSTAND13, &a.mRadstand13, 0, 30, 3, 6);
+    AddDoubleEdit(IDC_ANH_RADIUS_VORN, &a.mRadRadiusVorn, 0, 5, 3, 6);
+    AddDoubleEdit(IDC_ANH_RADIUS_HINTEN, &a.mRadRadiusHinten, 0, 5, 3, 6);
+    AddDoubleEdit(IDC_ANH_BREITE_VORN, &a.mRadBreiteVorn, 0, 5, 3, 6);
+    AddDoubleEdit(IDC_ANH_BREITE_HINTEN, &a.mRadBreiteHinten, 0, 5, 3, 6);
+    AddDoubleEdit(IDC_ANH_WINKEL_DEICHSEL, &a.mWinkelDeichsel, -360, 360, 1, 0);
+    AddDoubleEdit(IDC_ANH_WINKEL_HAENGER, &a.mWinkelHaenger, -360, 360, 1, 0);
+    AddDoubleEdit(IDC_ANH_SCHWERPUNKT, &a.mSchwerpunktRueck, -10, 100, 2, 6);
+    AddDoubleEdit(IDC_ANH_DREHPUNKT, &a.mDrehpunktRueck, -10, 100, 2, 6);
 }
 
 void CAnhaengerDlg::LoadTrailer()

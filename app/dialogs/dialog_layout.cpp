@@ -82,6 +82,14 @@ void CDlgLayout::Register(UINT templateId)
     Associations()[templateId] = mLabels;
 }
 
+void CDlgLayout::RegisterOnce(UINT templateId, void (*build)())
+{
+    if (Associations().find(templateId) == Associations().end())
+    {
+        build();
+    }
+}
+
 std::vector<UINT> CDlgLayout::LabelsOf(UINT templateId, UINT id)
 {
     const auto dialog = Associations().find(templateId);

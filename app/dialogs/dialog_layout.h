@@ -34,6 +34,9 @@ public:
 
     // Registers the template under `templateId` and keeps the label association for that dialog.
     void Register(UINT templateId);
+    // Runs `build`, which lays out and registers the template `templateId`, unless that template is registered: a
+    // dialog whose template is made when it is first opened calls this from its constructor.
+    static void RegisterOnce(UINT templateId, void (*build)());
 
     // The labels and units that belong to control `id` of dialog `templateId`.
     static std::vector<UINT> LabelsOf(UINT templateId, UINT id);

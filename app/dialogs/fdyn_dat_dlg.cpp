@@ -3,7 +3,6 @@
 #include "app/dialogs/bremskraft_dlg.h"
 #include "app/dialogs/reifen_tragfaehigkeit.h"
 #include "app/ids/kes_ids.h"
-#include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/scal_bmp.h"
@@ -43,51 +42,46 @@ CFDynDatDlg::~CFDynDatDlg()
 
 void CFDynDatDlg::BuildObjects()
 {
-    const CEditColors* colors = &KesCfg.mEditFarben;
-    auto edit = [&](UINT id, double* value, double min, double max, int decimals, int unit) {
-        new CEditDouble(this, id, value, min, max, static_cast<BYTE>(decimals), 0.0, colors, &mMapColors,
-                        UnitType(unit));
-    };
     CKfzDaten& k = mKfz;
-    edit(IDC_FDYN_FEDER_HL, &k.mFeder[CKfzDaten::HL], 0, 999999999, 0, 9);
-    edit(IDC_FDYN_FEDER_VR, &k.mFeder[CKfzDaten::VR], 0, 999999999, 0, 9);
-    edit(IDC_FDYN_FEDER_VL, &k.mFeder[CKfzDaten::VL], 0, 999999999, 0, 9);
-    edit(IDC_FDYN_FEDER_HR, &k.mFeder[CKfzDaten::HR], 0, 999999999, 0, 9);
-    edit(IDC_FDYN_DAEMPF_HL, &k.mDaempfung[CKfzDaten::HL], 0, 999999999, 0, 16);
-    edit(IDC_FDYN_DAEMPF_VL, &k.mDaempfung[CKfzDaten::VL], 0, 999999999, 0, 16);
-    edit(IDC_FDYN_DAEMPF_VR, &k.mDaempfung[CKfzDaten::VR], 0, 999999999, 0, 16);
-    edit(IDC_FDYN_DAEMPF_HR, &k.mDaempfung[CKfzDaten::HR], 0, 999999999, 0, 16);
-    edit(IDC_FDYN_FEDERLAENGE, &k.mFederLaenge, 0, 99, 2, 6);
-    edit(IDC_FDYN_REIFENWERT, &k.mReifenWert, 1, 99, 1, 0);
-    edit(IDC_FDYN_GLEIT_HAFT, &k.mGleitHaft, 0, 10, 3, 0);
+    AddDoubleEdit(IDC_FDYN_FEDER_HL, &k.mFeder[CKfzDaten::HL], 0, 999999999, 0, 9);
+    AddDoubleEdit(IDC_FDYN_FEDER_VR, &k.mFeder[CKfzDaten::VR], 0, 999999999, 0, 9);
+    AddDoubleEdit(IDC_FDYN_FEDER_VL, &k.mFeder[CKfzDaten::VL], 0, 999999999, 0, 9);
+    AddDoubleEdit(IDC_FDYN_FEDER_HR, &k.mFeder[CKfzDaten::HR], 0, 999999999, 0, 9);
+    AddDoubleEdit(IDC_FDYN_DAEMPF_HL, &k.mDaempfung[CKfzDaten::HL], 0, 999999999, 0, 16);
+    AddDoubleEdit(IDC_FDYN_DAEMPF_VL, &k.mDaempfung[CKfzDaten::VL], 0, 999999999, 0, 16);
+    AddDoubleEdit(IDC_FDYN_DAEMPF_VR, &k.mDaempfung[CKfzDaten::VR], 0, 999999999, 0, 16);
+    AddDoubleEdit(IDC_FDYN_DAEMPF_HR, &k.mDaempfung[CKfzDaten::HR], 0, 999999999, 0, 16);
+    AddDoubleEdit(IDC_FDYN_FEDERLAENGE, &k.mFederLaenge, 0, 99, 2, 6);
+    AddDoubleEdit(IDC_FDYN_REIFENWERT, &k.mReifenWert, 1, 99, 1, 0);
+    AddDoubleEdit(IDC_FDYN_GLEIT_HAFT, &k.mGleitHaft, 0, 10, 3, 0);
     for (UINT i = 0; i < 4; ++i)
     {
         const int wheel = kReihe[i];
-        edit(IDC_FDYN_VERSATZ + 2 * i, &k.mRadVersatz[wheel][0], -10, 10, 3, 6);
-        edit(IDC_FDYN_VERSATZ + 2 * i + 1, &k.mRadVersatz[wheel][1], -10, 10, 3, 6);
-        edit(IDC_FDYN_TRAGF_HL + i, &k.mTragfaehigkeit[wheel], 0, 999999999, 0, 12);
-        edit(IDC_FDYN_SCHRAEG_HL + i, &k.mSchraeglaufMax[wheel], 0, 100, 0, 0);
-        edit(IDC_BKV_UNTEN + i, &k.mBremsUnten[i], 0, 100, 3, 0);
-        edit(IDC_BKV_OBEN + i, &k.mBremsOben[i], 0, 100, 3, 0);
+        AddDoubleEdit(IDC_FDYN_VERSATZ + 2 * i, &k.mRadVersatz[wheel][0], -10, 10, 3, 6);
+        AddDoubleEdit(IDC_FDYN_VERSATZ + 2 * i + 1, &k.mRadVersatz[wheel][1], -10, 10, 3, 6);
+        AddDoubleEdit(IDC_FDYN_TRAGF_HL + i, &k.mTragfaehigkeit[wheel], 0, 999999999, 0, 12);
+        AddDoubleEdit(IDC_FDYN_SCHRAEG_HL + i, &k.mSchraeglaufMax[wheel], 0, 100, 0, 0);
+        AddDoubleEdit(IDC_BKV_UNTEN + i, &k.mBremsUnten[i], 0, 100, 3, 0);
+        AddDoubleEdit(IDC_BKV_OBEN + i, &k.mBremsOben[i], 0, 100, 3, 0);
     }
-    edit(IDC_FDYN_LOADINDEX, &k.mLoadIndex, 0, 9999999, 0, 12);
-    edit(IDC_FDYN_LEISTUNG, &k.mAntriebsleistung, 0, 1000, 0, 0);
-    edit(IDC_FDYN_MOTORBREMSE, &k.mMotorBremse, 0, 100, 3, 0);
-    edit(IDC_BKV_KNICK, &k.mKnickZ, 0, 100, 3, 0);
-    edit(IDC_FDYN_CW, &k.mCw, 0, 100, 3, 0);
-    edit(IDC_FDYN_QUERSCHNITT, &k.mQuerschnitt, 0, 200, 2, 14);
-    edit(IDC_FDYN_GEGENWIND, &k.mGegenwind, -200, 200, 0, 3);
-    edit(IDC_FDYN_ROLL10, &k.mRollWid10, 0, 100, 3, 0);
-    edit(IDC_FDYN_ROLL200, &k.mRollWid200, 0, 100, 3, 0);
-    edit(IDC_FDYN_VMAX, &k.mHoechstGeschw, 0, 500, 0, 3);
-    edit(IDC_FDYN_SPUR_SCHLUPF, &k.mSpurSchlupf, 0, 100, 0, 0);
-    edit(IDC_FDYN_SPUR_FAKTOR, &k.mSpurFaktor, 0, 1, 1, 0);
-    edit(IDC_FDYN_SPUR_VERH, &k.mSpurVerhaeltnis, 0, 1, 1, 0);
+    AddDoubleEdit(IDC_FDYN_LOADINDEX, &k.mLoadIndex, 0, 9999999, 0, 12);
+    AddDoubleEdit(IDC_FDYN_LEISTUNG, &k.mAntriebsleistung, 0, 1000, 0, 0);
+    AddDoubleEdit(IDC_FDYN_MOTORBREMSE, &k.mMotorBremse, 0, 100, 3, 0);
+    AddDoubleEdit(IDC_BKV_KNICK, &k.mKnickZ, 0, 100, 3, 0);
+    AddDoubleEdit(IDC_FDYN_CW, &k.mCw, 0, 100, 3, 0);
+    AddDoubleEdit(IDC_FDYN_QUERSCHNITT, &k.mQuerschnitt, 0, 200, 2, 14);
+    AddDoubleEdit(IDC_FDYN_GEGENWIND, &k.mGegenwind, -200, 200, 0, 3);
+    AddDoubleEdit(IDC_FDYN_ROLL10, &k.mRollWid10, 0, 100, 3, 0);
+    AddDoubleEdit(IDC_FDYN_ROLL200, &k.mRollWid200, 0, 100, 3, 0);
+    AddDoubleEdit(IDC_FDYN_VMAX, &k.mHoechstGeschw, 0, 500, 0, 3);
+    AddDoubleEdit(IDC_FDYN_SPUR_SCHLUPF, &k.mSpurSchlupf, 0, 100, 0, 0);
+    AddDoubleEdit(IDC_FDYN_SPUR_FAKTOR, &k.mSpurFaktor, 0, 1, 1, 0);
+    AddDoubleEdit(IDC_FDYN_SPUR_VERH, &k.mSpurVerhaeltnis, 0, 1, 1, 0);
     for (UINT axis = 0; axis < 3; ++axis)
     {
-        edit(IDC_FDYN_SENSOR + axis, &mSensorAbstand[axis], -100, 100, 2, 6);
+        AddDoubleEdit(IDC_FDYN_SENSOR + axis, &mSensorAbstand[axis], -100, 100, 2, 6);
     }
-    edit(IDC_FDYN_STRUKTUR, &k.mStruktursteifigkeit, 0, 9999999, 0, 10);
+    AddDoubleEdit(IDC_FDYN_STRUKTUR, &k.mStruktursteifigkeit, 0, 9999999, 0, 10);
 }
 
 void CFDynDatDlg::TyreFactorFromHardness()

@@ -2,6 +2,7 @@
 
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/datenbank_dlg.h"
+#include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -51,6 +52,12 @@ void CFzgDialog::SetFzgFarben()
     const int color = mFzg >= 0 && mFzg < CKesData::kFahrzeuge ? static_cast<int>(KES_COLOR_FZG_FIRST + mFzg) : -1;
     mMapColors.SetColorIds(color, -1, color, -1);
     SetUseFzgColors(KesCfg.mFzgFarbenMasken ? TRUE : FALSE);
+}
+
+void CFzgDialog::AddDoubleEdit(UINT id, double* value, double min, double max, int decimals, int unit, double step)
+{
+    new CEditDouble(this, id, value, min, max, static_cast<BYTE>(decimals), step, &KesCfg.mEditFarben, &mMapColors,
+                    UnitType(unit));
 }
 
 void CFzgDialog::SetFzgCaption(const CString& text)

@@ -9,6 +9,7 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/kfz_daten.h"
 #include "platform/basilo/mdi_dialog.h"
+#include "platform/basilo/units_system_configuration.h"
 
 class CKesData;
 
@@ -60,6 +61,10 @@ protected:
 
     // Vehicle colours of the edits (colour id 17270 + n) switched by the configuration.
     void SetFzgFarben();
+    // A double edit of control `id` over `value` in the configured edit colours, taking the vehicle colours, with its
+    // text in `unit`.
+    void AddDoubleEdit(UINT id, double* value, double min, double max, int decimals, int unit = UnitNone,
+                       double step = 0.0);
     // "%s - [ %s %d ]" of `text`, "Fahrzeug" and n + 1.
     void SetFzgCaption(const CString& text);
     // The previous and next buttons: "Fzg n" of the neighbour, "-" and disabled without one.

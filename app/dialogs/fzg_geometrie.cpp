@@ -11,7 +11,6 @@
 #include "app/dialogs/vehicle_views.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/datenbank_dlg.h"
-#include "platform/basilo/edit_double.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/fzg_combo.h"
 #include "platform/basilo/fzg_datenbank.h"
@@ -125,54 +124,49 @@ CFzgGeometrie* CFzgGeometrie::CreateOrShow(CKesData* pData, int n)
 
 void CFzgGeometrie::BuildObjects()
 {
-    const CEditColors* colors = &KesCfg.mEditFarben;
-    auto edit = [&](UINT id, double* value, int unit, double min, double max, int decimals) {
-        new CEditDouble(this, id, value, min, max, static_cast<BYTE>(decimals), 0.0, colors, &mMapColors,
-                        UnitType(unit));
-    };
     CKfzDaten& k = mKfz;
-    new CFzgCombo(this, kIdFzgCombo, 1, &mFzg, 0, colors, &mMapColors);
-    edit(IDC_GEO_LAENGE, &k.mLaenge, 6, 0, 100, 3);
-    edit(IDC_GEO_BREITE, &k.mBreite, 6, 0, 100, 3);
-    edit(IDC_RADSTAND, &k.mRadstand, 6, 0, 100, 3);
-    edit(IDC_GEO_DREHPUNKT, &k.mDrehpunktAbstand, 6, 0, 100, 3);
-    edit(IDC_RADSTAND2, &k.mAchsabstand2, 6, 0, 100, 3);
-    edit(IDC_GEO_UEBERHANG, &k.mUeberhangVorn, 6, -10, 100, 3);
-    edit(IDC_GEO_SPUR_VORN, &mAchsWerte[0], 6, 0, 100, 3);
-    edit(IDC_GEO_SPUR_HINTEN, &mAchsWerte[1], 6, 0, 100, 3);
-    edit(IDC_GEO_LEERMASSE, &k.mLeerMasse, 1, 0, 99999999, 0);
-    edit(IDC_GEO_EES_MASSE, &k.mEesMasse, 1, 0, 99999999, 0);
-    edit(IDC_GEO_ZUSATZMASSE, &k.mZusatzMasse, 1, 0, 99999999, 0);
-    edit(IDC_GEO_GESAMTMASSE, &k.mGesamtMasse, 1, 0, 99999999, 0);
-    edit(IDC_GEO_LENKUEBERSETZUNG, &k.mLenkuebersetzung, 0, 0, 100, 0);
-    edit(IDC_GEO_REIBUNG, &k.mReibVerhaeltnis, 0, 0, 2, 2);
+    new CFzgCombo(this, kIdFzgCombo, 1, &mFzg, 0, &KesCfg.mEditFarben, &mMapColors);
+    AddDoubleEdit(IDC_GEO_LAENGE, &k.mLaenge, 0, 100, 3, 6);
+    AddDoubleEdit(IDC_GEO_BREITE, &k.mBreite, 0, 100, 3, 6);
+    AddDoubleEdit(IDC_RADSTAND, &k.mRadstand, 0, 100, 3, 6);
+    AddDoubleEdit(IDC_GEO_DREHPUNKT, &k.mDrehpunktAbstand, 0, 100, 3, 6);
+    AddDoubleEdit(IDC_RADSTAND2, &k.mAchsabstand2, 0, 100, 3, 6);
+    AddDoubleEdit(IDC_GEO_UEBERHANG, &k.mUeberhangVorn, -10, 100, 3, 6);
+    AddDoubleEdit(IDC_GEO_SPUR_VORN, &mAchsWerte[0], 0, 100, 3, 6);
+    AddDoubleEdit(IDC_GEO_SPUR_HINTEN, &mAchsWerte[1], 0, 100, 3, 6);
+    AddDoubleEdit(IDC_GEO_LEERMASSE, &k.mLeerMasse, 0, 99999999, 0, 1);
+    AddDoubleEdit(IDC_GEO_EES_MASSE, &k.mEesMasse, 0, 99999999, 0, 1);
+    AddDoubleEdit(IDC_GEO_ZUSATZMASSE, &k.mZusatzMasse, 0, 99999999, 0, 1);
+    AddDoubleEdit(IDC_GEO_GESAMTMASSE, &k.mGesamtMasse, 0, 99999999, 0, 1);
+    AddDoubleEdit(IDC_GEO_LENKUEBERSETZUNG, &k.mLenkuebersetzung, 0, 100, 0, 0);
+    AddDoubleEdit(IDC_GEO_REIBUNG, &k.mReibVerhaeltnis, 0, 2, 2, 0);
     for (int i = 0; i < 5; ++i)
     {
-        edit(static_cast<UINT>(IDC_GEO_FAHRER + i), &k.mZuladung[i], 1, 0, 9999999, 0);
+        AddDoubleEdit(static_cast<UINT>(IDC_GEO_FAHRER + i), &k.mZuladung[i], 0, 9999999, 0, 1);
     }
-    edit(IDC_GEO_BELADUNG, &k.mZuladung[5], 1, 0, 99999999, 0);
-    edit(IDC_GEO_LADUNG_ABSTAND, &k.mLadungAbstand, 6, 0, 100, 2);
-    edit(IDC_GEO_DACHLAST, &k.mDachlast, 1, 0, 9999999, 0);
-    edit(IDC_GEO_DACHLAST_HOEHE, &k.mDachlastHoehe, 6, 0, 10, 2);
-    edit(IDC_GEO_SCHWERPUNKT, &k.mSchwerpunktAbstand, 6, 0, 25, 3);
-    edit(IDC_GEO_SCHWERPUNKT_HOEHE, &k.mSchwerpunktHoehe, 6, 0, 10, 2);
-    edit(IDC_GEO_WEITERE_LAENGE, &k.mWeitereLaenge, 6, 0, 10, 3);
-    edit(IDC_GEO_WENDEKREIS, &k.mWendekreis, 6, 0, 100, 2);
-    edit(IDC_GEO_ECKKORREKTUR, &k.mEckKorrektur, 6, 0, 100, 2);
-    edit(IDC_RAD_RADIUS_VORN, &mAchsWerte[2], 6, 0, 10, 3);
-    edit(IDC_RAD_BREITE_VORN, &mAchsWerte[4], 6, 0, 10, 3);
-    edit(IDC_GEO_RADIUS_ACHSE2, &mAchsWerte[3], 6, 0, 10, 3);
-    edit(IDC_GEO_BREITE_ACHSE2, &mAchsWerte[5], 6, 0, 10, 3);
-    edit(IDC_GEO_RADIUS_ACHSE3, &k.mRadRadius3, 6, 0, 10, 3);
-    edit(IDC_GEO_BREITE_ACHSE3, &k.mRadBreite3, 6, 0, 10, 3);
-    edit(IDC_GEO_MASSE_ZUG, &k.mGesMasseZug, 1, 0, 99999999, 0);
+    AddDoubleEdit(IDC_GEO_BELADUNG, &k.mZuladung[5], 0, 99999999, 0, 1);
+    AddDoubleEdit(IDC_GEO_LADUNG_ABSTAND, &k.mLadungAbstand, 0, 100, 2, 6);
+    AddDoubleEdit(IDC_GEO_DACHLAST, &k.mDachlast, 0, 9999999, 0, 1);
+    AddDoubleEdit(IDC_GEO_DACHLAST_HOEHE, &k.mDachlastHoehe, 0, 10, 2, 6);
+    AddDoubleEdit(IDC_GEO_SCHWERPUNKT, &k.mSchwerpunktAbstand, 0, 25, 3, 6);
+    AddDoubleEdit(IDC_GEO_SCHWERPUNKT_HOEHE, &k.mSchwerpunktHoehe, 0, 10, 2, 6);
+    AddDoubleEdit(IDC_GEO_WEITERE_LAENGE, &k.mWeitereLaenge, 0, 10, 3, 6);
+    AddDoubleEdit(IDC_GEO_WENDEKREIS, &k.mWendekreis, 0, 100, 2, 6);
+    AddDoubleEdit(IDC_GEO_ECKKORREKTUR, &k.mEckKorrektur, 0, 100, 2, 6);
+    AddDoubleEdit(IDC_RAD_RADIUS_VORN, &mAchsWerte[2], 0, 10, 3, 6);
+    AddDoubleEdit(IDC_RAD_BREITE_VORN, &mAchsWerte[4], 0, 10, 3, 6);
+    AddDoubleEdit(IDC_GEO_RADIUS_ACHSE2, &mAchsWerte[3], 0, 10, 3, 6);
+    AddDoubleEdit(IDC_GEO_BREITE_ACHSE2, &mAchsWerte[5], 0, 10, 3, 6);
+    AddDoubleEdit(IDC_GEO_RADIUS_ACHSE3, &k.mRadRadius3, 0, 10, 3, 6);
+    AddDoubleEdit(IDC_GEO_BREITE_ACHSE3, &k.mRadBreite3, 0, 10, 3, 6);
+    AddDoubleEdit(IDC_GEO_MASSE_ZUG, &k.mGesMasseZug, 0, 99999999, 0, 1);
     for (int i = 0; i < 3; ++i)
     {
-        edit(static_cast<UINT>(IDC_GEO_SCHWERPUNKT_BELADEN + i), &k.mSchwerpunktBeladen[i], 6, -100, 100, 2);
+        AddDoubleEdit(static_cast<UINT>(IDC_GEO_SCHWERPUNKT_BELADEN + i), &k.mSchwerpunktBeladen[i], -100, 100, 2, 6);
     }
-    edit(IDC_GEO_TRAEGHEIT, &k.mTraegheitsmoment, 11, 0, 9999999999.0, 0);
-    edit(IDC_GEO_TRAEGHEIT_LAENGS, &k.mTraegheit2[0], 11, 0, 9999999999.0, 0);
-    edit(IDC_GEO_TRAEGHEIT_QUER, &k.mTraegheit2[1], 11, 0, 9999999999.0, 0);
+    AddDoubleEdit(IDC_GEO_TRAEGHEIT, &k.mTraegheitsmoment, 0, 9999999999.0, 0, 11);
+    AddDoubleEdit(IDC_GEO_TRAEGHEIT_LAENGS, &k.mTraegheit2[0], 0, 9999999999.0, 0, 11);
+    AddDoubleEdit(IDC_GEO_TRAEGHEIT_QUER, &k.mTraegheit2[1], 0, 9999999999.0, 0, 11);
 }
 
 void CFzgGeometrie::AxleValuesFromData()

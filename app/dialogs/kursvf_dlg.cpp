@@ -2,7 +2,6 @@
 
 #include "app/dialogs/dialog_angles.h"
 #include "app/ids/kes_ids.h"
-#include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 
@@ -33,9 +32,8 @@ CKURSVFDlg::CKURSVFDlg(CWnd* pParent, CKesData* pData, int n) : CFzgDialog(IDD_K
 
 void CKURSVFDlg::BuildObjects()
 {
-    const CEditColors* colors = &KesCfg.mEditFarben;
-    auto edit = [&](UINT id, double* value, double min, double max, int decimals, double step)
-    { new CEditDouble(this, id, value, min, max, static_cast<BYTE>(decimals), step, colors, &mMapColors); };
+    auto edit = [this](UINT id, double* value, double min, double max, int decimals, double step)
+    { AddDoubleEdit(id, value, min, max, decimals, UnitNone, step); };
     edit(IDC_KURS_VORSCHAU, &mKfz.mKursVorschau, 0, 100, 1, 0);
     edit(IDC_KURS_KORR_WINKEL, &mKfz.mKursKorrWinkel, 0, 900, 0, 0);
     edit(IDC_KURS_KORR_QUER, &mKfz.mKursKorrQuer, -100, 100, 1, 0);

@@ -1,8 +1,6 @@
 #include "app/dialogs/lkw_dlg.h"
 
 #include "app/ids/kes_ids.h"
-#include "platform/basilo/edit_double.h"
-#include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 
 namespace
@@ -15,9 +13,7 @@ CLKWDlg::CLKWDlg(CWnd* pParent, CKesData* pData, int n) : CFzgDialog(IDD_LKW, pP
 
 void CLKWDlg::BuildObjects()
 {
-    const CEditColors* colors = &KesCfg.mEditFarben;
-    auto edit = [&](UINT id, double* value)
-    { new CEditDouble(this, id, value, 0.0, 50.0, 3, 0.0, colors, &mMapColors, UnitType(6)); };
+    auto edit = [this](UINT id, double* value) { AddDoubleEdit(id, value, 0.0, 50.0, 3, UnitLength); };
     edit(IDC_LKW_VORDERACHS_ABSTAND, &mKfz.mAchsabstand4);
     edit(IDC_RADSTAND, &mKfz.mRadstand);
     edit(IDC_RADSTAND2, &mKfz.mAchsabstand2);

@@ -50,40 +50,35 @@ CTandemDlg::CTandemDlg(CWnd* pParent, CKesData* pData, int n, int mode)
 
 void CSattelDlg::BuildObjects()
 {
-    const CEditColors* colors = &KesCfg.mEditFarben;
-    auto edit = [&](UINT id, double* value, double min, double max, int decimals, int unit) {
-        new CEditDouble(this, id, value, min, max, static_cast<BYTE>(decimals), 0.0, colors, &mMapColors,
-                        UnitType(unit));
-    };
     CSattelDaten& s = mSpiegel;
-    edit(mIds.leer, &s.mLeerMasse, 0, 9999999, 0, 1);
-    edit(mIds.ist, &s.mIstMasse, 0, 9999999, 0, 1);
-    edit(mIds.ees, &s.mEesMasse, 0, 9999999, 0, 1);
-    edit(mIds.beladung, &s.mBeladung, 0, 9999999, 0, 1);
-    edit(mIds.traegheit, &s.mTraegheitsmoment, 0, 99999999, 0, 11);
-    edit(mIds.laenge, &s.mLaenge, 0, 50, 3, 6);
-    edit(mIds.breite, &s.mBreite, 0, 10, 3, 6);
-    edit(mIds.hoehe, &s.mHoehe, 0, 50, 3, 6);
+    AddDoubleEdit(mIds.leer, &s.mLeerMasse, 0, 9999999, 0, 1);
+    AddDoubleEdit(mIds.ist, &s.mIstMasse, 0, 9999999, 0, 1);
+    AddDoubleEdit(mIds.ees, &s.mEesMasse, 0, 9999999, 0, 1);
+    AddDoubleEdit(mIds.beladung, &s.mBeladung, 0, 9999999, 0, 1);
+    AddDoubleEdit(mIds.traegheit, &s.mTraegheitsmoment, 0, 99999999, 0, 11);
+    AddDoubleEdit(mIds.laenge, &s.mLaenge, 0, 50, 3, 6);
+    AddDoubleEdit(mIds.breite, &s.mBreite, 0, 10, 3, 6);
+    AddDoubleEdit(mIds.hoehe, &s.mHoehe, 0, 50, 3, 6);
     if (mTandem)
     {
-        edit(mIds.front, &mFrontAnzeige, -50, 50, 3, 6);
-        edit(mIds.zug, &mZugAnzeige, -50, 50, 3, 6);
+        AddDoubleEdit(mIds.front, &mFrontAnzeige, -50, 50, 3, 6);
+        AddDoubleEdit(mIds.zug, &mZugAnzeige, -50, 50, 3, 6);
     }
     else
     {
-        edit(mIds.front, &s.mFrontAbstand, 0, 50, 3, 6);
+        AddDoubleEdit(mIds.front, &s.mFrontAbstand, 0, 50, 3, 6);
         // The kingpin distance stands apart in the second colour set, without the vehicle's colours.
         new CEditDouble(this, mIds.zug, &s.mZugAbstand, 0, 50, 3, 0.0, &KesCfg.mEditFarben2, nullptr, UnitType(6));
     }
-    edit(mIds.mittelachse, &s.mFrontMittelachse, 0, 50, 3, 6);
-    edit(mIds.achse12, &s.mAchse12, 0, 50, 3, 6);
-    edit(mIds.achse23, &s.mAchse23, 0, 50, 3, 6);
-    edit(mIds.spur, &s.mSpur, 0, 50, 3, 6);
-    edit(IDC_RAD_RADIUS_VORN, &s.mRadRadius, 0, 5, 3, 6);
-    edit(IDC_RAD_BREITE_VORN, &s.mRadBreite, 0, 5, 3, 6);
-    edit(mIds.winkel, &s.mWinkel, -360, 360, 1, 0);
-    edit(mIds.schwerpunkt, &s.mSchwerpunkt, 0, 100, 2, 6);
-    edit(mIds.drehpunkt, &s.mDrehpunkt, 0, 100, 2, 6);
+    AddDoubleEdit(mIds.mittelachse, &s.mFrontMittelachse, 0, 50, 3, 6);
+    AddDoubleEdit(mIds.achse12, &s.mAchse12, 0, 50, 3, 6);
+    AddDoubleEdit(mIds.achse23, &s.mAchse23, 0, 50, 3, 6);
+    AddDoubleEdit(mIds.spur, &s.mSpur, 0, 50, 3, 6);
+    AddDoubleEdit(IDC_RAD_RADIUS_VORN, &s.mRadRadius, 0, 5, 3, 6);
+    AddDoubleEdit(IDC_RAD_BREITE_VORN, &s.mRadBreite, 0, 5, 3, 6);
+    AddDoubleEdit(mIds.winkel, &s.mWinkel, -360, 360, 1, 0);
+    AddDoubleEdit(mIds.schwerpunkt, &s.mSchwerpunkt, 0, 100, 2, 6);
+    AddDoubleEdit(mIds.drehpunkt, &s.mDrehpunkt, 0, 100, 2, 6);
 }
 
 void CSattelDlg::LoadTrailer()

@@ -3,7 +3,6 @@
 #include "app/dialogs/single_dialog.h"
 #include "app/dialogs/vehicle_views.h"
 #include "app/ids/kes_ids.h"
-#include "platform/basilo/edit_double.h"
 #include "platform/basilo/fzg_combo.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/mfc/win_app.h"
@@ -33,7 +32,6 @@ CSimuBasDlg* CSimuBasDlg::CreateOrShow(CKesData* pData, int n)
 
 void CSimuBasDlg::BuildObjects()
 {
-    const CEditColors* colors = &KesCfg.mEditFarben;
     struct Feld
     {
         double min, max;
@@ -43,12 +41,11 @@ void CSimuBasDlg::BuildObjects()
     constexpr Feld kFelder[CKesData::SimuBasisWerte] = {{-10, 100, 3, 0},    {-1000, 1000, 1, 3}, {-180, 360, 1, 0},
                                                         {-1000, 1000, 1, 0}, {-1000, 1000, 3, 6}, {-1000, 1000, 3, 6},
                                                         {-180, 360, 1, 0}};
-    new CFzgCombo(this, IDC_SIMUBAS_FZG, 1, &mComboFzg, 0, colors, &mMapColors);
+    new CFzgCombo(this, IDC_SIMUBAS_FZG, 1, &mComboFzg, 0, &KesCfg.mEditFarben, &mMapColors);
     for (int i = 0; i < CKesData::SimuBasisWerte; ++i)
     {
         const Feld& f = kFelder[i];
-        new CEditDouble(this, IDC_SIMUBAS_ERSTER + static_cast<UINT>(i), &mWerte[i], f.min, f.max,
-                        static_cast<BYTE>(f.decimals), 0.0, colors, &mMapColors, UnitType(f.unit));
+        AddDoubleEdit(IDC_SIMUBAS_ERSTER + static_cast<UINT>(i), &mWerte[i], f.min, f.max, f.decimals, f.unit);
     }
 }
 

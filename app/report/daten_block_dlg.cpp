@@ -33,12 +33,6 @@ constexpr int kMeldungZwischenablage = 617;
 
 void RegisterDatenBlockTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Daten einf\xC3\xBCgen", 560, 340);
     d.Group(8, 8, 544, 70, " Fahrzeug Daten");
     d.Group(8, 84, 544, 70, " Weg-Zeit Daten");
@@ -96,7 +90,7 @@ bool IsTextFile(const std::string& path)
 CDatenBlockDlg::CDatenBlockDlg(CWnd* pParent, CKesData* pData, int target)
     : CMDIDialog(IDD_DATEN_BLOCK, pParent), mData(pData), mZiel(target)
 {
-    RegisterDatenBlockTemplate();
+    CDlgLayout::RegisterOnce(IDD_DATEN_BLOCK, RegisterDatenBlockTemplate);
     SetKesData(pData);
     mDateiName = KesCfg.mPfadDirAusgabe + "/" + (pData ? pData->mDokName : CString()) + ".txt";
 }

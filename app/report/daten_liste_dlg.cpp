@@ -19,12 +19,6 @@ constexpr int kInkrementText = 18;
 
 void RegisterDatenListeTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Datenlisteoptionen", 420, 300);
     const char* columns[4] = {"Phase", "Weg", "Geschw.", "Beschl."};
     for (int slot = 0; slot < 2; ++slot)
@@ -77,7 +71,7 @@ double ReadNumber(const CString& text)
 CDatenListeDlg::CDatenListeDlg(CWnd* pParent, CKesData* pData)
     : CMDIDialog(IDD_DATEN_LISTE, pParent), mData(pData), mOpt(LastDatenListeOptionen)
 {
-    RegisterDatenListeTemplate();
+    CDlgLayout::RegisterOnce(IDD_DATEN_LISTE, RegisterDatenListeTemplate);
     SetKesData(pData);
     mOpt.mFzgA = -1;
     mOpt.mFzgB = -1;

@@ -38,12 +38,6 @@ constexpr double kFtLbfPerJ = 0.7375621492772654;
 
 void RegisterReportTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Report erstellen", 452, 200);
     d.Static(static_cast<UINT>(-1), 12, 10, 420, 20, "W\xC3\xA4hlen Sie aus welche Daten Sie im Report haben wollen");
     d.Check(IDC_REP_WZ_RECHNUNG, 12, 36, 260, "Weg-Zeit Daten mit Berechnung");
@@ -124,7 +118,7 @@ CWegZeitRechDat RechDatFromWegZeit(const CWegZeitDat& data, int caseWord)
 CReportCreatorDlg::CReportCreatorDlg(CWnd* pParent, CKesData* pData)
     : CMDIDialog(IDD_REPORT_CREATOR, pParent), mData(pData)
 {
-    RegisterReportTemplate();
+    CDlgLayout::RegisterOnce(IDD_REPORT_CREATOR, RegisterReportTemplate);
     SetKesData(pData);
     mSpeedFactor = MetricToUnitFactor(UnitSpeed);
     mMpsFactor = MetricToUnitFactor(UnitSpeedMS);

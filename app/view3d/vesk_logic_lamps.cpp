@@ -318,16 +318,7 @@ void VeskLogic::CreateLampObjects(EntityItem* item, Vesk::Graph::INode* lampNode
 bool VeskLogic::CollectLampClusters(Vesk::Graph::INode* node, Matrix above, Vesk::Resource::IPackage* package,
                                     Vesk::Array<LampBox>& boxes)
 {
-    if (const auto* transform = dynamic_cast<const Vesk::Graph::ITransform*>(node))
-    {
-        above = above * transform->GetTransform();
-    }
-    if (const auto* scale = dynamic_cast<const Vesk::Graph::IScale*>(node))
-    {
-        Matrix scaling;
-        scaling.SetScaleComponent(scale->GetScaleFactor());
-        above = above * scaling;
-    }
+    above = WithNodePlacement(above, node);
     Vesk::Array<Vector> points;
     bool measured = false;
     if (auto* geometry = dynamic_cast<Vesk::Graph::IResourceMeshGeometry*>(node))

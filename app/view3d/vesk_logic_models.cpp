@@ -231,17 +231,7 @@ bool VeskLogic::AccumulateNodeBounds(Vesk::Graph::INode* node, const Matrix& abo
     {
         return true;
     }
-    Matrix m = above;
-    if (const auto* transform = dynamic_cast<const Vesk::Graph::ITransform*>(node))
-    {
-        m = m * transform->GetTransform();
-    }
-    if (const auto* scale = dynamic_cast<const Vesk::Graph::IScale*>(node))
-    {
-        Matrix scaling;
-        scaling.SetScaleComponent(scale->GetScaleFactor());
-        m = m * scaling;
-    }
+    const Matrix m = WithNodePlacement(above, node);
     if (auto* geometry = dynamic_cast<Vesk::Graph::IResourceMeshGeometry*>(node))
     {
         const Vesk::Graph::IGenericResourceTarget<Vesk::Resource::IMesh>* target = geometry->GetMeshResourceTarget();

@@ -179,17 +179,7 @@ TerrainData* VeskLogic::CreateTerrainInstance(const char* key, double x, double 
     data.vertices = vertices;
     data.vertexCount = vertexCount;
     data.vertexStride = geometry->GetVertexStride();
-    auto* indices = static_cast<Vesk::UInt32*>(geometry->GetIndexData());
-    for (Vesk::UInt32 r = 0; r < rows; ++r)
-    {
-        for (Vesk::UInt32 k = 0; k < columns; ++k)
-        {
-            const Vesk::UInt32 n = r * (columns + 1) + k;
-            const Vesk::UInt32 cell[6] = {n, n + 1, n + columns + 1, n + columns + 1, n + 1, n + columns + 2};
-            std::copy(std::begin(cell), std::end(cell), indices);
-            indices += 6;
-        }
-    }
+    WriteGridTriangles(static_cast<Vesk::UInt32*>(geometry->GetIndexData()), rows, columns);
     geometry->SetRotationX(-1.5707964f);
     return &terrain->data;
 }

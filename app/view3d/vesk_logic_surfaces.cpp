@@ -643,15 +643,7 @@ void VeskLogic::LoadBitmapTexture(MvObjectItem* record, const Vesk::String& name
     record->imageHeight = height;
     auto* stream = new Vesk::Util::VideoStream(kFormat, CeilPowerOfTwo(width), CeilPowerOfTwo(height),
                                                Vesk::IEnums::MipMapGenerationMode::DEFAULT);
-    for (Vesk::UInt32 level = 0; level < stream->GetNumberOfMipLevels(); ++level)
-    {
-        Vesk::IVideoSurface* scaled =
-            picture->Clone(kFormat, stream->GetMipSizeX(level), stream->GetMipSizeY(level), nullptr, 1.0f);
-        if (scaled == nullptr || !stream->SetMipLevelSurface(level, 0, scaled, true))
-        {
-            delete scaled;
-        }
-    }
+    FillMipLevels(*stream, *picture, kFormat);
     record->textureStream = stream;
     if (record->texture != nullptr)
     {
@@ -804,16 +796,6 @@ void VeskLogic::BuildRoadSurfaceMesh(MvObjectItem* record)
             v += kRoadVertexFloats;
         }
     }
-    auto* indices = static_cast<Vesk::UInt32*>(road->GetIndexData());
-    for (Vesk::UInt32 r = 0; r < rows; ++r)
-    {
-        for (Vesk::UInt32 c = 0; c < columns; ++c)
-        {
-            const Vesk::UInt32 a = r * (columns + 1) + c;
-            const Vesk::UInt32 cell[6] = {a, a + 1, a + columns + 1, a + columns + 1, a + 1, a + columns + 2};
-            std::copy(std::begin(cell), std::end(cell), indices);
-            indices += 6;
-        }
-    }
+    WriteGridTriangles(static_cast<Vesk::UInt32*>(road->GetIndexData()), rows, columns);
     road->SetRotationX(-1.5707964f);
 }

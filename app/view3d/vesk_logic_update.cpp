@@ -287,15 +287,7 @@ void VeskLogic::CreateItemTexture(EntityItem* item)
     auto* stream =
         new Vesk::Util::VideoStream(kFormat, FloorPowerOfTwo(image->GetSizeX()), FloorPowerOfTwo(image->GetSizeY()),
                                     Vesk::IEnums::MipMapGenerationMode::FAST);
-    for (Vesk::UInt32 level = 0; level < stream->GetNumberOfMipLevels(); ++level)
-    {
-        Vesk::IVideoSurface* scaled =
-            image->Clone(kFormat, stream->GetMipSizeX(level), stream->GetMipSizeY(level), nullptr, 1.0f);
-        if (scaled == nullptr || !stream->SetMipLevelSurface(level, 0, scaled, true))
-        {
-            delete scaled;
-        }
-    }
+    FillMipLevels(*stream, *image, kFormat);
     delete item->textureStream;
     item->textureStream = stream;
 }

@@ -21,12 +21,6 @@ constexpr double kRandErsatz = 0.9;
 
 void RegisterAchsenPosTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Positionierung der Achsen", 460, 330);
     d.Group(12, 8, 436, 80, " Achsenskalierung");
     d.Check(IDC_AP_AUTO, 24, 28, 220, "Automatische &Skalierung");
@@ -50,7 +44,7 @@ void RegisterAchsenPosTemplate()
 
 CAchsenPosDlg::CAchsenPosDlg(CWZDiaView* pView) : CMDIDialog(IDD_ACHSEN_POS, pView), mView(pView)
 {
-    RegisterAchsenPosTemplate();
+    CDlgLayout::RegisterOnce(IDD_ACHSEN_POS, RegisterAchsenPosTemplate);
     mSavedAutoScale = mView->GetAutoScale() ? 1 : 0;
     mSavedRand = mView->GetKurvenfreierRand();
     if (const CWZAxis* axes = mView->GetAxes())

@@ -45,5 +45,5 @@ private:
     CDRect mSavedRect;
 };
 
-// Registers the layout of the dialog (once).
+// Lays out and registers the template of the dialog.
 void RegisterAchsenPosTemplate();

@@ -14,12 +14,6 @@
 
 void RegisterAmpelnTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Ampeln", 300, 400);
     d.Group(12, 8, 276, 330, "Darstellung");
     for (int k = 0; k < CAmpelnDlg::kAmpeln; ++k)
@@ -35,7 +29,7 @@ void RegisterAmpelnTemplate()
 
 CAmpelnDlg::CAmpelnDlg(CWZDiaView* pView) : CMDIDialog(IDD_AMPELN, pView), mView(pView)
 {
-    RegisterAmpelnTemplate();
+    CDlgLayout::RegisterOnce(IDD_AMPELN, RegisterAmpelnTemplate);
     SetKesData(mView->GetKesData());
 }
 

@@ -56,12 +56,6 @@ bool FileExists(const CString& path)
 
 void RegisterBmpToAviTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Serienbilder", 440, 330);
     d.Row(12, 12, "Startzeit:", IDC_BA_START_ZEIT, "s", 150, 90);
     d.Row(12, 40, "Endzeit:", IDC_BA_END_ZEIT, "s", 150, 90);
@@ -126,7 +120,7 @@ void CBmpToAviDlg::Hide()
 CBmpToAviDlg::CBmpToAviDlg(CKesData* pData, CView* pView, const char* folder)
     : CMDIDialog(IDD_BMP_TO_AVI, pView), mData(pData), mView(pView)
 {
-    RegisterBmpToAviTemplate();
+    CDlgLayout::RegisterOnce(IDD_BMP_TO_AVI, RegisterBmpToAviTemplate);
     SetKesData(pData);
     mOrdner = folder ? folder : "";
     if (mOrdner.IsEmpty())

@@ -9,12 +9,6 @@
 
 void RegisterDiagrammeTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Diagramme", 330, 210);
     d.Group(12, 8, 306, 140, " Diagramme");
     d.Check(ID_DIA_WEG_ZEIT, 28, 30, 280, "&Weg-Zeit-Diagramm");
@@ -33,7 +27,7 @@ END_MESSAGE_MAP()
 
 CDiagrammeDlg::CDiagrammeDlg(CWnd* pParent) : CDialog(IDD_DIAGRAMME, pParent)
 {
-    RegisterDiagrammeTemplate();
+    CDlgLayout::RegisterOnce(IDD_DIAGRAMME, RegisterDiagrammeTemplate);
 }
 
 BOOL CDiagrammeDlg::OnInitDialog()

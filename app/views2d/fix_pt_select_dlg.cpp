@@ -8,12 +8,6 @@
 
 void RegisterFixPtSelectTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Fixpunkt der Fahrlinie", 260, 150);
     d.Radio(IDC_FPS_ORT0, 16, 14, 220, "Fixort &0", true);
     d.Radio(IDC_FPS_ORT1, 16, 38, 220, "Fixort &1");
@@ -25,7 +19,7 @@ void RegisterFixPtSelectTemplate()
 
 CFixPtSelectDlg::CFixPtSelectDlg(CFahrlinie& line, CWnd* pParent) : CMDIDialog(IDD_FIX_PT_SELECT, pParent), mLine(line)
 {
-    RegisterFixPtSelectTemplate();
+    CDlgLayout::RegisterOnce(IDD_FIX_PT_SELECT, RegisterFixPtSelectTemplate);
     SetKesData(line.GetKesData());
 }
 

@@ -35,12 +35,6 @@ int KeyValue(WPARAM key)
 
 void RegisterFzgMoveTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Fahrzeug %i auf der Fahrlinie verschieben", 520, 110);
     d.Control(IDC_FM_LINKS, "Button", WS_TABSTOP | BS_AUTORADIOBUTTON | BS_PUSHLIKE | BS_FLAT | WS_GROUP, "<", 12, 16,
               30, 26);
@@ -61,7 +55,7 @@ END_MESSAGE_MAP()
 CFzgMoveDlg::CFzgMoveDlg(CFahrlinie* pLine, CMvView* pView)
     : CMDIDialog(IDD_FZG_MOVE, pView), mLine(pLine), mView(pView), mStartOffset(GetWegRelative(*pLine))
 {
-    RegisterFzgMoveTemplate();
+    CDlgLayout::RegisterOnce(IDD_FZG_MOVE, RegisterFzgMoveTemplate);
     SetKesData(pView ? pView->GetKesData() : nullptr);
 }
 

@@ -54,12 +54,6 @@ double Arg(MvPoint from, MvPoint to)
 
 void RegisterKoordSichtWiTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Sichtwinkel", 560, 150);
     d.Static(IDC_KS_TITEL, 12, 10, 400, 20, "");
     d.Button(IDC_KS_EINSTELLUNG, 430, 8, 118, "Einstellung");
@@ -122,7 +116,7 @@ void CKoordSichtWiDlg::CloseFor(const CMovieView* pView)
 CKoordSichtWiDlg::CKoordSichtWiDlg(CKesData* pData, CMovieView* pView)
     : CMDIDialog(IDD_KOORD_SICHTWI, pView), mData(pData), mView(pView)
 {
-    RegisterKoordSichtWiTemplate();
+    CDlgLayout::RegisterOnce(IDD_KOORD_SICHTWI, RegisterKoordSichtWiTemplate);
     SetKesData(pData);
     LOGFONT font{};
     font.lfHeight = 18;

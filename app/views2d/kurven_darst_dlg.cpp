@@ -13,12 +13,6 @@
 
 void RegisterKurvenDarstTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Darstellmodus", 640, 330);
     d.Group(12, 8, 616, 120, "Fahrzeuge");
     d.Group(12, 136, 616, 140, "Positionierung");
@@ -44,7 +38,7 @@ END_MESSAGE_MAP()
 
 CKurvenDarstDlg::CKurvenDarstDlg(CKesData* pData, CWnd* pParent) : CDialog(IDD_KURVEN_DARST, pParent), mData(pData)
 {
-    RegisterKurvenDarstTemplate();
+    CDlgLayout::RegisterOnce(IDD_KURVEN_DARST, RegisterKurvenDarstTemplate);
 }
 
 BOOL CKurvenDarstDlg::OnInitDialog()

@@ -218,16 +218,7 @@ CMvRectangle* CMovieBarrier::NewRect(const CString& name, COLORREF colour, int p
     rect->ClearWorkMode(kCreateClear);
     rect->SetWorkMode(kCreateSet);
     m_View.Add(rect);
-    for (int i = 0; i < rect->GetPath().GetNodeCount(); ++i)
-    {
-        CPath::Node& node = rect->GetPath().GetNode(i);
-        if (node.kind == CPath::MARK)
-        {
-            node.x = laenge * 100.0;
-            node.y = breite * 100.0;
-            break;
-        }
-    }
+    rect->SetShapeSize(laenge * 100.0, breite * 100.0);
     rect->SetTransf(CMvTransf(pos, rot));
     return rect;
 }

@@ -649,16 +649,7 @@ void CMovieView::ShowSchwerpunktEllipse(MvPoint centre, double a, double b, doub
     ellipse->SetWorkMode(kOverlayHidden);
     ApplyBits(ellipse, modus == 0 ? kCreateClear | 0x1F : kCreateClear, kOptiCreateSet);
     Add(ellipse);
-    for (int i = 0; i < ellipse->GetPath().GetNodeCount(); ++i)
-    {
-        CPath::Node& node = ellipse->GetPath().GetNode(i);
-        if (node.kind == CPath::MARK)
-        {
-            node.x = a * 100.0;
-            node.y = b * 100.0;
-            break;
-        }
-    }
+    ellipse->SetShapeSize(a * 100.0, b * 100.0);
     ellipse->SetTransf(CMvTransf(centre, rot));
     m_pSchwerpunktEllipse = ellipse;
     Redraw();

@@ -14,12 +14,6 @@
 
 void RegisterMovieRootPgTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Movie", 420, 390);
     d.Check(IDC_MR_AUTOREPEAT, 12, 12, 200, "Auto&repeat");
     d.Row(12, 44, "&Faktor:", IDC_MR_T1, ":", 70, 50);
@@ -41,7 +35,7 @@ void RegisterMovieRootPgTemplate()
 
 CMvMovieRootPg::CMvMovieRootPg(CKesData* pData) : CKesPropertyPg(IDD_MOVIE_ROOT_PG), mData(pData)
 {
-    RegisterMovieRootPgTemplate();
+    CDlgLayout::RegisterOnce(IDD_MOVIE_ROOT_PG, RegisterMovieRootPgTemplate);
 }
 
 int CMvMovieRootPg::SliderPosFromRatio(double t1, double t2)

@@ -131,20 +131,7 @@ void CMovieView::ShowRaster(int show)
     {
         return;
     }
-    if (show)
-    {
-        if (m_nSavedGridStyle == 0)
-        {
-            m_nSavedGridStyle = KesCfg.mMuster + 1;
-        }
-        m_pGrid->SetGridStyle(m_nSavedGridStyle);
-    }
-    else
-    {
-        m_nSavedGridStyle = m_pGrid->GetGridStyle();
-        m_pGrid->SetGridStyle(CMvGrid::StyleNone);
-    }
-    m_pGrid->Invalidate();
+    m_pGrid->ShowKeptStyle(show != 0, m_nSavedGridStyle, KesCfg.mMuster + 1);
     RedrawIfWindow();
 }
 

@@ -14,12 +14,6 @@
 
 void RegisterPrintScaleTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Movie-Ma\xC3\x9F"
                  "stab",
                  330, 120);
@@ -36,7 +30,7 @@ void RegisterPrintScaleTemplate()
 
 CPrintScaleDlg::CPrintScaleDlg(CMvView* pView) : CMDIDialog(IDD_PRINT_SCALE, pView), mView(pView)
 {
-    RegisterPrintScaleTemplate();
+    CDlgLayout::RegisterOnce(IDD_PRINT_SCALE, RegisterPrintScaleTemplate);
     SetKesData(pView ? pView->GetKesData() : nullptr);
 }
 

@@ -37,12 +37,6 @@ int LeadingNumber(const CString& text, int chars)
 
 void RegisterSonderPunktTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Markanten Punkt definieren", 420, 200);
     d.Radio(IDC_SP_MODUS_PHASE, 12, 14, 20, "", true);
     d.Combo(36, 12, "Fahrzeug", IDC_SP_FZG, 110, 70);
@@ -92,7 +86,7 @@ CSonderPunkt* CSonderPunkt::Open(CKesData* pData)
 
 CSonderPunkt::CSonderPunkt(CKesData* pData) : CMDIDialog(IDD_SONDER_PUNKT, AfxGetMainWnd())
 {
-    RegisterSonderPunktTemplate();
+    CDlgLayout::RegisterOnce(IDD_SONDER_PUNKT, RegisterSonderPunktTemplate);
     SetKesData(pData);
     LoadFromDocument();
     s_pSonderPunkt = this;

@@ -19,12 +19,6 @@ constexpr double kZielGrenze = 100000000.0;
 
 void RegisterStartWerteTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Kurvenpositionierung", 520, 300);
     d.Combo(16, 16, "&Fahrzeug:", IDC_SW_FZG, 90, 80);
     d.Combo(220, 16, "&Punkt:", IDC_SW_PUNKT, 60, 80);
@@ -48,7 +42,7 @@ void RegisterStartWerteTemplate()
 CStartWerteDlg::CStartWerteDlg(CKesData* pData, int n, int point)
     : CMDIDialog(IDD_START_WERTE, AfxGetMainWnd()), mData(pData), mFzg(n), mPunkt(point)
 {
-    RegisterStartWerteTemplate();
+    CDlgLayout::RegisterOnce(IDD_START_WERTE, RegisterStartWerteTemplate);
     mOption = 1;
     SetKesData(pData);
 }

@@ -77,5 +77,5 @@ private:
     std::array<Saved, kFzg> mSaved{};
 };
 
-// Registers the layout of the dialog (once).
+// Lays out and registers the template of the dialog.
 void RegisterStartWerteTemplate();

@@ -21,12 +21,6 @@ constexpr DWORD kCentred = 0x0001;
 
 void RegisterUhrGrossTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Zeit (Movie)", 300, 150);
     d.Static(IDC_UHR_ZEIT, 0, 0, 295, 132, "000,000 s ", kCentred);
     d.Register(IDD_UHR_GROSS);
@@ -99,7 +93,7 @@ CUhrGross* CUhrGross::Open(CWnd* pOwner)
 
 CUhrGross::CUhrGross(CWnd* pOwner) : CMDIDialog(IDD_UHR_GROSS, AfxGetMainWnd()), mOwner(pOwner)
 {
-    RegisterUhrGrossTemplate();
+    CDlgLayout::RegisterOnce(IDD_UHR_GROSS, RegisterUhrGrossTemplate);
     s_pUhrGross = this;
 }
 

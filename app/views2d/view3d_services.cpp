@@ -7,6 +7,7 @@
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/flash_light_dlg.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/views2d/active_views.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/mfc/afx.h"
@@ -80,17 +81,8 @@ void SetItemsCreated(int n, bool created)
 
 CView* GetActive3DView()
 {
-    auto* main = DYNAMIC_DOWNCAST(CMDIFrameWnd, AfxGetMainWnd());
-    CMDIChildWnd* child = main ? main->MDIGetActive() : nullptr;
-    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
-    if (!doc)
+    for (CView* view : ActiveDocumentViews())
     {
-        return nullptr;
-    }
-    POSITION pos = doc->GetFirstViewPosition();
-    while (pos)
-    {
-        CView* view = doc->GetNextView(pos);
         if (IsKindOfName(view, "C3D_View"))
         {
             return view;

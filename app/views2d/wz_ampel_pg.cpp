@@ -40,12 +40,6 @@ constexpr const char* kModusTexte[CWZAmpelPg::kModi] = {
 
 void RegisterWZAmpelPgTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     // Headings rather than group frames: a frame would cover the pictures beside the values.
     CDlgLayout d("Ampel", 540, 430);
     UINT text = 52900;
@@ -96,7 +90,7 @@ int CycleOf(const int d[CWZAmpelPg::kPhasen])
 CWZAmpelPg::CWZAmpelPg(CMvView* pView, CMvList* pList, CMvObject* pObj)
     : CMvPropertyPg(IDD_WZ_AMPEL_PG, pView, pList, pObj)
 {
-    RegisterWZAmpelPgTemplate();
+    CDlgLayout::RegisterOnce(IDD_WZ_AMPEL_PG, RegisterWZAmpelPgTemplate);
     RegisterKesPictures();
     const int defaults[kPhasen] = {KesCfg.mGruen, KesCfg.mGruenBlink, KesCfg.mAus,      KesCfg.mGelb,
                                    KesCfg.mRot,   KesCfg.mRotGelb,    KesCfg.mGelbBlink};

@@ -1,12 +1,12 @@
 #include "app/views2d/zeit_setzer.h"
 
 #include "app/dialogs/dialog_layout.h"
-#include "app/views2d/decimal_text.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/movie_view_constants.h"
 #include "app/views2d/view3d_services.h"
+#include "platform/basilo/decimal_text.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -21,12 +21,6 @@ CZeitSetzer* s_pZeitSetzer = nullptr;
 
 void RegisterZeitSetzerTemplate()
 {
-    static bool registered = false;
-    if (registered)
-    {
-        return;
-    }
-    registered = true;
     CDlgLayout d("Springe zu:", 200, 60);
     d.Row(12, 16, "", IDC_ZS_ZEIT, "s", 0, 120);
     d.Register(IDD_ZEIT_SETZER);
@@ -74,7 +68,7 @@ void CZeitSetzer::CloseFor(const CMovieFrame* pFrame)
 CZeitSetzer::CZeitSetzer(CKesData* pData, CMovieView* pView, CMovieFrame* pFrame)
     : CMDIDialog(IDD_ZEIT_SETZER, AfxGetMainWnd()), mView(pView), mFrame(pFrame)
 {
-    RegisterZeitSetzerTemplate();
+    CDlgLayout::RegisterOnce(IDD_ZEIT_SETZER, RegisterZeitSetzerTemplate);
     SetKesData(pData);
     s_pZeitSetzer = this;
 }

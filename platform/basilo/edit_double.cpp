@@ -1,22 +1,12 @@
 #include "platform/basilo/edit_double.h"
 
+#include "platform/basilo/decimal_text.h"
 #include "platform/basilo/kes_cfg.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
-
-namespace
-{
-std::string Trimmed(const CString& text)
-{
-    std::string s = text.GetString();
-    const size_t first = s.find_first_not_of(" \t");
-    const size_t last = s.find_last_not_of(" \t");
-    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
-}
-} // namespace
 
 CEditDouble::CEditDouble(CBoundControlHost* pHost, UINT nID, double* pValue, double dMin, double dMax, BYTE nDecimals,
                          double dStep, const CEditColors* pColors, CEditMapColors* pMapColors, UnitType unit)
@@ -60,15 +50,8 @@ CString CEditDouble::FormatValue() const
 bool CEditDouble::ParseValue(const CString& text, bool& changed)
 {
     changed = false;
-    std::string s = Trimmed(text);
-    std::replace(s.begin(), s.end(), ',', '.');
-    if (!s.empty() && s[0] == '+')
-    {
-        s.erase(0, 1);
-    }
     double shown = 0.0;
-    const auto result = std::from_chars(s.data(), s.data() + s.size(), shown);
-    if (s.empty() || result.ec != std::errc() || result.ptr != s.data() + s.size() || !std::isfinite(shown))
+    if (!ReadDecimalText(text, shown))
     {
         return false;
     }

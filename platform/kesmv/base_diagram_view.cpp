@@ -6,7 +6,6 @@
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_list.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -79,25 +78,6 @@ void CBaseDiagramView::MapPageToDevice(int width, int height)
     }
 }
 
-void CBaseDiagramView::PaintObject(CMvObject* pObj, CMvDC& dc)
-{
-    std::vector<const CMvObject*> chain;
-    for (const CMvObject* p = pObj; p; p = p->GetParent())
-    {
-        chain.push_back(p);
-    }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    {
-        dc.Push((*it)->GetTransf());
-    }
-    pObj->Paint(dc);
-    for (size_t i = 0; i < chain.size(); ++i)
-    {
-        dc.Pop();
-    }
-    pObj->Validate();
-}
-
 void CBaseDiagramView::MainRenderLoop(const std::vector<CMvObject*>& order, size_t first, CMvDC& dc)
 {
     for (size_t i = first; i < order.size(); ++i)
@@ -167,23 +147,15 @@ bool CBaseDiagramView::PrintToPdf(const char* path)
     {
         return false;
     }
-    cairo_surface_t* surface = cairo_pdf_surface_create(path, kSheetWidth, kSheetHeight);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
-    {
-        cairo_surface_destroy(surface);
-        return false;
-    }
-    cairo_t* cr = cairo_create(surface);
-    mPrinting = true;
-    mPagePixelsPerPoint = 1.0;
-    const bool printed = PrintPage(cr, kSheetWidth, kSheetHeight);
-    mPrinting = false;
-    cairo_show_page(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const bool ok = printed && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return ok;
+    return WritePdfPage(path, kSheetWidth, kSheetHeight,
+                        [this](cairo_t* cr)
+                        {
+                            mPrinting = true;
+                            mPagePixelsPerPoint = 1.0;
+                            const bool printed = PrintPage(cr, kSheetWidth, kSheetHeight);
+                            mPrinting = false;
+                            return printed;
+                        });
 }
 
 void CBaseDiagramView::PaintPrintPreview_D2D()

@@ -94,9 +94,6 @@ protected:
     // Draws the page frame and header of a print.
     virtual void RenderPrintXtra(CMvDC& dc, int width, int height) {}
 
-    // Draws one object in its placement.
-    static void PaintObject(CMvObject* pObj, CMvDC& dc);
-
 private:
     SDiagramSettings mSettings;
     std::vector<CMvAxis*> mAxes;

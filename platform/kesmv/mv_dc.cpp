@@ -1,5 +1,6 @@
 #include "platform/kesmv/mv_dc.h"
 
+#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -51,6 +52,24 @@ void AddPath(cairo_t* cr, const CPath& path)
     }
 }
 } // namespace
+
+bool WritePdfPage(const char* path, int width, int height, const std::function<bool(cairo_t*)>& draw)
+{
+    cairo_surface_t* surface = cairo_pdf_surface_create(path, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    cairo_t* cr = cairo_create(surface);
+    const bool drawn = draw(cr);
+    cairo_show_page(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool ok = drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
 
 CMvDC::CMvDC(cairo_t* cr, int width, int height, double pixelsPerCm, MvPoint centre)
     : mCr(cr), mWidth(width), mHeight(height), mPixelsPerCm(pixelsPerCm > 0.0 ? pixelsPerCm : 1.0), mCentre(centre)

@@ -6,8 +6,14 @@
 #include "platform/kesmv/mv_paint_attr.h"
 #include "platform/kesmv/path.h"
 
+#include <functional>
+
 using cairo_t = struct _cairo;
 using cairo_surface_t = struct _cairo_surface;
+
+// Writes a PDF file of one page of width x height points that `draw` draws; false when the file cannot be written or
+// `draw` returns false.
+bool WritePdfPage(const char* path, int width, int height, const std::function<bool(cairo_t*)>& draw);
 
 class CMvDC
 {

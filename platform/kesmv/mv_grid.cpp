@@ -16,6 +16,24 @@ namespace
 constexpr int kMaxLines = 100000;
 } // namespace
 
+void CMvGrid::ShowKeptStyle(bool show, int& kept, int fallback)
+{
+    if (show)
+    {
+        if (kept == StyleNone)
+        {
+            kept = fallback;
+        }
+        mStyle = kept;
+    }
+    else
+    {
+        kept = mStyle;
+        mStyle = StyleNone;
+    }
+    Invalidate();
+}
+
 void CMvGrid::RecalcUnitConversionFac()
 {
     const UnitsSystemConfiguration& units = UnitsSystemConfiguration::GetInstance();

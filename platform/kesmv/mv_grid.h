@@ -21,6 +21,9 @@ public:
 
     void SetGridStyle(int style) { mStyle = style; }
     int GetGridStyle() const { return mStyle; }
+    // Hides the grid, keeping its style in `kept`, or shows it again in the kept style (`fallback` where none was
+    // kept); either way the grid is repainted.
+    void ShowKeptStyle(bool show, int& kept, int fallback);
     // Spacing in centimetres; values below 1 cm are raised to 1 cm.
     void SetSpacing(double cm) { mSpacing = cm < 1.0 ? 1.0 : cm; }
     double GetSpacing() const { return mSpacing; }

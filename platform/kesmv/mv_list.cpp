@@ -1,6 +1,7 @@
 #include "platform/kesmv/mv_list.h"
 
 #include "platform/kesmv/mv_archive.h"
+#include "platform/mfc/mem_file.h"
 
 #include <algorithm>
 #include <memory>
@@ -194,6 +195,32 @@ void CMvList::Serialize(CArchive& ar)
         }
         ar << link;
     }
+}
+
+std::vector<BYTE> CMvList::ToBytes()
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+bool CMvList::FromBytes(const std::vector<BYTE>& bytes)
+{
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    try
+    {
+        CArchive ar(&file, CArchive::load);
+        Serialize(ar);
+    }
+    catch (...)
+    {
+        return false;
+    }
+    return true;
 }
 
 void CMvList::Load(CArchive& ar)

@@ -50,6 +50,10 @@ public:
     bool IsShownIn3D() const { return mShownIn3D; }
 
     void Serialize(CArchive& ar) override;
+    // The list in its archive form, as the scene clipboard and the collision view's copies carry it, and a list read
+    // back from that form (false when the bytes hold no list).
+    std::vector<BYTE> ToBytes();
+    bool FromBytes(const std::vector<BYTE>& bytes);
 
 private:
     void Load(CArchive& ar);

@@ -51,6 +51,21 @@ MvPoint CMvRectangle::GetShapeSize() const
     return MvPoint{};
 }
 
+void CMvRectangle::SetShapeSize(double sx, double sy)
+{
+    for (int i = 0; i < mPath.GetNodeCount(); ++i)
+    {
+        CPath::Node& node = mPath.GetNode(i);
+        if (node.kind == CPath::MARK)
+        {
+            node.x = sx;
+            node.y = sy;
+            Invalidate();
+            return;
+        }
+    }
+}
+
 namespace
 {
 // The outline of a sized shape centred on the origin; an ellipse as a polygon fine enough for any zoom of a scene.

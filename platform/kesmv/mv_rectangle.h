@@ -40,6 +40,8 @@ public:
     int GetDrawShape() const { return mDrawShape; }
     // The size of a sized shape (zero when its path holds no size mark).
     MvPoint GetShapeSize() const;
+    // Resizes a sized shape to sx by sy centimetres; nothing when its path holds no size mark.
+    void SetShapeSize(double sx, double sy);
 
     // The roof of a house in 3D: whether it has one (1) and its length, width and height in metres (all 0: sized
     // from the house). Stored from the record version 3.

@@ -15,7 +15,6 @@
 #include "platform/mfc/dc.h"
 #include "platform/mfc/document.h"
 #include "platform/mfc/file_dialog.h"
-#include "platform/mfc/mem_file.h"
 
 #include <cairo.h>
 
@@ -696,6 +695,25 @@ CMvObject* CMvView::HitTest(MvPoint scenePoint) const
     return nullptr;
 }
 
+void CMvView::PaintObject(CMvObject* pObj, CMvDC& dc)
+{
+    std::vector<const CMvObject*> chain;
+    for (const CMvObject* p = pObj; p; p = p->GetParent())
+    {
+        chain.push_back(p);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        dc.Push((*it)->GetTransf());
+    }
+    pObj->Paint(dc);
+    for (size_t i = 0; i < chain.size(); ++i)
+    {
+        dc.Pop();
+    }
+    pObj->Validate();
+}
+
 void CMvView::Render(cairo_t* cr)
 {
     CMvDC dc(cr, mWidth, mHeight, mPixelsPerCm, mCentre);
@@ -703,22 +721,7 @@ void CMvView::Render(cairo_t* cr)
     dc.Clear(mBkgColor);
     for (CMvObject* o : PaintOrder())
     {
-        // Each object is placed by its whole chain, so that mirrored and scaled parents draw exactly.
-        std::vector<const CMvObject*> chain;
-        for (const CMvObject* p = o; p; p = p->GetParent())
-        {
-            chain.push_back(p);
-        }
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        {
-            dc.Push((*it)->GetTransf());
-        }
-        o->Paint(dc);
-        for (size_t i = 0; i < chain.size(); ++i)
-        {
-            dc.Pop();
-        }
-        o->Validate();
+        PaintObject(o, dc);
     }
     PaintXtra(dc);
     if (mDrawMode == DrawScreen)
@@ -821,13 +824,7 @@ bool CMvView::OnEditCopy()
     {
         CollectSubtree(o, copied);
     }
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        copied.Serialize(ar);
-        ar.Close();
-    }
-    SceneClipboard() = file.Detach();
+    SceneClipboard() = copied.ToBytes();
     return true;
 }
 
@@ -841,13 +838,7 @@ bool CMvView::OnEditPaste()
         return false;
     }
     CMvList pasted;
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    try
-    {
-        CArchive ar(&file, CArchive::load);
-        pasted.Serialize(ar);
-    }
-    catch (...)
+    if (!pasted.FromBytes(bytes))
     {
         return false;
     }

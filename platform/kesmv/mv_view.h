@@ -335,6 +335,8 @@ protected:
 
     // The visible objects in drawing order: parents before children.
     std::vector<CMvObject*> PaintOrder() const;
+    // Draws one object placed by its whole chain of parents, so that mirrored and scaled parents draw exactly.
+    static void PaintObject(CMvObject* pObj, CMvDC& dc);
 
 private:
     // The object and its children after a user action: their flat 3D counterparts follow, and the 3D view gets the

@@ -1,5 +1,6 @@
 #include "platform/mfc/archive.h"
 #include "platform/mfc/line_reader.h"
+#include "platform/win32/win_system.h"
 
 #include <cstring>
 
@@ -247,35 +248,6 @@ CArchive& CArchive::operator<<(const CString& s)
     return *this;
 }
 
-namespace
-{
-void AppendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80)
-    {
-        out += static_cast<char>(cp);
-    }
-    else if (cp < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else if (cp < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-} // namespace
-
 CArchive& CArchive::operator>>(CString& s)
 {
     CheckLoading();
@@ -313,12 +285,12 @@ CArchive& CArchive::operator>>(CString& s)
                 static_cast<BYTE>(raw[i + 2]) | (static_cast<std::uint32_t>(static_cast<BYTE>(raw[i + 3])) << 8);
             if (lo >= 0xDC00 && lo < 0xE000)
             {
-                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+                KesWin32::AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
                 i += 2;
                 continue;
             }
         }
-        AppendUtf8(out, (u >= 0xD800 && u < 0xE000) ? 0xFFFD : u);
+        KesWin32::AppendUtf8(out, (u >= 0xD800 && u < 0xE000) ? 0xFFFD : u);
     }
     s = CString(std::move(out));
     return *this;

@@ -3,6 +3,7 @@
 #include "platform/mfc/list_box.h"
 #include "platform/mfc/scroll_limits.h"
 #include "platform/mfc/window_render.h"
+#include "platform/win32/win_system.h"
 
 #include <algorithm>
 #include <cctype>
@@ -458,33 +459,12 @@ int PrevWord(const CString& text, int pos)
 // The character code as UTF-8; empty for codes no character has.
 CString EncodeUtf8(WPARAM code)
 {
+    if ((code >= 0xD800 && code <= 0xDFFF) || code >= 0x110000)
+    {
+        return CString();
+    }
     std::string out;
-    if (code < 0x80)
-    {
-        out += static_cast<char>(code);
-    }
-    else if (code < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    else if (code < 0x10000)
-    {
-        if (code >= 0xD800 && code <= 0xDFFF)
-        {
-            return CString();
-        }
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    else if (code < 0x110000)
-    {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    KesWin32::AppendUtf8(out, static_cast<char32_t>(code));
     return CString(out.c_str());
 }
 

@@ -285,4 +285,6 @@ unsigned GetBeepCount();
 // UTF-8 and wide text
 std::wstring Utf8ToWide(const std::string& text);
 std::string WideToUtf8(const std::wstring& text);
+// Appends the UTF-8 form of a code point up to 0x10FFFF; the caller rejects or replaces surrogates and larger values.
+void AppendUtf8(std::string& out, char32_t code);
 } // namespace KesWin32
