@@ -5,42 +5,41 @@
 #include "engine/resource/factory.h"
 #include "engine/resource/i_package.h"
 #include "engine/resource/tests/memory_files.h"
-#include "engine/resource/tests/test_configuration.h"
+#include "engine/resource/tests/resource_engine.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace Vesk::Resource::Testing
 {
 struct ImporterEngine
 {
-    ImporterEngine()
-    {
-        BindImporterClasses();
-        factory = Factory::Create(configuration.Get(), &files);
-        factory->Init();
-        collection = factory->CreateCollection();
-        collection->Init();
-    }
-    ~ImporterEngine()
-    {
-        collection->DeInit();
-        factory->DestroyCollection(collection);
-        factory->DeInit();
-        Factory::Destroy(factory);
-    }
-    ImporterEngine(const ImporterEngine&) = delete;
-    ImporterEngine& operator=(const ImporterEngine&) = delete;
-
     void Add(const std::string& name, const std::string& text)
     {
         files.Add(name, ConstData(reinterpret_cast<const UInt8*>(text.data()), text.size()));
     }
+    // Loads the package of the id from "<id>.veskres" with its files, given as (name, bytes) pairs, the package
+    // description "package.xml" among them; the errors of the load when it fails, otherwise empty.
+    std::string LoadPackage(const char* id, std::initializer_list<std::pair<const char*, std::string>> packageFiles)
+    {
+        for (const auto& [name, bytes] : packageFiles)
+        {
+            Add(std::string(id) + ".veskres/" + name, bytes);
+        }
+        Result result;
+        const IPackage* package = collection->CreatePackage(
+            String(id), nullptr, String((std::string(id) + ".veskres").c_str()), IEnums::FileCategory::DEFAULT, result);
+        return package != nullptr ? std::string() : std::string(result.GetErrorsString().Begin());
+    }
     IObjectFactory* XmlObjects() const { return factory->GetObjectFactory(String("Vesk::Resource::XmlObjectFactory")); }
 
-    TestConfiguration configuration;
+    // Bound before the factory registers its list of classes.
+    const Bool importersBound = BindImporterClasses();
     MemoryFiles files;
-    IFactory* factory = nullptr;
-    ICollection* collection = nullptr;
+    ResourceEngine resources{&files};
+    IFactory* const factory = resources.factory;
+    ICollection* const collection = resources.collection;
 };
 
 inline ConstData Bytes(const std::string& text)
