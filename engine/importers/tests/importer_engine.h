@@ -32,6 +32,16 @@ struct ImporterEngine
             String(id), nullptr, String((std::string(id) + ".veskres").c_str()), IEnums::FileCategory::DEFAULT, result);
         return package != nullptr ? std::string() : std::string(result.GetErrorsString().Begin());
     }
+    // The object that a file in the engine's own format reads back as (of the default type and file category); null,
+    // with the reasons in result, when it cannot be read. Give it back with DestroyNative.
+    IObject* ReadNative(const char* id, const char* fileName, const Data& file, Result& result)
+    {
+        Bool releasable = true;
+        return factory->GetNativeObjectFactory()->CreateObject(
+            IEnums::ResourceType::DEFAULT, nullptr, String(id), String(fileName), IEnums::FileCategory::DEFAULT,
+            ConstData(file.GetData(), file.GetByteSize()), releasable, result);
+    }
+    void DestroyNative(IObject*& object) { factory->GetNativeObjectFactory()->DestroyObject(object); }
     IObjectFactory* XmlObjects() const { return factory->GetObjectFactory(String("Vesk::Resource::XmlObjectFactory")); }
 
     // Bound before the factory registers its list of classes.
