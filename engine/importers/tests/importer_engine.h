@@ -1,6 +1,8 @@
-// A resource factory and collection over files held in memory, with the importers bound, for the importer tests.
+// A resource factory and collection over files held in memory, with the importers bound, for the importer tests; and
+// one over the platform's files that loads the built-in packages.
 #pragma once
 
+#include "engine/base/built_in_packages.h"
 #include "engine/importers/importer_classes.h"
 #include "engine/resource/factory.h"
 #include "engine/resource/i_package.h"
@@ -10,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Vesk::Resource::Testing
 {
@@ -50,6 +53,40 @@ struct ImporterEngine
     ResourceEngine resources{&files};
     IFactory* const factory = resources.factory;
     ICollection* const collection = resources.collection;
+};
+
+// The built-in packages registered and loaded from their rows: the packages in the rows' order (null where one
+// failed) and the errors of their loads.
+struct BuiltInCollection
+{
+    BuiltInCollection()
+    {
+        for (SInt32 i = 0; i < Core::BuiltInPackages::GetCount(); ++i)
+        {
+            const String& name = Core::BuiltInPackages::GetName(i);
+            Result result;
+            collection->RegisterPackageData(name, Core::BuiltInPackages::GetData(i));
+            packages.push_back(collection->CreatePackage(String(), nullptr, name, IEnums::FileCategory::ROOT, result));
+            errors += result.GetString().Begin();
+        }
+    }
+    ~BuiltInCollection()
+    {
+        for (SInt32 i = 0; i < Core::BuiltInPackages::GetCount(); ++i)
+        {
+            collection->UnregisterPackageData(Core::BuiltInPackages::GetName(i));
+        }
+    }
+    BuiltInCollection(const BuiltInCollection&) = delete;
+    BuiltInCollection& operator=(const BuiltInCollection&) = delete;
+
+    // Bound before the factory registers its list of classes.
+    const Bool importersBound = BindImporterClasses();
+    ResourceEngine resources;
+    IFactory* const factory = resources.factory;
+    ICollection* const collection = resources.collection;
+    std::vector<IPackage*> packages;
+    std::string errors;
 };
 
 inline ConstData Bytes(const std::string& text)
