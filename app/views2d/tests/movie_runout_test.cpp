@@ -18,6 +18,7 @@
 #include "platform/mfc/cmd_target.h"
 #include "platform/win32/win_system.h"
 #include "testing/case_table.h"
+#include "testing/desktop/case_vehicles.h"
 #include "testing/desktop/png_pixels.h"
 
 #include <cmath>
@@ -29,23 +30,8 @@
 namespace
 {
 using namespace MovieTest;
+using TestSupport::PlaceLockedVehicle;
 constexpr double kHalbeDrehung = std::numbers::pi;
-
-// A car of the default size on locked wheels, its centre of gravity at (x, y) metres heading `grad` degrees.
-void Auto(CKesData& data, int i, double x, double y, double grad)
-{
-    CKfzDaten& kfz = data.KfzDat(i);
-    for (int w = 0; w < 4; ++w)
-    {
-        kfz.mTeilbremsfaktor[w][0] = 1.0;
-    }
-    kfz.mZuladung[0] = 0.0;
-    kfz.Init_KP_Umrisse(true, false);
-    data.mSimuBasis[CKesData::SimuX][i] = x;
-    data.mSimuBasis[CKesData::SimuY][i] = y;
-    data.mSimuBasis[CKesData::SimuKurs][i] = grad;
-    data.mSimuBasis[CKesData::SimuGierWinkel][i] = grad;
-}
 
 void ExpectPoint(MvPoint actual, MvPoint expected, double tolerance = 1e-6)
 {
@@ -75,8 +61,8 @@ protected:
                 // Its data reach one second past the collision: a run-out of 15 m at constant speed.
                 GiveStraightRun(data, 0, 54.0, 2.0, -1.0);
                 GiveStraightRun(data, 1, 36.0, 2.0);
-                Auto(data, 0, -2.05, 0.0, 0.0);
-                Auto(data, 1, 2.05, 0.0, 180.0);
+                PlaceLockedVehicle(data, 0, -2.05, 0.0, 0.0);
+                PlaceLockedVehicle(data, 1, 2.05, 0.0, 180.0);
             });
     }
 
@@ -469,7 +455,7 @@ TEST_F(MovieRunout, PictureShowsTheTangentAndTheMomentumTriangles)
     Data().SetColor(KES_COLOR_FZG_FIRST + 1, RGB(0, 0, 200));
     // Vehicle 2 comes from the south into vehicle 1's front right corner; the movie's own vehicles are hidden so that
     // only the analysis is drawn.
-    Auto(Data(), 1, -0.3, -2.8, 90.0);
+    PlaceLockedVehicle(Data(), 1, -0.3, -2.8, 90.0);
     mView->GetFahrlinie(0)->SetVisible(FALSE);
     mView->GetFahrlinie(1)->SetVisible(FALSE);
     CAuslaufKolliDlg* dlg = Analyse();
