@@ -97,13 +97,8 @@ private:
 class GlRendererTest : public GlContextTest
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        GlContextTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-        {
-            return;
-        }
         mRenderer.mState.Reset();
     }
 
