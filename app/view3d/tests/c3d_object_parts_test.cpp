@@ -70,13 +70,8 @@ TEST(LampLight, ObjectsWithoutHostLogicOrOfOtherKindsMakeNoParts)
 class ObjectPartsTest : public RunningLogicTest::RunningLogic
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        RunningLogic::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
         std::filesystem::create_directories(mScene.Path("extra.veskres"));
     }
 

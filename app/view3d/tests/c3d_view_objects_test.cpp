@@ -74,13 +74,8 @@ CMvPoly* Area(CKesData& data, MvPoint origin)
 class C3dViewObjectsTest : public ViewProgram
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        ViewProgram::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
         mMovie = new CMvView;
         mMovie->SetBackgroundObj(&mBackground);
         mSourceViews = std::make_unique<MovieSourceViews>(mMovie);

@@ -67,6 +67,7 @@ void ViewProgram::SetUp()
     Set3DScene(&mScene);
     mApp = std::make_unique<CViewApp>();
     ASSERT_TRUE(mApp->InitInstance());
+    PrepareTest();
 }
 
 void ViewProgram::Open(std::function<void(CKesData&)> setup)

@@ -52,8 +52,10 @@ std::string StandardProgramFolder();
 class ViewProgram : public testing::Test
 {
 protected:
-    void SetUp() override;
+    void SetUp() final;
     void TearDown() override;
+    // A test's own set-up, run at the end of this fixture's SetUp when the test is not skipped.
+    virtual void PrepareTest() {}
     // Opens a new document whose data `setup` prepares, and its 3D view (an 800 x 600 frame below the tool bar).
     void Open(std::function<void(CKesData&)> setup = {});
     // Closes the 3D frame, which destroys the view.
