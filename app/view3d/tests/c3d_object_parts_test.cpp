@@ -70,10 +70,7 @@ TEST(LampLight, ObjectsWithoutHostLogicOrOfOtherKindsMakeNoParts)
 class ObjectPartsTest : public RunningLogicTest::RunningLogic
 {
 protected:
-    void PrepareTest() override
-    {
-        std::filesystem::create_directories(mScene.Path("extra.veskres"));
-    }
+    void PrepareTest() override { std::filesystem::create_directories(mScene.Path("extra.veskres")); }
 
     void TearDown() override
     {

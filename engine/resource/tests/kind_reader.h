@@ -1,5 +1,6 @@
 // Shared by the tests of the native kind readers: a started resource factory whose native object factory creates
-// objects from bytes, a test fixture that reads one such object, and hand-made chunk files whose chunk data are given as little-endian words.
+// objects from bytes, a test fixture that reads one such object, and hand-made chunk files whose chunk data are given
+// as little-endian words.
 #pragma once
 
 #include "engine/resource/factory.h"

@@ -66,10 +66,10 @@ protected:
             ASSERT_EQ(TestSupport::RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", path, "-f", "rawvideo",
                                                "-pix_fmt", "rgba", path + ".rgba"}),
                       0);
-            ASSERT_EQ(TestSupport::RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", path, "-frames:v", "1",
-                                               "-vf", "scale=32:24", "-f", "rawvideo", "-pix_fmt", "bgra",
-                                               path + ".small.bgra"}),
-                      0);
+            ASSERT_EQ(
+                TestSupport::RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", path, "-frames:v", "1", "-vf",
+                                         "scale=32:24", "-f", "rawvideo", "-pix_fmt", "bgra", path + ".small.bgra"}),
+                0);
         }
     }
     static void TearDownTestSuite()

@@ -97,10 +97,7 @@ private:
 class GlRendererTest : public GlContextTest
 {
 protected:
-    void PrepareTest() override
-    {
-        mRenderer.mState.Reset();
-    }
+    void PrepareTest() override { mRenderer.mState.Reset(); }
 
     GlTestRenderer mRenderer;
 };
