@@ -104,6 +104,17 @@ void ViewProgram::CloseDocument()
     mView = nullptr;
 }
 
+void ViewProgram::PlaceCamera(const CameraPlace& place)
+{
+    mScene.CameraPreset = {};
+    mScene.CameraX = place.x;
+    mScene.CameraY = place.y;
+    mScene.CameraZ = place.z;
+    mScene.CameraRotX = place.rotX;
+    mScene.CameraRotY = place.rotY;
+    mScene.CameraRotZ = place.rotZ;
+}
+
 void ViewProgram::Frames(int count)
 {
     for (int i = 0; i < count; ++i)

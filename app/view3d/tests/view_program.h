@@ -62,6 +62,18 @@ protected:
     void CloseFrame();
     // Closes the document with its views, unsaved.
     void CloseDocument();
+    // Where the scene's own camera stands (metres) and how it is turned (degrees).
+    struct CameraPlace
+    {
+        double x = 0;
+        double y = 0;
+        double z = 0;
+        double rotX = 0;
+        double rotY = 0;
+        double rotZ = 0;
+    };
+    // Puts the scene's own camera (no preset) at the place.
+    void PlaceCamera(const CameraPlace& place);
     // Runs `count` frames of the view, 1/60 s apart on the engine's clock.
     void Frames(int count);
     CKesData& Data() { return mDoc->mData; }
