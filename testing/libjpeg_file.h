@@ -14,8 +14,8 @@ namespace TestSupport
 // The JPEG file of `pixels` (rows top first, `components` 8-bit samples a pixel in the colour space `space`) at the
 // quality, computed with the DCT method given (libjpeg's default unless told).
 inline std::vector<unsigned char> EncodeWithLibjpeg(const std::vector<unsigned char>& pixels, unsigned width,
-                                                    unsigned height, int components, J_COLOR_SPACE space,
-                                                    int quality, J_DCT_METHOD dct = JDCT_DEFAULT)
+                                                    unsigned height, int components, J_COLOR_SPACE space, int quality,
+                                                    J_DCT_METHOD dct = JDCT_DEFAULT)
 {
     jpeg_compress_struct info = {};
     jpeg_error_mgr error;
