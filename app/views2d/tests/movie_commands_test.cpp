@@ -47,13 +47,7 @@ protected:
         return state;
     }
     // A straight line along x ending at the origin, as long as the vehicle's run.
-    void StraightLine(int n, double lengthCm, double y = 0.0)
-    {
-        CPath path;
-        path.MoveTo(-lengthCm, y);
-        path.LineTo(0, y);
-        mView->GetFahrlinie(n)->SetPath(path);
-    }
+    void StraightLine(int n, double lengthCm, double y = 0.0) { LayPath(n, {-lengthCm, y}, {0, y}); }
     std::string Text(UINT id) { return std::string(State(id).m_strText); }
 };
 

@@ -76,6 +76,8 @@ protected:
     // along y at 18 km/h for 3 s (15 m, ending 10 m south of the origin), with what `more` adds; with layLines their
     // driving lines are laid along those runs.
     void OpenCrossingRuns(const std::function<void(CKesData&)>& more, bool layLines);
+    // Lays vehicle n's driving line straight from `from` to `to` (centimetres).
+    void LayPath(int n, MvPoint from, MvPoint to);
     // Closes the document with its frame, as the next row of a table opens another.
     void CloseDocument()
     {

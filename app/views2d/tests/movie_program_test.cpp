@@ -104,14 +104,16 @@ void MovieProgram::OpenCrossingRuns(const std::function<void(CKesData&)>& more, 
     {
         return;
     }
-    CPath first;
-    first.MoveTo(-3000, 0);
-    first.LineTo(0, 0);
-    mView->GetFahrlinie(0)->SetPath(first);
-    CPath second;
-    second.MoveTo(0, -2500);
-    second.LineTo(0, -1000);
-    mView->GetFahrlinie(1)->SetPath(second);
+    LayPath(0, {-3000, 0}, {0, 0});
+    LayPath(1, {0, -2500}, {0, -1000});
+}
+
+void MovieProgram::LayPath(int n, MvPoint from, MvPoint to)
+{
+    CPath path;
+    path.MoveTo(from.x, from.y);
+    path.LineTo(to.x, to.y);
+    mView->GetFahrlinie(n)->SetPath(path);
 }
 
 void MovieProgram::TearDown()

@@ -327,14 +327,8 @@ COLORREF PixelAt(const std::string& file, const CMovieView& view, MvPoint p)
 TEST_F(MovieSight, PictureShowsTheViewDirectionTheSightLineAndTheMirrorField)
 {
     // Vehicle 3 drives along x to the origin, vehicle 6 stands 15 m ahead and 10 m to the left of it.
-    CPath first;
-    first.MoveTo(-3000, 0);
-    first.LineTo(0, 0);
-    mView->GetFahrlinie(2)->SetPath(first);
-    CPath second;
-    second.MoveTo(1500, -2000);
-    second.LineTo(1500, 1000);
-    mView->GetFahrlinie(5)->SetPath(second);
+    LayPath(2, {-3000, 0}, {0, 0});
+    LayPath(5, {1500, -2000}, {1500, 1000});
     for (int n = 0; n < CMovieView::kFzg; ++n)
     {
         mView->GetFzg(n)->SetVisible(n == 2 || n == 5);
