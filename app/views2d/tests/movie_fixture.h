@@ -11,6 +11,7 @@
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/mfc/afx.h"
+#include "testing/desktop/case_document.h"
 #include "testing/desktop/questions.h"
 #include "testing/desktop/view_program.h"
 
@@ -24,26 +25,9 @@ namespace MovieTest
 {
 inline constexpr UINT kTurnMs = 40;
 
-class CMovieDoc : public CDocument
+class CMovieDoc : public TestSupport::CCaseDoc
 {
     DECLARE_DYNCREATE(CMovieDoc)
-public:
-    CMovieDoc() : mData(this), mList(1) { mData.mListen[0] = &mList; }
-    // Runs the test's set-up of the data before the view builds its scene.
-    BOOL OnNewDocument() override;
-    CKesData mData;
-    CMvList mList;
-};
-
-class CMovieMain : public CMDIFrameWnd
-{
-public:
-    LRESULT OnGetKesData(WPARAM, LPARAM lParam)
-    {
-        auto* doc = dynamic_cast<CMovieDoc*>(reinterpret_cast<CDocument*>(lParam));
-        return doc ? reinterpret_cast<LRESULT>(&doc->mData) : 0;
-    }
-    DECLARE_MESSAGE_MAP()
 };
 
 class CMovieApp : public CWinApp

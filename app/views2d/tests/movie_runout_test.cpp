@@ -88,7 +88,7 @@ protected:
 
 TEST_F(MovieRunout, TheTangentAloneBeforeAnyAnalysis)
 {
-    CMvList& list = mDoc->mList;
+    CMvList& list = mDoc->mMovie;
     const int count = list.GetCount();
     mView->Set_AuslKolliTangente(MvPoint{120.0, -40.0}, 0.3, 1);
     CMvTangente* t = Tangente();
@@ -519,7 +519,7 @@ protected:
     {
         int count = 0;
         int pos = 0;
-        while (mDoc->mList.GetNextKindOf(pos, RUNTIME_CLASS(CMvChain)))
+        while (mDoc->mMovie.GetNextKindOf(pos, RUNTIME_CLASS(CMvChain)))
         {
             ++count;
         }
@@ -635,7 +635,7 @@ TEST_F(MovieAuslauf, ChainsOfClosedDialogsGoAndThoseOfOpenOnesStay)
     EXPECT_EQ(ChainsInList(), 2) << "its chain waits in the movie until the chains are examined";
     mView->CheckSpvChains();
     EXPECT_EQ(ChainsInList(), 1);
-    EXPECT_TRUE(mDoc->mList.Contains(second));
+    EXPECT_TRUE(mDoc->mMovie.Contains(second));
 
     // The examination is part of building the scene.
     Dialog(1)->DestroyWindow();
