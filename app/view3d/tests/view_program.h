@@ -62,15 +62,11 @@ protected:
     void CloseFrame();
     // Closes the document with its views, unsaved.
     void CloseDocument();
-    // Where the scene's own camera stands (metres) and how it is turned (degrees).
+    // Where the scene's own camera stands and how it is turned.
     struct CameraPlace
     {
-        double x = 0;
-        double y = 0;
-        double z = 0;
-        double rotX = 0;
-        double rotY = 0;
-        double rotZ = 0;
+        double x = 0, y = 0, z = 0;          // metres
+        double rotX = 0, rotY = 0, rotZ = 0; // degrees
     };
     // Puts the scene's own camera (no preset) at the place.
     void PlaceCamera(const CameraPlace& place);
