@@ -1,5 +1,6 @@
 #include "platform/win32/process_output.h"
 #include "platform/win32/registry_store.h"
+#include "platform/win32/tests/process_exit.h"
 #include "platform/win32/windows.h"
 #include "testing/desktop/recording_launcher.h"
 #include "testing/whole_file.h"
@@ -209,11 +210,7 @@ TEST(Processes, StartsByArgumentVectorWithoutAShell)
     argv.insert(argv.end(), args.begin(), args.end());
     HANDLE process = KesWin32::StartProcess(argv);
     ASSERT_NE(process, nullptr);
-    ASSERT_EQ(WaitForSingleObject(process, INFINITE), WAIT_OBJECT_0);
-    DWORD code = 0;
-    GetExitCodeProcess(process, &code);
-    EXPECT_EQ(code, 7u);
-    CloseHandle(process);
+    EXPECT_EQ(Win32Test::ExitCodeOf(process), 7u);
     EXPECT_EQ(TestSupport::ReadWholeFile(out), "a b\n; rm -rf x\n$(echo no)\n\"quoted\"\n");
 
     // A program that is neither absolute nor in the program's folder is never looked for in the current folder.
@@ -269,11 +266,7 @@ TEST(Processes, StartedWithOutputTheirStandardOutputAndErrorArriveOnOnePipe)
         }
     }
     close(output);
-    ASSERT_EQ(WaitForSingleObject(process, INFINITE), WAIT_OBJECT_0);
-    DWORD code = 0;
-    GetExitCodeProcess(process, &code);
-    CloseHandle(process);
-    EXPECT_EQ(code, 5u);
+    EXPECT_EQ(Win32Test::ExitCodeOf(process), 5u);
     EXPECT_EQ(text, "out: a b; $(x)\nerr: a b; $(x)\n");
 
     EXPECT_EQ(KesWin32::StartProcessWithOutput({"/no/such/program"}, std::string(), &output), nullptr);
