@@ -18,12 +18,7 @@ int Run(const std::vector<std::string>& arguments, int errorFd)
         return -1;
     }
     std::vector<std::string> copies(arguments);
-    std::vector<char*> argv;
-    for (std::string& argument : copies)
-    {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = TestSupport::NullTerminatedPointers(copies);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -53,6 +48,18 @@ int Run(const std::vector<std::string>& arguments, int errorFd)
 
 namespace TestSupport
 {
+std::vector<char*> NullTerminatedPointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
+    for (std::string& text : strings)
+    {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 int RunProgram(const std::vector<std::string>& arguments)
 {
     return Run(arguments, -1);

@@ -13,4 +13,7 @@ int RunProgram(const std::vector<std::string>& arguments);
 // The same, with what the program wrote to its standard error in `errors` (for checkers such as xmllint, which
 // report what they find there and still exit with 0).
 int RunProgram(const std::vector<std::string>& arguments, std::string& errors);
+// The strings' characters as an argument or environment vector for the exec and spawn functions: one pointer a
+// string and a null pointer last. The pointers stay valid while `strings` is not changed.
+std::vector<char*> NullTerminatedPointers(std::vector<std::string>& strings);
 } // namespace TestSupport

@@ -1,14 +1,42 @@
 #include "testing/desktop/case_document.h"
 
 #include "platform/basilo/kes_messages.h"
+#include "testing/desktop/view_program.h"
 
 namespace TestSupport
 {
+namespace
+{
+// The filling of the document that OpenNewCase is making; null at other times.
+const std::function<void(CKesData&)>* gNewCaseFill = nullptr;
+} // namespace
+
 IMPLEMENT_DYNAMIC(CCaseDoc, CDocument)
 
 CCaseDoc::CCaseDoc() : mData(this), mMovie(1)
 {
     mData.mListen[0] = &mMovie;
+}
+
+BOOL CCaseDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+    {
+        return FALSE;
+    }
+    if (gNewCaseFill != nullptr && *gNewCaseFill)
+    {
+        (*gNewCaseFill)(mData);
+    }
+    return TRUE;
+}
+
+CMDIChildWnd* OpenNewCase(CWinApp& app, const std::function<void(CKesData&)>& fill)
+{
+    gNewCaseFill = &fill;
+    CMDIChildWnd* frame = OpenNewDocument(app);
+    gNewCaseFill = nullptr;
+    return frame;
 }
 
 BEGIN_MESSAGE_MAP(CCaseMain, CMDIFrameWnd)

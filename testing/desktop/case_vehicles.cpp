@@ -4,11 +4,9 @@
 
 namespace TestSupport
 {
-void GiveVehicle(CKesData& data, int n, double x, double y, double degrees, double speed)
+void PlaceLockedVehicle(CKesData& data, int n, double x, double y, double degrees)
 {
-    data.UPa(n).mEin = 1;
     CKfzDaten& kfz = data.KfzDat(n);
-    kfz.mAbs = 1;
     for (int w = 0; w < 4; ++w)
     {
         kfz.mTeilbremsfaktor[w][0] = 1.0;
@@ -19,6 +17,13 @@ void GiveVehicle(CKesData& data, int n, double x, double y, double degrees, doub
     data.mSimuBasis[CKesData::SimuY][n] = y;
     data.mSimuBasis[CKesData::SimuKurs][n] = degrees;
     data.mSimuBasis[CKesData::SimuGierWinkel][n] = degrees;
+}
+
+void GiveVehicle(CKesData& data, int n, double x, double y, double degrees, double speed)
+{
+    data.UPa(n).mEin = 1;
+    data.KfzDat(n).mAbs = 1;
+    PlaceLockedVehicle(data, n, x, y, degrees);
     data.mSimuBasis[CKesData::SimuGeschw][n] = speed;
 }
 } // namespace TestSupport

@@ -9,25 +9,11 @@ namespace KolliTest
 {
 namespace
 {
-std::function<void(CKesData&)>* gSetup = nullptr;
 constexpr UINT kTurnMs = 40;
 } // namespace
 
 using TestSupport::CCaseDoc;
 IMPLEMENT_DYNCREATE(CKolliDoc, CCaseDoc)
-
-BOOL CKolliDoc::OnNewDocument()
-{
-    if (!CDocument::OnNewDocument())
-    {
-        return FALSE;
-    }
-    if (gSetup && *gSetup)
-    {
-        (*gSetup)(mData);
-    }
-    return TRUE;
-}
 
 BOOL CKolliApp::InitInstance()
 {
@@ -62,9 +48,7 @@ void KolliProgram::SetUp()
 
 void KolliProgram::Open(std::function<void(CKesData&)> setup)
 {
-    gSetup = &setup;
-    mFrame = DYNAMIC_DOWNCAST(CKolliFrame, TestSupport::OpenNewDocument(*mApp));
-    gSetup = nullptr;
+    mFrame = DYNAMIC_DOWNCAST(CKolliFrame, TestSupport::OpenNewCase(*mApp, setup));
     ASSERT_NE(mFrame, nullptr);
     mFrame->MoveWindow(0, 0, 800, 600);
     mApp->PumpMessages();

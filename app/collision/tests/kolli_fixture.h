@@ -28,8 +28,6 @@ class CKolliDoc : public TestSupport::CCaseDoc
     DECLARE_DYNCREATE(CKolliDoc)
 public:
     CKolliDoc() : mKolli(1) { mData.mListen[CKolliView::kKolliListe] = &mKolli; }
-    // Runs the test's set-up of the data before the view builds its scene.
-    BOOL OnNewDocument() override;
     CMvList mKolli;
 };
 

@@ -44,13 +44,8 @@ private:
 class UpdateObjectTest : public RunningLogic
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        RunningLogic::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
         CopyStandardModel("cube");
         ASSERT_TRUE(Open());
     }

@@ -668,14 +668,8 @@ TEST_F(C3dFrameTest, TheTemplatesKeysMoveTheCameraAndToggleTheMovie)
     };
     const auto start = [this]
     {
-        mScene.CameraPreset = {};
+        PlaceCamera({.x = 10, .y = 20, .z = 1.5, .rotY = -10, .rotZ = 30});
         mScene.CameraOnVehicle = 0;
-        mScene.CameraX = 10;
-        mScene.CameraY = 20;
-        mScene.CameraZ = 1.5;
-        mScene.CameraRotZ = 30;
-        mScene.CameraRotX = 0;
-        mScene.CameraRotY = -10;
         mScene.ViewAngle = 50;
     };
     const auto camera = [this]

@@ -70,15 +70,7 @@ TEST(LampLight, ObjectsWithoutHostLogicOrOfOtherKindsMakeNoParts)
 class ObjectPartsTest : public RunningLogicTest::RunningLogic
 {
 protected:
-    void SetUp() override
-    {
-        RunningLogic::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
-        std::filesystem::create_directories(mScene.Path("extra.veskres"));
-    }
+    void PrepareTest() override { std::filesystem::create_directories(mScene.Path("extra.veskres")); }
 
     void TearDown() override
     {

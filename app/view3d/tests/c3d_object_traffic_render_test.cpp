@@ -28,13 +28,8 @@ using SceneViewsTest::SceneViews;
 class TrafficRenderTest : public RunningLogic
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        RunningLogic::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
         CopyStandardScene();
         for (const char* model : {"cube", "zylinder", "Verkehrszeichen_Kreis", "Verkehrszeichen_Stop"})
         {

@@ -74,13 +74,8 @@ CMvPoly* Area(CKesData& data, MvPoint origin)
 class C3dViewObjectsTest : public ViewProgram
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        ViewProgram::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
         mMovie = new CMvView;
         mMovie->SetBackgroundObj(&mBackground);
         mSourceViews = std::make_unique<MovieSourceViews>(mMovie);
@@ -386,13 +381,7 @@ TEST_F(C3dViewObjectsTest, VehiclesRoadUsersAndFurnitureStandWhereTheSceneHasThe
     }
     mView->UpdateTimeAndLamps(0);
     // From 24 m north of the scene's middle, 7 m up, looking south and a little down: the sun lights the far sides.
-    mScene.CameraPreset = {};
-    mScene.CameraX = 0;
-    mScene.CameraY = 24;
-    mScene.CameraZ = 7;
-    mScene.CameraRotX = 0;
-    mScene.CameraRotY = -15;
-    mScene.CameraRotZ = 270;
+    PlaceCamera({.y = 24, .z = 7, .rotY = -15, .rotZ = 270});
     Frames(3);
     EXPECT_TRUE(mScene.BodyItems[0]->brakeLightsOn);
     ASSERT_TRUE(Capture());

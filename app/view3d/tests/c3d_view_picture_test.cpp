@@ -56,13 +56,8 @@ using Vesk::Testing::ReadJpeg;
 class C3dViewPictureTest : public ViewTest::ViewProgram
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        ViewProgram::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
         AfxSetStringLoader(&PictureStrings);
         CAfxQuestions::Get().Clear();
         CAfxQuestions::Get().TakeRecords();

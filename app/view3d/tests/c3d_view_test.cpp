@@ -133,13 +133,7 @@ TEST_F(C3dViewTest, FramesRunOnTheVirtualClockAndShowSkyAndGround)
 {
     Open();
     ASSERT_NE(Logic(), nullptr);
-    mScene.CameraPreset = {};
-    mScene.CameraX = 0;
-    mScene.CameraY = -20;
-    mScene.CameraZ = 2;
-    mScene.CameraRotX = 0;
-    mScene.CameraRotY = 0;
-    mScene.CameraRotZ = 90;
+    PlaceCamera({.y = -20, .z = 2, .rotZ = 90});
     Frames(5);
     ASSERT_TRUE(Capture());
     HostTest::WriteCaptureToPng(*mScene.Host, "c3d_view_start.png");

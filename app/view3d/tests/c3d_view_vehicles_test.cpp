@@ -152,14 +152,8 @@ TEST_F(C3dViewVehiclesTest, TheCarShowsItsColourAndItsBrakeLights)
     }
     UpdateVehicleAtTime(&Data(), 0, 0.0, pose);
     mView->UpdateTimeAndLamps(0);
-    mScene.CameraPreset = {};
-    mScene.CameraZ = 1.5;
-    mScene.CameraRotX = 0;
-    mScene.CameraRotY = 0;
     // From the north, the side away from the sun.
-    mScene.CameraX = 0;
-    mScene.CameraY = -4;
-    mScene.CameraRotZ = 270;
+    PlaceCamera({.y = -4, .z = 1.5, .rotZ = 270});
     Frames(3);
     EXPECT_TRUE(body->brakeLightsOn) << "the 2D brake lights are on";
     ASSERT_TRUE(Capture());
@@ -821,13 +815,7 @@ TEST_F(C3dViewVehiclesTest, AMotorcycleShowsItsLitTurnSignalsAsMarkers)
     pose.wheels[2] = {-kfz.mRadstand * 50.0, -1200, 0};
     UpdateVehicleAtTime(&Data(), 0, 0.0, pose);
     mView->UpdateTimeAndLamps(0);
-    mScene.CameraPreset = {};
-    mScene.CameraZ = 1.2;
-    mScene.CameraRotX = 0;
-    mScene.CameraRotY = 0;
-    mScene.CameraX = 0;
-    mScene.CameraY = -5;
-    mScene.CameraRotZ = 270;
+    PlaceCamera({.y = -5, .z = 1.2, .rotZ = 270});
     Frames(3);
     EXPECT_EQ(mScene.SignalItemsB1[0]->flags, 0) << "the front marker shows";
     EXPECT_EQ(mScene.SignalItemsB2[0]->flags, 0) << "the rear marker shows";

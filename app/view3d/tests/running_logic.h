@@ -27,7 +27,7 @@ namespace RunningLogicTest
 class RunningLogic : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() final
     {
         if (!Vesk::Platform::EglContext::HasFormat(Vesk::Platform::EglFrameBufferFormat{}))
         {
@@ -36,7 +36,10 @@ protected:
         mParent = HostTest::MakeParentWindow();
         ASSERT_NE(mParent, nullptr);
         mScene.WriteAll();
+        PrepareTest();
     }
+    // A test's own set-up, run at the end of this fixture's SetUp when the test is not skipped.
+    virtual void PrepareTest() {}
 
     void TearDown() override
     {
@@ -120,13 +123,8 @@ protected:
 class RunningLogicWithList : public RunningLogic
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        RunningLogic::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
         mData.mListen[0] = &mList;
         CopyStandardScene();
     }

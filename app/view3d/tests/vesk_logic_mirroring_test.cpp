@@ -60,13 +60,8 @@ std::string MainGraphWithItemStates()
 class MirroredMaterialsTest : public RunningLogic
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        RunningLogic::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
         mScene.WritePackage("materials", kMaterials);
         mScene.WritePackageFiles("sky", kEarlyPackage, {{"graph.xml", kEarlyGraph}});
         mScene.WritePackage("main", MainGraphWithItemStates());

@@ -439,13 +439,9 @@ TEST_F(SceneContentTest, ATerrainGridTakesA24BitBmpAsItsPicture)
 class PictureContentTest : public SceneContentTest
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        SceneContentTest::SetUp();
-        if (IsSkipped())
-        {
-            return;
-        }
+        SceneContentTest::PrepareTest();
         std::filesystem::create_directories(mScene.Path("run"));
         mRuntime = std::make_unique<TestSupport::ScopedEnvironment>("XDG_RUNTIME_DIR", mScene.Path("run"));
         mFolder = GetJpgTempDirectory();

@@ -136,14 +136,7 @@ void ExpectColour(const Vesk::Color& actual, const Vesk::Color& expected, const 
 class ItemUpdateTest : public RunningLogic
 {
 protected:
-    void SetUp() override
-    {
-        RunningLogic::SetUp();
-        if (!IsSkipped())
-        {
-            CopyStandardScene();
-        }
-    }
+    void PrepareTest() override { CopyStandardScene(); }
 
     void WriteModel(const std::string& name, const std::string& id, const std::string& graph,
                     const std::string& png = std::string())

@@ -67,6 +67,7 @@ void ViewProgram::SetUp()
     Set3DScene(&mScene);
     mApp = std::make_unique<CViewApp>();
     ASSERT_TRUE(mApp->InitInstance());
+    PrepareTest();
 }
 
 void ViewProgram::Open(std::function<void(CKesData&)> setup)
@@ -101,6 +102,17 @@ void ViewProgram::CloseDocument()
     mDoc = nullptr;
     mFrame = nullptr;
     mView = nullptr;
+}
+
+void ViewProgram::PlaceCamera(const CameraPlace& place)
+{
+    mScene.CameraPreset = {};
+    mScene.CameraX = place.x;
+    mScene.CameraY = place.y;
+    mScene.CameraZ = place.z;
+    mScene.CameraRotX = place.rotX;
+    mScene.CameraRotY = place.rotY;
+    mScene.CameraRotZ = place.rotZ;
 }
 
 void ViewProgram::Frames(int count)

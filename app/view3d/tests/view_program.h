@@ -52,14 +52,24 @@ std::string StandardProgramFolder();
 class ViewProgram : public testing::Test
 {
 protected:
-    void SetUp() override;
+    void SetUp() final;
     void TearDown() override;
+    // A test's own set-up, run at the end of this fixture's SetUp when the test is not skipped.
+    virtual void PrepareTest() {}
     // Opens a new document whose data `setup` prepares, and its 3D view (an 800 x 600 frame below the tool bar).
     void Open(std::function<void(CKesData&)> setup = {});
     // Closes the 3D frame, which destroys the view.
     void CloseFrame();
     // Closes the document with its views, unsaved.
     void CloseDocument();
+    // Where the scene's own camera stands and how it is turned.
+    struct CameraPlace
+    {
+        double x = 0, y = 0, z = 0;          // metres
+        double rotX = 0, rotY = 0, rotZ = 0; // degrees
+    };
+    // Puts the scene's own camera (no preset) at the place.
+    void PlaceCamera(const CameraPlace& place);
     // Runs `count` frames of the view, 1/60 s apart on the engine's clock.
     void Frames(int count);
     CKesData& Data() { return mDoc->mData; }

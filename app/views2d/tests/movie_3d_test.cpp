@@ -85,10 +85,7 @@ protected:
                     TiltedPlane(data.mGesMesh, slopeDegrees);
                 }
             });
-        CPath path;
-        path.MoveTo(-3000, 0);
-        path.LineTo(0, 0);
-        mView->GetFahrlinie(0)->SetPath(path);
+        LayPath(0, {-3000, 0}, {0, 0});
         mRecorder.poses = 0;
         mView->SetMovieTime(1.0, 0);
         ASSERT_GT(mRecorder.poses, 0);
@@ -267,10 +264,7 @@ TEST_F(Movie3D, AVehicleWithoutPathDoesNotKeepTheLaterOnesOutOfTheScene)
             data.m3DSchalter = 1;
         });
     mView->GetFahrlinie(0)->GetPath().Clear();
-    CPath path;
-    path.MoveTo(-3000, 0);
-    path.LineTo(0, 0);
-    mView->GetFahrlinie(1)->SetPath(path);
+    LayPath(1, {-3000, 0}, {0, 0});
     ASSERT_TRUE(Data().UPa(0).mEin && Data().UPa(0).mSichtbar);
     mRecorder.calls.clear();
     mView->SetMovieTime(1.0, 0);

@@ -47,13 +47,7 @@ protected:
         return state;
     }
     // A straight line along x ending at the origin, as long as the vehicle's run.
-    void StraightLine(int n, double lengthCm, double y = 0.0)
-    {
-        CPath path;
-        path.MoveTo(-lengthCm, y);
-        path.LineTo(0, y);
-        mView->GetFahrlinie(n)->SetPath(path);
-    }
+    void StraightLine(int n, double lengthCm, double y = 0.0) { LayPath(n, {-lengthCm, y}, {0, y}); }
     std::string Text(UINT id) { return std::string(State(id).m_strText); }
 };
 
@@ -163,7 +157,7 @@ TEST_F(MovieCommands, F3CopiesTheVisibleVehiclesWhereTheyStand)
     const MvPoint where1 = mView->GetFzg(1)->DirectWorldTransf(MvPoint{});
     const MvPoint where4 = mView->GetFzg(4)->DirectWorldTransf(MvPoint{100, 0});
     const CMvTransf before4 = mView->GetFzg(4)->GetTransf();
-    const int count = mDoc->mList.GetCount();
+    const int count = mDoc->mMovie.GetCount();
 
     LogLines log;
     Command(ID_FIXIEREN);
@@ -175,11 +169,11 @@ TEST_F(MovieCommands, F3CopiesTheVisibleVehiclesWhereTheyStand)
     EXPECT_EQ(mView->GetFzg(4)->GetTransf().GetOrigin(), before4.GetOrigin());
     EXPECT_DOUBLE_EQ(mView->GetFzg(4)->GetTransf().GetRotation(), before4.GetRotation());
     // Each copy (with its wheels, lamps and label) lies under the background at the vehicle's place.
-    EXPECT_EQ(mDoc->mList.GetCount(), count + 2 * (1 + 10 + 1 + 2 + 1));
+    EXPECT_EQ(mDoc->mMovie.GetCount(), count + 2 * (1 + 10 + 1 + 2 + 1));
     std::vector<CMvFzg*> copies;
-    for (int i = count; i < mDoc->mList.GetCount(); ++i)
+    for (int i = count; i < mDoc->mMovie.GetCount(); ++i)
     {
-        if (auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, mDoc->mList.GetAt(i)))
+        if (auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, mDoc->mMovie.GetAt(i)))
         {
             copies.push_back(fzg);
         }
@@ -197,7 +191,7 @@ TEST_F(MovieCommands, F3CopiesTheVisibleVehiclesWhereTheyStand)
     EXPECT_NEAR(at1.y, where1.y, 1e-9);
     EXPECT_NEAR(at4.x, where4.x, 1e-9);
     EXPECT_NEAR(at4.y, where4.y, 1e-9);
-    EXPECT_EQ(mDoc->mList.FindByObjId(1001), mView->GetFzg(1));
+    EXPECT_EQ(mDoc->mMovie.FindByObjId(1001), mView->GetFzg(1));
     EXPECT_EQ(mView->GetRotationHandleObj(), nullptr) << "two copies selected: no rotation handle";
 
     // A single copy is the single selection and gets the rotation handle.
@@ -762,7 +756,7 @@ TEST_F(MovieCommands, StrobeMessagesRebuildTheImagesOfTheirVehicles)
     auto* look = new CMvSichtLin(&Data(), "2->3", 1, 2);
     look->SetParent(mView->GetFzg(1));
     look->SetObjects(nullptr, mView->GetFzg(2));
-    mDoc->mList.Add(look);
+    mDoc->mMovie.Add(look);
     EXPECT_TRUE(mView->GetFahrlinie(1)->GetSichtLinStrobos().empty());
     EXPECT_EQ(mView->SendMessage(UM_SL_STROBOS_CHANGED, 1, 1), 0);
     EXPECT_EQ(mView->GetFahrlinie(1)->GetSichtLinStrobos().size(), 7U);
@@ -832,7 +826,7 @@ TEST_F(MovieCommands, SightLineAndSettingsDialogsRunModallyOnTheView)
 TEST_F(MovieCommands, RunOutObjectsAreAllDropped)
 {
     Open([](CKesData&) {});
-    CMvList& list = mDoc->mList;
+    CMvList& list = mDoc->mMovie;
     const int count = list.GetCount();
     mView->Set_AuslKolliTangente(MvPoint{100.0, 50.0}, 0.3, 1);
     ASSERT_NE(MovieViewPeer::Tangente(*mView), nullptr);

@@ -676,10 +676,7 @@ protected:
                 data.mSichtWinkel.mBeobachter = 0;
                 data.mSichtWinkel.mPeripher = 1;
             });
-        CPath straight;
-        straight.MoveTo(-1000, 0);
-        straight.LineTo(0, 0);
-        mView->GetFahrlinie(0)->SetPath(straight);
+        LayPath(0, {-1000, 0}, {0, 0});
         mView->GetFahrlinie(0)->OnTimeChanged(mView);
         CSichtWiDat::InGrad = 1;
     }

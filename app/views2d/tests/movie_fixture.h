@@ -11,6 +11,7 @@
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/mfc/afx.h"
+#include "testing/desktop/case_document.h"
 #include "testing/desktop/questions.h"
 #include "testing/desktop/view_program.h"
 
@@ -24,26 +25,9 @@ namespace MovieTest
 {
 inline constexpr UINT kTurnMs = 40;
 
-class CMovieDoc : public CDocument
+class CMovieDoc : public TestSupport::CCaseDoc
 {
     DECLARE_DYNCREATE(CMovieDoc)
-public:
-    CMovieDoc() : mData(this), mList(1) { mData.mListen[0] = &mList; }
-    // Runs the test's set-up of the data before the view builds its scene.
-    BOOL OnNewDocument() override;
-    CKesData mData;
-    CMvList mList;
-};
-
-class CMovieMain : public CMDIFrameWnd
-{
-public:
-    LRESULT OnGetKesData(WPARAM, LPARAM lParam)
-    {
-        auto* doc = dynamic_cast<CMovieDoc*>(reinterpret_cast<CDocument*>(lParam));
-        return doc ? reinterpret_cast<LRESULT>(&doc->mData) : 0;
-    }
-    DECLARE_MESSAGE_MAP()
 };
 
 class CMovieApp : public CWinApp
@@ -76,6 +60,8 @@ protected:
     // along y at 18 km/h for 3 s (15 m, ending 10 m south of the origin), with what `more` adds; with layLines their
     // driving lines are laid along those runs.
     void OpenCrossingRuns(const std::function<void(CKesData&)>& more, bool layLines);
+    // Lays vehicle n's driving line straight from `from` to `to` (centimetres).
+    void LayPath(int n, MvPoint from, MvPoint to);
     // Closes the document with its frame, as the next row of a table opens another.
     void CloseDocument()
     {

@@ -355,7 +355,7 @@ TEST_F(MovieOpti, FilledVehiclesRaiseTheOverlapAndTheStartTangent)
     {
         auto* later = new CMvObject(&Data(), "later");
         later->SetParent(parent);
-        mDoc->mList.Add(later);
+        mDoc->mMovie.Add(later);
     }
     const auto place = [parent](const CMvObject* o)
     {

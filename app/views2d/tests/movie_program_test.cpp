@@ -20,34 +20,13 @@
 
 namespace MovieTest
 {
-namespace
-{
-std::function<void(CKesData&)>* gSetup = nullptr;
-} // namespace
-
-IMPLEMENT_DYNCREATE(CMovieDoc, CDocument)
-
-BOOL CMovieDoc::OnNewDocument()
-{
-    if (!CDocument::OnNewDocument())
-    {
-        return FALSE;
-    }
-    if (gSetup && *gSetup)
-    {
-        (*gSetup)(mData);
-    }
-    return TRUE;
-}
-
-BEGIN_MESSAGE_MAP(CMovieMain, CMDIFrameWnd)
-ON_MESSAGE(UM_GET_KESDATA, &CMovieMain::OnGetKesData)
-END_MESSAGE_MAP()
+using TestSupport::CCaseDoc;
+IMPLEMENT_DYNCREATE(CMovieDoc, CCaseDoc)
 
 BOOL CMovieApp::InitInstance()
 {
     return TestSupport::StartViewProgram(*this, IDR_MOVIE_FRAME, RUNTIME_CLASS(CMovieDoc), CMovieFrame::GetThisClass(),
-                                         CMovieView::GetThisClass(), new CMovieMain);
+                                         CMovieView::GetThisClass(), new TestSupport::CCaseMain);
 }
 
 void GiveStraightRun(CKesData& data, int n, double kmh, double duration, double offset)
@@ -80,9 +59,7 @@ void MovieProgram::SetUp()
 
 void MovieProgram::OpenDocument()
 {
-    gSetup = &mSetup;
-    mFrame = DYNAMIC_DOWNCAST(CMovieFrame, TestSupport::OpenNewDocument(*mApp));
-    gSetup = nullptr;
+    mFrame = DYNAMIC_DOWNCAST(CMovieFrame, TestSupport::OpenNewCase(*mApp, mSetup));
     ASSERT_NE(mFrame, nullptr);
     mFrame->MoveWindow(0, 0, 800, 600);
     mApp->PumpMessages();
@@ -104,14 +81,16 @@ void MovieProgram::OpenCrossingRuns(const std::function<void(CKesData&)>& more, 
     {
         return;
     }
-    CPath first;
-    first.MoveTo(-3000, 0);
-    first.LineTo(0, 0);
-    mView->GetFahrlinie(0)->SetPath(first);
-    CPath second;
-    second.MoveTo(0, -2500);
-    second.LineTo(0, -1000);
-    mView->GetFahrlinie(1)->SetPath(second);
+    LayPath(0, {-3000, 0}, {0, 0});
+    LayPath(1, {0, -2500}, {0, -1000});
+}
+
+void MovieProgram::LayPath(int n, MvPoint from, MvPoint to)
+{
+    CPath path;
+    path.MoveTo(from.x, from.y);
+    path.LineTo(to.x, to.y);
+    mView->GetFahrlinie(n)->SetPath(path);
 }
 
 void MovieProgram::TearDown()
@@ -141,7 +120,7 @@ int CountOf(const CMvList& list, const CRuntimeClass* cls)
 TEST_F(MovieProgram, NewSceneHoldsTheTabledObjectsWithTheirIdsAndNames)
 {
     Open([](CKesData&) {});
-    const CMvList& list = mDoc->mList;
+    const CMvList& list = mDoc->mMovie;
     EXPECT_EQ(CountOf(list, RUNTIME_CLASS(CMvGrid)), 1);
     EXPECT_EQ(CountOf(list, RUNTIME_CLASS(CFahrlinie)), 16);
     EXPECT_EQ(CountOf(list, RUNTIME_CLASS(CMvFzg)), 16);
@@ -200,7 +179,7 @@ TEST_F(MovieProgram, NewSceneHoldsTheTabledObjectsWithTheirIdsAndNames)
 TEST_F(MovieProgram, RebuildingALoadedSceneCreatesNothingAndDropsAWheelHeldTwice)
 {
     Open([](CKesData&) {});
-    CMvList& list = mDoc->mList;
+    CMvList& list = mDoc->mMovie;
     const int before = list.GetCount();
     mView->InitObjects(0);
     EXPECT_EQ(list.GetCount(), before);
@@ -264,9 +243,9 @@ TEST_F(MovieProgram, ObjectsDeletedFromTheSceneLeaveTheViewsSlots)
     const auto countOf = [&](int id)
     {
         int count = 0;
-        for (int i = 0; i < mDoc->mList.GetCount(); ++i)
+        for (int i = 0; i < mDoc->mMovie.GetCount(); ++i)
         {
-            count += mDoc->mList.GetAt(i)->GetObjId() == id ? 1 : 0;
+            count += mDoc->mMovie.GetAt(i)->GetObjId() == id ? 1 : 0;
         }
         return count;
     };
@@ -277,7 +256,7 @@ TEST_F(MovieProgram, ObjectsDeletedFromTheSceneLeaveTheViewsSlots)
     {
         SCOPED_TRACE(id);
         EXPECT_EQ(countOf(id), 1);
-        EXPECT_EQ(mDoc->mList.FindByObjId(id)->GetParent(), fzg);
+        EXPECT_EQ(mDoc->mMovie.FindByObjId(id)->GetParent(), fzg);
     }
     EXPECT_NE(mView->GetReifen(0, 0), nullptr);
     EXPECT_NE(mView->GetBremslichter(3), nullptr);

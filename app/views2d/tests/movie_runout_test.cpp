@@ -18,6 +18,7 @@
 #include "platform/mfc/cmd_target.h"
 #include "platform/win32/win_system.h"
 #include "testing/case_table.h"
+#include "testing/desktop/case_vehicles.h"
 #include "testing/desktop/png_pixels.h"
 
 #include <cmath>
@@ -29,23 +30,8 @@
 namespace
 {
 using namespace MovieTest;
+using TestSupport::PlaceLockedVehicle;
 constexpr double kHalbeDrehung = std::numbers::pi;
-
-// A car of the default size on locked wheels, its centre of gravity at (x, y) metres heading `grad` degrees.
-void Auto(CKesData& data, int i, double x, double y, double grad)
-{
-    CKfzDaten& kfz = data.KfzDat(i);
-    for (int w = 0; w < 4; ++w)
-    {
-        kfz.mTeilbremsfaktor[w][0] = 1.0;
-    }
-    kfz.mZuladung[0] = 0.0;
-    kfz.Init_KP_Umrisse(true, false);
-    data.mSimuBasis[CKesData::SimuX][i] = x;
-    data.mSimuBasis[CKesData::SimuY][i] = y;
-    data.mSimuBasis[CKesData::SimuKurs][i] = grad;
-    data.mSimuBasis[CKesData::SimuGierWinkel][i] = grad;
-}
 
 void ExpectPoint(MvPoint actual, MvPoint expected, double tolerance = 1e-6)
 {
@@ -75,8 +61,8 @@ protected:
                 // Its data reach one second past the collision: a run-out of 15 m at constant speed.
                 GiveStraightRun(data, 0, 54.0, 2.0, -1.0);
                 GiveStraightRun(data, 1, 36.0, 2.0);
-                Auto(data, 0, -2.05, 0.0, 0.0);
-                Auto(data, 1, 2.05, 0.0, 180.0);
+                PlaceLockedVehicle(data, 0, -2.05, 0.0, 0.0);
+                PlaceLockedVehicle(data, 1, 2.05, 0.0, 180.0);
             });
     }
 
@@ -102,7 +88,7 @@ protected:
 
 TEST_F(MovieRunout, TheTangentAloneBeforeAnyAnalysis)
 {
-    CMvList& list = mDoc->mList;
+    CMvList& list = mDoc->mMovie;
     const int count = list.GetCount();
     mView->Set_AuslKolliTangente(MvPoint{120.0, -40.0}, 0.3, 1);
     CMvTangente* t = Tangente();
@@ -469,7 +455,7 @@ TEST_F(MovieRunout, PictureShowsTheTangentAndTheMomentumTriangles)
     Data().SetColor(KES_COLOR_FZG_FIRST + 1, RGB(0, 0, 200));
     // Vehicle 2 comes from the south into vehicle 1's front right corner; the movie's own vehicles are hidden so that
     // only the analysis is drawn.
-    Auto(Data(), 1, -0.3, -2.8, 90.0);
+    PlaceLockedVehicle(Data(), 1, -0.3, -2.8, 90.0);
     mView->GetFahrlinie(0)->SetVisible(FALSE);
     mView->GetFahrlinie(1)->SetVisible(FALSE);
     CAuslaufKolliDlg* dlg = Analyse();
@@ -533,7 +519,7 @@ protected:
     {
         int count = 0;
         int pos = 0;
-        while (mDoc->mList.GetNextKindOf(pos, RUNTIME_CLASS(CMvChain)))
+        while (mDoc->mMovie.GetNextKindOf(pos, RUNTIME_CLASS(CMvChain)))
         {
             ++count;
         }
@@ -649,7 +635,7 @@ TEST_F(MovieAuslauf, ChainsOfClosedDialogsGoAndThoseOfOpenOnesStay)
     EXPECT_EQ(ChainsInList(), 2) << "its chain waits in the movie until the chains are examined";
     mView->CheckSpvChains();
     EXPECT_EQ(ChainsInList(), 1);
-    EXPECT_TRUE(mDoc->mList.Contains(second));
+    EXPECT_TRUE(mDoc->mMovie.Contains(second));
 
     // The examination is part of building the scene.
     Dialog(1)->DestroyWindow();

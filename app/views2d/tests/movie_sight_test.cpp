@@ -46,7 +46,7 @@ protected:
     {
         return mView->SendMessage(UM_SICHTLINIEN_CHANGED, show ? 1 : 0, (high << 16) | low);
     }
-    template <class T> T* Find(int id) { return dynamic_cast<T*>(mDoc->mList.FindByObjId(id)); }
+    template <class T> T* Find(int id) { return dynamic_cast<T*>(mDoc->mMovie.FindByObjId(id)); }
 };
 
 TEST(MovieSightIds, SightLineIdsOfVehiclePairs)
@@ -59,7 +59,7 @@ TEST(MovieSightIds, SightLineIdsOfVehiclePairs)
 
 TEST_F(MovieSight, HidingALineThatDoesNotExistCreatesNothing)
 {
-    const int count = mDoc->mList.GetCount();
+    const int count = mDoc->mMovie.GetCount();
     const struct
     {
         const char* what;
@@ -75,7 +75,7 @@ TEST_F(MovieSight, HidingALineThatDoesNotExistCreatesNothing)
     {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(Sight(false, row.low, row.high), 0);
-        EXPECT_EQ(mDoc->mList.GetCount(), count);
+        EXPECT_EQ(mDoc->mMovie.GetCount(), count);
     }
 }
 
@@ -111,10 +111,10 @@ TEST_F(MovieSight, FixedAngleLineIsATenMetreArrowAlongTheViewAngle)
     EXPECT_NEAR(end.x, tip.x, 1e-6);
     EXPECT_NEAR(end.y, tip.y, 1e-6);
 
-    const int count = mDoc->mList.GetCount();
+    const int count = mDoc->mMovie.GetCount();
     Sight(false, 2, 1302);
     EXPECT_FALSE(line->IsVisible());
-    EXPECT_EQ(mDoc->mList.GetCount(), count);
+    EXPECT_EQ(mDoc->mMovie.GetCount(), count);
 }
 
 TEST_F(MovieSight, FixedPointLineEndsOnTheFixedPoint)
@@ -175,11 +175,11 @@ TEST_F(MovieSight, VehicleLinesAimAtTheOtherVehicle)
 
 TEST_F(MovieSight, MirrorFieldFollowsItsSwitchAndRecord)
 {
-    const int count = mDoc->mList.GetCount();
+    const int count = mDoc->mMovie.GetCount();
     mView->SendMessage(UM_SPIEGEL_CHANGED, 3, CKesData::AussenLinks);
-    EXPECT_EQ(mDoc->mList.GetCount(), count) << "a mirror that is switched off creates nothing";
+    EXPECT_EQ(mDoc->mMovie.GetCount(), count) << "a mirror that is switched off creates nothing";
     mView->SendMessage(UM_SPIEGEL_CHANGED, 3, 7);
-    EXPECT_EQ(mDoc->mList.GetCount(), count) << "nor does an unknown mirror";
+    EXPECT_EQ(mDoc->mMovie.GetCount(), count) << "nor does an unknown mirror";
 
     Data().mSpiegel[CKesData::AussenLinks] = 1;
     double(&par)[CKesData::kSpiegelWerte] = Data().mSpiegelParameter[CKesData::AussenLinks];
@@ -327,14 +327,8 @@ COLORREF PixelAt(const std::string& file, const CMovieView& view, MvPoint p)
 TEST_F(MovieSight, PictureShowsTheViewDirectionTheSightLineAndTheMirrorField)
 {
     // Vehicle 3 drives along x to the origin, vehicle 6 stands 15 m ahead and 10 m to the left of it.
-    CPath first;
-    first.MoveTo(-3000, 0);
-    first.LineTo(0, 0);
-    mView->GetFahrlinie(2)->SetPath(first);
-    CPath second;
-    second.MoveTo(1500, -2000);
-    second.LineTo(1500, 1000);
-    mView->GetFahrlinie(5)->SetPath(second);
+    LayPath(2, {-3000, 0}, {0, 0});
+    LayPath(5, {1500, -2000}, {1500, 1000});
     for (int n = 0; n < CMovieView::kFzg; ++n)
     {
         mView->GetFzg(n)->SetVisible(n == 2 || n == 5);

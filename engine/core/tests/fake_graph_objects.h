@@ -1,6 +1,6 @@
 // Stand-ins for the scene-graph objects the graph factory makes: a node and a controller bound to the records of
-// built-in classes the way the scene-graph classes will bind themselves, and an attribute tracker (graph descriptions
-// come from testing/vesk/graph_description.h).
+// built-in classes the way the scene-graph classes will bind themselves, an attribute tracker (graph descriptions
+// come from testing/vesk/graph_description.h), and a test fixture with a started factory that makes them.
 //
 // The fake node understands a few attributes, each standing for one way reading can go:
 //   id              sets the node's id
@@ -16,8 +16,10 @@
 
 #include "engine/base/attributes.h"
 #include "engine/base/result.h"
+#include "engine/core/graph_factory.h"
 #include "engine/core/i_graph_factory.h"
 #include "engine/core/i_graph_root.h"
+#include "engine/core/linked_configurations.h"
 #include "engine/graph/deserialize_attribute_tracker.h"
 #include "engine/graph/i_controller.h"
 #include "engine/graph/node.h"
@@ -332,4 +334,32 @@ inline IController* MakeTimeController(const IFactory*, INode* owner)
     return new FakeController(ClassRecord<ClassId::AnimationTimeController>::GetStaticClassInfo(), owner);
 }
 
+// A started graph factory on linked configurations, with the fake node and controller bound to the Transform,
+// Namespace and time controller records and the fakes' globals cleared.
+class FakeGraphFactoryTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::Transform, &MakeTransform));
+        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::Namespace, &MakeNamespace));
+        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &MakeTimeController));
+        mPlatform = Util::LinkedConfigurations::Create();
+        mFactory = Factory::Create(mPlatform->GetAppConfiguration());
+        mFactory->Init();
+        gDeleted.clear();
+        gRefusePreparation = false;
+    }
+    void TearDown() override
+    {
+        gRefusePreparation = false;
+        mFactory->DeInit();
+        IFactory* factory = mFactory;
+        Factory::Destroy(factory);
+        Util::LinkedConfigurations::Destroy(mPlatform);
+    }
+
+    IPlatformConfiguration* mPlatform = nullptr;
+    Factory* mFactory = nullptr;
+};
 } // namespace Vesk::Graph::Testing

@@ -51,36 +51,15 @@ public:
     std::vector<std::string> mCalls;
 };
 
-class GraphFactoryCreationTest : public testing::Test
+class GraphFactoryCreationTest : public FakeGraphFactoryTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::Transform, &MakeTransform));
-        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::Namespace, &MakeNamespace));
-        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &MakeTimeController));
-        mPlatform = Util::LinkedConfigurations::Create();
-        mFactory = Factory::Create(mPlatform->GetAppConfiguration());
-        mFactory->Init();
-        gDeleted.clear();
-    }
-    void TearDown() override
-    {
-        mFactory->DeInit();
-        IFactory* factory = mFactory;
-        Factory::Destroy(factory);
-        Util::LinkedConfigurations::Destroy(mPlatform);
-    }
-
     FakeNode* Make(const char* id, const char* className = "Transform")
     {
         auto* node = static_cast<FakeNode*>(mFactory->CreateNode(String(className)));
         node->mId = id;
         return node;
     }
-
-    IPlatformConfiguration* mPlatform = nullptr;
-    Factory* mFactory = nullptr;
 };
 
 TEST_F(GraphFactoryCreationTest, NodesByAnyNameFormOfALandedClass)

@@ -20,35 +20,18 @@ using namespace Testing;
 using Code = IEnums::ResultCode;
 using Action = IEnums::ResultAction;
 
-class GraphFactoryDescriptionTest : public testing::Test
+class GraphFactoryDescriptionTest : public FakeGraphFactoryTest
 {
 protected:
+    // The fake attribute tracker is bound before the factory starts.
     void SetUp() override
     {
-        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::Transform, &MakeTransform));
-        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::Namespace, &MakeNamespace));
-        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &MakeTimeController));
         ASSERT_TRUE(Factory::AttributeTrackerClass().Bind<FakeTracker>());
-        mPlatform = Util::LinkedConfigurations::Create();
-        mFactory = Factory::Create(mPlatform->GetAppConfiguration());
-        mFactory->Init();
-        gDeleted.clear();
-        gRefusePreparation = false;
-    }
-    void TearDown() override
-    {
-        gRefusePreparation = false;
-        mFactory->DeInit();
-        IFactory* factory = mFactory;
-        Factory::Destroy(factory);
-        Util::LinkedConfigurations::Destroy(mPlatform);
+        FakeGraphFactoryTest::SetUp();
     }
 
     void SetAction(Code code, Action action) { mPlatform->GetEngineConfiguration()->SetResultAction(code, action); }
     void Destroy(INode* node) { EXPECT_TRUE(mFactory->DestroyGraph(node)); }
-
-    IPlatformConfiguration* mPlatform = nullptr;
-    Factory* mFactory = nullptr;
 };
 
 // The lines of a printed output after each signature, in order.

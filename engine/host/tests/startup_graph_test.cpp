@@ -8,11 +8,9 @@
 #include "engine/graph/tests/graph_environment.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/tests/tick_clock.h"
-#include "engine/importers/importer_classes.h"
+#include "engine/importers/tests/importer_engine.h"
 #include "engine/logic/animation_classes.h"
-#include "engine/resource/factory.h"
 #include "engine/resource/i_package.h"
-#include "engine/resource/tests/test_configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -25,39 +23,6 @@ namespace Vesk::Testing
 {
 namespace
 {
-// A resource collection with the built-in packages loaded.
-struct BuiltInCollection
-{
-    BuiltInCollection() : factory(Resource::Factory::Create(configuration.Get(), nullptr))
-    {
-        Resource::BindImporterClasses();
-        factory->Init();
-        collection = factory->CreateCollection();
-        collection->Init();
-        for (SInt32 i = 0; i < Core::BuiltInPackages::GetCount(); ++i)
-        {
-            Result result;
-            collection->RegisterPackageData(Core::BuiltInPackages::GetName(i), Core::BuiltInPackages::GetData(i));
-            collection->CreatePackage(String(), nullptr, Core::BuiltInPackages::GetName(i), IEnums::FileCategory::ROOT,
-                                      result);
-        }
-    }
-    ~BuiltInCollection()
-    {
-        for (SInt32 i = 0; i < Core::BuiltInPackages::GetCount(); ++i)
-        {
-            collection->UnregisterPackageData(Core::BuiltInPackages::GetName(i));
-        }
-        collection->DeInit();
-        factory->DestroyCollection(collection);
-        factory->DeInit();
-        Resource::Factory::Destroy(factory);
-    }
-    Resource::TestConfiguration configuration;
-    Resource::IFactory* factory;
-    Resource::ICollection* collection;
-};
-
 Graph::INode* Find(Graph::INode* node, const char* id)
 {
     if (node->GetId() == String(id))
@@ -77,7 +42,7 @@ Graph::INode* Find(Graph::INode* node, const char* id)
 TEST(StartupGraphTest, ThePictureFadesAndGrowsAsItsAnimationsSay)
 {
     ASSERT_TRUE(Graph::BindAnimationClasses());
-    BuiltInCollection loaded;
+    Resource::Testing::BuiltInCollection loaded;
     const Resource::IGraph* description = loaded.collection->GetGraph(String("__spl__:startup"));
     ASSERT_NE(description, nullptr);
     Graph::Testing::RecordingRenderer renderer;

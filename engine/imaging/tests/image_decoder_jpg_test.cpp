@@ -3,6 +3,7 @@
 #include "engine/imaging/image_file_functions.h"
 #include "engine/imaging/tests/codec_test_support.h"
 #include "testing/case_table.h"
+#include "testing/libjpeg_file.h"
 
 #include <gtest/gtest.h>
 
@@ -41,31 +42,7 @@ Bytes Gradient(UInt32 sizeX, UInt32 sizeY, UInt32 components)
 Bytes CompressWithLibjpeg(const Bytes& pixels, UInt32 sizeX, UInt32 sizeY, int components, J_COLOR_SPACE space,
                           int quality)
 {
-    jpeg_compress_struct info = {};
-    jpeg_error_mgr error;
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = sizeX;
-    info.image_height = sizeY;
-    info.input_components = components;
-    info.in_color_space = space;
-    jpeg_set_defaults(&info);
-    info.dct_method = JDCT_FLOAT;
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < sizeY)
-    {
-        JSAMPROW row = const_cast<UInt8*>(pixels.data()) + info.next_scanline * sizeX * components;
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes file(buffer, buffer + size);
-    std::free(buffer);
-    return file;
+    return TestSupport::EncodeWithLibjpeg(pixels, sizeX, sizeY, components, space, quality, JDCT_FLOAT);
 }
 
 Bytes DecompressWithLibjpeg(const Bytes& file)

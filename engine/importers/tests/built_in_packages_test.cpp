@@ -2,10 +2,9 @@
 #include "engine/base/i_attributes.h"
 #include "engine/imaging/i_video_stream.h"
 #include "engine/imaging/i_video_surface.h"
-#include "engine/importers/importer_classes.h"
+#include "engine/importers/tests/importer_engine.h"
 #include "engine/reflection/attribute_info_table.h"
 #include "engine/reflection/graph_class_tree.h"
-#include "engine/resource/factory.h"
 #include "engine/resource/i_graph_node.h"
 #include "engine/resource/i_image.h"
 #include "engine/resource/i_kinds.h"
@@ -14,7 +13,6 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_package.h"
 #include "engine/resource/object.h"
-#include "engine/resource/tests/test_configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -49,42 +47,6 @@ std::vector<std::string> ResourceIds(const ConstData& data)
     }
     return ids;
 }
-
-// A resource factory and collection with both built-in packages loaded from their rows.
-struct Loaded
-{
-    Loaded() : factory(Factory::Create(configuration.Get(), nullptr))
-    {
-        BindImporterClasses();
-        factory->Init();
-        collection = factory->CreateCollection();
-        collection->Init();
-        for (SInt32 i = 0; i < Core::BuiltInPackages::GetCount(); ++i)
-        {
-            const String& name = Core::BuiltInPackages::GetName(i);
-            Result result;
-            collection->RegisterPackageData(name, Core::BuiltInPackages::GetData(i));
-            packages.push_back(collection->CreatePackage(String(), nullptr, name, IEnums::FileCategory::ROOT, result));
-            errors += result.GetString().Begin();
-        }
-    }
-    ~Loaded()
-    {
-        for (SInt32 i = 0; i < Core::BuiltInPackages::GetCount(); ++i)
-        {
-            collection->UnregisterPackageData(Core::BuiltInPackages::GetName(i));
-        }
-        collection->DeInit();
-        factory->DestroyCollection(collection);
-        factory->DeInit();
-        Factory::Destroy(factory);
-    }
-    TestConfiguration configuration;
-    IFactory* factory;
-    ICollection* collection;
-    std::vector<IPackage*> packages;
-    std::string errors;
-};
 
 // Whether the graph class or one of its bases has an attribute of that name.
 Bool HasAttribute(Graph::ClassId id, const String& name)
@@ -210,7 +172,7 @@ TEST(BuiltInPackages, RowsHoldCheckedPackagesWithTheirIds)
 
 TEST(BuiltInPackages, LoadWholeAndDescribeScenesTheEngineCanBuild)
 {
-    Loaded loaded;
+    Resource::Testing::BuiltInCollection loaded;
     ASSERT_EQ(loaded.errors, "");
     struct Case
     {
@@ -242,7 +204,7 @@ TEST(BuiltInPackages, LoadWholeAndDescribeScenesTheEngineCanBuild)
 
 TEST(BuiltInPackages, DebugGraphHoldsTheOverlayLayers)
 {
-    Loaded loaded;
+    Resource::Testing::BuiltInCollection loaded;
     const IGraph* graph = loaded.collection->GetGraph(String("vesk_debug:debug_graph"));
     ASSERT_NE(graph, nullptr);
     // The overlay finds each layer's nodes by ID inside the layer's namespace.
@@ -292,7 +254,7 @@ TEST(BuiltInPackages, DebugGraphHoldsTheOverlayLayers)
 
 TEST(BuiltInPackages, StartUpAnimationsFadeAndGrowThePicture)
 {
-    Loaded loaded;
+    Resource::Testing::BuiltInCollection loaded;
     struct Case
     {
         const char* id;
@@ -311,7 +273,7 @@ TEST(BuiltInPackages, StartUpAnimationsFadeAndGrowThePicture)
 
 TEST(BuiltInPackages, SplashPictureIsAPngImageThatDecodes)
 {
-    Loaded loaded;
+    Resource::Testing::BuiltInCollection loaded;
     const IImage* image = loaded.collection->GetImage(String("__spl__:splash_picture"));
     ASSERT_NE(image, nullptr);
     const IObject* object = dynamic_cast<const IObject*>(image);

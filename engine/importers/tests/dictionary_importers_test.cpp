@@ -217,11 +217,8 @@ TEST(XmlDictionary, BothFormsLoadThroughAPackageAsTheNativeDictionary)
     ASSERT_TRUE(package->GetObject(String("csv"))->CreateBinary(csvFile));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(xmlFile.GetData()), xmlFile.GetByteSize()),
               std::string(reinterpret_cast<const char*>(csvFile.GetData()), csvFile.GetByteSize()));
-    Bool releasable = true;
-    IObject* native = engine.factory->GetNativeObjectFactory()->CreateObject(
-        IEnums::ResourceType::DEFAULT, nullptr, String("n"), String("texts.vdic"), IEnums::FileCategory::DEFAULT,
-        ConstData(xmlFile.GetData(), xmlFile.GetByteSize()), releasable, result);
+    IObject* native = engine.ReadNative("n", "texts.vdic", xmlFile, result);
     ASSERT_NE(native, nullptr);
     EXPECT_EQ(TextsOf(*dynamic_cast<const IDictionary*>(native)), TextsOf(*xml));
-    engine.factory->GetNativeObjectFactory()->DestroyObject(native);
+    engine.DestroyNative(native);
 }

@@ -252,10 +252,7 @@ TEST(XmlAnimation, ItsNativeFormReadsBackKeyForKey)
     EXPECT_EQ(animation->GetNumberOfBlendFactorTracks(), 4u);
     Data file;
     ASSERT_TRUE(animation->CreateBinary(file));
-    Bool releasable = true;
-    IObject* native = engine.factory->GetNativeObjectFactory()->CreateObject(
-        IEnums::ResourceType::DEFAULT, nullptr, String("a"), String("a.vani"), IEnums::FileCategory::DEFAULT,
-        ConstData(file.GetData(), file.GetByteSize()), releasable, result);
+    IObject* native = engine.ReadNative("a", "a.vani", file, result);
     ASSERT_NE(native, nullptr) << result.GetString().Begin();
     const IAnimation& copy = *dynamic_cast<const IAnimation*>(native);
     EXPECT_EQ(copy.GetRotationOrder(), animation->GetRotationOrder());
@@ -266,5 +263,5 @@ TEST(XmlAnimation, ItsNativeFormReadsBackKeyForKey)
     {
         EXPECT_EQ(ClipBytes(copy, clip), ClipBytes(*animation, clip)) << clip;
     }
-    engine.factory->GetNativeObjectFactory()->DestroyObject(native);
+    engine.DestroyNative(native);
 }

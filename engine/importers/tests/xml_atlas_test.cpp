@@ -183,10 +183,7 @@ TEST(XmlAtlas, ItsNativeFormReadsBackTheSameRectangles)
     ASSERT_NE(atlas, nullptr) << result.GetString().Begin();
     Data file;
     ASSERT_TRUE(atlas->CreateBinary(file));
-    Bool releasable = true;
-    IObject* native = engine.factory->GetNativeObjectFactory()->CreateObject(
-        IEnums::ResourceType::DEFAULT, nullptr, String("atlas"), String("atlas.vatl"), IEnums::FileCategory::DEFAULT,
-        ConstData(file.GetData(), file.GetByteSize()), releasable, result);
+    IObject* native = engine.ReadNative("atlas", "atlas.vatl", file, result);
     ASSERT_NE(native, nullptr) << result.GetString().Begin();
     const IAtlas& copy = *dynamic_cast<const IAtlas*>(native);
     const IAtlas& original = *dynamic_cast<const IAtlas*>(atlas.get());
@@ -198,5 +195,5 @@ TEST(XmlAtlas, ItsNativeFormReadsBackTheSameRectangles)
     }
     EXPECT_EQ(copy.GetRectangleIndex("wheel"), 0);
     EXPECT_EQ(copy.GetTextureSizeY(), 32u);
-    engine.factory->GetNativeObjectFactory()->DestroyObject(native);
+    engine.DestroyNative(native);
 }

@@ -221,12 +221,9 @@ TEST(XmlGraph, TheNativeFileReadsBackAsTheSameTree)
     ASSERT_NE(graph, nullptr);
     Data file;
     ASSERT_TRUE(graph->CreateBinary(file));
-    Bool releasable = true;
-    IObject* native = engine.factory->GetNativeObjectFactory()->CreateObject(
-        IEnums::ResourceType::DEFAULT, nullptr, String("graph"), String("graph.vgrp"), IEnums::FileCategory::DEFAULT,
-        ConstData(file.GetData(), file.GetByteSize()), releasable, result);
+    IObject* native = engine.ReadNative("graph", "graph.vgrp", file, result);
     ASSERT_NE(native, nullptr) << result.GetString().Begin();
     EXPECT_EQ(Describe(dynamic_cast<const IGraph*>(native)->GetRootNode()),
               Describe(dynamic_cast<const IGraph*>(graph.get())->GetRootNode()));
-    engine.factory->GetNativeObjectFactory()->DestroyObject(native);
+    engine.DestroyNative(native);
 }

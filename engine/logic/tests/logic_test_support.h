@@ -1,7 +1,10 @@
-// What the logic tests share: a logic state over no engine services, and host objects that write every callback
-// into one log, so a test can compare the exact order of the calls of a tick.
+// What the logic tests share: a logic state over no engine services, host objects that write every callback into one
+// log, so a test can compare the exact order of the calls of a tick, and a fixture that steps a scene of the
+// animation layer's nodes on a clock of half-second ticks.
 #pragma once
 
+#include "engine/graph/tests/graph_test_support.h"
+#include "engine/graph/tests/tick_clock.h"
 #include "engine/logic/animation_classes.h"
 #include "engine/logic/i_app_processor.h"
 #include "engine/logic/i_stepable.h"
@@ -94,4 +97,22 @@ inline SharedPointer<Logic::IProcessor> MakeLoggingProcessor(const std::string& 
     }
     return processor;
 }
+// A described scene of the animation layer's nodes in an environment without renderers, on a clock of half-second
+// ticks.
+class TickedSceneTest : public testing::Test
+{
+protected:
+    // One logic tick at the clock's time and the output pass; the clock then moves on by a tick.
+    Bool Step()
+    {
+        const Bool stepped = mEnvironment.RunFrame();
+        ++mClock.mTicks;
+        return stepped;
+    }
+
+    AnimationClassesBound mBound;
+    Graph::Testing::TickClock mClock{0.5};
+    Graph::Testing::GraphEnvironment mEnvironment{nullptr, nullptr, &mClock};
+    Graph::Testing::DescribedScene mScene{mEnvironment};
+};
 } // namespace Vesk::Testing

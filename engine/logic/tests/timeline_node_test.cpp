@@ -2,8 +2,6 @@
 // per logic pass on the tick clock, publishing itself at its unit for its children, following a parent timeline,
 // the combined getters, and the logic passes it asks for.
 #include "engine/graph/deserialize_attribute_tracker.h"
-#include "engine/graph/tests/graph_test_support.h"
-#include "engine/graph/tests/tick_clock.h"
 #include "engine/logic/tests/logic_test_support.h"
 #include "engine/logic/timeline_node.h"
 #include "engine/resource/animation_writer.h"
@@ -61,22 +59,10 @@ Bool Contains(const std::vector<std::string>& texts, const std::string& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-class TimelineNodeTest : public testing::Test
+class TimelineNodeTest : public TickedSceneTest
 {
 protected:
-    // One logic tick of 0.5 s and the output pass.
-    Bool Step()
-    {
-        const Bool stepped = mEnvironment.RunFrame();
-        ++mClock.mTicks;
-        return stepped;
-    }
     Timeline* Get(const char* id) { return mScene.Get<Timeline>(id); }
-
-    AnimationClassesBound mBound;
-    Graph::Testing::TickClock mClock{0.5};
-    Graph::Testing::GraphEnvironment mEnvironment{nullptr, nullptr, &mClock};
-    Graph::Testing::DescribedScene mScene{mEnvironment};
 };
 
 TEST_F(TimelineNodeTest, InitialisationChecks)

@@ -1,7 +1,5 @@
 // The timeline variable controller: variables drive the time scale and blend factor of the timeline that owns the
 // controller, from the same logic pass on; its owner and variable types are checked.
-#include "engine/graph/tests/graph_test_support.h"
-#include "engine/graph/tests/tick_clock.h"
 #include "engine/logic/tests/logic_test_support.h"
 #include "engine/logic/timeline_node.h"
 #include "engine/logic/variable.h"
@@ -18,15 +16,9 @@ namespace
 {
 using Graph::Testing::Describe;
 
-class TimelineVariableControllerTest : public testing::Test
+class TimelineVariableControllerTest : public TickedSceneTest
 {
 protected:
-    Bool Step()
-    {
-        const Bool stepped = mEnvironment.RunFrame();
-        ++mClock.mTicks;
-        return stepped;
-    }
     // Variables "speed" (REAL 2), "fade" (REAL 0.25) and "flag" (BOOL), then a started timeline "t" with the
     // controller attributes given.
     Bool BuildWith(std::vector<const Char*> timelineAttributes)
@@ -41,11 +33,6 @@ protected:
                mScene.Attach();
     }
     Graph::Timeline* Timeline() { return mScene.Get<Graph::Timeline>("t"); }
-
-    AnimationClassesBound mBound;
-    Graph::Testing::TickClock mClock{0.5};
-    Graph::Testing::GraphEnvironment mEnvironment{nullptr, nullptr, &mClock};
-    Graph::Testing::DescribedScene mScene{mEnvironment};
 };
 
 TEST_F(TimelineVariableControllerTest, VariablesDriveScaleAndBlendFactorFromTheSamePass)

@@ -1,8 +1,6 @@
 // The variable node: constants and variables wired from descriptions, the first value computed at initialisation,
 // the wiring and operation checks with their messages, values written from outside with and without auto-reset,
 // and data flowing between variables in the logic passes.
-#include "engine/graph/tests/graph_test_support.h"
-#include "engine/graph/tests/tick_clock.h"
 #include "engine/logic/tests/logic_test_support.h"
 #include "engine/logic/variable.h"
 #include "testing/captured_output.h"
@@ -22,15 +20,9 @@ using Graph::Testing::Describe;
 
 using Attributes = std::vector<const Char*>;
 
-class VariableNodeTest : public testing::Test
+class VariableNodeTest : public TickedSceneTest
 {
 protected:
-    Bool Step()
-    {
-        const Bool stepped = mEnvironment.RunFrame();
-        ++mClock.mTicks;
-        return stepped;
-    }
     // A scene of variables, one attribute list each, under one namespace.
     static Bool Build(Graph::Testing::DescribedScene& scene, const std::vector<Attributes>& variables)
     {
@@ -41,11 +33,6 @@ protected:
         }
         return scene.Build(std::move(space));
     }
-
-    AnimationClassesBound mBound;
-    Graph::Testing::TickClock mClock{0.5};
-    Graph::Testing::GraphEnvironment mEnvironment{nullptr, nullptr, &mClock};
-    Graph::Testing::DescribedScene mScene{mEnvironment};
 };
 
 TEST_F(VariableNodeTest, TheFirstValueComesFromInitialisation)

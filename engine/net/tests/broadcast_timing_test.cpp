@@ -62,13 +62,7 @@ public:
     Receiver()
     {
         mHandle = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in raw{};
-        raw.sin_family = AF_INET;
-        raw.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(raw);
-        ::bind(mHandle, reinterpret_cast<sockaddr*>(&raw), sizeof(raw));
-        ::getsockname(mHandle, reinterpret_cast<sockaddr*>(&raw), &length);
-        mPort = ntohs(raw.sin_port);
+        mPort = BindToLoopback(mHandle);
     }
     ~Receiver() { ::close(mHandle); }
     Receiver(const Receiver&) = delete;

@@ -367,17 +367,13 @@ TEST_F(ServerFixture, AClientWhosePeerGoesMidFrameIsToldOnceAndSendsOnItsNextCon
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     const int smallBuffer = 64 << 10;
     ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof(smallBuffer));
-    sockaddr_in silent{};
-    silent.sin_family = AF_INET;
-    silent.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(silent);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&silent), sizeof(silent)), 0);
-    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&silent), &length), 0);
+    const UInt16 silentPort = BindToLoopback(listener);
+    ASSERT_NE(silentPort, 0);
     ASSERT_EQ(::listen(listener, 1), 0);
 
     Net::SocketClient client(String("mover"), String("m"));
     client.SetDisconnectNotification(&mQueue, CLIENT_DISCONNECT);
-    ASSERT_TRUE(client.Connect(LoopbackAddress(ntohs(silent.sin_port)), String("Silent"), String("quiet")));
+    ASSERT_TRUE(client.Connect(LoopbackAddress(silentPort), String("Silent"), String("quiet")));
     ASSERT_TRUE(WaitUntil([&] { return client.IsSocketConnected(); }));
     ASSERT_TRUE(client.SendData(Payload(kMaxPayloadSize, 9)));
     ASSERT_TRUE(WaitUntil([&] { return client.GetStatusPacket()->GetNumberOfBytesSent() > 0; }));

@@ -70,18 +70,28 @@ inline bool WaitForMessage(Util::MessageQueue& queue, SInt32 id, double seconds 
     }
 }
 
-// A port of 127.0.0.1 that was free a moment ago (the system picks it).
-inline UInt16 FreeLoopbackPort(int type = SOCK_STREAM)
+// Binds the socket to a port of 127.0.0.1 that the system picks; that port, or 0 when the socket could not be bound.
+inline UInt16 BindToLoopback(int handle)
 {
-    const int handle = ::socket(AF_INET, type, 0);
     sockaddr_in raw{};
     raw.sin_family = AF_INET;
     raw.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(raw);
-    ::bind(handle, reinterpret_cast<sockaddr*>(&raw), sizeof(raw));
-    ::getsockname(handle, reinterpret_cast<sockaddr*>(&raw), &length);
-    ::close(handle);
+    if (::bind(handle, reinterpret_cast<sockaddr*>(&raw), sizeof(raw)) != 0 ||
+        ::getsockname(handle, reinterpret_cast<sockaddr*>(&raw), &length) != 0)
+    {
+        return 0;
+    }
     return ntohs(raw.sin_port);
+}
+
+// A port of 127.0.0.1 that was free a moment ago (the system picks it).
+inline UInt16 FreeLoopbackPort(int type = SOCK_STREAM)
+{
+    const int handle = ::socket(AF_INET, type, 0);
+    const UInt16 port = BindToLoopback(handle);
+    ::close(handle);
+    return port;
 }
 
 inline SharedPointer<ISocketAddress> LoopbackAddress(UInt16 port)

@@ -1,5 +1,6 @@
 // Shared by the tests of the native kind readers: a started resource factory whose native object factory creates
-// objects from bytes, and hand-made chunk files whose chunk data are given as little-endian words.
+// objects from bytes, a test fixture that reads one such object, and hand-made chunk files whose chunk data are given
+// as little-endian words.
 #pragma once
 
 #include "engine/resource/factory.h"
@@ -49,6 +50,32 @@ private:
     TestConfiguration mConfiguration;
     IFactory* mFactory;
     IObjectFactory* mNative;
+};
+
+// A test that reads a file of one kind through a reader of its own and keeps the object, its bytes and the read's
+// result until the test ends.
+template <class Kind, IEnums::ResourceType kType> class KindReadTest : public testing::Test
+{
+protected:
+    const Kind* Read(const Data& file)
+    {
+        mFile = file;
+        mObject = mReader.Create(kType, mFile, mResult, mReleasable);
+        return dynamic_cast<const Kind*>(mObject);
+    }
+    void TearDown() override
+    {
+        if (mObject != nullptr)
+        {
+            mReader.Destroy(mObject);
+        }
+    }
+
+    KindReader mReader;
+    Data mFile;
+    IObject* mObject = nullptr;
+    Result mResult;
+    Bool mReleasable = true;
 };
 
 // The result codes the readers' refusals carry, as the SInt32 the results hold.

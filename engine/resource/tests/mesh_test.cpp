@@ -54,22 +54,9 @@ const WordChunk kHead = {"HEAD", MeshHead()};
 const WordChunk kVertices = {"VBUF", VertexBuffer(7, {0, 0, 0, 1, 0, 0, 0, 1, 0}, 3)};
 const WordChunk kIndices = {"IBUF", IndexBuffer()};
 
-class MeshTest : public testing::Test
+class MeshTest : public KindReadTest<IMesh, IEnums::ResourceType::MESH>
 {
 protected:
-    const IMesh* Read(const Data& file)
-    {
-        mFile = file;
-        mObject = mReader.Create(IEnums::ResourceType::MESH, mFile, mResult, mReleasable);
-        return dynamic_cast<const IMesh*>(mObject);
-    }
-    void TearDown() override
-    {
-        if (mObject != nullptr)
-        {
-            mReader.Destroy(mObject);
-        }
-    }
     // The file bytes at a pointer the mesh serves, as words.
     UInt32 WordAt(const UInt8* pointer, UInt32 index) const
     {
@@ -77,12 +64,6 @@ protected:
         EXPECT_LE(pointer + 4 * index + 4, mFile.GetData() + mFile.GetByteSize());
         return Util::LoadLittleEndian32(pointer + 4 * index);
     }
-
-    KindReader mReader;
-    Data mFile;
-    IObject* mObject = nullptr;
-    Result mResult;
-    Bool mReleasable = true;
 };
 
 TEST_F(MeshTest, EveryPartIsServedInPlaceFromTheFile)

@@ -81,29 +81,7 @@ std::string Text(const String& text)
     return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
 }
 
-class ShaderTest : public testing::Test
-{
-protected:
-    const Shader* Read(const Data& file)
-    {
-        mFile = file;
-        mObject = mReader.Create(IEnums::ResourceType::SHADER, mFile, mResult, mReleasable);
-        return dynamic_cast<const Shader*>(mObject);
-    }
-    void TearDown() override
-    {
-        if (mObject != nullptr)
-        {
-            mReader.Destroy(mObject);
-        }
-    }
-
-    KindReader mReader;
-    Data mFile;
-    IObject* mObject = nullptr;
-    Result mResult;
-    Bool mReleasable = true;
-};
+using ShaderTest = KindReadTest<Shader, IEnums::ResourceType::SHADER>;
 
 TEST_F(ShaderTest, AVersion102FileIsReadWhole)
 {

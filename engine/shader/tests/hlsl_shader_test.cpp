@@ -301,10 +301,7 @@ TEST(HlslShader, TheNativeFormKeepsTheCodeAndTheLists)
     Data binary;
     ASSERT_TRUE(shader->CreateBinary(binary));
     Result result;
-    Bool release = false;
-    std::unique_ptr<IObject> read(NativeShader::Create(nullptr, nullptr, IEnums::ResourceType::SHADER, nullptr,
-                                                       String("id"), String("s.vshd"), IEnums::FileCategory::DEFAULT,
-                                                       binary, release, result));
+    std::unique_ptr<IObject> read = ShaderTest::ReadNativeShader(binary, result);
     ASSERT_NE(read, nullptr) << Std(result.GetString());
     const auto* native = dynamic_cast<const IShader*>(read.get());
     ASSERT_NE(native, nullptr);

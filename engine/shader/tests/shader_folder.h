@@ -1,10 +1,11 @@
-// A shader folder on disk with the files a test gives, read through the tools' file interface, and the creator of a
-// shader resource class run on one of them.
+// A shader folder on disk with the files a test gives, read through the tools' file interface, the creator of a
+// shader resource class run on one of them, and a shader's native form read back.
 #pragma once
 
 #include "engine/base/attributes.h"
 #include "engine/base/tools_file_interface.h"
 #include "engine/resource/i_object.h"
+#include "engine/resource/shader.h"
 #include "testing/vesk/temporary_folder.h"
 #include "testing/whole_file.h"
 
@@ -52,4 +53,14 @@ struct ShaderFolder
         return std::unique_ptr<T>(static_cast<T*>(created));
     }
 };
+
+// The shader that a shader's native form (its CreateBinary) reads back as; null, with the reasons in result.
+inline std::unique_ptr<Vesk::Resource::IObject> ReadNativeShader(const Vesk::Data& binary, Vesk::Result& result)
+{
+    using namespace Vesk;
+    Bool release = false;
+    return std::unique_ptr<Resource::IObject>(
+        Resource::NativeShader::Create(nullptr, nullptr, IEnums::ResourceType::SHADER, nullptr, String("id"),
+                                       String("s.vshd"), IEnums::FileCategory::DEFAULT, binary, release, result));
+}
 } // namespace ShaderTest

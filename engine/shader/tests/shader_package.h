@@ -6,7 +6,7 @@
 #include "engine/importers/importer_classes.h"
 #include "engine/resource/factory.h"
 #include "engine/resource/i_package.h"
-#include "engine/resource/tests/test_configuration.h"
+#include "engine/resource/tests/resource_engine.h"
 #include "engine/shader/shader_classes.h"
 #include "testing/vesk/temporary_folder.h"
 #include "testing/whole_file.h"
@@ -18,25 +18,6 @@ namespace Vesk::Resource
 {
 struct ShaderPackage
 {
-    ShaderPackage()
-    {
-        BindImporterClasses();
-        BindShaderClasses();
-        factory = Factory::Create(configuration.Get(), &files);
-        factory->Init();
-        collection = factory->CreateCollection();
-        collection->Init();
-    }
-    ~ShaderPackage()
-    {
-        collection->DeInit();
-        factory->DestroyCollection(collection);
-        factory->DeInit();
-        Factory::Destroy(factory);
-    }
-    ShaderPackage(const ShaderPackage&) = delete;
-    ShaderPackage& operator=(const ShaderPackage&) = delete;
-
     void Write(const std::string& name, const std::string& text)
     {
         const std::filesystem::path path(folder.Path("p.veskres/" + name));
@@ -50,10 +31,13 @@ struct ShaderPackage
                                          result);
     }
 
+    // Bound before the factory registers its list of classes.
+    const Bool importersBound = BindImporterClasses();
+    const Bool shadersBound = BindShaderClasses();
     Testing::TemporaryFolder folder;
-    TestConfiguration configuration;
     Util::ToolsFileInterface files;
-    IFactory* factory = nullptr;
-    ICollection* collection = nullptr;
+    ResourceEngine resources{&files};
+    IFactory* const factory = resources.factory;
+    ICollection* const collection = resources.collection;
 };
 } // namespace Vesk::Resource

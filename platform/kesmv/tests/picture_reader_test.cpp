@@ -1,5 +1,6 @@
 #include "platform/kesmv/mv_bitmap.h"
 #include "platform/kesmv/picture_reader.h"
+#include "testing/libjpeg_file.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -17,37 +18,16 @@ namespace
 // A 64 x 32 picture: red left half, blue right half, encoded by the JPEG library itself.
 std::vector<unsigned char> EncodeJpeg()
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&cinfo, &out, &outSize);
-    cinfo.image_width = 64;
-    cinfo.image_height = 32;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(64 * 3);
-    for (int x = 0; x < 64; ++x)
+    std::vector<unsigned char> pixels;
+    for (int y = 0; y < 32; ++y)
     {
-        row[3 * x] = x < 32 ? 255 : 0;
-        row[3 * x + 1] = 0;
-        row[3 * x + 2] = x < 32 ? 0 : 255;
+        for (int x = 0; x < 64; ++x)
+        {
+            pixels.insert(pixels.end(), {static_cast<unsigned char>(x < 32 ? 255 : 0), 0,
+                                         static_cast<unsigned char>(x < 32 ? 0 : 255)});
+        }
     }
-    while (cinfo.next_scanline < cinfo.image_height)
-    {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::vector<unsigned char> bytes(out, out + outSize);
-    std::free(out);
-    return bytes;
+    return TestSupport::EncodeWithLibjpeg(pixels, 64, 32, 3, JCS_RGB, 95);
 }
 
 std::vector<unsigned char> EncodePng(int w, int h, uint32_t rgb)

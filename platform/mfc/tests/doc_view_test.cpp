@@ -5,6 +5,7 @@
 #include "platform/win32/win_timer.h"
 #include "testing/case_table.h"
 #include "testing/desktop/png_pixels.h"
+#include "testing/whole_file.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -12,21 +13,8 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace
-{
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-} // namespace
 
 TEST_F(DocViewProgram, NewDocumentGetsFrameViewAndInitialUpdate)
 {
@@ -200,7 +188,7 @@ TEST_F(DocViewProgram, SaveAndReopenRoundTripsTheDocument)
     std::string path = TempPath("doc.tst");
     ASSERT_TRUE(doc->DoSave(path.c_str()));
     EXPECT_EQ(doc->GetPathName(), path.c_str());
-    std::string bytes = ReadFile(path);
+    std::string bytes = TestSupport::ReadWholeFile(path);
     std::string expected = std::string("TEST") + "\x04\x03\x02\x01" + "\xFF\x2C\x01" + std::string(300, 'x');
     EXPECT_EQ(bytes, expected);
 
@@ -863,12 +851,12 @@ TEST_F(DocViewProgram, AFailedSaveKeepsThePreviousFile)
     std::string path = TempPath("keep.tst");
     doc->mValue = 1;
     ASSERT_TRUE(doc->DoSave(path.c_str()));
-    std::string before = ReadFile(path);
+    std::string before = TestSupport::ReadWholeFile(path);
     doc->mValue = 2;
     doc->mFailWhileStoring = true;
     doc->SetModifiedFlag(TRUE);
     EXPECT_FALSE(doc->OnSaveDocument(path.c_str()));
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
     EXPECT_NE(::access((path + ".~save").c_str(), F_OK), 0);
     EXPECT_TRUE(doc->IsModified());
     auto records = CAfxQuestions::Get().TakeRecords();

@@ -1,11 +1,10 @@
 #include "platform/mfc/mem_file.h"
 #include "platform/mfc/stdio_file.h"
+#include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace
@@ -13,14 +12,6 @@ namespace
 std::string TempPath(const char* name)
 {
     return testing::TempDir() + "mfc_" + std::to_string(::getpid()) + "_" + name;
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 } // namespace
 
@@ -33,7 +24,7 @@ TEST(CStdioFile, TextModeWritesCrLfAndReadsLines)
         f.WriteString("Fahrzeug 1:\n\nend");
         f.Close();
     }
-    EXPECT_EQ(ReadAll(path), "Fahrzeug 1:\r\n\r\nend");
+    EXPECT_EQ(TestSupport::ReadWholeFile(path), "Fahrzeug 1:\r\n\r\nend");
     CStdioFile f(path.c_str(), CFile::modeRead);
     CString line;
     std::vector<std::string> lines;

@@ -8,19 +8,14 @@
 #include "platform/video_decoder/decoded_video_stream.h"
 #include "platform/video_decoder/video_decoder_device.h"
 #include "testing/case_table.h"
+#include "testing/run_program.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <memory>
-
-extern char** environ;
 
 namespace Vesk::Platform
 {
@@ -32,29 +27,6 @@ constexpr UInt32 kFrames = 12;
 constexpr UInt32 kRate = 10;
 // ffmpeg and the device decode and convert with the same libraries and scaler flags: the pixels are equal.
 constexpr int kTolerance = 0;
-
-// Runs a program with its arguments, no shell, its output streams to /dev/null; true when it exits with 0.
-bool RunProgram(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-    {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-    {
-        waitpid(pid, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return status == 0;
-}
 
 struct Clip
 {
@@ -84,16 +56,20 @@ protected:
         for (const Clip& clip : kClips)
         {
             const std::string path = sFolder->Path(clip.file);
-            ASSERT_TRUE(
-                RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
-                            "testsrc=size=" + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                                ":rate=" + std::to_string(kRate),
-                            "-frames:v", std::to_string(kFrames), "-c:v", clip.codec, "-pix_fmt", "yuv420p", path}))
+            ASSERT_EQ(TestSupport::RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                               "testsrc=size=" + std::to_string(kWidth) + "x" +
+                                                   std::to_string(kHeight) + ":rate=" + std::to_string(kRate),
+                                               "-frames:v", std::to_string(kFrames), "-c:v", clip.codec, "-pix_fmt",
+                                               "yuv420p", path}),
+                      0)
                 << "the ffmpeg program makes " << clip.file;
-            ASSERT_TRUE(RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", path, "-f", "rawvideo", "-pix_fmt",
-                                    "rgba", path + ".rgba"}));
-            ASSERT_TRUE(RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", path, "-frames:v", "1", "-vf",
-                                    "scale=32:24", "-f", "rawvideo", "-pix_fmt", "bgra", path + ".small.bgra"}));
+            ASSERT_EQ(TestSupport::RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", path, "-f", "rawvideo",
+                                               "-pix_fmt", "rgba", path + ".rgba"}),
+                      0);
+            ASSERT_EQ(
+                TestSupport::RunProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", path, "-frames:v", "1", "-vf",
+                                         "scale=32:24", "-f", "rawvideo", "-pix_fmt", "bgra", path + ".small.bgra"}),
+                0);
         }
     }
     static void TearDownTestSuite()

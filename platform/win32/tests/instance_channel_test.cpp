@@ -1,4 +1,5 @@
 #include "platform/win32/instance_channel.h"
+#include "platform/win32/tests/process_exit.h"
 #include "platform/win32/windows.h"
 #include "testing/full_descriptor_table.h"
 
@@ -134,11 +135,7 @@ TEST(InstanceChannel, TheSecondProcessTakesTheMutexOnceTheFirstReleasesIt)
 {
     HANDLE helper = KesWin32::StartProcess({KES_WIN32_TEST_HELPER, "handover", "KesNoSuchMain", "KesFreeMutex", "x"});
     ASSERT_NE(helper, nullptr);
-    ASSERT_EQ(WaitForSingleObject(helper, INFINITE), WAIT_OBJECT_0);
-    DWORD code = 99;
-    GetExitCodeProcess(helper, &code);
-    EXPECT_EQ(code, 3u);
-    CloseHandle(helper);
+    EXPECT_EQ(Win32Test::ExitCodeOf(helper), 3u);
 }
 
 // Talks to this process's own published socket the way a foreign peer would.

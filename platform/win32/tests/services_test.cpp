@@ -1,7 +1,9 @@
 #include "platform/win32/process_output.h"
 #include "platform/win32/registry_store.h"
+#include "platform/win32/tests/process_exit.h"
 #include "platform/win32/windows.h"
 #include "testing/desktop/recording_launcher.h"
+#include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +23,6 @@
 
 namespace
 {
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string Repeat(const std::string& text, int times)
 {
     std::string result;
@@ -61,7 +55,7 @@ TEST(Registry, ValuesSurviveARestartAndBuffersAreChecked)
               ERROR_INVALID_PARAMETER);
 
     const std::string path = std::string(std::getenv("XDG_CONFIG_HOME")) + "/kestrova/registry";
-    EXPECT_NE(ReadAll(path).find("File1"), std::string::npos);
+    EXPECT_NE(TestSupport::ReadWholeFile(path).find("File1"), std::string::npos);
     KesWin32::ReloadRegistry(); // what a restart does
 
     ASSERT_EQ(
@@ -216,12 +210,8 @@ TEST(Processes, StartsByArgumentVectorWithoutAShell)
     argv.insert(argv.end(), args.begin(), args.end());
     HANDLE process = KesWin32::StartProcess(argv);
     ASSERT_NE(process, nullptr);
-    ASSERT_EQ(WaitForSingleObject(process, INFINITE), WAIT_OBJECT_0);
-    DWORD code = 0;
-    GetExitCodeProcess(process, &code);
-    EXPECT_EQ(code, 7u);
-    CloseHandle(process);
-    EXPECT_EQ(ReadAll(out), "a b\n; rm -rf x\n$(echo no)\n\"quoted\"\n");
+    EXPECT_EQ(Win32Test::ExitCodeOf(process), 7u);
+    EXPECT_EQ(TestSupport::ReadWholeFile(out), "a b\n; rm -rf x\n$(echo no)\n\"quoted\"\n");
 
     // A program that is neither absolute nor in the program's folder is never looked for in the current folder.
     EXPECT_EQ(KesWin32::ResolveProgram("sub\\tool.exe"), "");
@@ -276,11 +266,7 @@ TEST(Processes, StartedWithOutputTheirStandardOutputAndErrorArriveOnOnePipe)
         }
     }
     close(output);
-    ASSERT_EQ(WaitForSingleObject(process, INFINITE), WAIT_OBJECT_0);
-    DWORD code = 0;
-    GetExitCodeProcess(process, &code);
-    CloseHandle(process);
-    EXPECT_EQ(code, 5u);
+    EXPECT_EQ(Win32Test::ExitCodeOf(process), 5u);
     EXPECT_EQ(text, "out: a b; $(x)\nerr: a b; $(x)\n");
 
     EXPECT_EQ(KesWin32::StartProcessWithOutput({"/no/such/program"}, std::string(), &output), nullptr);
@@ -369,7 +355,7 @@ TEST(Files, SearchCopyAndTimes)
     {
         EXPECT_FALSE(CopyFileA(a.c_str(), same.c_str(), FALSE)) << same;
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION)) << same;
-        EXPECT_EQ(ReadAll(folder + "/~Kesvol.kes"), "abc") << same;
+        EXPECT_EQ(TestSupport::ReadWholeFile(folder + "/~Kesvol.kes"), "abc") << same;
     }
     EXPECT_TRUE(DeleteFileA((folder + "/hard.lnk").c_str()));
 

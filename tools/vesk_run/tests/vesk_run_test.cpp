@@ -3,12 +3,12 @@
 // on the null renderer it loads a package given and fails when that package or its files cannot be had.
 #include "platform/egl/egl_context.h"
 #include "testing/case_table.h"
+#include "testing/rgba_png.h"
 #include "testing/run_program.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -19,27 +19,7 @@
 
 namespace
 {
-struct Picture
-{
-    unsigned width = 0;
-    unsigned height = 0;
-    std::vector<std::array<unsigned char, 4>> pixels;
-};
-
-bool ReadPng(const std::string& path, Picture& picture)
-{
-    png_image image = {};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
-    {
-        return false;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    picture.width = image.width;
-    picture.height = image.height;
-    picture.pixels.resize(static_cast<size_t>(image.width) * image.height);
-    return png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) != 0;
-}
+using Picture = TestSupport::RgbaPicture;
 
 struct RendererCase
 {
@@ -62,7 +42,7 @@ constexpr size_t kOverlayTextWidth = 200;
 // statistics, which begin with the frame rate.
 void ReadRunOutput(const TestSupport::TemporaryFolder& folder, const char* mode, Picture& picture)
 {
-    ASSERT_TRUE(ReadPng(folder.Path(std::string("screenshot_") + mode + ".png"), picture));
+    ASSERT_TRUE(TestSupport::ReadRgbaPng(folder.Path(std::string("screenshot_") + mode + ".png"), picture));
     ASSERT_EQ(picture.width, 800u);
     ASSERT_EQ(picture.height, 600u);
     const std::string statistics = TestSupport::ReadWholeFile(folder.Path(std::string("statistics_") + mode + ".txt"));

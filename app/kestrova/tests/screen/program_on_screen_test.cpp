@@ -113,20 +113,10 @@ protected:
         environment.push_back("TMPDIR=" + mFolder.Path() + "/temp");
         // The program's own leaks are the in-process tests' business (the font library never frees its cache).
         environment.push_back("ASAN_OPTIONS=detect_leaks=0");
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-        {
-            envp.push_back(entry.data());
-        }
-        envp.push_back(nullptr);
+        const std::vector<char*> envp = TestSupport::NullTerminatedPointers(environment);
         std::vector<std::string> argv{kBin + "/kestrova"};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
-        std::vector<char*> args;
-        for (std::string& a : argv)
-        {
-            args.push_back(a.data());
-        }
-        args.push_back(nullptr);
+        const std::vector<char*> args = TestSupport::NullTerminatedPointers(argv);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, (mFolder.Path() + "/stderr.txt").c_str(),

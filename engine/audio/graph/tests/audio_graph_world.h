@@ -56,14 +56,7 @@ public:
     // description "package.xml" among them; the errors of the load when it fails, otherwise empty.
     std::string LoadPackage(const char* id, std::initializer_list<std::pair<const char*, std::string>> files)
     {
-        for (const auto& [name, bytes] : files)
-        {
-            mResources.Add(std::string(id) + ".veskres/" + name, bytes);
-        }
-        Result result;
-        const Resource::IPackage* package = mResources.collection->CreatePackage(
-            String(id), nullptr, String((std::string(id) + ".veskres").c_str()), IEnums::FileCategory::DEFAULT, result);
-        return package != nullptr ? std::string() : std::string(result.GetErrorsString().Begin());
+        return mResources.LoadPackage(id, files);
     }
 
     // One frame at the timeline's time; the timeline then moves on by a tick while it runs forward. The frame's

@@ -37,14 +37,7 @@ public:
     // description "package.xml" among them; the errors of the load when it fails, otherwise empty.
     std::string LoadPackage(const char* id, std::initializer_list<std::pair<const char*, std::string>> files)
     {
-        for (const auto& [name, text] : files)
-        {
-            mResources.Add(std::string(id) + ".veskres/" + name, text);
-        }
-        Result result;
-        const Resource::IPackage* package = mResources.collection->CreatePackage(
-            String(id), nullptr, String((std::string(id) + ".veskres").c_str()), IEnums::FileCategory::DEFAULT, result);
-        return package != nullptr ? std::string() : std::string(result.GetErrorsString().Begin());
+        return mResources.LoadPackage(id, files);
     }
 
     // One logic tick with its physics step, then the output pass; false when a pass failed.

@@ -342,10 +342,7 @@ TEST(GlslShader, TheNativeFormReadsBackTheSameShader)
     ASSERT_NE(shader, nullptr);
     Data binary;
     ASSERT_TRUE(shader->CreateBinary(binary));
-    Bool release = false;
-    std::unique_ptr<IObject> read(NativeShader::Create(nullptr, nullptr, IEnums::ResourceType::SHADER, nullptr,
-                                                       String("id"), String("s.vshd"), IEnums::FileCategory::DEFAULT,
-                                                       binary, release, result));
+    std::unique_ptr<IObject> read = ShaderTest::ReadNativeShader(binary, result);
     ASSERT_NE(read, nullptr) << Text(result.GetString());
     const auto* native = dynamic_cast<const IShader*>(read.get());
     ASSERT_NE(native, nullptr);

@@ -2,6 +2,7 @@
 #include "engine/resource/shader.h"
 #include "engine/shader/shader_classes.h"
 #include "engine/shader/tests/scripted/scripted_front_end.h"
+#include "engine/shader/tests/shader_folder.h"
 #include "engine/shader/xml_shader.h"
 #include "testing/captured_output.h"
 #include "testing/case_table.h"
@@ -181,10 +182,7 @@ TEST(XmlShader, TheNativeFormHoldsEverySubShader)
     ASSERT_NE(shader, nullptr) << StdText(result.GetString());
     Data binary;
     ASSERT_TRUE(shader->CreateBinary(binary));
-    Bool release = false;
-    std::unique_ptr<IObject> read(NativeShader::Create(nullptr, nullptr, IEnums::ResourceType::SHADER, nullptr,
-                                                       String("id"), String("s.vshd"), IEnums::FileCategory::DEFAULT,
-                                                       binary, release, result));
+    std::unique_ptr<IObject> read = ShaderTest::ReadNativeShader(binary, result);
     ASSERT_NE(read, nullptr) << StdText(result.GetString());
     const auto& native = dynamic_cast<const IShader&>(*read);
     ASSERT_EQ(native.GetNumberOfSubShaders(), 2u);

@@ -40,13 +40,8 @@ struct Piece
 class GlBatchingTest : public GlTest::GlContextTest
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        GlTest::GlContextTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-        {
-            return;
-        }
         mRenderer.RegisterRenderThread(System::Thread::GetCurrentThreadId());
         ASSERT_TRUE(mRenderer.Init(nullptr, nullptr, &mFeatures, nullptr, kWidth, kHeight));
         ASSERT_TRUE(mRenderer.Start());

@@ -32,10 +32,10 @@
 #include "engine/video/tests/gl_scene_context.h"
 #include "platform/egl/egl_context.h"
 #include "testing/case_table.h"
+#include "testing/rgba_png.h"
 #include "testing/vesk/virtual_clock.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -51,42 +51,10 @@ namespace
 using namespace Vesk;
 using namespace Vesk::Video;
 using PF = IEnums::PixelFormat;
-using Rgba = std::array<UInt8, 4>;
-
-struct Picture
-{
-    UInt32 width = 0;
-    UInt32 height = 0;
-    // Top row first.
-    std::vector<Rgba> pixels;
-
-    const Rgba& At(UInt32 x, UInt32 y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-Bool WritePng(const std::string& path, const Picture& picture)
-{
-    png_image image = {};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = picture.width;
-    image.height = picture.height;
-    image.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&image, path.c_str(), 0, picture.pixels.data(), 0, nullptr) != 0;
-}
-
-Bool ReadPng(const std::string& path, Picture& picture)
-{
-    png_image image = {};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
-    {
-        return false;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    picture.width = image.width;
-    picture.height = image.height;
-    picture.pixels.assign(static_cast<size_t>(image.width) * image.height, Rgba{});
-    return png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) != 0;
-}
+using Rgba = TestSupport::Rgba;
+using Picture = TestSupport::RgbaPicture;
+using TestSupport::ReadRgbaPng;
+using TestSupport::WriteRgbaPng;
 
 // The bound frame buffer's rectangle (0, 0, width, height), top row first.
 Picture ReadFrameBuffer(UInt32 width, UInt32 height)
@@ -110,14 +78,14 @@ Picture ReadFrameBuffer(UInt32 width, UInt32 height)
 void ExpectMatchesReference(const std::string& name, const Picture& drawn, UInt32 tolerance)
 {
     const std::string drawnPath = ::testing::TempDir() + name;
-    ASSERT_TRUE(WritePng(drawnPath, drawn));
+    ASSERT_TRUE(WriteRgbaPng(drawnPath, drawn));
     const std::string referencePath = "golden/" + name;
     Picture reference;
-    if (!ReadPng(referencePath, reference))
+    if (!ReadRgbaPng(referencePath, reference))
     {
         if (std::getenv("KES_WRITE_GOLDEN") != nullptr)
         {
-            ASSERT_TRUE(WritePng(referencePath, drawn));
+            ASSERT_TRUE(WriteRgbaPng(referencePath, drawn));
             return;
         }
         FAIL() << "no reference " << referencePath << " (drawn picture: " << drawnPath << ")";
@@ -139,7 +107,7 @@ void ExpectMatchesReference(const std::string& name, const Picture& drawn, UInt3
     }
     if (differing != 0)
     {
-        WritePng(::testing::TempDir() + "diff_" + name, differences);
+        WriteRgbaPng(::testing::TempDir() + "diff_" + name, differences);
     }
     EXPECT_EQ(differing, 0u) << name << ": pixels beyond the tolerance of " << tolerance << "; drawn " << drawnPath;
 }

@@ -38,13 +38,9 @@ UInt32 ColorWriteBits()
 class GlMaterialTest : public GlTest::GlRendererTest
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        GlTest::GlRendererTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-        {
-            return;
-        }
+        GlTest::GlRendererTest::PrepareTest();
         // The whole surface as view and scissor, as the renderer leaves it before the first camera.
         GlEs20::View view(&mRenderer);
         view.SetScreenRect(0, kWidth, 0, kHeight);

@@ -15,13 +15,8 @@ using GlPlatform::GetTotalCallCount;
 class GlStateTest : public GlTest::GlContextTest
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        GlTest::GlContextTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-        {
-            return;
-        }
         mState.Reset();
         GlPlatform::ResetCallCounts();
     }

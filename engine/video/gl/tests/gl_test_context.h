@@ -24,7 +24,7 @@ protected:
     static constexpr Vesk::UInt32 kWidth = 16;
     static constexpr Vesk::UInt32 kHeight = 16;
 
-    void SetUp() override
+    void SetUp() final
     {
         if (!mContext.Create(kWidth, kHeight))
         {
@@ -36,7 +36,11 @@ protected:
         mInitialised = true;
         ASSERT_TRUE(Vesk::Video::GlPlatform::InitLimits(false));
         Vesk::Video::GlPlatform::ResetCallCounts();
+        PrepareTest();
     }
+    // A test's own set-up, run at the end of this fixture's SetUp when the test is not skipped and the context is
+    // current.
+    virtual void PrepareTest() {}
 
     void TearDown() override
     {

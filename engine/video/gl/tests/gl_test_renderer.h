@@ -97,15 +97,7 @@ private:
 class GlRendererTest : public GlContextTest
 {
 protected:
-    void SetUp() override
-    {
-        GlContextTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-        {
-            return;
-        }
-        mRenderer.mState.Reset();
-    }
+    void PrepareTest() override { mRenderer.mState.Reset(); }
 
     GlTestRenderer mRenderer;
 };

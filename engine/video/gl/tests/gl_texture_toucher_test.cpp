@@ -70,13 +70,9 @@ public:
 class GlTextureToucherTest : public GlTest::GlRendererTest
 {
 protected:
-    void SetUp() override
+    void PrepareTest() override
     {
-        GlTest::GlRendererTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-        {
-            return;
-        }
+        GlTest::GlRendererTest::PrepareTest();
         GlPlatform::glGenTextures(2, mNames);
         const UInt8 white[4] = {255, 255, 255, 255};
         GlPlatform::glBindTexture(GL_TEXTURE_2D, mNames[0]);
