@@ -4,7 +4,6 @@
 
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/ids/kes_ids.h"
-#include "app/views2d/decimal_text.h"
 #include "app/views2d/fzg_move_dlg.h"
 #include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
@@ -13,6 +12,7 @@
 #include "app/views2d/sonder_punkt.h"
 #include "app/views2d/uhr_gross.h"
 #include "app/views2d/zeit_setzer.h"
+#include "platform/basilo/decimal_text.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/kesmv/mv_sicht_lin.h"
