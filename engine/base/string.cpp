@@ -612,22 +612,20 @@ SInt32 String::Find(const Char* pattern, SInt32 patternLength, SInt32 start) con
 #if defined(__x86_64__)
     if (IsInline())
     {
-        // All 16 bytes of an inline text may be read: two compares mark where the pattern's first and last bytes
-        // stand, and only the places where both stand at their distance are checked byte by byte.
+        // All 16 bytes of an inline text may be read: one compare marks where the pattern's first byte stands, and
+        // only those places are checked byte by byte.
         const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mBytes));
-        const SInt32 last = patternLength - 1;
         const auto firsts = static_cast<UInt32>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, _mm_set1_epi8(pattern[0]))));
-        const auto lasts = static_cast<UInt32>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, _mm_set1_epi8(pattern[last]))));
-        UInt32 candidates = ((2u << (length - patternLength)) - 1u) & ~((1u << start) - 1u) & firsts & (lasts >> last);
+        UInt32 candidates = ((2u << (length - patternLength)) - 1u) & ~((1u << start) - 1u) & firsts;
         for (; candidates != 0; candidates &= candidates - 1u)
         {
             const SInt32 at = __builtin_ctz(candidates);
             SInt32 i = 1;
-            while (i < last && mBytes[at + i] == static_cast<UInt8>(pattern[i]))
+            while (i < patternLength && mBytes[at + i] == static_cast<UInt8>(pattern[i]))
             {
                 ++i;
             }
-            if (i >= last)
+            if (i == patternLength)
             {
                 return at;
             }
