@@ -468,7 +468,8 @@ Bool Playable::Render(const Matrix& transform, Double time)
         {
             UInt64 playedFrames = 0;
             const Bool played = UnqueueProcessedBuffers(&playedFrames) > 0;
-            const SInt64 head = mQueuedFrames.GetCount() == 0 ? -1 : GetPlayTime(mQueuedFrames[0]);
+            // The head's length matters only when it changed; the list is not read otherwise.
+            const SInt64 head = !played || mQueuedFrames.GetCount() == 0 ? -1 : GetPlayTime(mQueuedFrames[0]);
             mPlayedBuffers.Asked(clock, played ? GetPlayTime(playedFrames) : -1, head);
         }
         wellFed = mPlaying && IsWellFed();
