@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/types.h"
 
 namespace Vesk
@@ -17,8 +18,7 @@ class IObject;
 class IBuffer
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // How the samples reach the device: uploaded at once (STATIC), decoded in portions while playing (STREAM),
     // or chosen by size at Init (DEFAULT).
     virtual Bool SetBufferType(IEnums::BufferType type) = 0;

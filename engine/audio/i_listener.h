@@ -4,6 +4,7 @@
 
 #include "engine/audio/i_object.h"
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Audio
 {
@@ -12,8 +13,7 @@ class IView;
 class IListener
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Makes this listener the device's listener for the playables that follow.
     virtual Bool Activate() = 0;
     virtual Bool Deactivate() = 0;

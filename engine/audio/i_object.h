@@ -7,6 +7,7 @@
 // brings them back). The swapping settings can change only while it is not initialised.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 #include "engine/reflection/factory_object.h"
 
@@ -32,8 +33,7 @@ namespace Vesk::Audio
 class IObject : public IFactoryObject<IObject>
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Each false, changing nothing, once the object is initialised.
     virtual Bool SetSwapped(Bool swapped) = 0;
     virtual Bool SetAutomaticSwappingEnabled(Bool enable) = 0;

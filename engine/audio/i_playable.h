@@ -5,6 +5,7 @@
 
 #include "engine/audio/i_object.h"
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Audio
 {
@@ -13,8 +14,7 @@ class IBuffer;
 class IPlayable
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Plays the buffer list at that time (seconds) from that place; called by the renderer.
     virtual Bool Render(const Matrix& transform, Double time) = 0;
     // Stops playing and releases the device source.

@@ -1,6 +1,7 @@
 // Vesk::Audio::IView: a depth order that listeners can be tied to.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/types.h"
 
 namespace Vesk::Audio
@@ -10,8 +11,7 @@ class IObject;
 class IView
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     virtual Bool SetDepthOrder(SInt32 order) = 0;
     virtual SInt32 GetDepthOrder() const = 0;
     virtual ~IView() = default;

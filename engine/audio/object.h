@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/audio/i_object.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Audio
 {
@@ -31,8 +32,7 @@ public:
     static const ClassInfo& GetStaticClassInfo();
     void ResetToDefaults() override {}
 
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     Bool SetSwapped(Bool swapped) override { return SetFlag(kFlagSwapped, swapped); }
     Bool SetAutomaticSwappingEnabled(Bool enable) override { return SetFlag(kFlagAutomaticSwapping, enable); }
     Bool SetManualSwappingEnabled(Bool enable) override { return SetFlag(kFlagManualSwapping, enable); }
@@ -69,7 +69,6 @@ template <class Kind> class ObjectKind : public Object, public Kind
 {
 public:
     using Object::Object;
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
 };
 } // namespace Vesk::Audio

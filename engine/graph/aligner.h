@@ -5,6 +5,7 @@
 // aligner's own world transform. The aligner's volume holds the container box (outer) and the children's box.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_aligner.h"
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/transform.h"
@@ -36,10 +37,8 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     IBoundingVolume* GetBoundingVolume() override { return mVolume; }
     const IBoundingVolume* GetBoundingVolume() const override { return mVolume; }
     Bool SetPendingFlags(UInt32 flags) override;

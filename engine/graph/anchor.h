@@ -3,6 +3,7 @@
 // twice in one pass (through references), it keeps the first record.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_anchor.h"
 #include "engine/graph/node.h"
 
@@ -15,8 +16,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     const Math::Matrix<Float>& GetTransform() const override { return mTransform; }
     const Math::Vector<Float>& GetPosition() const override { return mPosition; }
     SInt32 GetDepthOrder() const override { return mDepthOrder; }

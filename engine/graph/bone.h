@@ -7,6 +7,7 @@
 // is the identity and whose offset only came from attributes pushes nothing.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_bone.h"
 #include "engine/graph/transform.h"
 
@@ -27,14 +28,12 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     // False, nothing changed, for units above 63.
     Bool SetUnit(UInt32 unit) override;
     UInt32 GetUnit() const override { return mUnit; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     Bool SetOffsetMatrix(const Math::Matrix<Float>& offset) override;
     Math::Matrix<Float>& GetOffsetMatrix() override;
     const Math::Matrix<Float>& GetOffsetMatrix() const override { return mOffset; }

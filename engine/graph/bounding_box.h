@@ -4,6 +4,7 @@
 // its descendants' volumes merge into nothing, so the declared box stands for the whole subtree.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_bounding_box.h"
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/process_bracket.h"
@@ -21,10 +22,8 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     IBoundingVolume* GetBoundingVolume() override { return mVolume; }
     const IBoundingVolume* GetBoundingVolume() const override { return mVolume; }
 

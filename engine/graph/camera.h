@@ -25,6 +25,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 #include "engine/graph/i_camera.h"
 #include "engine/graph/i_subject.h"
@@ -60,8 +61,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     const Math::Matrix<Float>& GetTransform() const override { return mWorld.Get(); }
     Bool SetTransform(const Math::Matrix<Float>& transform) override;
 

@@ -6,6 +6,7 @@
 // The kinds set the type and supply InitParameter and DeInitParameter.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_constant_buffer_parameters.h"
 #include "engine/graph/node.h"
 #include "engine/graph/node_target.h"
@@ -32,8 +33,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     const ControllerClassInfo& GetDefaultControllerClassInfo() const override;
 
     SInt32 GetIndex() const override { return -1; }

@@ -12,6 +12,7 @@
 // Ownership: the group owns its uniforms, its data block and its video object.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/map.h"
 #include "engine/graph/i_constant_buffer_parameters.h"
 #include "engine/graph/node.h"
@@ -42,8 +43,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool FinishOutput(IFinishOutputTracker* tracker) override;
 
     SInt32 AddCustomUniform(const String& name, IEnums::UniformType type, SInt32& byteOffset) override;

@@ -9,6 +9,7 @@
 // The kinds supply InitGroups, DeInitGroups and UpdateGroups; RegisterGroup is the common step of InitGroups.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/map.h"
 #include "engine/graph/i_constant_buffer_parameters.h"
 #include "engine/graph/parameters.h"
@@ -90,8 +91,7 @@ public:
     static const ClassInfo& GetStaticClassInfo();
 
     const ClassInfo& GetClassInfo() const override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool FinishOutput(IFinishOutputTracker* tracker) override;
 
     UInt32 GetNumberOfParametersSets() const override { return 1; }
@@ -106,8 +106,7 @@ public:
     IEnums::ConstantBufferItem GetConstantBufferItem(SInt32 index) const override;
     String GetConstantBufferName(SInt32 index) const override;
     IConstantBuffer* GetConstantBuffer(SInt32 index) override;
-    IParameters* GetParametersInterface() override { return this; }
-    const IParameters* GetParametersInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IParameters, Parameters);
     UInt32 GetChangeFlags() const override { return mFlags; }
     Video::IConstants* GetVideoConstants() const { return mVideoConstants; }
 

@@ -7,6 +7,7 @@
 // at once, so that a cube scaled at run time is culled by its new extent, not by the one it had at Init.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/drawable_geometry.h"
 #include "engine/graph/i_cube_geometry.h"
 
@@ -32,10 +33,8 @@ public:
 
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
 
     // The vertex table for the current scale: the constant table at exactly (1, 1, 1), else the scaled copy.
     virtual const Float* GetVertexData();

@@ -5,6 +5,7 @@
 // parent culls the volume.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_culler.h"
 #include "engine/graph/i_subject.h"
 #include "engine/graph/node.h"
@@ -20,8 +21,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     IGenericNodeTarget<ICuller>* GetSubCullerNodeTarget() override { return nullptr; }
     const IGenericNodeTarget<ICuller>* GetSubCullerNodeTarget() const override { return nullptr; }
     IGenericNodeTarget<ISubject>* GetSubjectNodeTarget() override { return &mSubjectTarget; }

@@ -9,6 +9,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_colored.h"
 #include "engine/graph/node_target.h"
 #include "engine/graph/parameters.h"
@@ -25,8 +26,7 @@ namespace Vesk::Graph
 class IFixedParameters
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual Bool SetColor(IEnums::LightingComponent component, const Color& color) = 0;
     virtual Color GetColor(IEnums::LightingComponent component) const = 0;
     virtual Bool SetShininess(Float shininess) = 0;
@@ -41,8 +41,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     UInt32 GetNumberOfParametersSets() const override { return 1; }
     UInt32 GetNumberOfParametersObjects() const override { return 1; }
     Video::IObject* GetParametersObject(UInt32 selector, UInt32 index) const override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_program.h"
 #include "engine/graph/parameters.h"
 
@@ -19,8 +20,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Video::IProgram* GetProgramObject() const override { return Program::GetProgramObject(); }
 
     Bool IsColoringEnabled() const { return mColoring; }

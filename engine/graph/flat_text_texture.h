@@ -13,6 +13,7 @@
 // node's.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_text.h"
 #include "engine/graph/node_target.h"
 #include "engine/graph/resource_target.h"
@@ -39,10 +40,8 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITexture* GetTextureInterface() override { return this; }
-    const ITexture* GetTextureInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITexture, Texture);
 
     // The texture operations a text texture does not offer.
     Bool SetType(IEnums::TextureType) override { return false; }

@@ -9,6 +9,7 @@
 // Ownership: the node owns its video texture and its stream, which it closes and hands back to the source.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/group_members.h"
 #include "engine/graph/i_video_sequence.h"
 #include "engine/graph/i_video_source.h"
@@ -26,8 +27,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     // The texture operations a video texture does not offer.
     Bool SetType(IEnums::TextureType) override { return false; }

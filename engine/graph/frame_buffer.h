@@ -8,6 +8,7 @@
 // Ownership: the node owns its video object and its screen area; it attaches, never owns, the textures' objects.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_frame_buffer.h"
 #include "engine/graph/i_texture.h"
 #include "engine/graph/node.h"
@@ -30,8 +31,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool FinishOutput(IFinishOutputTracker* tracker) override;
 
     IGenericNodeTarget<ITexture>* GetColorTextureTarget() override { return &mColor; }

@@ -6,6 +6,7 @@
 // all seven.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/group_members.h"
 #include "engine/graph/i_culler.h"
 #include "engine/graph/i_parameters.h"
@@ -20,8 +21,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     IGenericNodeTarget<ICuller>* GetSubCullerNodeTarget() override { return &mMembers.GetTarget(); }
     const IGenericNodeTarget<ICuller>* GetSubCullerNodeTarget() const override { return &mMembers.GetTarget(); }
     IGenericNodeTarget<ISubject>* GetSubjectNodeTarget() override { return nullptr; }
@@ -53,8 +53,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     // False, nothing changed, above the last slot; negative slots are stored (the trackers ignore them).
     Bool SetSlot(SInt32 slot) override;
     SInt32 GetSlot() const override { return mSlot; }

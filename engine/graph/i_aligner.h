@@ -6,6 +6,7 @@
 // mark the node changed, which schedules a new layout for the next logic pass.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/vector.h"
 
 namespace Vesk::Graph
@@ -17,10 +18,8 @@ class ITransform;
 class IAligner
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     virtual Bool SetProcessInstancesEnabled(Bool enabled) = 0;
     virtual Bool IsProcessInstancesEnabled() const = 0;
     virtual Bool SetAxis(SInt32 axis) = 0;

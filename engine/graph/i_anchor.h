@@ -2,6 +2,7 @@
 // the anchor was first reached in the last pass.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 #include "engine/base/vector.h"
 
@@ -12,8 +13,7 @@ class INode;
 class IAnchor
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual const Math::Matrix<Float>& GetTransform() const = 0;
     // The recorded matrix's translation column.
     virtual const Math::Vector<Float>& GetPosition() const = 0;

@@ -5,6 +5,7 @@
 // same component kind and count.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 
 namespace Vesk::Graph
@@ -35,8 +36,7 @@ public:
 template <class T, UInt32 N> class ITypedAttribute
 {
 public:
-    virtual IAttribute* GetAttributeInterface() = 0;
-    virtual const IAttribute* GetAttributeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IAttribute, Attribute);
     // The vertex's components; the container must hold vertex data.
     virtual const T* GetValues(UInt32 vertex) const = 0;
     virtual T* GetValues(UInt32 vertex) = 0;

@@ -2,6 +2,7 @@
 // timeline of its timeline unit runs forward.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_playable.h"
 
 namespace Vesk::Graph
@@ -16,10 +17,8 @@ class IAudioSequence : public IPlayable
 public:
     static constexpr UInt32 kMaxTimelineUnit = 15;
 
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     virtual IGenericNodeTarget<IAudioSource>* GetAudioSourceNodeTarget() = 0;
     virtual const IGenericNodeTarget<IAudioSource>* GetAudioSourceNodeTarget() const = 0;
     // False, storing nothing, once the node is initialised or for a unit above kMaxTimelineUnit.

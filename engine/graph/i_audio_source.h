@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/types.h"
 
 namespace Vesk
@@ -26,8 +27,7 @@ template <class I> class IGenericResourceTarget;
 class IAudioSource
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual IGenericResourceTarget<Resource::IAudio>* GetAudioResourceTarget() = 0;
     virtual const IGenericResourceTarget<Resource::IAudio>* GetAudioResourceTarget() const = 0;
     // False, storing nothing, once the node is initialised: the type decides at stream creation whether the stream

@@ -2,6 +2,7 @@
 // (world transform times offset) the skinned geometry below reads while the bone is installed at its unit (0 to 63).
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 #include "engine/graph/i_state_slot.h"
 
@@ -18,10 +19,8 @@ class ITransform;
 class IBone : public IStateUnit
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     virtual Bool SetOffsetMatrix(const Math::Matrix<Float>& offset) = 0;
     // Marks the transform changed and hands out the matrix for the caller to change.
     virtual Math::Matrix<Float>& GetOffsetMatrix() = 0;

@@ -3,6 +3,7 @@
 // extent of its descendants stays out of enclosing volumes. All setters return true.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/vector.h"
 
 namespace Vesk::Graph
@@ -13,10 +14,8 @@ class ITransform;
 class IBoundingBox
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     virtual Bool SetClampingEnabled(Bool enabled) = 0;
     virtual Bool IsClampingEnabled() const = 0;
     virtual Bool SetViewCullingEnabled(Bool enabled) = 0;

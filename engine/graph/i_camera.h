@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Video
 {
@@ -28,8 +29,7 @@ template <class I> class IGenericNodeTarget;
 class ICamera
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // A camera with automatic deactivation is only bound by a camera state; any other is made current at once.
     virtual Bool IsAutoDeactivationEnabled() const = 0;
 

@@ -6,6 +6,7 @@
 //   names and binds them through one video "Constants" object.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_uniform.h"
 
 namespace Vesk::Video
@@ -22,8 +23,7 @@ template <class I> class IGenericNodeTarget;
 class IConstantBufferParameter : public IUniform
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual IGenericNodeTarget<IConstantBufferParameter>* GetParentParameterNodeTarget() = 0;
     virtual const IGenericNodeTarget<IConstantBufferParameter>* GetParentParameterNodeTarget() const = 0;
     // False once the node is initialised.
@@ -51,8 +51,7 @@ public:
 class IConstantBufferParameterGroup : public IConstantBuffer
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual Bool SetName(const String& name) = 0;
     // 0x1 values changed, 0x2 the video object was resumed, 0x4 the layout changed.
     virtual UInt32 GetChangeFlags() const = 0;
@@ -80,10 +79,8 @@ public:
 class IConstantBufferParameters : public IConstantBufferContainer
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual IParameters* GetParametersInterface() = 0;
-    virtual const IParameters* GetParametersInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(IParameters, Parameters);
     // 0x1 output configuration changed, 0x2 a group was rebuilt or resumed, 0x4 a buffer was added.
     virtual UInt32 GetChangeFlags() const = 0;
 };

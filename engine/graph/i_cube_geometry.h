@@ -1,6 +1,7 @@
 // Vesk::Graph::ICubeGeometry: a drawable box centred on the node's origin whose edge lengths are its scale factor.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_drawable.h"
 #include "engine/graph/i_scale.h"
 
@@ -12,9 +13,7 @@ class ITransform;
 class ICubeGeometry : public IDrawable, public IScalable
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
 };
 } // namespace Vesk::Graph

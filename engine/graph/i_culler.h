@@ -3,6 +3,7 @@
 // through its members, so the output pass asks every culler for its sub-cullers and combines their verdicts.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/node_target.h"
 
 namespace Vesk::Graph
@@ -13,8 +14,7 @@ class ISubject;
 class ICuller
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // Null for a single culler; a culler group answers its member target.
     virtual IGenericNodeTarget<ICuller>* GetSubCullerNodeTarget() = 0;
     virtual const IGenericNodeTarget<ICuller>* GetSubCullerNodeTarget() const = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Input
 {
@@ -24,8 +25,7 @@ template <class I> class IGenericNodeTarget;
 class IFrameBuffer
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual IGenericNodeTarget<ITexture>* GetColorTextureTarget() = 0;
     virtual const IGenericNodeTarget<ITexture>* GetColorTextureTarget() const = 0;
     virtual IGenericNodeTarget<ITexture>* GetDepthTextureTarget() = 0;

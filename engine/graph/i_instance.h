@@ -5,6 +5,7 @@
 // parameter values without creating it.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/node_target.h"
 #include "engine/graph/resource_target.h"
 
@@ -19,8 +20,7 @@ namespace Vesk::Graph
 class ITemplate
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // The description element whose children form the body; always true.
     virtual Bool SetGraphNode(const Resource::IGraphNode* graphNode) = 0;
     virtual const Resource::IGraphNode* GetGraphNode() const = 0;
@@ -32,8 +32,7 @@ public:
 class IInstance
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual IGenericResourceTarget<Resource::IGraph>* GetGraphResourceTarget() = 0;
     virtual const IGenericResourceTarget<Resource::IGraph>* GetGraphResourceTarget() const = 0;
     virtual IGenericNodeTarget<ITemplate>* GetTemplateNodeTarget() = 0;

@@ -3,6 +3,7 @@
 // physics object to the simulator.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_state_slot.h"
 
 namespace Vesk::Physics
@@ -18,10 +19,8 @@ class ITransform;
 class IIsland : public IStateSlot
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     // Null before the node is initialised.
     virtual Physics::IIsland* GetPhysicsIsland() = 0;
 };

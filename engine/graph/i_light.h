@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/array.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Video
 {
@@ -23,8 +24,7 @@ template <class I> class IGenericNodeTarget;
 class ILight
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual UInt32 GetNumberOfLightObjects() const = 0;
     // Null beyond the list, and before Init.
     virtual Video::ILight* GetLightObject(UInt32 index) const = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_state_slot.h"
 
 namespace Vesk::Audio
@@ -21,10 +22,8 @@ template <class I> class IGenericNodeTarget;
 class IListener : public IStateSlot
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ISubject* GetSubjectInterface() = 0;
-    virtual const ISubject* GetSubjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ISubject, Subject);
     virtual IGenericNodeTarget<IView>* GetViewNodeTarget() = 0;
     virtual const IGenericNodeTarget<IView>* GetViewNodeTarget() const = 0;
     // The setters store without checks; the values reach the audio listener at the next finish-output pass, the

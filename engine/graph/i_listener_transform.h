@@ -2,6 +2,7 @@
 // position turned to look at an anchor node with the up vector.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/vector.h"
 
 namespace Vesk::Graph
@@ -15,10 +16,8 @@ template <class I> class IGenericNodeTarget;
 class IListenerTransform
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     virtual IGenericNodeTarget<IListener>* GetListenerNodeTarget() = 0;
     virtual const IGenericNodeTarget<IListener>* GetListenerNodeTarget() const = 0;
     virtual IGenericNodeTarget<IAnchor>* GetAnchorNodeTarget() = 0;

@@ -8,6 +8,7 @@
 // material has one level with one object; group nodes answer for their members.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/types.h"
 
 namespace Vesk::Video
@@ -25,8 +26,7 @@ class IMaterial
 public:
     static constexpr UInt32 kNumberOfTextureStages = 8;
 
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual UInt32 GetNumberOfDetailLevels() const = 0;
     virtual UInt32 GetNumberOfMaterialObjects(UInt32 detailLevel) const = 0;
     // The queries below take an object index of detail level 0 and answer null, 0 or -1 beyond the objects.

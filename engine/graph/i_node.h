@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/array.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 #include "engine/base/types.h"
 #include "engine/reflection/graph_class_info.h"
@@ -74,8 +75,7 @@ public:
 class INode : public IFactoryObject<INode>
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // Called by the graph factory once with the tracker before the first attribute; false ends the creation.
     virtual Bool PrepareDeserialization(IDeserializeAttributeTracker* tracker) = 0;
     // Applies the tracker's current attribute; false when no class level of the node knows it.

@@ -3,6 +3,7 @@
 // state node or a group node binds it elsewhere.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_state_slot.h"
 
 namespace Vesk::Video
@@ -18,8 +19,7 @@ template <class I> class IGenericNodeTarget;
 class IParameters : public IStateSlot
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // The member nodes of a group node of several parameters; null for a single parameters node.
     virtual IGenericNodeTarget<IParameters>* GetParametersNodeTarget() = 0;
     virtual const IGenericNodeTarget<IParameters>* GetParametersNodeTarget() const = 0;

@@ -4,6 +4,7 @@
 // that they can be given in pixels).
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_drawable.h"
 #include "engine/graph/i_scale.h"
 
@@ -17,10 +18,8 @@ class IPlaneGeometry : public IDrawable, public IScalable
 public:
     static constexpr UInt32 kNumberOfLayers = 2;
 
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     // False for a layer above 1 or a size of 0.
     virtual Bool SetTextureSize(UInt32 layer, Float sizeX, Float sizeY) = 0;
     virtual Float GetTextureSizeX(UInt32 layer) const = 0;

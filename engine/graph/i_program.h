@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Video
 {
@@ -19,8 +20,7 @@ class IShader;
 class IProgram
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // Null until the program's Init made it.
     virtual Video::IProgram* GetProgramObject() const = 0;
     virtual ~IProgram() = default;

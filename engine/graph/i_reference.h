@@ -3,6 +3,7 @@
 // subtree through both places. The reference transforms also answer their transform and scale.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/node_target.h"
 
 namespace Vesk::Graph
@@ -13,14 +14,11 @@ class ITransform;
 class IReference
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // Null for a reference without a transform of its own.
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     // Null for a reference without a scale of its own.
-    virtual IScale* GetScaleInterface() = 0;
-    virtual const IScale* GetScaleInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IScale, Scale);
     virtual IGenericNodeTarget<INode>* GetNodeTarget() = 0;
     virtual const IGenericNodeTarget<INode>* GetNodeTarget() const = 0;
     virtual ~IReference() = default;

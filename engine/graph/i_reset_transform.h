@@ -3,6 +3,7 @@
 // Their setters store and return true without marking the node.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/node_target.h"
 
 namespace Vesk::Graph
@@ -12,8 +13,7 @@ class IAnchor;
 class IResetTransform
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual Bool SetRotationAffected(Bool affected) = 0;
     virtual Bool IsRotationAffected() const = 0;
     virtual Bool SetTranslationAffected(Bool affected) = 0;
@@ -26,8 +26,7 @@ public:
 class ICloneTransform
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual IGenericNodeTarget<IAnchor>* GetAnchorNodeTarget() = 0;
     virtual const IGenericNodeTarget<IAnchor>* GetAnchorNodeTarget() const = 0;
     // The tracker's anchor slot used when the target names no anchor; any value is accepted.

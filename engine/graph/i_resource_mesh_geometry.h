@@ -2,6 +2,7 @@
 // the attributes the mesh names, through its first index buffer.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_drawable.h"
 #include "engine/graph/resource_target.h"
 #include "engine/resource/i_mesh.h"
@@ -14,10 +15,8 @@ class ITransform;
 class IResourceMeshGeometry : public IDrawable
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     // One entry: the mesh, by id (from "meshResourceId") or set by code before Init.
     virtual IGenericResourceTarget<Resource::IMesh>* GetMeshResourceTarget() = 0;
     virtual const IGenericResourceTarget<Resource::IMesh>* GetMeshResourceTarget() const = 0;

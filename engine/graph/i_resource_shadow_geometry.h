@@ -4,6 +4,7 @@
 // what the volume does to the stencil buffer.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_drawable.h"
 #include "engine/graph/resource_target.h"
 #include "engine/resource/i_mesh.h"
@@ -16,10 +17,8 @@ class ITransform;
 class IResourceShadowGeometry : public IDrawable
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     // One entry: the mesh, by id (from "meshResourceId") or set by code before Init.
     virtual IGenericResourceTarget<Resource::IMesh>* GetMeshResourceTarget() = 0;
     virtual const IGenericResourceTarget<Resource::IMesh>* GetMeshResourceTarget() const = 0;

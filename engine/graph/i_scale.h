@@ -2,6 +2,7 @@
 // returns true and takes effect from the next pass; GetScaleFactor returns the factor as it was set, never inverted.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/types.h"
 #include "engine/base/vector.h"
 
@@ -31,8 +32,7 @@ public:
 class IScale : public IScalable
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // An inverted scale divides by the factor instead of multiplying.
     virtual Bool SetInverted(Bool inverted) = 0;
     virtual Bool IsInverted() const = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Resource
 {
@@ -22,8 +23,7 @@ class INode;
 class IShader
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // The video shader of the stage (VERTEX or FRAGMENT): the node's own while it has a valid one, else its fallback
     // shader's; null when neither gives the stage.
     virtual Video::IShader* GetShaderObject(IEnums::ShaderType stage) const = 0;

@@ -6,6 +6,7 @@
 // a slot and a unit, are written out below the table.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_anchor.h"
 #include "engine/graph/i_bone.h"
 #include "engine/graph/i_camera.h"
@@ -42,16 +43,14 @@ namespace Vesk::Graph
     class I##Name##State : public IState##Index \
     { \
     public: \
-        virtual INode* GetNodeInterface() = 0; \
-        virtual const INode* GetNodeInterface() const = 0; \
+        VESK_DECLARE_INTERFACE_ACCESS(INode, Node); \
         virtual IGenericNodeTarget<Target>* Get##Name##NodeTarget() = 0; \
         virtual const IGenericNodeTarget<Target>* Get##Name##NodeTarget() const = 0; \
     }; \
     class I##Name##StateCopy : public IState##Index \
     { \
     public: \
-        virtual INode* GetNodeInterface() = 0; \
-        virtual const INode* GetNodeInterface() const = 0; \
+        VESK_DECLARE_INTERFACE_ACCESS(INode, Node); \
         virtual Bool SetSource##Index(IndexType index) = 0; \
         virtual IndexType GetSource##Index() const = 0; \
     };
@@ -62,8 +61,7 @@ VESK_GRAPH_STATE_INTERFACES(VESK_GRAPH_DECLARE_STATE_INTERFACE)
 class ITextureState : public IStateSlot, public IStateUnit
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual IGenericNodeTarget<ITexture>* GetTextureNodeTarget() = 0;
     virtual const IGenericNodeTarget<ITexture>* GetTextureNodeTarget() const = 0;
 };
@@ -71,8 +69,7 @@ public:
 class ITextureStateCopy : public IStateSlot, public IStateUnit
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual Bool SetSourceSlot(SInt32 slot) = 0;
     virtual SInt32 GetSourceSlot() const = 0;
     virtual Bool SetSourceUnit(UInt32 unit) = 0;
@@ -83,8 +80,7 @@ public:
 class ILayerState
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // Any value is stored; the range is tested when the node is initialised.
     virtual Bool SetIndex(UInt32 index) = 0;
     virtual UInt32 GetIndex() const = 0;

@@ -3,6 +3,7 @@
 // state nodes below it change; the preserved set is resolved once, when its children are initialised.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/types.h"
 
 namespace Vesk::Graph
@@ -12,8 +13,7 @@ class INode;
 class ISubState
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // The setters refuse (false) while the node is initialised; the value is stored as given.
     virtual Bool SetIncludePreservedStates(UInt32 states) = 0;
     // The resolved set once the node is initialised.

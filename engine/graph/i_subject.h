@@ -10,6 +10,7 @@
 // identity.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 #include "engine/base/types.h"
 
@@ -20,8 +21,7 @@ class INode;
 class ISubject
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual const Math::Matrix<Float>& GetTransform() const = 0;
     // Stores the record and what the subject derives from it at once (a listener its inverse); the subject's video
     // or audio object receives it in the subject's next output step. True.

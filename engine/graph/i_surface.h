@@ -3,6 +3,7 @@
 // name to the simulator.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_state_slot.h"
 
 namespace Vesk::Physics
@@ -17,8 +18,7 @@ class INode;
 class ISurface : public IStateSlot
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // Null before the node is initialised.
     virtual Physics::ISurface* GetPhysicsSurface() = 0;
 };

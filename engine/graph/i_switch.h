@@ -2,6 +2,7 @@
 // exactly one of its children (or none) by selecting it.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 #include "engine/base/types.h"
 
@@ -23,8 +24,7 @@ public:
 class ISwitch : public IIndexed
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // True when a child with the id was selected; an empty id selects none.
     virtual Bool SetSelectedChildId(const String& id) = 0;
     virtual INode* GetSelectedChild() const = 0;

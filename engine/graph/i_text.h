@@ -6,6 +6,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 
 namespace Vesk::Resource
@@ -74,10 +75,8 @@ public:
 class ITextTexture : public IText
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ITexture* GetTextureInterface() = 0;
-    virtual const ITexture* GetTextureInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITexture, Texture);
     virtual Bool SetTextPosition(Float x, Float y) = 0;
     virtual Bool SetTextPositionX(Float x) = 0;
     virtual Bool SetTextPositionY(Float y) = 0;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_state_slot.h"
 
 namespace Vesk
@@ -32,8 +33,7 @@ template <class I> class IGenericResourceTarget;
 class ITexture : public IStateSlot, public IStateUnit
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // The members of a group node; null for a single texture.
     virtual IGenericNodeTarget<ITexture>* GetTextureNodeTarget() = 0;
     virtual const IGenericNodeTarget<ITexture>* GetTextureNodeTarget() const = 0;

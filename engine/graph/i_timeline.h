@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 #include "engine/graph/i_blendable.h"
 #include "engine/graph/i_state_slot.h"
@@ -27,8 +28,7 @@ template <class I> class IGenericResourceTarget;
 class ITimeline : public IStateUnit, public IBlendable
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // The timeline whose scale, shift, offset, blend factor and run state this one follows; empty for none.
     virtual IGenericNodeTarget<ITimeline>* GetParentTimelineNodeTarget() = 0;
     virtual const IGenericNodeTarget<ITimeline>* GetParentTimelineNodeTarget() const = 0;

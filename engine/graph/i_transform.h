@@ -4,6 +4,7 @@
 // and the rotation order are stored without marking. Every setter returns true.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 #include "engine/base/types.h"
 #include "engine/base/vector.h"
@@ -58,7 +59,6 @@ public:
 class ITransform : public ITransformable
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
 };
 } // namespace Vesk::Graph

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 
 namespace Vesk::Graph
@@ -25,8 +26,7 @@ public:
 template <class T, IEnums::UniformType Type> class IScalarUniform
 {
 public:
-    virtual IUniform* GetUniformInterface() = 0;
-    virtual const IUniform* GetUniformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IUniform, Uniform);
     virtual Bool SetValue(T value) = 0;
     virtual T* GetValues() = 0;
     virtual T GetValue() const = 0;
@@ -38,8 +38,7 @@ public:
 template <class T, IEnums::UniformType Type, UInt32 N> class IArrayUniform
 {
 public:
-    virtual IUniform* GetUniformInterface() = 0;
-    virtual const IUniform* GetUniformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IUniform, Uniform);
     virtual Bool SetValue(const T* values) = 0;
     virtual T* GetValues() = 0;
     virtual const T* GetValues() const = 0;

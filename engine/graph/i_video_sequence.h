@@ -2,6 +2,7 @@
 // unit 0.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_playable.h"
 #include "engine/graph/i_visible.h"
 
@@ -14,8 +15,7 @@ template <class I> class IGenericNodeTarget;
 class IVideoSequence : public IPlayable, public IVisible
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual IGenericNodeTarget<IVideoSource>* GetVideoSourceTarget() = 0;
     virtual const IGenericNodeTarget<IVideoSource>* GetVideoSourceTarget() const = 0;
 };

@@ -2,6 +2,7 @@
 // it creates is the caller's until handed back to ReleaseVideoStream, which deletes it.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/types.h"
 
 namespace Vesk
@@ -22,8 +23,7 @@ class INode;
 class IVideoSource
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // A new stream of the source's video; null without a video resource or when the video gives none.
     virtual IVideoStream* CreateVideoStream() = 0;
     // Takes the stream back and deletes it; true.

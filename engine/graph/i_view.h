@@ -2,6 +2,7 @@
 // Cameras hold their view by id and draw into its video view.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/types.h"
 
 namespace Vesk::Video
@@ -20,8 +21,7 @@ class INode;
 class IView
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // Null before Init.
     virtual Video::IView* GetViewObject() const = 0;
     // The audio view that listeners tied to this view belong to; null before Init or without an audio renderer.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/attributes.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_instance.h"
 #include "engine/graph/node.h"
 
@@ -23,8 +24,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool AddChild(INode*) override { return false; }
     Bool InsertChild(INode*, UInt32) override { return false; }
 
@@ -72,8 +72,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool PrepareDeserialization(IDeserializeAttributeTracker* tracker) override;
     Bool SetGraphNode(const Resource::IGraphNode* graphNode) override;
     const Resource::IGraphNode* GetGraphNode() const override { return mGraphNode; }

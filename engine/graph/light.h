@@ -15,6 +15,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 #include "engine/graph/i_colored.h"
 #include "engine/graph/i_light.h"
@@ -40,8 +41,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     const Math::Matrix<Float>& GetTransform() const override { return mWorld.Get(); }
     Bool SetTransform(const Math::Matrix<Float>& transform) override;
 

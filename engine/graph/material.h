@@ -12,6 +12,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_material.h"
 #include "engine/graph/i_program.h"
 #include "engine/graph/node.h"
@@ -36,8 +37,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     UInt32 GetNumberOfDetailLevels() const override { return 1; }
     UInt32 GetNumberOfMaterialObjects(UInt32 detailLevel) const override { return detailLevel == 0 ? 1 : 0; }

@@ -5,6 +5,7 @@
 // puts the previous timeline back after them.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/group_members.h"
 #include "engine/graph/i_state_slot.h"
 #include "engine/graph/i_timeline.h"
@@ -21,8 +22,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     Bool SetUnit(UInt32 unit) override;
     UInt32 GetUnit() const override { return mUnit; }

@@ -18,6 +18,7 @@
 
 #include "engine/base/atomic.h"
 #include "engine/base/error_output.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_traversable.h"
 
@@ -59,8 +60,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool PrepareDeserialization(IDeserializeAttributeTracker* tracker) override;
     Bool DeserializeAttribute(IDeserializeAttributeTracker* tracker) override;
 

@@ -3,6 +3,7 @@
 // unit counts that its kind hands to the video program object it creates.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_parameters.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node.h"
@@ -26,8 +27,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     Bool SetSlot(SInt32 slot) override;
     SInt32 GetSlot() const override { return mSlot; }

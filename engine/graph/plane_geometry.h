@@ -7,6 +7,7 @@
 // size and container alignment are kept for them too.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/drawable_geometry.h"
 #include "engine/graph/i_plane_geometry.h"
 
@@ -61,10 +62,8 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
 
     Bool SetTextureSize(UInt32 layer, Float sizeX, Float sizeY) override;
     Float GetTextureSizeX(UInt32 layer) const override { return layer < kNumberOfLayers ? mTextureSizeX[layer] : 0.0f; }

@@ -8,6 +8,7 @@
 // that is the reference itself or one of its ancestors is refused: the process passes would never end.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/core/i_graph_root.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_reference.h"
@@ -33,8 +34,7 @@ template <class Base> class Referencing : public ProcessBracket<Base, Referencin
 public:
     using Bracket::Bracket;
 
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     ITransform* GetTransformInterface() override { return AsTransform(this); }
     const ITransform* GetTransformInterface() const override { return AsTransform(this); }
     IScale* GetScaleInterface() override { return AsScale(this); }

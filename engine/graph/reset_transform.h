@@ -3,6 +3,7 @@
 // gives its subtree the world rotation, translation and depth order that an anchor recorded elsewhere.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_anchor.h"
 #include "engine/graph/i_reset_transform.h"
 #include "engine/graph/node.h"
@@ -19,8 +20,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool SetRotationAffected(Bool affected) override;
     Bool IsRotationAffected() const override { return mAffectRotation; }
     Bool SetTranslationAffected(Bool affected) override;
@@ -52,8 +52,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     IGenericNodeTarget<IAnchor>* GetAnchorNodeTarget() override { return &mAnchorTarget; }
     const IGenericNodeTarget<IAnchor>* GetAnchorNodeTarget() const override { return &mAnchorTarget; }
     Bool SetAnchorSlot(SInt32 slot) override;

@@ -11,6 +11,7 @@
 // out of view. The mesh's positions are read at Init; a changed mesh is taken again by initialising the node again.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/drawable_geometry.h"
 #include "engine/graph/i_resource_shadow_geometry.h"
 #include "engine/graph/shadow_volume.h"
@@ -31,10 +32,8 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     IGenericResourceTarget<Resource::IMesh>* GetMeshResourceTarget() override { return &mMesh; }
     const IGenericResourceTarget<Resource::IMesh>* GetMeshResourceTarget() const override { return &mMesh; }
     Bool SetLightUnit(UInt32 unit) override;

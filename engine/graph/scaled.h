@@ -4,6 +4,7 @@
 // and marks the node changed. The concrete class maps its attribute ids onto DeserializeScaleAttribute.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_scale.h"
 #include "engine/graph/node.h"
@@ -21,8 +22,7 @@ template <class Base> class Scaled : public ProcessBracket<Base, Scaled<Base>>, 
 public:
     using Bracket::Bracket;
 
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     Bool SetScaleFactor(Float factor) override
     {

@@ -7,6 +7,7 @@
 // Ownership: the node owns its video shader objects, made and destroyed through the renderer.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_shader.h"
 #include "engine/graph/node.h"
 #include "engine/graph/node_target.h"
@@ -27,8 +28,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     Video::IShader* GetShaderObject(IEnums::ShaderType stage) const override;
     UInt64 GetShaderObjectGeneration(IEnums::ShaderType stage) const override;

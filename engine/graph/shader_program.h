@@ -4,6 +4,7 @@
 // fallback's video program is the one materials draw with.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_program.h"
 #include "engine/graph/i_shader.h"
 #include "engine/graph/node_target.h"
@@ -18,8 +19,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     // The own video program while it linked, else the fallback program's; null before Init.
     Video::IProgram* GetProgramObject() const override;
     IShader* GetShader(IEnums::ShaderType stage) const override;

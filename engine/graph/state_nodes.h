@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_state_nodes.h"
 #include "engine/graph/node.h"
@@ -116,8 +117,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     IGenericNodeTarget<Target>* GetTarget() { return &mTarget; }
     const IGenericNodeTarget<Target>* GetTarget() const { return &mTarget; }
@@ -155,8 +155,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     Bool SetDestination(IndexType index);
     IndexType GetDestination() const { return mIndex; }
@@ -196,8 +195,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool SetSlot(SInt32 slot) override;
     SInt32 GetSlot() const override { return mSlot; }
     Bool SetUnit(UInt32 unit) override;
@@ -225,8 +223,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool SetSlot(SInt32 slot) override;
     SInt32 GetSlot() const override { return mSlot; }
     Bool SetUnit(UInt32 unit) override;
@@ -257,8 +254,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool SetIndex(UInt32 index) override;
     UInt32 GetIndex() const override { return mIndex; }
 

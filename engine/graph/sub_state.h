@@ -3,6 +3,7 @@
 // changes made inside, while its children start from the state present when it is reached.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_sub_state.h"
 #include "engine/graph/node.h"
 
@@ -18,8 +19,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool SetIncludePreservedStates(UInt32 states) override;
     UInt32 GetIncludePreservedStates() const override { return mInclude; }
     Bool SetExcludePreservedStates(UInt32 states) override;

@@ -3,6 +3,7 @@
 // the selected child; every other pass reaches all children.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_switch.h"
 #include "engine/graph/node.h"
 
@@ -15,8 +16,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     // False for an index at or above the number of children, which then selects none.
     Bool SetIndex(SInt32 index) override;

@@ -11,6 +11,7 @@
 // Ownership: the node owns its video object and destroys it through the renderer.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_texture.h"
 #include "engine/graph/node.h"
 
@@ -49,8 +50,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     IGenericNodeTarget<ITexture>* GetTextureNodeTarget() override { return nullptr; }
     const IGenericNodeTarget<ITexture>* GetTextureNodeTarget() const override { return nullptr; }
     Bool FinishOutput(IFinishOutputTracker* tracker) override;

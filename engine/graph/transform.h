@@ -8,6 +8,7 @@
 // its steps first in theirs and use ResetTransformFields and MarkTransformChanged.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_transform.h"
 #include "engine/graph/node.h"
@@ -26,8 +27,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     Bool SetDepthOrder(SInt32 depthOrder) override;
     SInt32 GetDepthOrder() const override { return mDepthOrder; }

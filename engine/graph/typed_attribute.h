@@ -4,6 +4,7 @@
 // geometry code holds attributes through IAttribute and the typed interfaces of i_attribute.h.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/attribute.h"
 
 namespace Vesk::Graph
@@ -17,8 +18,7 @@ public:
     {
     }
 
-    IAttribute* GetAttributeInterface() override { return this; }
-    const IAttribute* GetAttributeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IAttribute, Attribute);
     const T* GetValues(UInt32 vertex) const override { return static_cast<const T*>(GetData(vertex)); }
     T* GetValues(UInt32 vertex) override { return static_cast<T*>(GetData(vertex)); }
 };

@@ -3,6 +3,7 @@
 // needs the concrete classes include this header; others use the interfaces of i_uniform.h.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/uniform.h"
 
 #include <cstring>
@@ -18,8 +19,7 @@ public:
     {
     }
 
-    IUniform* GetUniformInterface() override { return this; }
-    const IUniform* GetUniformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IUniform, Uniform);
     Bool SetValue(T value) override
     {
         T* stored = GetValues();
@@ -45,8 +45,7 @@ public:
     {
     }
 
-    IUniform* GetUniformInterface() override { return this; }
-    const IUniform* GetUniformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IUniform, Uniform);
     Bool SetValue(const T* values) override
     {
         T* stored = GetValues();

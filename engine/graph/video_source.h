@@ -3,6 +3,7 @@
 // source answers 0.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_video_source.h"
 #include "engine/graph/node.h"
 #include "engine/graph/resource_target.h"
@@ -16,8 +17,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     IVideoStream* CreateVideoStream() override;
     Bool ReleaseVideoStream(IVideoStream* stream) override;

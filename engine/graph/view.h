@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_frame_buffer.h"
 #include "engine/graph/i_view.h"
 #include "engine/graph/node.h"
@@ -41,8 +42,7 @@ public:
 
     VESK_GRAPH_DECLARE_CLASS_INFO();
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     Video::IView* GetViewObject() const override { return mVideoView; }
     Audio::IView* GetAudioViewObject(UInt32) const override { return mAudioView; }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/resource_target.h"
 #include "engine/logic/time_controller.h"
 
@@ -14,10 +15,8 @@ namespace Vesk::Graph
 class IAnimationTimeController
 {
 public:
-    virtual Controller* GetControllerInterface() = 0;
-    virtual const Controller* GetControllerInterface() const = 0;
-    virtual ITimeController* GetTimeControllerInterface() = 0;
-    virtual const ITimeController* GetTimeControllerInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(Controller, Controller);
+    VESK_DECLARE_INTERFACE_ACCESS(ITimeController, TimeController);
     virtual IGenericResourceTarget<Resource::IAnimation>* GetAnimationResourceTarget() = 0;
     virtual const IGenericResourceTarget<Resource::IAnimation>* GetAnimationResourceTarget() const = 0;
     // The setters store the value and take effect at the next creation of the evaluators.
@@ -43,10 +42,8 @@ public:
     Bool PostDeInit(IDeInitTracker* tracker) override;
     Bool PreConfigChangedLogic(IConfigChangedTracker* tracker) override;
 
-    Controller* GetControllerInterface() override { return this; }
-    const Controller* GetControllerInterface() const override { return this; }
-    ITimeController* GetTimeControllerInterface() override { return this; }
-    const ITimeController* GetTimeControllerInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(Controller, Controller);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITimeController, TimeController);
     IGenericResourceTarget<Resource::IAnimation>* GetAnimationResourceTarget() override { return &mAnimation; }
     const IGenericResourceTarget<Resource::IAnimation>* GetAnimationResourceTarget() const override
     {

@@ -5,6 +5,7 @@
 // namespace or by child index, hiding the others, and it can run a timeline up to a time per state.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 #include "engine/graph/i_frame_buffer.h"
 #include "engine/graph/i_multi_touchable.h"
@@ -39,8 +40,7 @@ public:
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     // The transform's defaults and every button field; the has-time marks stay.
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     // After a change of the children of an initialised button, the state nodes are resolved again.
     Bool AddChild(INode* child) override;
     Bool InsertChild(INode* child, UInt32 index) override;
@@ -63,8 +63,7 @@ public:
     Float GetScaleFactorY() const override { return mSize.y; }
     Float GetScaleFactorZ() const override { return 1.0f; }
 
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     IGenericNodeTarget<IFrameBuffer>* GetFrameBufferNodeTarget() override { return &mFrameBuffer; }
     const IGenericNodeTarget<IFrameBuffer>* GetFrameBufferNodeTarget() const override { return &mFrameBuffer; }
     Bool SetEnabled(Bool enabled) override;

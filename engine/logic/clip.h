@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/array.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_blendable.h"
 #include "engine/graph/i_timeline.h"
 #include "engine/graph/node.h"
@@ -17,8 +18,7 @@ namespace Vesk::Graph
 class IClip
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() = 0;
     virtual const IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() const = 0;
     virtual IGenericNodeTarget<IBlendable>* GetBlendableNodeTarget() = 0;
@@ -53,8 +53,7 @@ public:
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     // The node's defaults and both targets emptied; weight, direction and ramps stay.
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() override { return &mTimelines; }
     const IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() const override { return &mTimelines; }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/array.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/node.h"
 #include "engine/graph/node_target.h"
 #include "engine/logic/clip.h"
@@ -17,8 +18,7 @@ namespace Vesk::Graph
 class IClipTransition
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // Sets or clears the bits of IEnums::TriggerCondition values; refused once initialised.
     virtual Bool SetTriggerConditionEnabled(UInt32 mask, Bool enabled) = 0;
     // True when any bit of the mask is enabled.
@@ -51,8 +51,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     Bool SetTriggerConditionEnabled(UInt32 mask, Bool enabled) override;
     Bool IsTriggerConditionEnabled(UInt32 mask) const override { return (mTriggerConditions & mask) != 0; }
@@ -94,8 +93,7 @@ private:
 class IClipSequencer
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual IGenericNodeTarget<IClip>* GetStartClipNodeTarget() = 0;
     virtual const IGenericNodeTarget<IClip>* GetStartClipNodeTarget() const = 0;
     // The current clip; null when none is.
@@ -119,8 +117,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     // The child operations mark the clip items for rebuilding in the next logic pass; a removed child is dropped
     // from the items at once, as its owner may destroy it before that pass (the input pass of the next tick comes
     // first).

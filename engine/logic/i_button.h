@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 #include "engine/base/types.h"
 #include "engine/base/vector.h"
@@ -24,10 +25,8 @@ template <class I> class IGenericNodeTarget;
 class IButton : public IScalable
 {
 public:
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     virtual IGenericNodeTarget<IFrameBuffer>* GetFrameBufferNodeTarget() = 0;
     virtual const IGenericNodeTarget<IFrameBuffer>* GetFrameBufferNodeTarget() const = 0;
     // Enabling shows UP and resets the events; disabling shows DISABLED and clears the reports.

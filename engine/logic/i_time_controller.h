@@ -4,6 +4,7 @@
 // into the owner node or a uniform. Evaluators that do not use clips ignore the clip index.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/types.h"
 
 namespace Vesk::Graph
@@ -25,8 +26,7 @@ public:
 class ITimeController
 {
 public:
-    virtual Controller* GetControllerInterface() = 0;
-    virtual const Controller* GetControllerInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(Controller, Controller);
     virtual Bool SetTimeShift(Double shift) = 0;
     virtual Double GetTimeShift() const = 0;
     virtual Bool SetTimeOffset(Double offset) = 0;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 
 namespace Vesk::Graph
@@ -20,8 +21,7 @@ class IVariable
 public:
     static constexpr UInt32 kMaxEntries = 65536;
 
-    virtual INode* GetNodeInterface() = 0;
-    virtual const INode* GetNodeInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     // Types and operation are fixed once the node is initialised: the setters then answer false.
     virtual Bool SetInputType(IEnums::VariableType type) = 0;
     virtual IEnums::VariableType GetInputType() const = 0;

@@ -4,6 +4,7 @@
 // no error: the link then copies nothing.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/node_target.h"
 #include "engine/logic/controller.h"
 
@@ -12,18 +13,15 @@ namespace Vesk::Graph
 class ILinkController
 {
 public:
-    virtual Controller* GetControllerInterface() = 0;
-    virtual const Controller* GetControllerInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(Controller, Controller);
     virtual ~ILinkController() = default;
 };
 
 class INodeLinkController
 {
 public:
-    virtual Controller* GetControllerInterface() = 0;
-    virtual const Controller* GetControllerInterface() const = 0;
-    virtual ILinkController* GetLinkControllerInterface() = 0;
-    virtual const ILinkController* GetLinkControllerInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(Controller, Controller);
+    VESK_DECLARE_INTERFACE_ACCESS(ILinkController, LinkController);
     virtual IGenericNodeTarget<INode>* GetSourceNodeTarget() = 0;
     virtual const IGenericNodeTarget<INode>* GetSourceNodeTarget() const = 0;
     virtual ~INodeLinkController() = default;
@@ -35,8 +33,7 @@ public:
     using Controller::Controller;
 
     const ClassInfo& GetClassInfo() const override;
-    Controller* GetControllerInterface() override { return this; }
-    const Controller* GetControllerInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(Controller, Controller);
     Bool DeserializeAttribute(IDeserializeAttributeTracker* tracker) override { return DeserializeByLevel(tracker); }
 };
 
@@ -51,10 +48,8 @@ public:
     Bool PreInit(IInitTracker* tracker) override;
     Bool PostDeInit(IDeInitTracker* tracker) override;
 
-    Controller* GetControllerInterface() override { return this; }
-    const Controller* GetControllerInterface() const override { return this; }
-    ILinkController* GetLinkControllerInterface() override { return this; }
-    const ILinkController* GetLinkControllerInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(Controller, Controller);
+    VESK_INTERFACE_ACCESS_IS_THIS(ILinkController, LinkController);
     IGenericNodeTarget<INode>* GetSourceNodeTarget() override { return &mSource; }
     const IGenericNodeTarget<INode>* GetSourceNodeTarget() const override { return &mSource; }
 

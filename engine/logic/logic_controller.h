@@ -7,6 +7,7 @@
 // object is made and pre-initialised before the node's config-changed step and swapped in after it.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/resource_target.h"
 #include "engine/logic/controller.h"
 #include "engine/logic/i_controller_logic.h"
@@ -22,8 +23,7 @@ namespace Vesk::Graph
 class ILogicController
 {
 public:
-    virtual Controller* GetControllerInterface() = 0;
-    virtual const Controller* GetControllerInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(Controller, Controller);
     // The new object is kept, the previous one released; true.
     virtual Bool SetControllerLogic(const SharedPointer<IControllerLogic>& logic) = 0;
     virtual SharedPointer<IControllerLogic> GetControllerLogic() const = 0;
@@ -33,10 +33,8 @@ public:
 class IScriptLogicController
 {
 public:
-    virtual Controller* GetControllerInterface() = 0;
-    virtual const Controller* GetControllerInterface() const = 0;
-    virtual ILogicController* GetLogicControllerInterface() = 0;
-    virtual const ILogicController* GetLogicControllerInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(Controller, Controller);
+    VESK_DECLARE_INTERFACE_ACCESS(ILogicController, LogicController);
     virtual IGenericResourceTarget<Resource::IScript>* GetScriptResourceTarget() = 0;
     virtual const IGenericResourceTarget<Resource::IScript>* GetScriptResourceTarget() const = 0;
     virtual ~IScriptLogicController() = default;
@@ -49,8 +47,7 @@ public:
     static IController* Create(const IFactory* factory, INode* owner);
 
     const ClassInfo& GetClassInfo() const override;
-    Controller* GetControllerInterface() override { return this; }
-    const Controller* GetControllerInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(Controller, Controller);
     Bool DeserializeAttribute(IDeserializeAttributeTracker*) override { return false; }
     Bool SetControllerLogic(const SharedPointer<IControllerLogic>& logic) override;
     SharedPointer<IControllerLogic> GetControllerLogic() const override { return mLogic; }
@@ -84,10 +81,8 @@ public:
     const ClassInfo& GetClassInfo() const override;
     // The script target emptied.
     void ResetToDefaults() override;
-    Controller* GetControllerInterface() override { return this; }
-    const Controller* GetControllerInterface() const override { return this; }
-    ILogicController* GetLogicControllerInterface() override { return this; }
-    const ILogicController* GetLogicControllerInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(Controller, Controller);
+    VESK_INTERFACE_ACCESS_IS_THIS(ILogicController, LogicController);
     IGenericResourceTarget<Resource::IScript>* GetScriptResourceTarget() override { return &mScript; }
     const IGenericResourceTarget<Resource::IScript>* GetScriptResourceTarget() const override { return &mScript; }
     Bool DeserializeAttribute(IDeserializeAttributeTracker* tracker) override;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/base/array.h"
+#include "engine/base/interface_access.h"
 #include "engine/logic/controller.h"
 #include "engine/logic/i_time_controller.h"
 
@@ -33,8 +34,7 @@ public:
     Bool PreInit(IInitTracker* tracker) override;
     Bool PreProcessLogic(IProcessLogicTracker* tracker) override;
 
-    Controller* GetControllerInterface() override { return this; }
-    const Controller* GetControllerInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(Controller, Controller);
     ITimeController* GetTimeControllerInterface() { return this; }
     const ITimeController* GetTimeControllerInterface() const { return this; }
 

@@ -9,6 +9,7 @@
 // just stopped; a started or configured time line asks for them again.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_timeline.h"
 #include "engine/graph/node.h"
 #include "engine/graph/node_target.h"
@@ -34,8 +35,7 @@ public:
     const ClassInfo& GetClassInfo() const override;
     // The node's and the attributes' defaults, both targets emptied; the clock keeps its state.
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     // The mask while the node takes part in logic passes, else 0.
     UInt32 GetTimelineMask(UInt32 mask) const override { return mLogicActive ? mask : 0; }
     // Becoming active starts the clock with start-on-activate, becoming inactive stops it with stop-on-deactivate.

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/base/array.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/node.h"
 #include "engine/graph/node_target.h"
 #include "engine/logic/i_variable.h"
@@ -30,8 +31,7 @@ public:
     const ClassInfo& GetClassInfo() const override;
     // The node's and the attributes' defaults; the value lists and the value stay.
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     Bool SetInputType(IEnums::VariableType type) override;
     IEnums::VariableType GetInputType() const override { return mInputType; }

@@ -5,6 +5,7 @@
 // up, slow down or fade a timeline. Values are passed on unchecked: a time scale of 0 or below reaches the timeline.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/node_target.h"
 #include "engine/logic/controller.h"
 #include "engine/logic/i_variable.h"
@@ -16,18 +17,15 @@ class ITimeline;
 class IVariableController
 {
 public:
-    virtual Controller* GetControllerInterface() = 0;
-    virtual const Controller* GetControllerInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(Controller, Controller);
     virtual ~IVariableController() = default;
 };
 
 class ITimelineVariableController
 {
 public:
-    virtual Controller* GetControllerInterface() = 0;
-    virtual const Controller* GetControllerInterface() const = 0;
-    virtual IVariableController* GetVariableControllerInterface() = 0;
-    virtual const IVariableController* GetVariableControllerInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(Controller, Controller);
+    VESK_DECLARE_INTERFACE_ACCESS(IVariableController, VariableController);
     virtual IGenericNodeTarget<IVariable>* GetTimeScaleVariableNodeTarget() = 0;
     virtual const IGenericNodeTarget<IVariable>* GetTimeScaleVariableNodeTarget() const = 0;
     virtual IGenericNodeTarget<IVariable>* GetBlendFactorVariableNodeTarget() = 0;
@@ -41,8 +39,7 @@ public:
     using Controller::Controller;
 
     const ClassInfo& GetClassInfo() const override;
-    Controller* GetControllerInterface() override { return this; }
-    const Controller* GetControllerInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(Controller, Controller);
     Bool DeserializeAttribute(IDeserializeAttributeTracker* tracker) override { return DeserializeByLevel(tracker); }
 
 protected:
@@ -60,10 +57,8 @@ public:
     const ClassInfo& GetClassInfo() const override;
     // Both variable targets emptied.
     void ResetToDefaults() override;
-    Controller* GetControllerInterface() override { return this; }
-    const Controller* GetControllerInterface() const override { return this; }
-    IVariableController* GetVariableControllerInterface() override { return this; }
-    const IVariableController* GetVariableControllerInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(Controller, Controller);
+    VESK_INTERFACE_ACCESS_IS_THIS(IVariableController, VariableController);
     IGenericNodeTarget<IVariable>* GetTimeScaleVariableNodeTarget() override { return &mTimeScaleVariable; }
     const IGenericNodeTarget<IVariable>* GetTimeScaleVariableNodeTarget() const override { return &mTimeScaleVariable; }
     IGenericNodeTarget<IVariable>* GetBlendFactorVariableNodeTarget() override { return &mBlendFactorVariable; }

@@ -1,6 +1,7 @@
 // Vesk::Physics::Builtin::BallJoint: three unbounded rows that make the two world anchors coincide.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_ball_joint.h"
 #include "engine/physics/joint.h"
 
@@ -13,10 +14,8 @@ public:
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
-    const IJoint* GetJointInterface() const override { return this; }
-    IJoint* GetJointInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
+    VESK_INTERFACE_ACCESS_IS_THIS(IJoint, Joint);
 
     Bool BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>& cfm, WorkVector<Float>& lo,
                    WorkVector<Float>& hi, WorkVector<SInt32>& findex) override;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/base/array.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/quaternion.h"
 #include "engine/physics/body_shape.h"
 #include "engine/physics/i_body.h"
@@ -32,8 +33,7 @@ public:
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     // Computes the inertia from the mass and size set before.
     Bool Init() override;
 

@@ -3,6 +3,7 @@
 // one of its own.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_contact.h"
 #include "engine/physics/object.h"
 
@@ -20,8 +21,7 @@ public:
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     // Fails when another contact holds the same pair of surfaces.
     Bool Init() override;
     Bool DeInit() override;

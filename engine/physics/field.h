@@ -3,6 +3,7 @@
 // subclass gives direction and strength (EvaluateField), and the force goes to the body's centre, without torque.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_field.h"
 #include "engine/physics/object.h"
 
@@ -17,8 +18,7 @@ public:
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
 
     // The world transform of the node that adds the field this tick; may be null.
     virtual void SetIslandTransform(const Matrix* transform) = 0;

@@ -5,6 +5,7 @@
 // module.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_geometry.h"
 #include "engine/physics/object.h"
 
@@ -26,8 +27,7 @@ public:
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     Bool SetCollidable(ICollidable* collidable) override
     {
         mCollidable = collidable;
@@ -61,9 +61,7 @@ public:
     explicit TypedGeometry(ISimulator* simulator) : Geometry(simulator, Type) {}
 
     void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
-    const IGeometry* GetGeometryInterface() const override { return this; }
-    IGeometry* GetGeometryInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
+    VESK_INTERFACE_ACCESS_IS_THIS(IGeometry, Geometry);
 };
 } // namespace Vesk::Physics::Builtin

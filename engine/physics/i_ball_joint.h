@@ -1,6 +1,7 @@
 // Vesk::Physics::IBallJoint: a joint that keeps one anchor point of each body together.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_joint.h"
 
 namespace Vesk::Physics
@@ -8,10 +9,8 @@ namespace Vesk::Physics
 class IBallJoint
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IJoint* GetJointInterface() const = 0;
-    virtual IJoint* GetJointInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
+    VESK_DECLARE_INTERFACE_ACCESS(IJoint, Joint);
     virtual ~IBallJoint() = default;
 };
 } // namespace Vesk::Physics

@@ -2,6 +2,7 @@
 // effect flags, the force operations, its placement and its motion. Setters return true.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_collidable.h"
 
 namespace Vesk::Physics
@@ -12,8 +13,7 @@ class ISurface;
 class IBody
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Two bodies' shapes are tested against each other when the trigger groups of either share a bit with the
     // response groups of the other; a field acts on a body whose trigger groups meet its influence groups.
     virtual Bool SetTriggerGroups(UInt32 groups) = 0;

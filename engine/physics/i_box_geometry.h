@@ -2,6 +2,7 @@
 // axes before the shape's scale. Setters store what they are given and return true.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_geometry.h"
 
 namespace Vesk::Physics
@@ -9,10 +10,8 @@ namespace Vesk::Physics
 class IBoxGeometry
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IGeometry* GetGeometryInterface() const = 0;
-    virtual IGeometry* GetGeometryInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
+    VESK_DECLARE_INTERFACE_ACCESS(IGeometry, Geometry);
     virtual Bool SetSize(Float x, Float y, Float z) = 0;
     // Copies all four components.
     virtual Bool SetSize(const Vector& size) = 0;

@@ -2,6 +2,7 @@
 // slip. Its surfaces must be set before Init, which registers it with the simulator under the pair's key.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_object.h"
 
 namespace Vesk::Physics
@@ -11,8 +12,7 @@ class ISurface;
 class IContact
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // False for an index above 1.
     virtual Bool SetSurface(UInt32 index, ISurface* surface) = 0;
     // Null for an empty slot or an index above 1.

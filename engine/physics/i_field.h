@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_object.h"
 
 namespace Vesk::Physics
@@ -10,8 +11,7 @@ namespace Vesk::Physics
 class IField
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // ACCELERATION scales the strength by each body's mass; FORCE applies it as it is.
     virtual Bool SetType(IEnums::FieldType type) = 0;
     virtual IEnums::FieldType GetType() const = 0;

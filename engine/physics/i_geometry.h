@@ -2,6 +2,7 @@
 // name through the simulator and handed to the enclosing body every tick (ISimulator::AddGeometry).
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_collidable.h"
 
 namespace Vesk::Physics
@@ -9,8 +10,7 @@ namespace Vesk::Physics
 class IGeometry
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // The collision response target of the graph node that owns the geometry; not owned.
     virtual Bool SetCollidable(ICollidable* collidable) = 0;
     virtual ICollidable* GetCollidable() const = 0;

@@ -2,6 +2,7 @@
 // limit the rotation angle about it (radians; infinite limits by default).
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_joint.h"
 
 namespace Vesk::Physics
@@ -9,10 +10,8 @@ namespace Vesk::Physics
 class IHingeJoint
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IJoint* GetJointInterface() const = 0;
-    virtual IJoint* GetJointInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
+    VESK_DECLARE_INTERFACE_ACCESS(IJoint, Joint);
     // Stored normalised with w = 0; the same vector is read in each body's frame.
     virtual Bool SetHingeAxis(const Vector& axis) = 0;
     virtual const Vector& GetHingeAxis() const = 0;

@@ -2,6 +2,7 @@
 // graph's island node gives it its time every tick, before the traversal collects for it.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_object.h"
 
 namespace Vesk::Physics
@@ -9,8 +10,7 @@ namespace Vesk::Physics
 class IIsland
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Sets the reset flag when time goes back; the first call never does.
     virtual Bool SetTime(Double time, Double timeStep) = 0;
     virtual ~IIsland() = default;

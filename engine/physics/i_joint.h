@@ -2,6 +2,7 @@
 // constant) and, per side, a body, an anchor and an influence flag.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_object.h"
 
 namespace Vesk::Physics
@@ -11,8 +12,7 @@ class IBody;
 class IJoint
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     virtual Bool SetSpringAndDamping(Float springConstant, Float dampingConstant) = 0;
     // Side 0 or 1. The anchor is in the body's frame (w = 1), or a world point without a body; a side without
     // influence receives no constraint force.

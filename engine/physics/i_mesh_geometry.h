@@ -2,6 +2,7 @@
 // scale included, places its vertices.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_geometry.h"
 
 namespace Vesk::Resource
@@ -14,10 +15,8 @@ namespace Vesk::Physics
 class IMeshGeometry
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IGeometry* GetGeometryInterface() const = 0;
-    virtual IGeometry* GetGeometryInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
+    VESK_DECLARE_INTERFACE_ACCESS(IGeometry, Geometry);
     // Not owned: the mesh must outlive the geometry's use.
     virtual Bool SetMesh(const Resource::IMesh* mesh) = 0;
     virtual const Resource::IMesh* GetMesh() const = 0;

@@ -4,6 +4,7 @@
 // begins with the two GetObjectInterface operations, through which callers reach Init and DeInit.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 #include "engine/base/vector.h"
 #include "engine/reflection/factory_object.h"
@@ -32,8 +33,7 @@ namespace Vesk::Physics
 class IObject : public IFactoryObject<IObject>
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     virtual Bool Init() = 0;
     virtual Bool DeInit() = 0;
     virtual Bool IsInitialized() const = 0;

@@ -2,6 +2,7 @@
 // defines it: the normal is the shape's world y axis of the last update, and the setters change nothing.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_geometry.h"
 
 namespace Vesk::Physics
@@ -9,10 +10,8 @@ namespace Vesk::Physics
 class IPlaneGeometry
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IGeometry* GetGeometryInterface() const = 0;
-    virtual IGeometry* GetGeometryInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
+    VESK_DECLARE_INTERFACE_ACCESS(IGeometry, Geometry);
     // Returns false.
     virtual Bool SetNormal(const Vector& normal) = 0;
     virtual const Vector& GetNormal() const = 0;

@@ -1,6 +1,7 @@
 // Vesk::Physics::IPointGeometry: a geometry that is only a point (the body's origin); it collides with nothing.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_geometry.h"
 
 namespace Vesk::Physics
@@ -8,10 +9,8 @@ namespace Vesk::Physics
 class IPointGeometry
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IGeometry* GetGeometryInterface() const = 0;
-    virtual IGeometry* GetGeometryInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
+    VESK_DECLARE_INTERFACE_ACCESS(IGeometry, Geometry);
     virtual ~IPointGeometry() = default;
 };
 } // namespace Vesk::Physics

@@ -1,6 +1,7 @@
 // Vesk::Physics::ISphereGeometry: a sphere about the shape's origin; the largest scale component scales it.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_geometry.h"
 
 namespace Vesk::Physics
@@ -8,10 +9,8 @@ namespace Vesk::Physics
 class ISphereGeometry
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IGeometry* GetGeometryInterface() const = 0;
-    virtual IGeometry* GetGeometryInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
+    VESK_DECLARE_INTERFACE_ACCESS(IGeometry, Geometry);
     // Stored as given, also when negative.
     virtual Bool SetRadius(Float radius) = 0;
     virtual Float GetRadius() const = 0;

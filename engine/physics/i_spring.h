@@ -2,6 +2,7 @@
 // its length is outside [minimum, maximum].
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_object.h"
 
 namespace Vesk::Physics
@@ -11,8 +12,7 @@ class IBody;
 class ISpring
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     virtual Bool SetParameters(Float springConstant, Float dampingConstant, Float minimumLength, Float maximumLength,
                                Bool affectForce, Bool affectTorque) = 0;
     // The anchor is in the body's frame; a side without a body is anchored where the island placed the spring.

@@ -2,6 +2,7 @@
 // of surfaces.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_object.h"
 
 namespace Vesk::Physics
@@ -9,8 +10,7 @@ namespace Vesk::Physics
 class ISurface
 {
 public:
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     virtual ~ISurface() = default;
 };
 } // namespace Vesk::Physics

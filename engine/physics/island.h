@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/base/array.h"
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_island.h"
 #include "engine/physics/object.h"
 #include "engine/physics/work_vector.h"
@@ -49,8 +50,7 @@ public:
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     // Makes the collision detector (the built-in one unless another is bound) and joins the simulator's stepped
     // islands.
     Bool Init() override;

@@ -9,6 +9,7 @@
 // cfm = (1 / h) / (s + d); positional rows aim to remove the fraction erp of their error per step.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_joint.h"
 #include "engine/physics/jacobian_block.h"
 #include "engine/physics/object.h"
@@ -26,8 +27,7 @@ public:
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
 
     // Writes the joint's rows for one step at its row offset, then updates the weighted rows.
     virtual Bool BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>& cfm, WorkVector<Float>& lo,

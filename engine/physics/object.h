@@ -5,6 +5,7 @@
 // create function (none for abstract classes) and its base's record.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_object.h"
 
 #include <new>
@@ -21,8 +22,7 @@ public:
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     Bool Init() override
     {
         mInitialized = true;

@@ -3,6 +3,7 @@
 // the bodies' velocities while it is stretched or compressed.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_spring.h"
 #include "engine/physics/object.h"
 
@@ -17,8 +18,7 @@ public:
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     Bool Init() override;
 
     // The island's current transform when the spring is added; its translation anchors a side without a body.

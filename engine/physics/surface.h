@@ -2,6 +2,7 @@
 // the contact of a pair of surfaces.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/i_surface.h"
 #include "engine/physics/object.h"
 
@@ -14,8 +15,7 @@ public:
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
 
     UInt32 GetId() const { return mId; }
 

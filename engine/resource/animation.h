@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/array.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/map.h"
 #include "engine/resource/i_animation.h"
 #include "engine/resource/object.h"
@@ -35,8 +36,7 @@ public:
 
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::ANIMATION; }
 
     UInt32 GetRotationOrder() const override { return mRotationOrder; }

@@ -4,6 +4,7 @@
 // its constants come from a process-wide setting whose defaults are the built-in values.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/resource/i_kinds.h"
 #include "engine/resource/object.h"
 
@@ -27,8 +28,7 @@ public:
     static ScramblerSettings GetScramblerSettings();
 
     void ResetToDefaults() override;
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::ARCHIVE; }
     Bool GetParameters(IAttributes* attributes) const override;
     Bool ReadParameters(const IAttributes* attributes, Bool& rejected) override;

@@ -6,6 +6,7 @@
 // importers of Ogg and WAV files write the same form with WriteSoundBinary.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/resource/i_audio.h"
 #include "engine/resource/object.h"
 
@@ -19,8 +20,7 @@ public:
     static Bool IsTypeCompatible(IEnums::ResourceType requested);
 
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::AUDIO; }
 
     UInt32 GetNumberOfStreams() const override { return 1; }

@@ -3,6 +3,7 @@
 // "DICT" chunk file (version "1.00") and writes its bytes back unchanged.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/map.h"
 #include "engine/resource/i_kinds.h"
 #include "engine/resource/object.h"
@@ -21,8 +22,7 @@ public:
 
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override;
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::DICTIONARY; }
     Bool GetParameters(IAttributes* attributes) const override;
     Bool ReadParameters(const IAttributes* attributes, Bool& rejected) override;

@@ -3,6 +3,7 @@
 // object keeps; it writes those bytes back unchanged as its native form.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/map.h"
 #include "engine/resource/font_layout.h"
 #include "engine/resource/i_font.h"
@@ -20,8 +21,7 @@ public:
 
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::FONT; }
 };
 

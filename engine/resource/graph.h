@@ -7,6 +7,7 @@
 // and their attribute lists never read outside the bytes and the children form a tree.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/resource/i_graph_node.h"
 #include "engine/resource/i_kinds.h"
 #include "engine/resource/native_attribute_tables.h"
@@ -24,8 +25,7 @@ public:
 
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::GRAPH; }
 };
 

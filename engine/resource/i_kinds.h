@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/data.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 #include "engine/base/types.h"
 
@@ -21,8 +22,7 @@ class IKind
 {
 public:
     virtual ~IKind() = default;
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
 };
 
 class IBinary : public IKind

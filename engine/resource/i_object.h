@@ -6,6 +6,7 @@
 #include "engine/base/array.h"
 #include "engine/base/data.h"
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/result.h"
 #include "engine/base/string.h"
 #include "engine/base/types.h"
@@ -54,8 +55,7 @@ public:
     using ClassInfo = ObjectClassInfo;
 
     const ObjectClassInfo& GetClassInfo() const override = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
-    virtual IObject* GetObjectInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     virtual const IObjectFactory* GetFactory() const = 0;
     virtual Bool SetPackage(const IPackage* package) = 0;
     virtual const IPackage* GetPackage() const = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/color.h"
+#include "engine/base/interface_access.h"
 #include "engine/resource/i_image.h"
 #include "engine/resource/image_parameter_tables.h"
 #include "engine/resource/object.h"
@@ -30,8 +31,7 @@ public:
 
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override { ResetParameters(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     // The source bytes unless recoding is asked for and the native form can be written.
     Bool CreateBinary(Data& out) const override;
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::IMAGE; }

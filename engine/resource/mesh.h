@@ -5,6 +5,7 @@
 // the small per-buffer and per-frame records, and writes the bytes back unchanged.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/resource/i_mesh.h"
 #include "engine/resource/object.h"
 
@@ -22,8 +23,7 @@ public:
 
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::MESH; }
 
     UInt32 GetNumberOfBones() const override { return 0; }

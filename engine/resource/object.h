@@ -3,6 +3,7 @@
 // references and the creating factory, and runs the creation-parameters protocol.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/resource/i_object.h"
 
 namespace Vesk::Resource
@@ -22,8 +23,7 @@ public:
 
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     const IObjectFactory* GetFactory() const override { return mFactory; }
     Bool SetPackage(const IPackage* package) override;
     const IPackage* GetPackage() const override { return mPackage; }

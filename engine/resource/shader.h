@@ -5,6 +5,7 @@
 // shader data is a view into the file bytes, which it keeps, and it writes those bytes back unchanged.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/resource/i_shader.h"
 #include "engine/resource/object.h"
 
@@ -127,8 +128,7 @@ public:
 
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::SHADER; }
 
     // Takes the texts of the builder's last build (before optimisation as the first source set, as finally built as

@@ -5,6 +5,7 @@
 // which must outlive it.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/resource/i_video.h"
 #include "engine/resource/object.h"
 
@@ -29,8 +30,7 @@ public:
 
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::VIDEO; }
     UInt32 GetNumberOfStreams() const override { return 1; }
     using IVideo::CreateVideoStream;

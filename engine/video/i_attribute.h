@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Video
 {
@@ -37,8 +38,7 @@ public:
     public:                                                                                                            \
         using ComponentType = Component;                                                                               \
         virtual ~I##Name##Attribute() = default;                                                                       \
-        virtual IAttribute* GetAttributeInterface() = 0;                                                               \
-        virtual const IAttribute* GetAttributeInterface() const = 0;                                                   \
+        VESK_DECLARE_INTERFACE_ACCESS(IAttribute, Attribute);                                                          \
         virtual Component* GetValuePointer(void* data, UInt32 vertexIndex) const = 0;                                  \
         virtual const Component* GetValuePointer(const void* data, UInt32 vertexIndex) const = 0;                      \
     };

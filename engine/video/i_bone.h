@@ -2,6 +2,7 @@
 // (inverse bind) matrix and their product, which programs receive as the bone's matrix.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 
 namespace Vesk::Video
@@ -12,8 +13,7 @@ class IProgram;
 class IBone
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Back-end work: record the bone in a bone slot and hand its matrix to a program.
     virtual Bool Enable(UInt32 slot) = 0;
     virtual Bool Disable(UInt32 slot) = 0;

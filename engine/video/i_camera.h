@@ -7,6 +7,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 
 namespace Vesk::Video
@@ -18,8 +19,7 @@ class IProgram;
 class IView
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Back-end work: Enable makes the view's rectangle the current target rectangle.
     virtual Bool Enable() = 0;
     virtual Bool Disable() = 0;
@@ -40,8 +40,7 @@ public:
 class ICamera
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Back-end work: Enable makes the camera current on the device (its rectangle clamped to the view, clears,
     // winding), Disable ends it, ApplyToProgram hands its matrices, position and direction to the program.
     virtual Bool Enable() = 0;

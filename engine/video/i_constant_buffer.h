@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 #include "engine/video/i_uniform.h"
 
@@ -27,8 +28,7 @@ struct ConstantBufferEntry
 class IConstantBuffer
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Back-end work: upload the buffer's items to the program.
     virtual Bool ApplyToProgram(IProgram* program, UInt32 nameId, const ConstantBufferEntry* entry) = 0;
     virtual Bool SetAccessMode(IEnums::BufferAccessMode mode) = 0;
@@ -83,8 +83,7 @@ public:
 class IConstants
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Make the constants current in the render state cache, and leave them.
     virtual Bool Enable() = 0;
     virtual Bool Disable() = 0;

@@ -2,6 +2,7 @@
 // key of the solid draw order; a batchable drawable may be merged with others of the same signature.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/types.h"
 
 namespace Vesk::Video
@@ -11,8 +12,7 @@ class IObject;
 class IDrawable
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Issues the draw call.
     virtual Bool Draw() = 0;
     virtual Bool IsBatchable() const = 0;

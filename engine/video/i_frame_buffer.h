@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 
 namespace Vesk::Video
@@ -15,8 +16,7 @@ class ITexture;
 class IFrameBuffer
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // What the renderer uses while it draws into the frame buffer: each pass is made the render target in turn
     // (Enable), drawn with its pass transform and finished (FinishPass); Disable (0) returns to the default target
     // after the last pass, and EndFrame comes once per drawn frame.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Video
 {
@@ -19,8 +20,7 @@ public:
         UInt32 mFirst;
     };
 
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Back-end work: draw the indices with the current vertices.
     virtual Bool Draw() = 0;
     // A changed value asks the back end to re-create its buffer.

@@ -7,6 +7,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 
 namespace Vesk::Video
@@ -18,8 +19,7 @@ class IProgram;
 class ILight
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Back-end work: Enable records the light as the current light of a unit, ApplyToProgram hands its values to a
     // program for a unit.
     virtual Bool Enable(UInt32 lightUnit) = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Video
 {
@@ -16,8 +17,7 @@ class IProgram;
 class IMaterial
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Back-end work.
     virtual Bool Enable() = 0;
     virtual Bool Disable() = 0;

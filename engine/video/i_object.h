@@ -7,6 +7,7 @@
 // used, suspended and resumed, evicted while suspended -> DeInit (the native object goes) -> destroyed.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/types.h"
 #include "engine/reflection/factory_object.h"
 
@@ -31,8 +32,7 @@ class IObject : public IFactoryObject<IObject>
 {
 public:
     // Every kind interface repeats this pair, so a holder of only the kind interface reaches the object.
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // The three suspension settings take effect only before Init; afterwards they answer false and change nothing.
     // An object set suspended comes up from Init without its native object.
     virtual Bool SetSuspended(Bool suspended) = 0;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 
 // clang-format off
@@ -80,8 +81,7 @@ class IShader;
 class IProgram
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Make the program current on the device, and leave it; the next program's Enable deactivates the previous one.
     virtual Bool Enable() = 0;
     virtual Bool Disable() = 0;
@@ -170,8 +170,7 @@ public:
 class IFixedTechnique
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     virtual Bool SetTextureEnabled(UInt32 unit, Bool enabled) = 0;
     virtual Bool IsTextureEnabled(UInt32 unit) const = 0;
     virtual Bool SetMaterialColorEnabled(Bool enabled) = 0;
@@ -188,8 +187,7 @@ public:
 class IShaderTechnique
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Before Init.
     virtual Bool AddShader(IShader* shader) = 0;
     virtual UInt32 GetNumberOfShaders() const = 0;

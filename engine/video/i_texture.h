@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk
 {
@@ -19,8 +20,7 @@ class IObject;
 class ITexture
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Back-end work: bind to and unbind from a texture unit.
     virtual Bool Enable(UInt32 unit) = 0;
     virtual Bool Disable(UInt32 unit) = 0;

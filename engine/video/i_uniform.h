@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/video/i_program.h"
 
 #include <type_traits>
@@ -34,8 +35,7 @@ public:
         using ComponentType = Component;                                                                               \
         using ValueType = std::conditional_t<(Count) == 1, Component, const Component*>;                               \
         virtual ~I##Name##Uniform() = default;                                                                         \
-        virtual IUniform* GetUniformInterface() = 0;                                                                   \
-        virtual const IUniform* GetUniformInterface() const = 0;                                                       \
+        VESK_DECLARE_INTERFACE_ACCESS(IUniform, Uniform);                                                              \
         virtual Component* GetValuePointer() = 0;                                                                      \
         virtual const Component* GetValuePointer() const = 0;                                                          \
         virtual Component* GetValuePointer(void* data) const = 0;                                                      \

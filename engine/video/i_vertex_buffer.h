@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/string.h"
 #include "engine/video/i_attribute.h"
 #include "engine/video/i_program.h"
@@ -15,8 +16,7 @@ class IObject;
 class IVertexBuffer
 {
 public:
-    virtual IObject* GetObjectInterface() = 0;
-    virtual const IObject* GetObjectInterface() const = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(IObject, Object);
     // Back-end work: bind the buffer to a stream.
     virtual Bool Enable(UInt32 stream) = 0;
     // A changed value asks the back end to re-create its buffer.

@@ -9,6 +9,7 @@
 // sources' streams. The sources must be initialised before the sequence's first finish-output step.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/group_members.h"
 #include "engine/graph/i_audible.h"
 #include "engine/graph/i_audio_sequence.h"
@@ -40,10 +41,8 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     IBoundingVolume* GetBoundingVolume() override { return mBoundingVolume; }
     const IBoundingVolume* GetBoundingVolume() const override { return mBoundingVolume; }
 

@@ -4,6 +4,7 @@
 // looks its resource up again and makes a new stream when the look-up yields another resource.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_audio_source.h"
 #include "engine/graph/node.h"
 #include "engine/graph/resource_target.h"
@@ -22,8 +23,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     IGenericResourceTarget<Resource::IAudio>* GetAudioResourceTarget() override { return &mAudio; }
     const IGenericResourceTarget<Resource::IAudio>* GetAudioResourceTarget() const override { return &mAudio; }

@@ -4,6 +4,7 @@
 // so the sound nodes below it are heard by it.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 #include "engine/graph/i_listener.h"
 #include "engine/graph/i_subject.h"
@@ -32,8 +33,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
 
     // The world transform record and its orthogonal inverse; sent to the audio listener at the next finish-output
     // pass.
@@ -44,8 +44,7 @@ public:
     // False for a slot above 0.
     Bool SetSlot(SInt32 slot) override;
     SInt32 GetSlot() const override { return mSlot; }
-    ISubject* GetSubjectInterface() override { return this; }
-    const ISubject* GetSubjectInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(ISubject, Subject);
     IGenericNodeTarget<IView>* GetViewNodeTarget() override { return &mView; }
     const IGenericNodeTarget<IView>* GetViewNodeTarget() const override { return &mView; }
     Bool SetVolume(Float volume) override;

@@ -8,6 +8,7 @@
 // listener then takes the node's own world transform, as without an anchor.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_anchor.h"
 #include "engine/graph/i_listener.h"
 #include "engine/graph/i_listener_transform.h"
@@ -26,10 +27,8 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     IGenericNodeTarget<IListener>* GetListenerNodeTarget() override { return &mListener; }
     const IGenericNodeTarget<IListener>* GetListenerNodeTarget() const override { return &mListener; }
     IGenericNodeTarget<IAnchor>* GetAnchorNodeTarget() override { return &mAnchor; }

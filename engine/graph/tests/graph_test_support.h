@@ -2,6 +2,7 @@
 // attribute lists and descriptions.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/tests/graph_environment.h"
 #include "testing/captured_output.h"
 
@@ -143,8 +144,7 @@ class FakeParameters : public Node, public IParameters
 {
 public:
     using Node::Node;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     Bool SetSlot(SInt32) override { return true; }
     SInt32 GetSlot() const override { return 0; }
     IGenericNodeTarget<IParameters>* GetParametersNodeTarget() override { return nullptr; }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/enum_sizes.h"
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_texture.h"
 #include "engine/video/core/bone.h"
 #include "engine/video/core/camera.h"
@@ -118,8 +119,7 @@ public:
     }
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(Video::IObject, Object);
 };
 
 using RecordedObject = Recorded<PlainObject>;
@@ -486,8 +486,7 @@ public:
 class RecordedProgram final : public RecordedProgramBase, public Video::IFixedTechnique
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(Video::IObject, Object);
     Bool IsFixed() const override { return true; }
 
     // The fixed-function switches, recorded only before Init as the back ends take them.
@@ -516,8 +515,7 @@ public:
 class RecordedShaderProgram final : public RecordedProgramBase, public Video::IShaderTechnique
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(Video::IObject, Object);
     Bool IsFixed() const override { return false; }
 
     Bool AddShader(Video::IShader* shader) override

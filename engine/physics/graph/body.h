@@ -8,6 +8,7 @@
 // Vesk::Graph::BodyResponseTarget is the body's collision report target; CollisionRecord one reported contact.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/transform.h"
 #include "engine/physics/graph/i_body.h"
 #include "engine/physics/i_collidable.h"
@@ -58,10 +59,8 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
 
     Bool SetTriggerGroups(UInt32 groups) override;
     UInt32 GetTriggerGroups() const override { return mTriggerGroups; }

@@ -8,6 +8,7 @@
 // itself, it lets the body node's records name the collider that touched.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/transform.h"
 #include "engine/physics/graph/i_collider.h"
 #include "engine/physics/i_collidable.h"
@@ -49,10 +50,8 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     Bool SetSurfaceSlot(SInt32 slot) override;
     SInt32 GetSurfaceSlot() const override { return mSurfaceSlot; }
 
@@ -91,12 +90,9 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
-    ICollider* GetColliderInterface() override { return this; }
-    const ICollider* GetColliderInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
+    VESK_INTERFACE_ACCESS_IS_THIS(ICollider, Collider);
 
     Bool SetScaleFactor(Float factor) override;
     Bool SetScaleFactor(Float x, Float y, Float z) override;
@@ -130,12 +126,9 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
-    ICollider* GetColliderInterface() override { return this; }
-    const ICollider* GetColliderInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
+    VESK_INTERFACE_ACCESS_IS_THIS(ICollider, Collider);
     Bool SetRadius(Float radius) override;
     Float GetRadius() const override { return mRadius; }
 
@@ -160,12 +153,9 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
-    ICollider* GetColliderInterface() override { return this; }
-    const ICollider* GetColliderInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
+    VESK_INTERFACE_ACCESS_IS_THIS(ICollider, Collider);
 
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;

@@ -4,6 +4,7 @@
 // Changed values reach the physics contact at the next logic step.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/node.h"
 #include "engine/physics/graph/i_contact.h"
 
@@ -25,8 +26,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     const IGenericNodeTarget<ISurface>* GetSurfaceNodeTarget() const override { return &mSurfaceTarget; }
     IGenericNodeTarget<ISurface>* GetSurfaceNodeTarget() override { return &mSurfaceTarget; }
     Bool SetStaticFrictionConstant(Float value) override { return Change(mStaticFrictionConstant, value); }

@@ -3,6 +3,7 @@
 // factors reach the physics field at once; the shape is fixed once the node is initialised.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/transform.h"
 #include "engine/physics/graph/i_field.h"
 
@@ -23,10 +24,8 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     Bool SetInfluenceGroups(UInt32 groups) override;
     UInt32 GetInfluenceGroups() const override { return mInfluenceGroups; }
     Bool SetConstantFactor(Float factor) override;

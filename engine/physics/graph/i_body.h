@@ -3,6 +3,7 @@
 // step. Setters return true and only store into the node, except where said.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/matrix.h"
 #include "engine/base/vector.h"
 
@@ -20,10 +21,8 @@ class ITransform;
 class IBody
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     virtual Bool SetTriggerGroups(UInt32 groups) = 0;
     virtual UInt32 GetTriggerGroups() const = 0;
     virtual Bool SetResponseGroups(UInt32 groups) = 0;

@@ -3,6 +3,7 @@
 // kinds ICubeCollider, ISphereCollider, IPlaneCollider and IResourceMeshCollider.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_scale.h"
 #include "engine/graph/resource_target.h"
 
@@ -28,33 +29,25 @@ public:
 class ICollider : public ICollidable
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
 };
 
 // The scale factor is the box's full edge lengths in the node's space; every setter sends it to the box at once.
 class ICubeCollider : public IScalable
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ICollider* GetColliderInterface() const = 0;
-    virtual ICollider* GetColliderInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
+    VESK_DECLARE_INTERFACE_ACCESS(ICollider, Collider);
 };
 
 class ISphereCollider
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ICollider* GetColliderInterface() const = 0;
-    virtual ICollider* GetColliderInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
+    VESK_DECLARE_INTERFACE_ACCESS(ICollider, Collider);
     // Sends the radius to the sphere at once; the sphere's result.
     virtual Bool SetRadius(Float radius) = 0;
     virtual Float GetRadius() const = 0;
@@ -64,24 +57,18 @@ public:
 class IPlaneCollider
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ICollider* GetColliderInterface() const = 0;
-    virtual ICollider* GetColliderInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
+    VESK_DECLARE_INTERFACE_ACCESS(ICollider, Collider);
     virtual ~IPlaneCollider() = default;
 };
 
 class IResourceMeshCollider
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const ICollider* GetColliderInterface() const = 0;
-    virtual ICollider* GetColliderInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
+    VESK_DECLARE_INTERFACE_ACCESS(ICollider, Collider);
     virtual const IGenericResourceTarget<Resource::IMesh>* GetMeshResourceTarget() const = 0;
     virtual IGenericResourceTarget<Resource::IMesh>* GetMeshResourceTarget() = 0;
     virtual ~IResourceMeshCollider() = default;

@@ -3,6 +3,7 @@
 // step.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/node_target.h"
 
 namespace Vesk::Graph
@@ -13,8 +14,7 @@ class ISurface;
 class IContact
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
     virtual const IGenericNodeTarget<ISurface>* GetSurfaceNodeTarget() const = 0;
     virtual IGenericNodeTarget<ISurface>* GetSurfaceNodeTarget() = 0;
     virtual Bool SetStaticFrictionConstant(Float value) = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/interface_access.h"
 
 namespace Vesk::Graph
 {
@@ -12,10 +13,8 @@ class ITransform;
 class IField
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     virtual Bool SetInfluenceGroups(UInt32 groups) = 0;
     virtual UInt32 GetInfluenceGroups() const = 0;
     virtual Bool SetConstantFactor(Float factor) = 0;

@@ -3,6 +3,7 @@
 // reach the physics joint at the node's next Init.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/vector.h"
 #include "engine/graph/node_target.h"
 
@@ -15,10 +16,8 @@ class ITransform;
 class IJoint
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     // Index 0 is body 1, index 1 body 2.
     virtual const IGenericNodeTarget<IBody>* GetBodyNodeTarget() const = 0;
     virtual IGenericNodeTarget<IBody>* GetBodyNodeTarget() = 0;
@@ -39,24 +38,18 @@ public:
 class IBallJoint
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const IJoint* GetJointInterface() const = 0;
-    virtual IJoint* GetJointInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
+    VESK_DECLARE_INTERFACE_ACCESS(IJoint, Joint);
     virtual ~IBallJoint() = default;
 };
 
 class IHingeJoint
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
-    virtual const IJoint* GetJointInterface() const = 0;
-    virtual IJoint* GetJointInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
+    VESK_DECLARE_INTERFACE_ACCESS(IJoint, Joint);
     // Read in each body's frame.
     virtual Bool SetHingeAxis(const Math::Vector<Float>& axis) = 0;
     virtual const Math::Vector<Float>& GetHingeAxis() const = 0;

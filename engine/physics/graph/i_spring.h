@@ -3,6 +3,7 @@
 // existing physics spring at once.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/vector.h"
 #include "engine/graph/node_target.h"
 
@@ -15,10 +16,8 @@ class ITransform;
 class ISpring
 {
 public:
-    virtual const INode* GetNodeInterface() const = 0;
-    virtual INode* GetNodeInterface() = 0;
-    virtual const ITransform* GetTransformInterface() const = 0;
-    virtual ITransform* GetTransformInterface() = 0;
+    VESK_DECLARE_INTERFACE_ACCESS(INode, Node);
+    VESK_DECLARE_INTERFACE_ACCESS(ITransform, Transform);
     virtual const IGenericNodeTarget<IBody>* GetBodyNodeTarget() const = 0;
     virtual IGenericNodeTarget<IBody>* GetBodyNodeTarget() = 0;
     // False for a side above 1.

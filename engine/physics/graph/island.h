@@ -6,6 +6,7 @@
 // below it hand their objects to its island.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_island.h"
 #include "engine/graph/transform.h"
 
@@ -24,10 +25,8 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     // False for a slot above 0.
     Bool SetSlot(SInt32 slot) override;
     SInt32 GetSlot() const override { return mSlot; }

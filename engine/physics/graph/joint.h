@@ -8,6 +8,7 @@
 // bound with its new body.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/transform.h"
 #include "engine/physics/graph/body_pair.h"
 #include "engine/physics/graph/i_joint.h"
@@ -28,10 +29,8 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     const IGenericNodeTarget<IBody>* GetBodyNodeTarget() const override { return &mBodies.target; }
     IGenericNodeTarget<IBody>* GetBodyNodeTarget() override { return &mBodies.target; }
     Bool SetBodyPosition(UInt32 index, const Math::Vector<Float>& position) override;
@@ -76,12 +75,9 @@ public:
     static INode* Create(const IFactory* factory);
 
     const ClassInfo& GetClassInfo() const override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
-    IJoint* GetJointInterface() override { return this; }
-    const IJoint* GetJointInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
+    VESK_INTERFACE_ACCESS_IS_THIS(IJoint, Joint);
 
 protected:
     Bool CreatePhysicsJoint(IInitTracker* tracker) override;
@@ -97,12 +93,9 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
-    IJoint* GetJointInterface() override { return this; }
-    const IJoint* GetJointInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
+    VESK_INTERFACE_ACCESS_IS_THIS(IJoint, Joint);
     Bool SetHingeAxis(const Math::Vector<Float>& axis) override;
     const Math::Vector<Float>& GetHingeAxis() const override { return mHingeAxis; }
     Bool SetMinHingeAngle(Float angle) override;

@@ -4,6 +4,7 @@
 // and follows a new instance (another language's mesh).
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/physics/graph/collider.h"
 
 namespace Vesk::Physics
@@ -23,12 +24,9 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
-    ICollider* GetColliderInterface() override { return this; }
-    const ICollider* GetColliderInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
+    VESK_INTERFACE_ACCESS_IS_THIS(ICollider, Collider);
     const IGenericResourceTarget<Resource::IMesh>* GetMeshResourceTarget() const override { return &mMeshTarget; }
     IGenericResourceTarget<Resource::IMesh>* GetMeshResourceTarget() override { return &mMeshTarget; }
     // The slots come from the mesh: always false and -1.

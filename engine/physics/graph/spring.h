@@ -5,6 +5,7 @@
 // nodes has no body, and binds the new body of a body node initialised anew.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/transform.h"
 #include "engine/physics/graph/body_pair.h"
 #include "engine/physics/graph/i_spring.h"
@@ -26,10 +27,8 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    ITransform* GetTransformInterface() override { return this; }
-    const ITransform* GetTransformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
+    VESK_INTERFACE_ACCESS_IS_THIS(ITransform, Transform);
     const IGenericNodeTarget<IBody>* GetBodyNodeTarget() const override { return &mBodies.target; }
     IGenericNodeTarget<IBody>* GetBodyNodeTarget() override { return &mBodies.target; }
     Bool SetBodyPosition(UInt32 side, const Math::Vector<Float>& position) override;

@@ -4,6 +4,7 @@
 // collider names the slot it takes its surface from.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/graph/i_surface.h"
 #include "engine/graph/node.h"
 
@@ -21,8 +22,7 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(INode, Node);
     // Refuses slots of 256 and above.
     Bool SetSlot(SInt32 slot) override;
     SInt32 GetSlot() const override { return mSlot; }

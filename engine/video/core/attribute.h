@@ -4,6 +4,7 @@
 // program's setter by custom index, a predefined one through the setter by item.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/video/i_attribute.h"
 #include "engine/video/i_program.h"
 #include "engine/video/i_vertex_buffer.h"
@@ -65,8 +66,7 @@ public:
     {
     }
 
-    IAttribute* GetAttributeInterface() override { return this; }
-    const IAttribute* GetAttributeInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IAttribute, Attribute);
     T* GetValuePointer(void* data, UInt32 vertexIndex) const override
     {
         return reinterpret_cast<T*>(static_cast<UInt8*>(data) + Offset(vertexIndex));

@@ -5,6 +5,7 @@
 // opacity. The back end turns the settings into its pipeline or its shader branch.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/video/i_program.h"
 
 namespace Vesk::Video
@@ -16,8 +17,7 @@ template <class ProgramBase> class FixedTechniqueProgram : public ProgramBase, p
 public:
     explicit FixedTechniqueProgram(IRenderer* renderer) : ProgramBase(renderer) {}
 
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
 
     // ---- IProgram
     Bool IsFixed() const override { return true; }

@@ -7,6 +7,7 @@
 // calls DeInit before handing the object to the renderer's DestroyObject; the destructor releases nothing.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/video/i_object.h"
 
 #include <type_traits>
@@ -40,14 +41,7 @@ template <class T> IObject* NewObject(IRenderer* renderer)
 #define VESK_VIDEO_KIND_BASE                                                                                           \
     VESK_VIDEO_CLASS_RECORD                                                                                            \
     void ResetToDefaults() override;                                                                                   \
-    IObject* GetObjectInterface() override                                                                             \
-    {                                                                                                                  \
-        return this;                                                                                                   \
-    }                                                                                                                  \
-    const IObject* GetObjectInterface() const override                                                                 \
-    {                                                                                                                  \
-        return this;                                                                                                   \
-    }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
 
 // A kind base's record, defined in its source: "Vesk::Video::<Class>", no create function (a back end makes the
 // objects), based on Object's record, no tables.
@@ -87,8 +81,7 @@ public:
     // Video objects have no properties to reset.
     void ResetToDefaults() override;
 
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     Bool SetSuspended(Bool suspended) override;
     Bool SetAutomaticallySuspendable(Bool suspendable) override;
     Bool SetManuallySuspendable(Bool suspendable) override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/array.h"
+#include "engine/base/interface_access.h"
 #include "engine/base/method_call.h"
 #include "engine/video/i_program.h"
 
@@ -18,8 +19,7 @@ template <class ProgramBase> class ShaderListProgram : public ProgramBase, publi
 public:
     explicit ShaderListProgram(IRenderer* renderer) : ProgramBase(renderer) {}
 
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
 
     // Builds the native program on the render thread, then the base's Init; true at once when initialised.
     Bool Init() override

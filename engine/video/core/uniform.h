@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/c_runtime.h"
+#include "engine/base/interface_access.h"
 #include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_program.h"
 #include "engine/video/i_uniform.h"
@@ -64,8 +65,7 @@ public:
     {
     }
 
-    IUniform* GetUniformInterface() override { return this; }
-    const IUniform* GetUniformInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IUniform, Uniform);
     T* GetValuePointer() override { return GetValuePointer(mOwner->GetMutableData()); }
     const T* GetValuePointer() const override { return GetValuePointer(mOwner->GetMutableData()); }
     T* GetValuePointer(void* data) const override

@@ -9,6 +9,7 @@
 // itself invalid and keeps the driver's log.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/base/key_index.h"
 #include "engine/video/gl/gl_program.h"
 #include "engine/video/i_program.h"
@@ -27,8 +28,7 @@ public:
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override;
 
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
 
     // ---- IShaderTechnique (before Init)
     // At most one vertex and one fragment shader; false once initialised.

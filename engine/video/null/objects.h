@@ -3,6 +3,7 @@
 // give the neutral answer of their type. There are no null bones, shaders or shader programs.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/video/core/camera.h"
 #include "engine/video/core/constant_buffer.h"
 #include "engine/video/core/constants.h"
@@ -66,8 +67,7 @@ public:
     explicit FixedProgram(IRenderer* renderer) : Program(renderer) {}
     VESK_VIDEO_CLASS_RECORD
 
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
 
     Bool Enable() override { return true; }
     Bool Disable() override { return true; }

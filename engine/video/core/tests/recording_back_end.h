@@ -4,6 +4,7 @@
 // others are made by the tests and only answer what the renderer asks.
 #pragma once
 
+#include "engine/base/interface_access.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine.h"
 #include "engine/core/i_engine_configuration.h"
@@ -213,8 +214,7 @@ public:
         return record;
     }
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     Bool SetMutableData(void* data, UInt32 capacity) override
     {
         mMutableData = data;
@@ -291,8 +291,7 @@ public:
         return record;
     }
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
+    VESK_INTERFACE_ACCESS_IS_THIS(IObject, Object);
     SInt32 AddCustomConstantBuffer(const String&, IConstantBuffer* buffer) override { return Add(buffer); }
     SInt32 AddPredefinedConstantBuffer(IEnums::ConstantBufferItem, IConstantBuffer* buffer) override
     {
