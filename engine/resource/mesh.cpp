@@ -70,20 +70,7 @@ public:
 
     Bool Collect(Util::IffStream& stream)
     {
-        for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
-        {
-            const UInt32 tag = stream.GetChunkTag();
-            const Util::IffChunk chunk = stream.GetChunkView(tag);
-            if (!chunk.IsValid())
-            {
-                continue;
-            }
-            if (!Take(tag, chunk))
-            {
-                return false;
-            }
-        }
-        return true;
+        return Util::ForEachChunk(stream, [this](UInt32 tag, const Util::IffChunk& chunk) { return Take(tag, chunk); });
     }
 
     Bool HasBuffers() const { return !mVertexBufferChunks.empty() && !mIndexBufferChunks.empty(); }
