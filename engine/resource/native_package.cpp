@@ -185,10 +185,8 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
                    fileName.Begin());
         return nullptr;
     }
-    if (NestingGuard::GetDepth() >= kMaxNesting)
+    if (!NestingGuard::CheckDepth(fileName, result))
     {
-        result.Add(ResultCodes::kParsingError, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(),
-                   kMaxNesting);
         return nullptr;
     }
     NestingGuard guard;
