@@ -66,12 +66,13 @@ Bool FindOnlyChunk(Util::IffStream& stream, UInt32 tag, Util::IffChunk& found)
     return Util::ForEachChunk(stream, take);
 }
 
-Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType kind, IEnums::ResourceType* resourceType,
-                     IEnums::FileType* fileType, Bool* headerFound, Bool* versionSupported)
+Bool ProbeNativeFile(const ConstData& data, UInt32 type, const Char* version, IEnums::ResourceType kind,
+                     IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
+                     Bool* versionSupported)
 {
     Util::IffStream stream(data, type);
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    const NativeHeader header = OpenNativeHeader(stream, version, head);
     if (header == NativeHeader::NOT_MINE)
     {
         return false;
