@@ -296,13 +296,8 @@ Bool CsvDictionary::Identify(const ConstData&, IEnums::ResourceType type, const 
                              IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,
                              Bool* isSupported)
 {
-    if (!IsTypeCompatible(type) || !IsCsvFile(fileName))
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::DICTIONARY, fileType, IEnums::FileType::CSV);
-    SetProbeFlag(isValid, true);
-    SetProbeFlag(isSupported, true);
-    return true;
+    return IsTypeCompatible(type) && IsCsvFile(fileName) &&
+           AcceptProbe(resourceType, IEnums::ResourceType::DICTIONARY, fileType, IEnums::FileType::CSV, isValid,
+                       isSupported);
 }
 } // namespace Vesk::Resource
