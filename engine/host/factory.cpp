@@ -1,6 +1,7 @@
 #include "engine/host/factory.h"
 
 #include "engine/base/system.h"
+#include "engine/core/destroy_as.h"
 #include "engine/core/linked_configurations.h"
 #include "engine/host/device_handler.h"
 #include "engine/host/engine.h"
@@ -56,23 +57,11 @@ Bool Factory::DestroyPlatformConfiguration(IPlatformConfiguration*& platformConf
 
 Bool DeleteEngine(IEngine*& engine)
 {
-    if (dynamic_cast<Core::Engine*>(engine) == nullptr)
-    {
-        return false;
-    }
-    delete engine;
-    engine = nullptr;
-    return true;
+    return Core::DestroyAs<Core::Engine>(engine);
 }
 
 Bool DeleteDeviceHandler(IDeviceHandler*& deviceHandler)
 {
-    if (dynamic_cast<Core::DeviceHandler*>(deviceHandler) == nullptr)
-    {
-        return false;
-    }
-    delete deviceHandler;
-    deviceHandler = nullptr;
-    return true;
+    return Core::DestroyAs<Core::DeviceHandler>(deviceHandler);
 }
 } // namespace Vesk

@@ -23,17 +23,15 @@ ScreenshotControl::~ScreenshotControl()
 
 Bool ScreenshotControl::RequestScreenshot()
 {
-    System::ScopedLock lock(mLock);
-    if (mRequestPending)
-    {
-        return false;
-    }
-    mRequestPending = true;
-    mTakeRequested = true;
-    return true;
+    return PostRequest(mTakeRequested);
 }
 
 Bool ScreenshotControl::RequestRelease()
+{
+    return PostRequest(mReleaseRequested);
+}
+
+Bool ScreenshotControl::PostRequest(Bool& requested)
 {
     System::ScopedLock lock(mLock);
     if (mRequestPending)
@@ -41,7 +39,7 @@ Bool ScreenshotControl::RequestRelease()
         return false;
     }
     mRequestPending = true;
-    mReleaseRequested = true;
+    requested = true;
     return true;
 }
 

@@ -49,6 +49,9 @@ public:
     Bool ReleaseScreenshot();
 
 private:
+    // Sets the request's flag for the next ProcessFrame; false while another request waits.
+    Bool PostRequest(Bool& requested);
+
     String mName = "CoreScreenshot";
     const IAppConfiguration* mAppConfiguration;
     Resource::IFactory* mResourceFactory;

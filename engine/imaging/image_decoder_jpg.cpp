@@ -3,6 +3,7 @@
 #include "engine/base/enum_sizes.h"
 #include "engine/imaging/compatible_pixel_formats.h"
 #include "engine/imaging/image_decoder_support.h"
+#include "engine/imaging/jpeg_error_recovery.h"
 #include "engine/imaging/video_surface.h"
 
 #include <csetjmp>
@@ -18,31 +19,12 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-// The error manager with the recovery point next to it: libjpeg's fatal errors jump back instead of ending the
-// program, and its messages are swallowed (the decoder fails silently).
-struct JpegErrorManager
-{
-    jpeg_error_mgr manager;
-    std::jmp_buf recovery;
-};
-
-[[noreturn]] void OnJpegError(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->recovery, 1);
-}
-void OnJpegMessage(j_common_ptr) {}
-
 // One decode of one JPEG. Every member function that calls libjpeg sets the recovery point first; only members
 // carry state across a jump, and the destructor releases the decompressor.
 class JpegReader
 {
 public:
-    JpegReader()
-    {
-        mInfo.err = jpeg_std_error(&mError.manager);
-        mError.manager.error_exit = &OnJpegError;
-        mError.manager.output_message = &OnJpegMessage;
-    }
+    JpegReader() { mInfo.err = InitJpegErrorRecovery(mError); }
     ~JpegReader()
     {
         if (mCreated)
@@ -142,7 +124,7 @@ public:
 
 private:
     jpeg_decompress_struct mInfo = {};
-    JpegErrorManager mError = {};
+    JpegErrorRecovery mError = {};
     Bool mCreated = false;
     PF mFormat = PF::UNDEFINED;
     std::vector<UInt8> mScratch;

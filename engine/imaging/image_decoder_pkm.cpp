@@ -28,14 +28,9 @@ Bool ImageDecoderPkm::GetImageInfo(const ConstData& data, ImageInfo& info) const
     }
     const UInt32 sizeX = ReadBig16(data.GetData() + 8);
     const UInt32 sizeY = ReadBig16(data.GetData() + 10);
-    if (sizeX == 0)
+    if (const Char* problem = FindZeroSize(sizeX, sizeY))
     {
-        VESK_PRINT_ERROR("Width is zero");
-        return false;
-    }
-    if (sizeY == 0)
-    {
-        VESK_PRINT_ERROR("Height is zero");
+        VESK_PRINT_ERROR("%s", problem);
         return false;
     }
     FillSingleImageInfo(info, IEnums::ImageFormat::PKM, IEnums::PixelFormat::ETC1_RGB_4BPP, sizeX, sizeY, 0,

@@ -185,14 +185,9 @@ Bool GetPvrV2ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
     }
     const UInt32 sizeY = ReadLittle32(header + 4);
     const UInt32 sizeX = ReadLittle32(header + 8);
-    if (sizeX == 0)
+    if (const Char* problem = FindZeroSize(sizeX, sizeY))
     {
-        VESK_PRINT_ERROR("Width is zero");
-        return false;
-    }
-    if (sizeY == 0)
-    {
-        VESK_PRINT_ERROR("Height is zero");
+        VESK_PRINT_ERROR("%s", problem);
         return false;
     }
     const UInt64 stored = UInt64(ReadLittle32(header + 12)) + 1;

@@ -17,6 +17,11 @@ Bool CanReadImageInfo(const IImageDecoder& decoder, const ConstData& data)
     return decoder.GetImageInfo(data, scratch);
 }
 
+const Char* FindZeroSize(UInt32 sizeX, UInt32 sizeY)
+{
+    return sizeX == 0 ? "Width is zero" : sizeY == 0 ? "Height is zero" : nullptr;
+}
+
 UInt32 GetLevelSize(UInt32 size, UInt32 mipLevel)
 {
     const UInt32 level = mipLevel < 32 ? size >> mipLevel : 0;

@@ -31,6 +31,9 @@ UInt32 GetLevelSize(UInt32 size, UInt32 mipLevel);
 void FillSingleImageInfo(ImageInfo& info, IEnums::ImageFormat imageFormat, IEnums::PixelFormat pixelFormat,
                          UInt32 sizeX, UInt32 sizeY, UInt32 bitsPerPixel, UInt32 flags, const ConstData& view);
 
+// What is wrong with the size a header names: "Width is zero", "Height is zero", or nullptr for a size that has both.
+const Char* FindZeroSize(UInt32 sizeX, UInt32 sizeY);
+
 // Resizes the views to surfaces x mip levels; false (nothing resized) when that count does not fit.
 Bool ResizeLevelViews(ImageInfo& info);
 

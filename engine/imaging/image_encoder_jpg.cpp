@@ -1,6 +1,7 @@
 #include "engine/imaging/image_encoder_jpg.h"
 
 #include "engine/imaging/image_encoder_support.h"
+#include "engine/imaging/jpeg_error_recovery.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -14,18 +15,6 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-struct JpegEncodeError
-{
-    jpeg_error_mgr manager;
-    std::jmp_buf recovery;
-};
-
-[[noreturn]] void OnJpegEncodeError(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegEncodeError*>(info->err)->recovery, 1);
-}
-void OnJpegEncodeMessage(j_common_ptr) {}
-
 // The quality as libjpeg's integer, truncated. The library holds it to 1..100 itself, but a float beyond what an int
 // holds (a quality from an image's description) has no integer value: it is held to 0..100 first, NaN as 0.
 int QualityLevel(Float quality)
@@ -38,12 +27,7 @@ int QualityLevel(Float quality)
 class JpegWriter
 {
 public:
-    JpegWriter()
-    {
-        mInfo.err = jpeg_std_error(&mError.manager);
-        mError.manager.error_exit = &OnJpegEncodeError;
-        mError.manager.output_message = &OnJpegEncodeMessage;
-    }
+    JpegWriter() { mInfo.err = InitJpegErrorRecovery(mError); }
     ~JpegWriter()
     {
         if (mCreated)
@@ -92,7 +76,7 @@ public:
 
 private:
     jpeg_compress_struct mInfo = {};
-    JpegEncodeError mError = {};
+    JpegErrorRecovery mError = {};
     Bool mCreated = false;
     unsigned char* mBuffer = nullptr;
     unsigned long mSize = 0;

@@ -55,6 +55,7 @@ public:
         while (!AtEnd())
         {
             const String& c = mChars[mPos];
+            Bool rowEnded = false;
             if (IsQuote() && quoted)
             {
                 ++mPos;
@@ -67,13 +68,9 @@ public:
                     cell.Append(mQuote);
                     ++mPos;
                 }
-                else if (TakeColumnDelimiter())
+                else if (TakeDelimiter(rowEnded))
                 {
-                    return false;
-                }
-                else if (TakeRowDelimiter())
-                {
-                    return true;
+                    return rowEnded;
                 }
                 else
                 {
@@ -81,18 +78,9 @@ public:
                     quoted = false;
                 }
             }
-            else if (IsQuote() || quoted)
+            else if (!IsQuote() && !quoted && TakeDelimiter(rowEnded))
             {
-                cell.Append(c);
-                ++mPos;
-            }
-            else if (TakeColumnDelimiter())
-            {
-                return false;
-            }
-            else if (TakeRowDelimiter())
-            {
-                return true;
+                return rowEnded;
             }
             else
             {
@@ -105,6 +93,17 @@ public:
 
 private:
     Bool IsQuote() const { return !AtEnd() && mQuote.GetLength() != 0 && mChars[mPos] == mQuote; }
+
+    // Takes the column or the row delimiter at the position, when one is there; rowEnded says which it was.
+    Bool TakeDelimiter(Bool& rowEnded)
+    {
+        if (TakeColumnDelimiter())
+        {
+            return true;
+        }
+        rowEnded = TakeRowDelimiter();
+        return rowEnded;
+    }
 
     Bool TakeColumnDelimiter()
     {
@@ -296,13 +295,8 @@ Bool CsvDictionary::Identify(const ConstData&, IEnums::ResourceType type, const 
                              IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,
                              Bool* isSupported)
 {
-    if (!IsTypeCompatible(type) || !IsCsvFile(fileName))
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::DICTIONARY, fileType, IEnums::FileType::CSV);
-    SetProbeFlag(isValid, true);
-    SetProbeFlag(isSupported, true);
-    return true;
+    return IsTypeCompatible(type) && IsCsvFile(fileName) &&
+           AcceptProbe(resourceType, IEnums::ResourceType::DICTIONARY, fileType, IEnums::FileType::CSV, isValid,
+                       isSupported);
 }
 } // namespace Vesk::Resource

@@ -37,13 +37,7 @@ Bool FileVideo::IdentifyIf(Test test, IEnums::FileType fileType, const ConstData
                            IEnums::ResourceType* resourceType, IEnums::FileType* reportedType, Bool* isValid,
                            Bool* isSupported)
 {
-    if (!Video::IsTypeCompatible(type) || !test(data))
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::VIDEO, reportedType, fileType);
-    SetProbeFlag(isValid, true);
-    SetProbeFlag(isSupported, true);
-    return true;
+    return Video::IsTypeCompatible(type) && test(data) &&
+           AcceptProbe(resourceType, IEnums::ResourceType::VIDEO, reportedType, fileType, isValid, isSupported);
 }
 } // namespace Vesk::Resource

@@ -218,13 +218,8 @@ Bool WavAudio::Identify(const ConstData& data, IEnums::ResourceType type, const 
                         IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,
                         Bool* isSupported)
 {
-    if (!IsTypeCompatible(type) || !OpensAsWave(data))
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::AUDIO, fileType, IEnums::FileType::WAV);
-    SetProbeFlag(isValid, true);
-    SetProbeFlag(isSupported, true);
-    return true;
+    return IsTypeCompatible(type) && OpensAsWave(data) &&
+           AcceptProbe(resourceType, IEnums::ResourceType::AUDIO, fileType, IEnums::FileType::WAV, isValid,
+                       isSupported);
 }
 } // namespace Vesk::Resource

@@ -424,14 +424,6 @@ void XmlAnimation::Parser::TraceUnusedAttributes(const Util::Attributes& attribu
     }
 }
 
-XmlAnimation::~XmlAnimation()
-{
-    for (AnimationClip* clip : mClips)
-    {
-        delete clip;
-    }
-}
-
 VESK_RESOURCE_READ_KIND_RECORD(XmlAnimation, Animation, Identify)
 
 IObject* XmlAnimation::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,

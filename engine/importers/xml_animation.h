@@ -68,7 +68,6 @@ public:
     };
 
     using Animation::Animation;
-    ~XmlAnimation() override;
     VESK_RESOURCE_READ_KIND(Identify)
     Bool CreateBinary(Data& out) const override;
 

@@ -347,10 +347,8 @@ IPackage* XmlPackage::Create(IPackageFactory* packageFactory, IObjectFactory* ob
     {
         return nullptr;
     }
-    if (NestingGuard::GetDepth() >= kMaxNesting)
+    if (!NestingGuard::CheckDepth(fileName, result))
     {
-        result.Add(ResultCodes::kParsingError, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(),
-                   kMaxNesting);
         return nullptr;
     }
     NestingGuard guard;

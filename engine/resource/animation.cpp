@@ -54,6 +54,14 @@ Animation::Animation(const IObjectFactory* factory, const String& id, const Cons
 {
 }
 
+Animation::~Animation()
+{
+    for (AnimationClip* clip : mClips)
+    {
+        delete clip;
+    }
+}
+
 const ObjectClassInfo& Animation::GetStaticClassInfo()
 {
     static const ObjectClassInfo info("Vesk::Resource::Animation", nullptr, &Object::GetStaticClassInfo(), nullptr,

@@ -30,7 +30,7 @@ class Animation : public Object, public IAnimation
 public:
     Animation(const IObjectFactory* factory, const String& id, const ConstData& data, IEnums::FileType fileType,
               IEnums::FileCategory category, const String& fileName);
-    ~Animation() override = default;
+    ~Animation() override;
     static const ObjectClassInfo& GetStaticClassInfo();
     static Bool IsTypeCompatible(IEnums::ResourceType requested);
 
@@ -142,7 +142,7 @@ protected:
     const void* GetKeyArray(UInt32 clip, AnimationTrack track) const;
 
     UInt32 mRotationOrder = 0;
-    Array<AnimationClip*> mClips;
+    Array<AnimationClip*> mClips; // owned; a slot of a clip list may stay null
     Map<String, SInt32> mClipIndices;
     UInt32 mKeyMask = 0;
     UInt32 mNumberOfBlendFactorTracks = 0;

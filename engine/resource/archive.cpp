@@ -311,21 +311,9 @@ Bool NativeArchive::GetObjectInfo(const ConstData& data, IEnums::ResourceType ty
                                   IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
                                   Bool* versionSupported)
 {
-    if (type != IEnums::ResourceType::ARCHIVE)
-    {
-        return false;
-    }
-    Util::IffStream stream(data, Util::IffTag("BNAR"));
-    Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, ArchiveLayout::kVersion, head);
-    if (header == NativeHeader::NOT_MINE)
-    {
-        return false;
-    }
-    WriteProbe(resourceType, fileType, IEnums::FileType::VESK);
-    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
-    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
-    return header == NativeHeader::ACCEPTED;
+    return type == IEnums::ResourceType::ARCHIVE &&
+           ProbeNativeFile(data, Util::IffTag("BNAR"), ArchiveLayout::kVersion, IEnums::ResourceType::ARCHIVE,
+                           resourceType, fileType, headerFound, versionSupported);
 }
 
 Bool NativeArchive::CreateBinary(Data& out) const

@@ -170,36 +170,39 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
     };
     Bool rectanglesSeen = false;
     Array<Util::IffChunk> infos;
-    for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
+    const Char* error = nullptr;
+    auto readChunk = [&](UInt32 tag, const Util::IffChunk& chunk)
     {
-        const UInt32 tag = stream.GetChunkTag();
-        const Util::IffChunk chunk = stream.GetChunkView(tag);
-        if (!chunk.IsValid())
-        {
-            continue;
-        }
-        if (tag == Util::IffTag("RECT"))
-        {
-            if (rectanglesSeen)
-            {
-                return fail("Atlas cannot contain more than one rectangles chunk", 0);
-            }
-            rectanglesSeen = true;
-            using AtlasLayout::RectangleChunk;
-            const UInt32 count = chunk.GetUInt32(RectangleChunk::kCount);
-            const UInt32 offset = chunk.GetUInt32(RectangleChunk::kOffset);
-            if (chunk.GetSize() < RectangleChunk::kHeaderSize ||
-                (count != 0 && !chunk.Contains(offset, static_cast<UInt64>(count) * RectangleChunk::kRecordSize)))
-            {
-                return fail("Rectangle records do not fit in their chunk", 0);
-            }
-            atlas->mNumberOfRecords = count;
-            atlas->mRecords = offset < chunk.GetSize() ? chunk.GetData() + offset : nullptr;
-        }
-        else if (tag == Util::IffTag("RINF"))
+        if (tag == Util::IffTag("RINF"))
         {
             infos.Add(chunk);
         }
+        if (tag != Util::IffTag("RECT"))
+        {
+            return true;
+        }
+        if (rectanglesSeen)
+        {
+            error = "Atlas cannot contain more than one rectangles chunk";
+            return false;
+        }
+        rectanglesSeen = true;
+        using AtlasLayout::RectangleChunk;
+        const UInt32 count = chunk.GetUInt32(RectangleChunk::kCount);
+        const UInt32 offset = chunk.GetUInt32(RectangleChunk::kOffset);
+        if (chunk.GetSize() < RectangleChunk::kHeaderSize ||
+            (count != 0 && !chunk.Contains(offset, static_cast<UInt64>(count) * RectangleChunk::kRecordSize)))
+        {
+            error = "Rectangle records do not fit in their chunk";
+            return false;
+        }
+        atlas->mNumberOfRecords = count;
+        atlas->mRecords = offset < chunk.GetSize() ? chunk.GetData() + offset : nullptr;
+        return true;
+    };
+    if (!Util::ForEachChunk(stream, readChunk))
+    {
+        return fail(error, 0);
     }
     stream.Close();
     for (UInt32 i = 0; i < atlas->mNumberOfRecords; ++i)

@@ -196,21 +196,22 @@ IObject* NativeDictionary::Create(const IObjectFactory* factory, IFileInterface*
     Bool textsSeen = false;
     const Char* error = nullptr;
     String duplicate;
-    for (stream.NextChunk(); !stream.IsAtEnd() && error == nullptr; stream.NextChunk())
+    auto readChunk = [&](UInt32 tag, const Util::IffChunk& chunk)
     {
-        const Util::IffChunk chunk = stream.GetChunkView(Util::IffTag("TEXT"));
-        if (!chunk.IsValid())
+        if (tag != Util::IffTag("TEXT"))
         {
-            continue;
+            return true;
         }
         if (textsSeen)
         {
             error = "Dictionary cannot contain more than one text chunk";
-            break;
+            return false;
         }
         textsSeen = true;
         error = ReadTexts(chunk, *dictionary, duplicate);
-    }
+        return error == nullptr;
+    };
+    Util::ForEachChunk(stream, readChunk);
     stream.Close();
     if (error != nullptr)
     {

@@ -1,6 +1,7 @@
 #include "engine/resource/factory.h"
 
 #include "engine/base/error_output.h"
+#include "engine/core/destroy_as.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_platform_configuration.h"
@@ -68,13 +69,7 @@ IFactory* Factory::Create(const IAppConfiguration* configuration, IFileInterface
 
 Bool Factory::Destroy(IFactory*& factory)
 {
-    if (dynamic_cast<Factory*>(factory) == nullptr)
-    {
-        return false;
-    }
-    delete factory;
-    factory = nullptr;
-    return true;
+    return Core::DestroyAs<Factory>(factory);
 }
 
 Factory::~Factory()
@@ -273,14 +268,7 @@ IImage* Factory::CreateRawImage(IEnums::PixelFormat pixelFormat, UInt32 sizeX, U
 
 Bool Factory::DestroyRawImage(IImage*& image)
 {
-    RawImage* raw = dynamic_cast<RawImage*>(image);
-    if (raw == nullptr)
-    {
-        return false;
-    }
-    delete raw;
-    image = nullptr;
-    return true;
+    return Core::DestroyAs<RawImage>(image);
 }
 
 const IPlatformConfiguration* Factory::GetPlatformConfiguration() const

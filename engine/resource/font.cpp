@@ -214,14 +214,8 @@ IObject* NativeFont::Create(const IObjectFactory* factory, IFileInterface*, IEnu
     }
     NativeFont* font = new NativeFont(factory, id, data, category, fileName, head);
     const Char* error = nullptr;
-    for (stream.NextChunk(); !stream.IsAtEnd() && error == nullptr; stream.NextChunk())
+    auto readChunk = [&](UInt32 tag, const Util::IffChunk& chunk)
     {
-        const UInt32 tag = stream.GetChunkTag();
-        const Util::IffChunk chunk = stream.GetChunkView(tag);
-        if (!chunk.IsValid())
-        {
-            continue;
-        }
         if (tag == Util::IffTag("GLPH"))
         {
             error = font->ReadGlyphs(chunk);
@@ -234,7 +228,9 @@ IObject* NativeFont::Create(const IObjectFactory* factory, IFileInterface*, IEnu
         {
             error = font->ReadKerning(chunk);
         }
-    }
+        return error == nullptr;
+    };
+    Util::ForEachChunk(stream, readChunk);
     stream.Close();
     if (error != nullptr)
     {

@@ -193,14 +193,8 @@ IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEn
     Util::IffChunk attributes;
     Util::IffChunk nodes;
     const Char* error = nullptr;
-    for (stream.NextChunk(); !stream.IsAtEnd() && error == nullptr; stream.NextChunk())
+    auto readChunk = [&](UInt32 tag, const Util::IffChunk& chunk)
     {
-        const UInt32 tag = stream.GetChunkTag();
-        const Util::IffChunk chunk = stream.GetChunkView(tag);
-        if (!chunk.IsValid())
-        {
-            continue;
-        }
         if (tag == Util::IffTag("STRG"))
         {
             error = strings.IsValid() ? "File cannot contain more than one strings chunk" : nullptr;
@@ -217,7 +211,9 @@ IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEn
             error = nodes.IsValid() ? "File cannot contain more than one nodes chunk" : nullptr;
             nodes = chunk;
         }
-    }
+        return error == nullptr;
+    };
+    Util::ForEachChunk(stream, readChunk);
     stream.Close();
     if (error == nullptr && !strings.IsValid())
     {

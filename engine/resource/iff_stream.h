@@ -46,4 +46,21 @@ private:
     // 64 bits wide: a chunk size near 2^32 moves the position past the end instead of wrapping it backwards.
     UInt64 mPosition = 0;
 };
+
+// Walks the stream from the chunk after the current one to its end and hands visit(tag, chunk) every chunk that lies
+// wholly inside the bytes, in file order; a chunk that runs past the end is passed over. The walk stops at the first
+// visit that returns false, and then returns false.
+template <class Visit> Bool ForEachChunk(IffStream& stream, Visit visit)
+{
+    for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
+    {
+        const UInt32 tag = stream.GetChunkTag();
+        const IffChunk chunk = stream.GetChunkView(tag);
+        if (chunk.IsValid() && !visit(tag, chunk))
+        {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace Vesk::Util

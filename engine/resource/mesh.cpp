@@ -6,7 +6,6 @@
 #include "engine/resource/mesh_collision_layout.h"
 #include "engine/resource/mesh_layout.h"
 #include "engine/resource/native_header.h"
-#include "engine/resource/probe_output.h"
 #include "engine/resource/result_codes.h"
 
 #include <cstring>
@@ -70,20 +69,7 @@ public:
 
     Bool Collect(Util::IffStream& stream)
     {
-        for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
-        {
-            const UInt32 tag = stream.GetChunkTag();
-            const Util::IffChunk chunk = stream.GetChunkView(tag);
-            if (!chunk.IsValid())
-            {
-                continue;
-            }
-            if (!Take(tag, chunk))
-            {
-                return false;
-            }
-        }
-        return true;
+        return Util::ForEachChunk(stream, [this](UInt32 tag, const Util::IffChunk& chunk) { return Take(tag, chunk); });
     }
 
     Bool HasBuffers() const { return !mVertexBufferChunks.empty() && !mIndexBufferChunks.empty(); }
@@ -450,21 +436,9 @@ Bool NativeMesh::GetObjectInfo(const ConstData& data, IEnums::ResourceType type,
                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
                                Bool* versionSupported)
 {
-    if (!Mesh::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    Util::IffStream stream(data, Util::IffTag("MESH"));
-    Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.01", head);
-    if (header == NativeHeader::NOT_MINE)
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::MESH, fileType, IEnums::FileType::VESK);
-    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
-    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
-    return header == NativeHeader::ACCEPTED;
+    return Mesh::IsTypeCompatible(type) &&
+           ProbeNativeFile(data, Util::IffTag("MESH"), "1.01", IEnums::ResourceType::MESH, resourceType, fileType,
+                           headerFound, versionSupported);
 }
 
 Bool NativeMesh::CreateBinary(Data& out) const

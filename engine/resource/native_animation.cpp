@@ -69,14 +69,6 @@ Float ReadFloat(const Util::IffChunk& chunk, UInt32 offset)
 }
 } // namespace
 
-NativeAnimation::~NativeAnimation()
-{
-    for (AnimationClip* clip : mClips)
-    {
-        delete clip;
-    }
-}
-
 VESK_RESOURCE_READ_KIND_RECORD(NativeAnimation, Animation, GetObjectInfo)
 
 IObject* NativeAnimation::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,

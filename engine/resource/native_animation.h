@@ -13,7 +13,6 @@ class NativeAnimation : public Animation
 {
 public:
     using Animation::Animation;
-    ~NativeAnimation() override;
     VESK_RESOURCE_READ_KIND(GetObjectInfo)
     Bool CreateBinary(Data& out) const override;
 

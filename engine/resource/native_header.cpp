@@ -50,28 +50,29 @@ Bool OpenNativeFile(Bool typeTaken, Util::IffStream& stream, const Char* version
 Bool FindOnlyChunk(Util::IffStream& stream, UInt32 tag, Util::IffChunk& found)
 {
     found = Util::IffChunk();
-    for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
+    auto take = [&](UInt32 chunkTag, const Util::IffChunk& chunk)
     {
-        const Util::IffChunk chunk = stream.GetChunkView(tag);
-        if (!chunk.IsValid())
+        if (chunkTag != tag)
         {
-            continue;
+            return true;
         }
         if (found.IsValid())
         {
             return false;
         }
         found = chunk;
-    }
-    return true;
+        return true;
+    };
+    return Util::ForEachChunk(stream, take);
 }
 
-Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType kind, IEnums::ResourceType* resourceType,
-                     IEnums::FileType* fileType, Bool* headerFound, Bool* versionSupported)
+Bool ProbeNativeFile(const ConstData& data, UInt32 type, const Char* version, IEnums::ResourceType kind,
+                     IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
+                     Bool* versionSupported)
 {
     Util::IffStream stream(data, type);
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    const NativeHeader header = OpenNativeHeader(stream, version, head);
     if (header == NativeHeader::NOT_MINE)
     {
         return false;

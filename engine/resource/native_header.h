@@ -29,10 +29,11 @@ Bool OpenNativeFile(Bool typeTaken, Util::IffStream& stream, const Char* version
 // Walks the chunks after the current one for the one chunk of the tag: found is its view (an invalid view when there
 // is none); false when a second one follows.
 Bool FindOnlyChunk(Util::IffStream& stream, UInt32 tag, Util::IffChunk& found);
-// The probe of a native kind: whether the bytes are a chunk file of that type with a HEAD chunk of version "1.00";
+// The probe of a native kind: whether the bytes are a chunk file of that type with a HEAD chunk of the version;
 // reports the kind and file type VESK when the type matches, and sets the flags it can.
-Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType kind, IEnums::ResourceType* resourceType,
-                     IEnums::FileType* fileType, Bool* headerFound, Bool* versionSupported);
+Bool ProbeNativeFile(const ConstData& data, UInt32 type, const Char* version, IEnums::ResourceType kind,
+                     IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
+                     Bool* versionSupported);
 
 // Defines Class::GetObjectInfo of a native kind whose probe is ProbeNativeFile alone, for the requested types Base
 // takes: the chunk file type Tag (four letters) holding a resource of the type Kind.
@@ -41,7 +42,8 @@ Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType ki
                               IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,       \
                               Bool* versionSupported)                                                                  \
     {                                                                                                                  \
-        return Base::IsTypeCompatible(type) && ProbeNativeFile(data, Util::IffTag(Tag), IEnums::ResourceType::Kind,    \
-                                                               resourceType, fileType, headerFound, versionSupported); \
+        return Base::IsTypeCompatible(type) &&                                                                         \
+               ProbeNativeFile(data, Util::IffTag(Tag), "1.00", IEnums::ResourceType::Kind, resourceType, fileType,    \
+                               headerFound, versionSupported);                                                         \
     }
 } // namespace Vesk::Resource

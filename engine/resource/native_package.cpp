@@ -185,23 +185,15 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
                    fileName.Begin());
         return nullptr;
     }
-    if (NestingGuard::GetDepth() >= kMaxNesting)
+    if (!NestingGuard::CheckDepth(fileName, result))
     {
-        result.Add(ResultCodes::kParsingError, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(),
-                   kMaxNesting);
         return nullptr;
     }
     NestingGuard guard;
 
     Chunks chunks;
-    for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
+    auto readChunk = [&chunks](UInt32 tag, const Util::IffChunk& chunk)
     {
-        const Util::IffChunk chunk = stream.GetChunkView(0);
-        if (!chunk.IsValid())
-        {
-            continue;
-        }
-        const UInt32 tag = stream.GetChunkTag();
         if (tag == Util::IffTag("SPKG") || tag == Util::IffTag("SPKR"))
         {
             chunks.subPackages.Add(chunk);
@@ -226,7 +218,9 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
         {
             chunks.strings.Add(chunk);
         }
-    }
+        return true;
+    };
+    Util::ForEachChunk(stream, readChunk);
     stream.Close();
 
     NativePackage* package = new NativePackage(packageFactory, objectFactory, category, fileName, data);

@@ -72,7 +72,11 @@ Bool ObjectFactory::UnregisterCreator(const String& className)
     return true;
 }
 
-Bool ObjectFactory::RegisterList(Bool xml)
+namespace
+{
+// Hands visit, in table order, each class record that the creator table lists for the XML (or else the native)
+// object factory and that has landed.
+template <class Visit> void ForEachListedCreator(Bool xml, Visit visit)
 {
     UInt32 count = 0;
     const CreatorRow* rows = GetCreatorRows(count);
@@ -81,24 +85,21 @@ Bool ObjectFactory::RegisterList(Bool xml)
         const ObjectClassInfo* record = GetCreatorRecord(i);
         if ((xml ? rows[i].xml : rows[i].native) && record != nullptr)
         {
-            RegisterCreator(*record);
+            visit(*record);
         }
     }
+}
+} // namespace
+
+Bool ObjectFactory::RegisterList(Bool xml)
+{
+    ForEachListedCreator(xml, [this](const ObjectClassInfo& record) { RegisterCreator(record); });
     return true;
 }
 
 Bool ObjectFactory::UnregisterList(Bool xml)
 {
-    UInt32 count = 0;
-    const CreatorRow* rows = GetCreatorRows(count);
-    for (UInt32 i = 0; i < count; ++i)
-    {
-        const ObjectClassInfo* record = GetCreatorRecord(i);
-        if ((xml ? rows[i].xml : rows[i].native) && record != nullptr)
-        {
-            UnregisterCreator(record->GetClassName());
-        }
-    }
+    ForEachListedCreator(xml, [this](const ObjectClassInfo& record) { UnregisterCreator(record.GetClassName()); });
     return true;
 }
 

@@ -72,6 +72,17 @@ UInt32 Package::NestingGuard::GetDepth()
     return gNesting;
 }
 
+Bool Package::NestingGuard::CheckDepth(const String& fileName, Result& result)
+{
+    if (gNesting < kMaxNesting)
+    {
+        return true;
+    }
+    result.Add(ResultCodes::kParsingError, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(),
+               kMaxNesting);
+    return false;
+}
+
 Bool Package::Init()
 {
     IFactory* factory = mObjectFactory == nullptr ? nullptr : mObjectFactory->GetFactory();

@@ -42,6 +42,9 @@ public:
         NestingGuard& operator=(const NestingGuard&) = delete;
         // The packages being read on this thread, this one included.
         static UInt32 GetDepth();
+        // Whether the package fileName may be read on this thread: false, with the parsing error in result, when
+        // the packages being read already nest kMaxNesting deep.
+        static Bool CheckDepth(const String& fileName, Result& result);
     };
 
     Package(IPackageFactory* packageFactory, IObjectFactory* objectFactory, IEnums::FileCategory category,

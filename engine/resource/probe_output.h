@@ -26,4 +26,14 @@ inline void SetProbeFlag(Bool* flag, Bool value)
         *flag = true;
     }
 }
+
+// The answer of a probe that takes the file: the kind and file type, valid and supported; true.
+inline Bool AcceptProbe(IEnums::ResourceType* resourceType, IEnums::ResourceType kind, IEnums::FileType* fileType,
+                        IEnums::FileType file, Bool* isValid, Bool* isSupported)
+{
+    SetProbeKind(resourceType, kind, fileType, file);
+    SetProbeFlag(isValid, true);
+    SetProbeFlag(isSupported, true);
+    return true;
+}
 } // namespace Vesk::Resource

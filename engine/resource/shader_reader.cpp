@@ -146,55 +146,47 @@ private:
 
     Bool ReadChunks(NativeShader& shader, Util::IffStream& stream)
     {
+        return Util::ForEachChunk(stream, [&](UInt32 tag, const Util::IffChunk& chunk)
+                                  { return ReadChunk(shader, tag, chunk); });
+    }
+
+    // A chunk of a tag the reader does not know is passed over.
+    Bool ReadChunk(NativeShader& shader, UInt32 tag, const Util::IffChunk& chunk)
+    {
         using Util::IffTag;
-        for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
+        if (tag == IffTag("DATA"))
         {
-            const UInt32 tag = stream.GetChunkTag();
-            const Util::IffChunk chunk = stream.GetChunkView(tag);
-            if (!chunk.IsValid())
-            {
-                continue;
-            }
-            Bool read = true;
-            if (tag == IffTag("DATA"))
-            {
-                read = ReadSubShader(shader, chunk);
-            }
-            else if (tag == IffTag("CNST"))
-            {
-                read = ReadConstant(shader.mConstants.Append(static_cast<SInt32>(shader.mConstants.GetCount())), chunk);
-            }
-            else if (tag == IffTag("CBUF"))
-            {
-                read = ReadConstantBuffer(
-                    shader.mConstantBuffers.Append(static_cast<SInt32>(shader.mConstantBuffers.GetCount())), chunk);
-            }
-            else if (tag == IffTag("UNIF"))
-            {
-                read = ReadUniform(shader.mUniforms.Append(static_cast<SInt32>(shader.mUniforms.GetCount())), chunk);
-            }
-            else if (tag == IffTag("ATTR"))
-            {
-                read =
-                    ReadAttribute(shader.mAttributes.Append(static_cast<SInt32>(shader.mAttributes.GetCount())), chunk);
-            }
-            else if (tag == IffTag("VRYN"))
-            {
-                read = ReadVarying(shader.mVaryings.Append(static_cast<SInt32>(shader.mVaryings.GetCount())), chunk);
-            }
-            else if (tag == IffTag("TXTR"))
-            {
-                read = ReadTexture(shader.mTextures.Append(static_cast<SInt32>(shader.mTextures.GetCount())), chunk);
-            }
-            else if (tag == IffTag("PRFX") || tag == IffTag("CODE"))
-            {
-                read = ReadText(tag == IffTag("PRFX") ? shader.mSources[0].prefixes : shader.mSources[0].code, chunk,
-                                tag == IffTag("PRFX") ? "prefix" : "code");
-            }
-            if (!read)
-            {
-                return false;
-            }
+            return ReadSubShader(shader, chunk);
+        }
+        if (tag == IffTag("CNST"))
+        {
+            return ReadConstant(shader.mConstants.Append(static_cast<SInt32>(shader.mConstants.GetCount())), chunk);
+        }
+        if (tag == IffTag("CBUF"))
+        {
+            return ReadConstantBuffer(
+                shader.mConstantBuffers.Append(static_cast<SInt32>(shader.mConstantBuffers.GetCount())), chunk);
+        }
+        if (tag == IffTag("UNIF"))
+        {
+            return ReadUniform(shader.mUniforms.Append(static_cast<SInt32>(shader.mUniforms.GetCount())), chunk);
+        }
+        if (tag == IffTag("ATTR"))
+        {
+            return ReadAttribute(shader.mAttributes.Append(static_cast<SInt32>(shader.mAttributes.GetCount())), chunk);
+        }
+        if (tag == IffTag("VRYN"))
+        {
+            return ReadVarying(shader.mVaryings.Append(static_cast<SInt32>(shader.mVaryings.GetCount())), chunk);
+        }
+        if (tag == IffTag("TXTR"))
+        {
+            return ReadTexture(shader.mTextures.Append(static_cast<SInt32>(shader.mTextures.GetCount())), chunk);
+        }
+        if (tag == IffTag("PRFX") || tag == IffTag("CODE"))
+        {
+            return ReadText(tag == IffTag("PRFX") ? shader.mSources[0].prefixes : shader.mSources[0].code, chunk,
+                            tag == IffTag("PRFX") ? "prefix" : "code");
         }
         return true;
     }

@@ -10,13 +10,7 @@ Bool ProbeShaderSourceFile(IEnums::ResourceType type, const String& fileName, co
                            IEnums::FileType kind, IEnums::ResourceType* resourceType, IEnums::FileType* fileType,
                            Bool* isValid, Bool* isSupported)
 {
-    if (!Shader::IsTypeCompatible(type) || Util::GetFileExtension(fileName).ToLowerUTF8() != extension)
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::SHADER, fileType, kind);
-    SetProbeFlag(isValid, true);
-    SetProbeFlag(isSupported, true);
-    return true;
+    return Shader::IsTypeCompatible(type) && Util::GetFileExtension(fileName).ToLowerUTF8() == extension &&
+           AcceptProbe(resourceType, IEnums::ResourceType::SHADER, fileType, kind, isValid, isSupported);
 }
 } // namespace Vesk::Resource

@@ -82,47 +82,6 @@ void AudioSequence::ResetToDefaults()
     SetDefaults();
 }
 
-Bool AudioSequence::SetParameter(Float& field, Float value)
-{
-    // A NaN on either side counts as a change.
-    if (!(field == value))
-    {
-        mParametersChanged = true;
-    }
-    field = value;
-    return true;
-}
-
-Bool AudioSequence::SetEndlessLoopEnabled(Bool enabled)
-{
-    if (enabled != mEndlessLoop)
-    {
-        mParametersChanged = true;
-    }
-    mEndlessLoop = enabled;
-    return true;
-}
-
-Bool AudioSequence::SetSampleFormat(IEnums::SampleFormat format)
-{
-    if (format != mSampleFormat)
-    {
-        mParametersChanged = true;
-    }
-    mSampleFormat = format;
-    return true;
-}
-
-Bool AudioSequence::SetMaxNumberOfStreamBuffers(UInt32 count)
-{
-    if (count != mMaxNumberOfStreamBuffers)
-    {
-        mParametersChanged = true;
-    }
-    mMaxNumberOfStreamBuffers = count;
-    return true;
-}
-
 Double AudioSequence::GetDuration() const
 {
     Double duration = 0.0;

@@ -46,7 +46,7 @@ public:
     IBoundingVolume* GetBoundingVolume() override { return mBoundingVolume; }
     const IBoundingVolume* GetBoundingVolume() const override { return mBoundingVolume; }
 
-    Bool SetEndlessLoopEnabled(Bool enabled) override;
+    Bool SetEndlessLoopEnabled(Bool enabled) override { return SetParameter(mEndlessLoop, enabled); }
     Bool IsEndlessLoopEnabled() const override { return mEndlessLoop; }
     Bool SetTimelineStallingEnabled(Bool) override { return false; }
     Bool IsTimelineStallingEnabled() const override { return false; }
@@ -58,9 +58,9 @@ public:
     Bool SetTimelineUnit(UInt32 unit) override;
     UInt32 GetTimelineUnit() const override { return mTimelineUnit; }
 
-    Bool SetSampleFormat(IEnums::SampleFormat format) override;
+    Bool SetSampleFormat(IEnums::SampleFormat format) override { return SetParameter(mSampleFormat, format); }
     IEnums::SampleFormat GetSampleFormat() const override { return mSampleFormat; }
-    Bool SetMaxNumberOfStreamBuffers(UInt32 count) override;
+    Bool SetMaxNumberOfStreamBuffers(UInt32 count) override { return SetParameter(mMaxNumberOfStreamBuffers, count); }
     UInt32 GetMaxNumberOfStreamBuffers() const override { return mMaxNumberOfStreamBuffers; }
     Bool SetVolume(Float volume) override { return SetParameter(mVolume, volume); }
     Float GetVolume() const override { return mVolume; }
@@ -101,7 +101,17 @@ protected:
 
 private:
     void SetDefaults();
-    Bool SetParameter(Float& field, Float value);
+    // Marks the parameters for sending when the value differs from the field's (a NaN on either side counts as a
+    // change).
+    template <class T> Bool SetParameter(T& field, T value)
+    {
+        if (!(field == value))
+        {
+            mParametersChanged = true;
+        }
+        field = value;
+        return true;
+    }
     // Sends the parameters to the playable; the volume only when asked, as Init leaves it to the first update.
     void SendParameters(Bool withVolume);
 

@@ -318,6 +318,7 @@ private:
     Bool RegisterSuspendable(KeyIndex<IObject*>& set, IObject* object);
     Bool UnregisterSuspendable(KeyIndex<IObject*>& set, IObject* object);
     Bool SuspendObject(IObject* object, Bool evict);
+    Bool SuspendObjects(const KeyIndex<IObject*>& set, Bool evict);
 
     void PushObjectForRendering(Context& context, IDrawable* drawable, IVertices* vertices, IIndices* indices);
     void MergeBatches(Context& context);

@@ -3,6 +3,7 @@
 // EndRendering.
 
 #include "engine/base/error_output.h"
+#include "engine/base/scoped_lock.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_video_interface.h"
 #include "engine/video/core/renderer.h"
@@ -458,37 +459,29 @@ Bool Renderer::SuspendObject(IObject* object, Bool evict)
     return true;
 }
 
-Bool Renderer::AutomaticallySuspendObjects()
+// Each object of the set, until one fails. Called with the mutex held.
+Bool Renderer::SuspendObjects(const KeyIndex<IObject*>& set, Bool evict)
 {
-    mMutex.Lock();
-    for (IObject* object : mAutomaticallySuspendable.GetKeys())
+    for (IObject* object : set.GetKeys())
     {
-        if (!SuspendObject(object, mEvict))
+        if (!SuspendObject(object, evict))
         {
-            mMutex.Unlock();
             return false;
         }
     }
-    mMutex.Unlock();
     return true;
+}
+
+Bool Renderer::AutomaticallySuspendObjects()
+{
+    const System::ScopedLock hold(mMutex);
+    return SuspendObjects(mAutomaticallySuspendable, mEvict);
 }
 
 Bool Renderer::ManuallySuspendObjects()
 {
-    mMutex.Lock();
-    for (const KeyIndex<IObject*>* set : {&mAutomaticallySuspendable, &mManuallySuspendable})
-    {
-        for (IObject* object : set->GetKeys())
-        {
-            if (!SuspendObject(object, true))
-            {
-                mMutex.Unlock();
-                return false;
-            }
-        }
-    }
-    mMutex.Unlock();
-    return true;
+    const System::ScopedLock hold(mMutex);
+    return SuspendObjects(mAutomaticallySuspendable, true) && SuspendObjects(mManuallySuspendable, true);
 }
 
 void Renderer::ClearRenderContext()

@@ -3,10 +3,8 @@
 #include "engine/video/d3d9/dx90_camera.h"
 #include "engine/video/d3d9/dx90_constant_buffer.h"
 #include "engine/video/d3d9/dx90_state.h"
-#include "engine/video/i_camera.h"
 #include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_light.h"
-#include "engine/video/i_vertices.h"
 #include "platform/d3d/dx9_device.h"
 
 #include <cstring>
@@ -28,13 +26,6 @@ void Modulate(IDirect3DDevice9* device, DWORD stage, DWORD second)
     device->SetTextureStageState(stage, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
 }
 } // namespace
-
-const Program::ClassInfo& Program::GetStaticClassInfo()
-{
-    static const ClassInfo record("Vesk::Video::Dx90::Program", nullptr, &Video::Program::GetStaticClassInfo(), nullptr,
-                                  nullptr);
-    return record;
-}
 
 VESK_VIDEO_BACK_END_RECORD(Dx90, FixedProgram, Program)
 
@@ -58,14 +49,7 @@ Bool FixedProgram::Enable()
     Bool forced = false;
     if (state.mCurrentProgram == this && mEnabledFrame == state.GetFrameCounter())
     {
-        if (state.mCurrentVertices != mCachedVertices)
-        {
-            mCachedVertices = state.mCurrentVertices;
-            if (mCachedVertices != nullptr)
-            {
-                mCachedVertices->Apply();
-            }
-        }
+        BindVertices(true);
         const Math::Matrix<Float>* transform = state.mCurrentModelTransform;
         if (transform != mCachedTransform)
         {
@@ -75,31 +59,13 @@ Bool FixedProgram::Enable()
                 SetTransformMatrix(IEnums::UniformItem::MODEL_MATRIX, *transform);
             }
         }
-        if (state.mCurrentCamera != mCachedCamera || state.mCurrentTargetTransform != mCachedTargetTransform)
-        {
-            mCachedCamera = state.mCurrentCamera;
-            mCachedTargetTransform = state.mCurrentTargetTransform;
-            if (mCachedCamera != nullptr)
-            {
-                mCachedCamera->ApplyToProgram(this);
-            }
-        }
+        BindCamera(true);
         if (state.mCurrentConstants != mCachedConstants)
         {
             mCachedConstants = state.mCurrentConstants;
             forced = true;
         }
-        for (UInt32 i = 0; i < kFixedLights; ++i)
-        {
-            if (state.mCurrentLights[i] != mCachedLights[i])
-            {
-                mCachedLights[i] = state.mCurrentLights[i];
-                if (mCachedLights[i] != nullptr)
-                {
-                    mCachedLights[i]->ApplyToProgram(this, i);
-                }
-            }
-        }
+        BindUnits(state.mCurrentLights, mCachedLights, kFixedLights, true);
     }
     else
     {
@@ -109,32 +75,16 @@ Bool FixedProgram::Enable()
         {
             state.mCurrentProgram->Deactivate();
         }
-        mCachedVertices = state.mCurrentVertices;
-        if (mCachedVertices != nullptr)
-        {
-            mCachedVertices->Apply();
-        }
+        BindVertices(false);
         state.mCurrentProgram = this;
         mCachedTransform = state.mCurrentModelTransform;
         if (mCachedTransform != nullptr)
         {
             SetTransformMatrix(IEnums::UniformItem::MODEL_MATRIX, *mCachedTransform);
         }
-        mCachedCamera = state.mCurrentCamera;
-        mCachedTargetTransform = state.mCurrentTargetTransform;
-        if (mCachedCamera != nullptr)
-        {
-            mCachedCamera->ApplyToProgram(this);
-        }
+        BindCamera(false);
         mCachedConstants = state.mCurrentConstants;
-        for (UInt32 i = 0; i < kFixedLights; ++i)
-        {
-            mCachedLights[i] = state.mCurrentLights[i];
-            if (mCachedLights[i] != nullptr)
-            {
-                mCachedLights[i]->ApplyToProgram(this, i);
-            }
-        }
+        BindUnits(state.mCurrentLights, mCachedLights, kFixedLights, false);
         mEnabledFrame = state.GetFrameCounter();
         forced = true;
     }

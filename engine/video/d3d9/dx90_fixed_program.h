@@ -11,9 +11,7 @@
 
 namespace Vesk::Video
 {
-class ICamera;
 class ILight;
-class IVertices;
 } // namespace Vesk::Video
 
 namespace Vesk::Video::Dx90
@@ -49,10 +47,7 @@ private:
     void ApplyTextureStages();
 
     const Math::Matrix<Float>* mCachedTransform = nullptr;
-    const Math::Matrix<Float>* mCachedTargetTransform = nullptr;
-    IVertices* mCachedVertices = nullptr;
     IConstants* mCachedConstants = nullptr;
-    ICamera* mCachedCamera = nullptr;
     ILight* mCachedLights[4] = {};
     UInt32 mEnabledFrame = 0;
 };

@@ -212,41 +212,12 @@ void Material::ApplyDepth(IDirect3DDevice9* device)
             cache.mDepthTestFunction = function;
         }
     };
-    if (mode != cache.mDepthBufferMode)
+    // A changed mode switches the depth test on or off; a write-only mode then also makes the test pass always.
+    const Bool modeChanged = mode != cache.mDepthBufferMode;
+    if (modeChanged)
     {
-        if (mode == kModeNone)
-        {
-            device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
-        }
-        else
-        {
-            device->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
-            if (mode == kModeReadOnly)
-            {
-                if (cache.mDepthBufferMask != 0)
-                {
-                    device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
-                    cache.mDepthBufferMask = 0;
-                }
-                functionStep();
-            }
-            else if (mode == kModeWriteOnly)
-            {
-                writeStep();
-                if (cache.mDepthTestFunction != always)
-                {
-                    device->SetRenderState(D3DRS_ZFUNC, D3DCMP_ALWAYS);
-                    cache.mDepthTestFunction = always;
-                }
-            }
-            else
-            {
-                writeStep();
-                functionStep();
-            }
-        }
+        device->SetRenderState(D3DRS_ZENABLE, mode == kModeNone ? D3DZB_FALSE : D3DZB_TRUE);
         cache.mDepthBufferMode = mode;
-        return;
     }
     if (mode == kModeReadOnly)
     {
@@ -261,6 +232,11 @@ void Material::ApplyDepth(IDirect3DDevice9* device)
     else if (mode == kModeWriteOnly)
     {
         writeStep();
+        if (modeChanged && cache.mDepthTestFunction != always)
+        {
+            device->SetRenderState(D3DRS_ZFUNC, D3DCMP_ALWAYS);
+            cache.mDepthTestFunction = always;
+        }
     }
     else if (mode != kModeNone)
     {

@@ -6,11 +6,9 @@
 #include "engine/video/core/direct3d_release.h"
 #include "engine/video/d3d9/dx90_state.h"
 #include "engine/video/i_bone.h"
-#include "engine/video/i_camera.h"
 #include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_light.h"
 #include "engine/video/i_renderer.h"
-#include "engine/video/i_vertices.h"
 #include "platform/d3d/dx9_device.h"
 #include "platform/d3d/hlsl_blob_layout.h"
 
@@ -552,14 +550,7 @@ Bool ShaderProgram::Enable()
     const UInt32 bones = std::min<UInt32>(mBones, State::kMaxBones);
     if (state.mCurrentProgram == this && mEnabledFrame == state.GetFrameCounter())
     {
-        if (state.mCurrentVertices != mCachedVertices)
-        {
-            mCachedVertices = state.mCurrentVertices;
-            if (mCachedVertices != nullptr)
-            {
-                mCachedVertices->Apply();
-            }
-        }
+        BindVertices(true);
         if (state.mViewportWidth != mCachedViewport[0] || state.mViewportHeight != mCachedViewport[1])
         {
             ApplyViewport();
@@ -573,15 +564,7 @@ Bool ShaderProgram::Enable()
                                                  mCachedTransform->GetValues());
             }
         }
-        if (state.mCurrentCamera != mCachedCamera || state.mCurrentTargetTransform != mCachedTargetTransform)
-        {
-            mCachedCamera = state.mCurrentCamera;
-            mCachedTargetTransform = state.mCurrentTargetTransform;
-            if (mCachedCamera != nullptr)
-            {
-                mCachedCamera->ApplyToProgram(this);
-            }
-        }
+        BindCamera(true);
         if (state.mCurrentConstants != mCachedConstants)
         {
             mCachedConstants = state.mCurrentConstants;
@@ -590,28 +573,8 @@ Bool ShaderProgram::Enable()
                 mCachedConstants->ApplyToProgram(this);
             }
         }
-        for (UInt32 i = 0; i < lights; ++i)
-        {
-            if (state.mCurrentLights[i] != mCachedLights[i])
-            {
-                mCachedLights[i] = state.mCurrentLights[i];
-                if (mCachedLights[i] != nullptr)
-                {
-                    mCachedLights[i]->ApplyToProgram(this, i);
-                }
-            }
-        }
-        for (UInt32 i = 0; i < bones; ++i)
-        {
-            if (state.mCurrentBones[i] != mCachedBones[i])
-            {
-                mCachedBones[i] = state.mCurrentBones[i];
-                if (mCachedBones[i] != nullptr)
-                {
-                    mCachedBones[i]->ApplyToProgram(this, i);
-                }
-            }
-        }
+        BindUnits(state.mCurrentLights, mCachedLights, lights, true);
+        BindUnits(state.mCurrentBones, mCachedBones, bones, true);
         return true;
     }
     IDirect3DDevice9* device = mContext.GetDevice();
@@ -621,11 +584,7 @@ Bool ShaderProgram::Enable()
     {
         state.mCurrentProgram->Deactivate();
     }
-    mCachedVertices = state.mCurrentVertices;
-    if (mCachedVertices != nullptr)
-    {
-        mCachedVertices->Apply();
-    }
+    BindVertices(false);
     state.mCurrentProgram = this;
     ApplyViewport();
     mCachedTransform = state.mCurrentModelTransform;
@@ -634,33 +593,14 @@ Bool ShaderProgram::Enable()
         SetPredefinedFloatMatrix4Uniform(IEnums::ShaderType::ALL, IEnums::UniformItem::MODEL_MATRIX, 0,
                                          mCachedTransform->GetValues());
     }
-    mCachedCamera = state.mCurrentCamera;
-    mCachedTargetTransform = state.mCurrentTargetTransform;
-    if (mCachedCamera != nullptr)
-    {
-        mCachedCamera->ApplyToProgram(this);
-    }
+    BindCamera(false);
     mCachedConstants = state.mCurrentConstants;
     if (mCachedConstants != nullptr)
     {
         mCachedConstants->ApplyToProgram(this);
     }
-    for (UInt32 i = 0; i < lights; ++i)
-    {
-        mCachedLights[i] = state.mCurrentLights[i];
-        if (mCachedLights[i] != nullptr)
-        {
-            mCachedLights[i]->ApplyToProgram(this, i);
-        }
-    }
-    for (UInt32 i = 0; i < bones; ++i)
-    {
-        mCachedBones[i] = state.mCurrentBones[i];
-        if (mCachedBones[i] != nullptr)
-        {
-            mCachedBones[i]->ApplyToProgram(this, i);
-        }
-    }
+    BindUnits(state.mCurrentLights, mCachedLights, lights, false);
+    BindUnits(state.mCurrentBones, mCachedBones, bones, false);
     mEnabledFrame = state.GetFrameCounter();
     return true;
 }

@@ -24,9 +24,7 @@ class IDirect3DPixelShader9;
 namespace Vesk::Video
 {
 class IBone;
-class ICamera;
 class ILight;
-class IVertices;
 } // namespace Vesk::Video
 
 namespace Vesk::Video::Dx90
@@ -171,9 +169,6 @@ private:
     UInt32 mBones = 0;
 
     const Math::Matrix<Float>* mCachedTransform = nullptr;
-    const Math::Matrix<Float>* mCachedTargetTransform = nullptr;
-    ICamera* mCachedCamera = nullptr;
-    IVertices* mCachedVertices = nullptr;
     IConstants* mCachedConstants = nullptr;
     ILight* mCachedLights[4] = {};
     IBone* mCachedBones[64] = {};
