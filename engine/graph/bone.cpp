@@ -149,9 +149,8 @@ Bool Bone::SuspendSelf(IDeInitTracker* tracker)
 Bool Bone::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Transform::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     return ResumeVideoObject(common, this, mObject, kSuspendDeviceObjectsBit, "Failed to initialize bone object");

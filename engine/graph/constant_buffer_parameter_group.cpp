@@ -469,9 +469,8 @@ Bool ConstantBufferParameterGroup::SuspendSelf(IDeInitTracker* tracker)
 Bool ConstantBufferParameterGroup::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     Bool resumed = false;

@@ -218,9 +218,8 @@ Bool ConstantBufferParameters::SuspendSelf(IDeInitTracker* tracker)
 Bool ConstantBufferParameters::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Parameters::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Parameters::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     Bool resumed = false;

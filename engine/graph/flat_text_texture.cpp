@@ -762,9 +762,9 @@ Bool FlatTextTexture::ResumeSelf(IInitTracker* tracker)
 Bool FlatTextTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::ConfigChangedOutputSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::ConfigChangedOutputSelf(tracker), common,
+                               "ConfigChangedOutputSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChangedOutputSelf() of superclass failed");
         return false;
     }
     Bool changed = false;

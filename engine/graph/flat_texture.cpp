@@ -399,9 +399,9 @@ Bool CubemapTexture::DeInitTextureObject(ITracker* tracker)
 Bool CubemapTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Texture::ConfigChangedOutputSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Texture::ConfigChangedOutputSelf(tracker), common,
+                               "ConfigChangedOutputSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChangedOutputSelf() of superclass failed");
         return false;
     }
     const IAppConfiguration* app = common->GetAppConfiguration();

@@ -615,9 +615,8 @@ Bool FrameBuffer::SuspendSelf(IDeInitTracker* tracker)
 Bool FrameBuffer::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     return ResumeVideoObject(common, this, mVideoObject, kSuspendFrameBuffersBit,

@@ -62,9 +62,8 @@ protected:
     Bool InitSelf(IInitTracker* tracker) override
     {
         ITracker* common = tracker->GetTracker();
-        if (!Base::InitSelf(tracker))
+        if (!VESK_GRAPH_CHECK_BASE_INIT(Base::InitSelf(tracker), common))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
             return false;
         }
         if (this->GetNumberOfChildren() != 0)

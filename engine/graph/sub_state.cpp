@@ -188,9 +188,9 @@ Bool SubState::InitSelf(IInitTracker* tracker)
 
 Bool SubState::InitChildren(IInitTracker* tracker)
 {
-    if (!Node::InitChildren(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::InitChildren(tracker), tracker->GetTracker(),
+                               "InitChildren() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitChildren() of superclass failed");
         return false;
     }
     UInt32 preserved = mConfiguredInclude;

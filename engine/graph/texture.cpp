@@ -489,9 +489,8 @@ Bool Texture::SuspendTextureObject(IDeInitTracker* tracker, UInt32 suspendBits)
 Bool Texture::ResumeTextureObject(IInitTracker* tracker, UInt32 suspendBits)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     return ResumeVideoObject(common, this, mVideoObject, suspendBits, "Failed to initialize texture object");
@@ -566,9 +565,9 @@ Bool Texture::DeInitImageTexture(IDeInitTracker* tracker)
 Bool Texture::ConfigChangeImageTexture(IConfigChangedTracker* tracker, UInt32& languageCount)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Texture::ConfigChangedOutputSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Texture::ConfigChangedOutputSelf(tracker), common,
+                               "ConfigChangedOutputSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChangedOutputSelf() of superclass failed");
         return false;
     }
     const IAppConfiguration* app = common->GetAppConfiguration();

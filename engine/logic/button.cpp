@@ -811,9 +811,8 @@ Bool Button::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 Bool Button::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mFrameBuffer.Init(tracker))
@@ -873,9 +872,9 @@ Bool Button::InitSelf(IInitTracker* tracker)
 
 Bool Button::InitChildren(IInitTracker* tracker)
 {
-    if (!Transform::InitChildren(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Transform::InitChildren(tracker), tracker->GetTracker(),
+                               "InitChildren() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitChildren() of superclass failed");
         return false;
     }
     InitStateNodes();

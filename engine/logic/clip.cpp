@@ -144,20 +144,14 @@ Bool Clip::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool Clip::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker());
 }
 
 Bool Clip::InitChildren(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitChildren(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::InitChildren(tracker), common, "InitChildren() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitChildren() of superclass failed");
         return false;
     }
     if (!mTimelines.Init(tracker))
@@ -191,9 +185,9 @@ Bool Clip::DeInitChildren(IDeInitTracker* tracker)
 
 Bool Clip::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
-    if (!Node::ProcessLogicSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
+                               "ProcessLogicSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "ProcessLogicSelf() of superclass failed");
         return false;
     }
     if (!HasBlendables())
@@ -229,10 +223,9 @@ Bool Clip::ProcessLogicSelf(IProcessLogicTracker* tracker)
 
 Bool Clip::ProcessLogicChildren(IProcessLogicTracker* tracker)
 {
-    if (!Node::ProcessLogicChildren(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::ProcessLogicChildren(tracker), tracker->GetTracker(),
+                               "ProcessLogicChildren() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "ProcessLogicChildren() of superclass failed");
         return false;
     }
     if (IsOutTransitionFinished())

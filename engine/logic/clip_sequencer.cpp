@@ -141,9 +141,8 @@ Bool ClipTransition::DeserializeIndexedAttribute(IDeserializeAttributeTracker* t
 Bool ClipTransition::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mVariables.Init(tracker))
@@ -298,20 +297,14 @@ Bool ClipSequencer::DeserializeBaseAttribute(IDeserializeAttributeTracker* track
 
 Bool ClipSequencer::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker());
 }
 
 Bool ClipSequencer::InitChildren(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitChildren(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::InitChildren(tracker), common, "InitChildren() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitChildren() of superclass failed");
         return false;
     }
     if (!mStartClip.Init(tracker))
@@ -438,9 +431,9 @@ Bool ClipSequencer::DeInitClipItems()
 
 Bool ClipSequencer::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
-    if (!Node::ProcessLogicSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
+                               "ProcessLogicSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "ProcessLogicSelf() of superclass failed");
         return false;
     }
     if (mStartClip.IsChanged())

@@ -161,9 +161,8 @@ Bool Timeline::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 Bool Timeline::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::InitSelf(tracker), common, "InitSelf() of superclass failed."))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed.");
         return false;
     }
     Bool checked = true;
@@ -334,9 +333,9 @@ void Timeline::StepClock(Double timeStep)
 
 Bool Timeline::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
-    if (!Node::ProcessLogicSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
+                               "ProcessLogicSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "ProcessLogicSelf() of superclass failed");
         return false;
     }
     // A time line reached along several paths in one pass steps once.

@@ -487,9 +487,8 @@ Bool Variable::CheckWiring(IInitTracker* tracker, const NodeArrayTarget<IVariabl
 Bool Variable::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mInputVariables.Init(tracker))
@@ -562,9 +561,9 @@ Bool Variable::DeInitSelf(IDeInitTracker* tracker)
 
 Bool Variable::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
-    if (!Node::ProcessLogicSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
+                               "ProcessLogicSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "ProcessLogicSelf() of superclass failed");
         return false;
     }
     if (mAutoReset)

@@ -223,9 +223,8 @@ void AudioSequence::SendParameters(Bool withVolume)
 Bool AudioSequence::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mSources.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sound targets"))
@@ -408,9 +407,8 @@ Bool AudioSequence::SuspendSelf(IDeInitTracker* tracker)
 Bool AudioSequence::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Transform::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     if (!common->MatchesEngineMask(kSuspendMask))
@@ -440,9 +438,9 @@ Bool AudioSequence::ResumeSelf(IInitTracker* tracker)
 Bool AudioSequence::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::ConfigChangedOutputSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Transform::ConfigChangedOutputSelf(tracker), common,
+                               "ConfigChangedOutputSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChangedOutputSelf() of superclass failed");
         return false;
     }
     const IAppConfiguration* app = common->GetAppConfiguration();

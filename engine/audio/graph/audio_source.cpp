@@ -107,9 +107,8 @@ Bool AudioSource::DestroyAudioStream()
 Bool AudioSource::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mAudio.Init(tracker))
@@ -144,9 +143,9 @@ Bool AudioSource::DeInitSelf(IDeInitTracker* tracker)
 Bool AudioSource::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::ConfigChangedOutputSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Node::ConfigChangedOutputSelf(tracker), common,
+                               "ConfigChangedOutputSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChangedOutputSelf() of superclass failed");
         return false;
     }
     const IAppConfiguration* app = common->GetAppConfiguration();

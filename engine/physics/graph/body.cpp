@@ -146,9 +146,8 @@ Bool Body::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool Body::InitSelf(IInitTracker* tracker)
 {
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     // A given mass wins over a given inverse mass; neither gives a unit mass.

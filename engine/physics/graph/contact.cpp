@@ -128,9 +128,8 @@ void Contact::UpdatePhysicsParameters()
 
 Bool Contact::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mSurfaceTarget.Init(tracker))

@@ -122,9 +122,8 @@ Bool Field::SetShape(IEnums::FieldShape shape)
 
 Bool Field::InitSelf(IInitTracker* tracker)
 {
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();

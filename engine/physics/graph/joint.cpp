@@ -129,9 +129,8 @@ Bool Joint::SetDampingConstant(Float dampingConstant)
 
 Bool Joint::InitSelf(IInitTracker* tracker)
 {
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mBodies.Init(tracker, this, __PRETTY_FUNCTION__) || (mPhysicsJoint == nullptr && !CreatePhysicsJoint(tracker)))

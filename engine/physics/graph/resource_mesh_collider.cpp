@@ -89,10 +89,9 @@ Bool ResourceMeshCollider::DeInitSelf(IDeInitTracker* tracker)
 // when that gives another mesh. Other configuration changes leave the mesh alone.
 Bool ResourceMeshCollider::ConfigChangedLogicSelf(IConfigChangedTracker* tracker)
 {
-    if (!Collider::ConfigChangedLogicSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE(Collider::ConfigChangedLogicSelf(tracker), tracker->GetTracker(),
+                               "ConfigChangedLogicSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "ConfigChangedLogicSelf() of superclass failed");
         return false;
     }
     const IAppConfiguration* app = tracker->GetTracker()->GetAppConfiguration();

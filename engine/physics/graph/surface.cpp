@@ -45,9 +45,8 @@ Bool Surface::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool Surface::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mSlot >= kNumberOfSlots)
