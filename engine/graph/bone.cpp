@@ -115,21 +115,15 @@ Bool Bone::InitSelf(IInitTracker* tracker)
     mVideoBone->SetOffsetMatrix(mOffset);
     mOffsetChanged = false;
     mOffsetToHand = false;
-    if (!mObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize bone object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mObject->Init(), common, "Failed to initialize bone object");
 }
 
 Bool Bone::DeInitSelf(IDeInitTracker* tracker)
 {
     if (mObject != nullptr)
     {
-        if (!mObject->DeInit())
+        if (!VESK_GRAPH_CHECK(mObject->DeInit(), tracker->GetTracker(), "Failed to deinitialize bone object"))
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to deinitialize bone object");
             return false;
         }
         DestroyVideoObject(tracker, mObject);
@@ -149,7 +143,7 @@ Bool Bone::SuspendSelf(IDeInitTracker* tracker)
 Bool Bone::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!VESK_GRAPH_CHECK_BASE(Transform::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Transform::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
         return false;
     }

@@ -323,9 +323,8 @@ Bool ConstantBufferParameter::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!InitParameter(tracker))
+    if (!VESK_GRAPH_CHECK(InitParameter(tracker), common, "Failed to init parameter"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parameter");
         return false;
     }
     if (mType == IEnums::UniformType::UNDEFINED)
@@ -334,9 +333,8 @@ Bool ConstantBufferParameter::InitSelf(IInitTracker* tracker)
                               ResultArguments(mName));
         return false;
     }
-    if (!mParent.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mParent.Init(tracker), common, "Failed to init parent parameter target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parent parameter target");
         return false;
     }
     const UInt32 count = GetComponentCount();

@@ -376,9 +376,8 @@ Bool ConstantBufferParameterGroup::InitConstantBufferObject(ITracker* tracker)
             return false;
         }
     }
-    if (!mVideoObject->Init())
+    if (!VESK_GRAPH_CHECK(mVideoObject->Init(), tracker, "Failed to initialize constant buffer object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize constant buffer object");
         return false;
     }
     mFlags &= ~(kValuesChanged | kResumed | kLayoutChanged);
@@ -407,9 +406,8 @@ Bool ConstantBufferParameterGroup::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!InitGroup(tracker))
+    if (!VESK_GRAPH_CHECK(InitGroup(tracker), common, "Failed to initialize group"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize group");
         return false;
     }
     if (!ParseUniformString(tracker))
@@ -469,7 +467,7 @@ Bool ConstantBufferParameterGroup::SuspendSelf(IDeInitTracker* tracker)
 Bool ConstantBufferParameterGroup::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!VESK_GRAPH_CHECK_BASE(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
         return false;
     }

@@ -159,21 +159,15 @@ Bool FrameBufferTexture::InitTextureObject(ITracker* tracker)
     {
         mVideoTexture->SetTargetFormat(layer, mPrescaledSizeX, mPrescaledSizeY, mPixelFormat, false);
     }
-    if (!InitVideoObject())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize texture object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(InitVideoObject(), tracker, "Failed to initialize texture object");
 }
 
 Bool FrameBufferTexture::DeInitTextureObject(ITracker* tracker)
 {
     if (mVideoTexture != nullptr)
     {
-        if (!mVideoObject->DeInit())
+        if (!VESK_GRAPH_CHECK(mVideoObject->DeInit(), tracker, "Failed to deinitialize texture object"))
         {
-            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to deinitialize texture object");
             return false;
         }
         for (UInt32 layer = 0; layer < mVideoTexture->GetNumberOfTargets(); ++layer)

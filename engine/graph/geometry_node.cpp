@@ -89,7 +89,7 @@ Bool GeometryNode::SuspendSelf(IDeInitTracker* tracker)
 Bool GeometryNode::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!VESK_GRAPH_CHECK_BASE(Transform::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Transform::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
         return false;
     }

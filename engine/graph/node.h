@@ -6,7 +6,7 @@
 //
 // A derived class overrides the Self and Children steps it needs. An overridden Self step of Init, Resume, a
 // config-changed or a process pass calls its base's step first and, when that fails, adds the error result
-// "<Step>() of superclass failed" and returns false (VESK_GRAPH_CHECK_BASE); an overridden DeInitSelf releases its own
+// "<Step>() of superclass failed" and returns false (VESK_GRAPH_CHECK); an overridden DeInitSelf releases its own
 // resources first and calls its base's last. A class that needs a pass returns its bits from the own-need operation
 // (its base's value ORed with its bits). Nodes take no locks of their own: structural changes of an initialised node
 // are refused while the root runs a pass, and namespace registration happens under the root's lock.

@@ -106,12 +106,7 @@ Bool Program::CreateProgramObject(ITracker* common, IPassServices* services, con
     {
         return false;
     }
-    if (!mVideoObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize program object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mVideoObject->Init(), common, "Failed to initialize program object");
 }
 
 void Program::DestroyProgramObject(IPassServices* services)

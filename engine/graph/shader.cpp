@@ -263,9 +263,8 @@ Bool Shader::MakeStage(IInitTracker* tracker, IEnums::ShaderType stage, Stage& m
     {
         made.mShader->SetSource(mSource);
     }
-    if (!made.mObject->Init())
+    if (!VESK_GRAPH_CHECK(made.mObject->Init(), common, "Failed to initialize shader object"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize shader object");
         return false;
     }
     if (!made.mShader->IsShaderValid())
@@ -285,14 +284,12 @@ Bool Shader::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mResource.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mResource.Init(tracker), common, "Failed to init shader resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init shader resource target");
         return false;
     }
-    if (!mFallback.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mFallback.Init(tracker), common, "Failed to init fallback shader target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init fallback shader target");
         return false;
     }
     const Bool hasFallback = mFallback.GetNode(0) != nullptr;

@@ -179,17 +179,12 @@ Bool SubState::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool SubState::InitSelf(IInitTracker* tracker)
 {
-    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
-    {
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker());
 }
 
 Bool SubState::InitChildren(IInitTracker* tracker)
 {
-    if (!VESK_GRAPH_CHECK_BASE(Node::InitChildren(tracker), tracker->GetTracker(),
-                               "InitChildren() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Node::InitChildren(tracker), tracker->GetTracker(), "InitChildren() of superclass failed"))
     {
         return false;
     }

@@ -173,8 +173,7 @@ Bool Switch::InitSelf(IInitTracker* tracker)
 
 Bool Switch::InitChildren(IInitTracker* tracker)
 {
-    if (!VESK_GRAPH_CHECK_BASE(Node::InitChildren(tracker), tracker->GetTracker(),
-                               "InitChildren() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Node::InitChildren(tracker), tracker->GetTracker(), "InitChildren() of superclass failed"))
     {
         return false;
     }

@@ -489,7 +489,7 @@ Bool Texture::SuspendTextureObject(IDeInitTracker* tracker, UInt32 suspendBits)
 Bool Texture::ResumeTextureObject(IInitTracker* tracker, UInt32 suspendBits)
 {
     ITracker* common = tracker->GetTracker();
-    if (!VESK_GRAPH_CHECK_BASE(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
         return false;
     }
@@ -509,12 +509,7 @@ Bool Texture::InitVideoObject()
 Bool Texture::InitWithSettings(ITracker* tracker)
 {
     UpdateTextureObjectSettings(tracker->GetEngineConfiguration());
-    if (!InitVideoObject())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize texture object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(InitVideoObject(), tracker, "Failed to initialize texture object");
 }
 
 Bool Texture::DeInitCubeFaces(ITracker* tracker, UInt32 faces)
@@ -538,9 +533,8 @@ Bool Texture::InitImageTexture(IInitTracker* tracker)
     {
         return false;
     }
-    if (!GetResourceTarget()->Init(tracker))
+    if (!VESK_GRAPH_CHECK(GetResourceTarget()->Init(tracker), common, "Failed to init image resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init image resource target");
         return false;
     }
     return CreateTextureObject(tracker) && InitTextureObject(common);
@@ -554,9 +548,8 @@ Bool Texture::DeInitImageTexture(IDeInitTracker* tracker)
         return false;
     }
     DestroyTextureObject(tracker);
-    if (!GetResourceTarget()->DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(GetResourceTarget()->DeInit(tracker), common, "Failed to de-init image resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init image resource target");
         return false;
     }
     return Texture::DeInitSelf(tracker);
@@ -565,8 +558,8 @@ Bool Texture::DeInitImageTexture(IDeInitTracker* tracker)
 Bool Texture::ConfigChangeImageTexture(IConfigChangedTracker* tracker, UInt32& languageCount)
 {
     ITracker* common = tracker->GetTracker();
-    if (!VESK_GRAPH_CHECK_BASE(Texture::ConfigChangedOutputSelf(tracker), common,
-                               "ConfigChangedOutputSelf() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Texture::ConfigChangedOutputSelf(tracker), common,
+                          "ConfigChangedOutputSelf() of superclass failed"))
     {
         return false;
     }
@@ -576,9 +569,9 @@ Bool Texture::ConfigChangeImageTexture(IConfigChangedTracker* tracker, UInt32& l
         return true;
     }
     Bool changed = false;
-    if (!GetResourceTarget()->ConfigChanged(tracker, &changed))
+    if (!VESK_GRAPH_CHECK(GetResourceTarget()->ConfigChanged(tracker, &changed), common,
+                          "ConfigChanged() of image resource target failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChanged() of image resource target failed");
         return false;
     }
     return !changed || (DeInitTextureObject(common) && InitTextureObject(common));

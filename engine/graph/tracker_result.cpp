@@ -104,8 +104,7 @@ Bool CheckIndexRange(ITracker* tracker, const INode* node, const Char* signature
     return false;
 }
 
-Bool ReportBaseStepFailure(ITracker* tracker, const INode* node, const Char* signature, SInt32 line,
-                           const Char* message)
+Bool ReportCheckFailure(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message)
 {
     AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, line, message);
     return false;

@@ -65,17 +65,15 @@ template <class... Texts> Array<String> ResultArguments(Texts... texts)
 void AddResult(ITracker* tracker, const INode* node, const IController* controller, SInt32 type, const Char* signature,
                SInt32 line, const Char* message, Array<String> arguments = {});
 
-// The checks a node's steps start with, reported under the step's signature and line like VESK_GRAPH_ADD_RESULT;
-// through the macros below. An index above its maximum reports message, with {0} the index and {1} the maximum, and
-// passes false on.
+// The checks a node's steps make, reported under the step's signature and line like VESK_GRAPH_ADD_RESULT; through
+// the macros below. An index above its maximum reports message, with {0} the index and {1} the maximum, and passes
+// false on.
 Bool CheckIndexRange(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message,
                      SInt32 index, UInt32 maximum);
 Bool CheckIndexRange(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message,
                      UInt32 index, UInt32 maximum);
-// Reports that the same step of the base class failed (message: "ResumeSelf() of superclass failed"); returns false,
-// for the step to pass on.
-Bool ReportBaseStepFailure(ITracker* tracker, const INode* node, const Char* signature, SInt32 line,
-                           const Char* message);
+// Reports message as the error of a failed check; returns false, for the step to pass on.
+Bool ReportCheckFailure(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message);
 } // namespace Vesk::Graph
 
 // In a node's step: VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Slot {0} too high", {arg}).
@@ -87,11 +85,12 @@ Bool ReportBaseStepFailure(ITracker* tracker, const INode* node, const Char* sig
 #define VESK_GRAPH_CHECK_INDEX(tracker, message, index, maximum)                                                       \
     ::Vesk::Graph::CheckIndexRange(tracker, this, __PRETTY_FUNCTION__, __LINE__, message, index, maximum)
 
-// In a node's step, on its base's step, with the step's name in the message (the tracker is asked for only when the
-// base failed): if (!VESK_GRAPH_CHECK_BASE(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed")).
-#define VESK_GRAPH_CHECK_BASE(baseReady, tracker, message)                                                             \
-    ((baseReady) || ::Vesk::Graph::ReportBaseStepFailure(tracker, this, __PRETTY_FUNCTION__, __LINE__, message))
+// In a node's step: when ready is false, reports message as an error and passes false on; the tracker is asked for
+// only then. A step that calls its base's step names itself in the message:
+// if (!VESK_GRAPH_CHECK(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed")).
+#define VESK_GRAPH_CHECK(ready, tracker, message)                                                                      \
+    ((ready) || ::Vesk::Graph::ReportCheckFailure(tracker, this, __PRETTY_FUNCTION__, __LINE__, message))
 
 // In a node's InitSelf: if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common)).
 #define VESK_GRAPH_CHECK_BASE_INIT(baseReady, tracker)                                                                 \
-    VESK_GRAPH_CHECK_BASE(baseReady, tracker, "InitSelf() of superclass failed")
+    VESK_GRAPH_CHECK(baseReady, tracker, "InitSelf() of superclass failed")

@@ -815,9 +815,8 @@ Bool Button::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mFrameBuffer.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mFrameBuffer.Init(tracker), common, "Failed to initialize frame buffer target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize frame buffer target");
         return false;
     }
     const IFactory* factory = tracker->GetGraphFactory();
@@ -872,8 +871,8 @@ Bool Button::InitSelf(IInitTracker* tracker)
 
 Bool Button::InitChildren(IInitTracker* tracker)
 {
-    if (!VESK_GRAPH_CHECK_BASE(Transform::InitChildren(tracker), tracker->GetTracker(),
-                               "InitChildren() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Transform::InitChildren(tracker), tracker->GetTracker(),
+                          "InitChildren() of superclass failed"))
     {
         return false;
     }

@@ -150,18 +150,16 @@ Bool Clip::InitSelf(IInitTracker* tracker)
 Bool Clip::InitChildren(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!VESK_GRAPH_CHECK_BASE(Node::InitChildren(tracker), common, "InitChildren() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Node::InitChildren(tracker), common, "InitChildren() of superclass failed"))
     {
         return false;
     }
-    if (!mTimelines.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mTimelines.Init(tracker), common, "Failed to init timeline node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init timeline node target");
         return false;
     }
-    if (!mBlendables.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mBlendables.Init(tracker), common, "Failed to init blendable node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init blendable node target");
         return false;
     }
     return ApplyBlendFactor(0.0f);
@@ -170,14 +168,12 @@ Bool Clip::InitChildren(IInitTracker* tracker)
 Bool Clip::DeInitChildren(IDeInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!mTimelines.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mTimelines.DeInit(tracker), common, "Failed to de-init timeline node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init timeline node target");
         return false;
     }
-    if (!mBlendables.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mBlendables.DeInit(tracker), common, "Failed to de-init blendable node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init blendable node target");
         return false;
     }
     return Node::DeInitChildren(tracker);
@@ -185,8 +181,8 @@ Bool Clip::DeInitChildren(IDeInitTracker* tracker)
 
 Bool Clip::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
-    if (!VESK_GRAPH_CHECK_BASE(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
-                               "ProcessLogicSelf() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
+                          "ProcessLogicSelf() of superclass failed"))
     {
         return false;
     }
@@ -223,8 +219,8 @@ Bool Clip::ProcessLogicSelf(IProcessLogicTracker* tracker)
 
 Bool Clip::ProcessLogicChildren(IProcessLogicTracker* tracker)
 {
-    if (!VESK_GRAPH_CHECK_BASE(Node::ProcessLogicChildren(tracker), tracker->GetTracker(),
-                               "ProcessLogicChildren() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Node::ProcessLogicChildren(tracker), tracker->GetTracker(),
+                          "ProcessLogicChildren() of superclass failed"))
     {
         return false;
     }

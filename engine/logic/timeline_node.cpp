@@ -161,7 +161,7 @@ Bool Timeline::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 Bool Timeline::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!VESK_GRAPH_CHECK_BASE(Node::InitSelf(tracker), common, "InitSelf() of superclass failed."))
+    if (!VESK_GRAPH_CHECK(Node::InitSelf(tracker), common, "InitSelf() of superclass failed."))
     {
         return false;
     }
@@ -265,16 +265,14 @@ Bool Timeline::InitSelf(IInitTracker* tracker)
 Bool Timeline::DeInitSelf(IDeInitTracker* tracker)
 {
     mSavedTimeline = nullptr;
-    if (!mParentTimeline.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mParentTimeline.DeInit(tracker), tracker->GetTracker(),
+                          "Failed to de-init parent timeline target."))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "Failed to de-init parent timeline target.");
         return false;
     }
-    if (!mAnimation.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mAnimation.DeInit(tracker), tracker->GetTracker(),
+                          "Failed to de-init animation resource target."))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "Failed to de-init animation resource target.");
         return false;
     }
     return Node::DeInitSelf(tracker);
@@ -333,8 +331,8 @@ void Timeline::StepClock(Double timeStep)
 
 Bool Timeline::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
-    if (!VESK_GRAPH_CHECK_BASE(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
-                               "ProcessLogicSelf() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
+                          "ProcessLogicSelf() of superclass failed"))
     {
         return false;
     }

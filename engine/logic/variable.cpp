@@ -491,14 +491,12 @@ Bool Variable::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mInputVariables.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mInputVariables.Init(tracker), common, "Failed to init variable input target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init variable input target");
         return false;
     }
-    if (!mOutputVariables.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mOutputVariables.Init(tracker), common, "Failed to init variable output target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init variable output target");
         return false;
     }
     for (UInt32 i = 0; i < kMaxConstants; ++i)
@@ -545,15 +543,14 @@ Bool Variable::InitSelf(IInitTracker* tracker)
 
 Bool Variable::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (!mInputVariables.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mInputVariables.DeInit(tracker), tracker->GetTracker(),
+                          "Failed to de-init variable input target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init variable input target");
         return false;
     }
-    if (!mOutputVariables.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mOutputVariables.DeInit(tracker), tracker->GetTracker(),
+                          "Failed to de-init variable output target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "Failed to de-init variable output target");
         return false;
     }
     return Node::DeInitSelf(tracker);
@@ -561,8 +558,8 @@ Bool Variable::DeInitSelf(IDeInitTracker* tracker)
 
 Bool Variable::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
-    if (!VESK_GRAPH_CHECK_BASE(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
-                               "ProcessLogicSelf() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
+                          "ProcessLogicSelf() of superclass failed"))
     {
         return false;
     }

@@ -261,9 +261,8 @@ Bool AudioSequence::InitSelf(IInitTracker* tracker)
     mAudioObject->SetSwapped(IsSwapped());
     mAudioObject->SetAutomaticSwappingEnabled(IsAutomaticSwappingEnabled());
     mAudioObject->SetManualSwappingEnabled(IsManualSwappingEnabled());
-    if (!mAudioObject->Init())
+    if (!VESK_GRAPH_CHECK(mAudioObject->Init(), common, "Failed to initialize audio playable object"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize audio playable object");
         return false;
     }
     if (mBoundingVolume == nullptr)
@@ -282,9 +281,8 @@ Bool AudioSequence::DeInitSelf(IDeInitTracker* tracker)
     {
         // De-initialised before its buffers go: the loader thread takes nodes down while the renderer's own thread
         // may still be stopping or playing this playable, and DeInit waits until the renderer has let go of it.
-        if (!mAudioObject->DeInit())
+        if (!VESK_GRAPH_CHECK(mAudioObject->DeInit(), common, "Failed to deinitialize audio playable object"))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize audio playable object");
             return false;
         }
         mPlayable->RemoveAllBuffers();
@@ -295,14 +293,12 @@ Bool AudioSequence::DeInitSelf(IDeInitTracker* tracker)
         mAudioObject = nullptr;
         mPlayable = nullptr;
     }
-    if (!DestroyAudioBuffers(renderer))
+    if (!VESK_GRAPH_CHECK(DestroyAudioBuffers(renderer), common, "failed to destroy audio buffer objects"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "failed to destroy audio buffer objects");
         return false;
     }
-    if (!mSources.GetTarget().DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mSources.GetTarget().DeInit(tracker), common, "Failed to de-init sound targets"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init sound targets");
         return false;
     }
     mRebuild = true;
@@ -407,7 +403,7 @@ Bool AudioSequence::SuspendSelf(IDeInitTracker* tracker)
 Bool AudioSequence::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!VESK_GRAPH_CHECK_BASE(Transform::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Transform::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
         return false;
     }
@@ -438,8 +434,8 @@ Bool AudioSequence::ResumeSelf(IInitTracker* tracker)
 Bool AudioSequence::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!VESK_GRAPH_CHECK_BASE(Transform::ConfigChangedOutputSelf(tracker), common,
-                               "ConfigChangedOutputSelf() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Transform::ConfigChangedOutputSelf(tracker), common,
+                          "ConfigChangedOutputSelf() of superclass failed"))
     {
         return false;
     }

@@ -111,30 +111,22 @@ Bool AudioSource::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mAudio.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mAudio.Init(tracker), common, "Failed to init audio resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init audio resource target");
         return false;
     }
-    if (!CreateAudioStream(mAudio.GetResource(0)))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create audio stream");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(CreateAudioStream(mAudio.GetResource(0)), common, "Failed to create audio stream");
 }
 
 Bool AudioSource::DeInitSelf(IDeInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!DestroyAudioStream())
+    if (!VESK_GRAPH_CHECK(DestroyAudioStream(), common, "Failed to destroy audio stream"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to destroy audio stream");
         return false;
     }
-    if (!mAudio.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mAudio.DeInit(tracker), common, "Failed to de-init audio resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init audio resource target");
         return false;
     }
     return Node::DeInitSelf(tracker);
@@ -143,8 +135,8 @@ Bool AudioSource::DeInitSelf(IDeInitTracker* tracker)
 Bool AudioSource::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!VESK_GRAPH_CHECK_BASE(Node::ConfigChangedOutputSelf(tracker), common,
-                               "ConfigChangedOutputSelf() of superclass failed"))
+    if (!VESK_GRAPH_CHECK(Node::ConfigChangedOutputSelf(tracker), common,
+                          "ConfigChangedOutputSelf() of superclass failed"))
     {
         return false;
     }
@@ -154,25 +146,19 @@ Bool AudioSource::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
         return true;
     }
     Bool changed = false;
-    if (!mAudio.ConfigChanged(tracker, &changed))
+    if (!VESK_GRAPH_CHECK(mAudio.ConfigChanged(tracker, &changed), common,
+                          "ConfigChanged() of audio resource target failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChanged() of audio resource target failed");
         return false;
     }
     if (!changed)
     {
         return true;
     }
-    if (!DestroyAudioStream())
+    if (!VESK_GRAPH_CHECK(DestroyAudioStream(), common, "Failed to destroy audio stream"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to destroy audio stream");
         return false;
     }
-    if (!CreateAudioStream(mAudio.GetResource(0)))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create audio stream");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(CreateAudioStream(mAudio.GetResource(0)), common, "Failed to create audio stream");
 }
 } // namespace Vesk::Graph

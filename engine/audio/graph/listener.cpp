@@ -125,9 +125,8 @@ Bool Listener::InitSelf(IInitTracker* tracker)
                               ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
         return false;
     }
-    if (!mView.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mView.Init(tracker), common, "Failed to init view target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init view target");
         return false;
     }
     Audio::IRenderer* renderer = tracker->GetAudioRenderer();
@@ -159,12 +158,7 @@ Bool Listener::InitSelf(IInitTracker* tracker)
     mAudioListener->SetView(mAudioView);
     mAudioListener->SetVolume(mVolume);
     mAudioListener->SetDistanceModel(mDistanceModel);
-    if (!mAudioObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize listener object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mAudioObject->Init(), common, "Failed to initialize listener object");
 }
 
 Bool Listener::DeInitSelf(IDeInitTracker* tracker)
@@ -172,9 +166,8 @@ Bool Listener::DeInitSelf(IDeInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (mAudioObject != nullptr)
     {
-        if (!mAudioObject->DeInit())
+        if (!VESK_GRAPH_CHECK(mAudioObject->DeInit(), common, "Failed to deinitialize listener object"))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize listener object");
             return false;
         }
         if (tracker->GetAudioRenderer() != nullptr)
@@ -185,9 +178,8 @@ Bool Listener::DeInitSelf(IDeInitTracker* tracker)
     mAudioObject = nullptr;
     mAudioListener = nullptr;
     mAudioView = nullptr;
-    if (!mView.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mView.DeInit(tracker), common, "Failed to de-init view target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init view target");
         return false;
     }
     return Node::DeInitSelf(tracker);

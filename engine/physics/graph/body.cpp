@@ -193,9 +193,9 @@ Bool Body::InitSelf(IInitTracker* tracker)
     mPhysicsBody->SetCollisionEffectEnabled(mCollisionEffectEnabled);
     mPhysicsBody->SetCollidable(mResponseTarget.get());
     mPhysicsBody->SetCollisionReportingEnabled(mCollisionReportingEnabled);
-    if (!mPhysicsBody->GetObjectInterface()->Init())
+    if (!VESK_GRAPH_CHECK(mPhysicsBody->GetObjectInterface()->Init(), tracker->GetTracker(),
+                          "Failed to initialize body object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize body object");
         return false;
     }
     // The first logic step places the body from the graph.

@@ -132,9 +132,8 @@ Bool Contact::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mSurfaceTarget.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mSurfaceTarget.Init(tracker), tracker->GetTracker(), "Failed to init surface target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to init surface target");
         return false;
     }
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
@@ -160,30 +159,22 @@ Bool Contact::InitSelf(IInitTracker* tracker)
     }
     UpdatePhysicsParameters();
     mParametersChanged = false;
-    if (!mPhysicsObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize contact object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsObject->Init(), tracker->GetTracker(), "Failed to initialize contact object");
 }
 
 Bool Contact::DeInitSelf(IDeInitTracker* tracker)
 {
     if (mPhysicsObject != nullptr)
     {
-        if (!mPhysicsObject->DeInit())
+        if (!VESK_GRAPH_CHECK(mPhysicsObject->DeInit(), tracker->GetTracker(), "Failed to deinitialize contact object"))
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                                  "Failed to deinitialize contact object");
             return false;
         }
         PhysicsObjects::Destroy(tracker, mPhysicsContact);
         mPhysicsObject = nullptr;
     }
-    if (!mSurfaceTarget.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mSurfaceTarget.DeInit(tracker), tracker->GetTracker(), "Failed to de-init surface target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init surface target");
         return false;
     }
     return Node::DeInitSelf(tracker);

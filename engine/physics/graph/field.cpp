@@ -157,12 +157,8 @@ Bool Field::InitSelf(IInitTracker* tracker)
         }
     }
     UpdatePhysicsParameters();
-    if (!mPhysicsField->GetObjectInterface()->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize field object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsField->GetObjectInterface()->Init(), tracker->GetTracker(),
+                            "Failed to initialize field object");
 }
 
 Bool Field::DeInitSelf(IDeInitTracker* tracker)

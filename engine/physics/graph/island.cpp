@@ -71,12 +71,8 @@ Bool Island::InitSelf(IInitTracker* tracker)
             return false;
         }
     }
-    if (!mPhysicsIsland->GetObjectInterface()->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize island object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsIsland->GetObjectInterface()->Init(), tracker->GetTracker(),
+                            "Failed to initialize island object");
 }
 
 Bool Island::DeInitSelf(IDeInitTracker* tracker)

@@ -142,12 +142,8 @@ Bool Joint::InitSelf(IInitTracker* tracker)
     {
         BindBody(side);
     }
-    if (!mPhysicsJoint->GetObjectInterface()->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize joint object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsJoint->GetObjectInterface()->Init(), tracker->GetTracker(),
+                            "Failed to initialize joint object");
 }
 
 Bool Joint::DeInitSelf(IDeInitTracker* tracker)

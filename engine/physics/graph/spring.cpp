@@ -199,12 +199,8 @@ Bool Spring::InitSelf(IInitTracker* tracker)
     }
     UpdatePhysicsParameters();
     UpdatePhysicsBodies();
-    if (!mPhysicsSpring->GetObjectInterface()->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize spring object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsSpring->GetObjectInterface()->Init(), tracker->GetTracker(),
+                            "Failed to initialize spring object");
 }
 
 Bool Spring::DeInitSelf(IDeInitTracker* tracker)

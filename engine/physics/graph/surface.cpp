@@ -70,12 +70,8 @@ Bool Surface::InitSelf(IInitTracker* tracker)
             return false;
         }
     }
-    if (!mPhysicsSurface->GetObjectInterface()->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize surface object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsSurface->GetObjectInterface()->Init(), tracker->GetTracker(),
+                            "Failed to initialize surface object");
 }
 
 Bool Surface::DeInitSelf(IDeInitTracker* tracker)
