@@ -240,24 +240,7 @@ Bool ConstantBufferParameters::ProcessOutputSelf(IProcessOutputTracker* tracker)
     {
         tracker->AddFinishOutputNode(this);
     }
-    if (GetNumberOfChildren() != 0)
-    {
-        mSavedParameters = tracker->GetParameters(GetSlot());
-        tracker->SetParameters(this, GetSlot());
-    }
-    return true;
-}
-
-Bool ConstantBufferParameters::ProcessOutputChildren(IProcessOutputTracker* tracker)
-{
-    if (!Parameters::ProcessOutputChildren(tracker))
-    {
-        return false;
-    }
-    if (GetNumberOfChildren() != 0)
-    {
-        tracker->SetParameters(mSavedParameters, GetSlot());
-    }
+    BindForChildren(tracker);
     return true;
 }
 

@@ -199,24 +199,7 @@ Bool FixedParameters::ProcessOutputSelf(IProcessOutputTracker* tracker)
         }
         mChanged = false;
     }
-    if (GetNumberOfChildren() != 0)
-    {
-        mSavedParameters = tracker->GetParameters(GetSlot());
-        tracker->SetParameters(this, GetSlot());
-    }
-    return true;
-}
-
-Bool FixedParameters::ProcessOutputChildren(IProcessOutputTracker* tracker)
-{
-    if (!Parameters::ProcessOutputChildren(tracker))
-    {
-        return false;
-    }
-    if (GetNumberOfChildren() != 0)
-    {
-        tracker->SetParameters(mSavedParameters, GetSlot());
-    }
+    BindForChildren(tracker);
     return true;
 }
 } // namespace Vesk::Graph

@@ -64,6 +64,28 @@ Bool Parameters::InitSelf(IInitTracker* tracker)
     return true;
 }
 
+void Parameters::BindForChildren(IProcessOutputTracker* tracker)
+{
+    if (GetNumberOfChildren() != 0)
+    {
+        mSavedParameters = tracker->GetParameters(mSlot);
+        tracker->SetParameters(this, mSlot);
+    }
+}
+
+Bool Parameters::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() != 0)
+    {
+        tracker->SetParameters(mSavedParameters, mSlot);
+    }
+    return true;
+}
+
 Program::Program(const IFactory* factory) : Node(factory) {}
 
 VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(Program)
