@@ -168,20 +168,10 @@ Bool Body::InitSelf(IInitTracker* tracker)
     {
         mResponseTarget = std::make_unique<BodyResponseTarget>(this);
     }
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
+    if (!PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, mPhysicsBody, "Body",
+                                      "Failed to create body object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
-    }
-    if (mPhysicsBody == nullptr)
-    {
-        mPhysicsBody = PhysicsObjects::Create<Physics::IBody>(simulator, "Body");
-        if (mPhysicsBody == nullptr)
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create body object");
-            return false;
-        }
     }
     mPhysicsBody->SetTriggerGroups(mTriggerGroups);
     mPhysicsBody->SetResponseGroups(mResponseGroups);

@@ -136,22 +136,13 @@ Bool Contact::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
+    // The contact and its object interface are made and dropped together.
+    if (!PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, mPhysicsContact, "Contact",
+                                      "Failed to create contact object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
-    if (mPhysicsObject == nullptr)
-    {
-        mPhysicsContact = PhysicsObjects::Create<Physics::IContact>(simulator, "Contact");
-        if (mPhysicsContact == nullptr)
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create contact object");
-            return false;
-        }
-        mPhysicsObject = mPhysicsContact->GetObjectInterface();
-    }
+    mPhysicsObject = mPhysicsContact->GetObjectInterface();
     for (UInt32 i = 0; i < mSurfaceTarget.GetNumberOfNodes(); ++i)
     {
         ISurface* surface = mSurfaceTarget.GetNode(i);

@@ -197,19 +197,8 @@ VESK_GRAPH_DEFINE_CLASS_INFO(BallJoint)
 
 Bool BallJoint::CreatePhysicsJoint(IInitTracker* tracker)
 {
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
-        return false;
-    }
-    mPhysicsJoint = PhysicsObjects::Create<Physics::IJoint>(simulator, "BallJoint");
-    if (mPhysicsJoint == nullptr)
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create joint object");
-        return false;
-    }
-    return true;
+    return PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, mPhysicsJoint, "BallJoint",
+                                        "Failed to create joint object");
 }
 
 HingeJoint::HingeJoint(const IFactory* factory) : Joint(factory)
@@ -270,16 +259,10 @@ Bool HingeJoint::SetMaxHingeAngle(Float angle)
 
 Bool HingeJoint::CreatePhysicsJoint(IInitTracker* tracker)
 {
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
+    Physics::IHingeJoint* hinge = nullptr;
+    if (!PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, hinge, "HingeJoint",
+                                      "Failed to create hinge joint object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
-        return false;
-    }
-    auto* hinge = PhysicsObjects::Create<Physics::IHingeJoint>(simulator, "HingeJoint");
-    if (hinge == nullptr)
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create hinge joint object");
         return false;
     }
     mPhysicsJoint = hinge->GetJointInterface();

@@ -182,20 +182,10 @@ Bool Spring::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
+    if (!PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, mPhysicsSpring, "Spring",
+                                      "Failed to create spring object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
-    }
-    if (mPhysicsSpring == nullptr)
-    {
-        mPhysicsSpring = PhysicsObjects::Create<Physics::ISpring>(simulator, "Spring");
-        if (mPhysicsSpring == nullptr)
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create spring object");
-            return false;
-        }
     }
     UpdatePhysicsParameters();
     UpdatePhysicsBodies();
