@@ -13,7 +13,6 @@
 #include "engine/video/i_object.h"
 #include "engine/video/i_renderer.h"
 
-#include <atomic>
 #include <cstring>
 
 namespace Vesk::Graph
@@ -28,12 +27,6 @@ enum : UInt32
     UNIFORMS,
 };
 } // namespace GroupAttribute
-// The generations of the video buffers of every group: one counter, so that no two buffers share one.
-UInt64 NextConstantBufferGeneration()
-{
-    static std::atomic<UInt64> counter{0};
-    return ++counter;
-}
 } // namespace
 
 ConstantBufferParameterGroup::ConstantBufferParameterGroup(const IFactory* factory) : Node(factory) {}
@@ -421,7 +414,7 @@ Bool ConstantBufferParameterGroup::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create constant buffer object");
         return false;
     }
-    mVideoConstantBufferGeneration = NextConstantBufferGeneration();
+    mVideoConstantBufferGeneration = NextVideoObjectGeneration();
     return InitConstantBufferObject(common);
 }
 

@@ -13,7 +13,6 @@
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_shader.h"
 
-#include <atomic>
 #include <new>
 #include <vector>
 
@@ -91,12 +90,6 @@ void AddDescriptions(const Resource::IShader* from, Video::IShader* to)
             to->AddTextureName(static_cast<UInt32>(index), from->GetTextureAlias(i, k));
         }
     }
-}
-// The generations of the video shaders of every shader node: one counter, so that no two objects share one.
-UInt64 NextShaderGeneration()
-{
-    static std::atomic<UInt64> counter{0};
-    return ++counter;
 }
 } // namespace
 
@@ -273,7 +266,7 @@ Bool Shader::MakeStage(IInitTracker* tracker, IEnums::ShaderType stage, Stage& m
                               ResultArguments(made.mShader->GetShaderLog()));
         return false;
     }
-    made.mGeneration = NextShaderGeneration();
+    made.mGeneration = NextVideoObjectGeneration();
     return true;
 }
 

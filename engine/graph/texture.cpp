@@ -16,7 +16,6 @@
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_texture.h"
 
-#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -78,12 +77,6 @@ Bool ReadSwitch(UInt32& settings, UInt32 bit, IDeserializeAttributeTracker* trac
         settings = enabled ? (settings | bit) : (settings & ~bit);
     }
     return true;
-}
-// The generations of the video textures of every texture node: one counter, so that no two objects share one.
-UInt64 NextTextureGeneration()
-{
-    static std::atomic<UInt64> counter{0};
-    return ++counter;
 }
 } // namespace
 
@@ -451,7 +444,7 @@ Bool Texture::CreateTextureObject(IInitTracker* tracker)
         return false;
     }
     mOwnsVideoObject = true;
-    mVideoTextureGeneration = NextTextureGeneration();
+    mVideoTextureGeneration = NextVideoObjectGeneration();
     return true;
 }
 
@@ -476,7 +469,7 @@ void Texture::AdoptTextureObject(Video::ITexture* texture)
     mVideoTexture = texture;
     mVideoObject = texture == nullptr ? nullptr : texture->GetObjectInterface();
     mOwnsVideoObject = false;
-    mVideoTextureGeneration = texture == nullptr ? 0 : NextTextureGeneration();
+    mVideoTextureGeneration = texture == nullptr ? 0 : NextVideoObjectGeneration();
 }
 
 Bool Texture::SuspendTextureObject(IDeInitTracker* tracker, UInt32 suspendBits)
