@@ -188,12 +188,7 @@ SInt32 ConstantBufferParameter::ReadSInt32(const void* values, Bool integer, UIn
 
 Bool ConstantBufferParameter::SetName(const String& name)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mName = name;
-    return true;
+    return SetBeforeInit(mName, name);
 }
 
 Bool ConstantBufferParameter::SetOperation(IEnums::AluOperation operation)

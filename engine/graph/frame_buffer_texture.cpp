@@ -48,22 +48,12 @@ void FrameBufferTexture::ResetToDefaults()
 
 Bool FrameBufferTexture::SetType(IEnums::TextureType type)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mType = type;
-    return true;
+    return SetBeforeInit(mType, type);
 }
 
 Bool FrameBufferTexture::SetNumberOfLayers(UInt32 count)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mNumberOfLayers = count;
-    return true;
+    return SetBeforeInit(mNumberOfLayers, count);
 }
 
 Bool FrameBufferTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)

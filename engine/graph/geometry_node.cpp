@@ -16,12 +16,7 @@ GeometryNode::~GeometryNode()
 
 Bool GeometryNode::SetAccessMode(IEnums::BufferAccessMode mode)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mDrawable.mAccessMode = mode;
-    return true;
+    return SetBeforeInit(mDrawable.mAccessMode, mode);
 }
 
 Bool GeometryNode::MarkVerticesChanged()

@@ -79,12 +79,7 @@ void Instance::ResetToDefaults()
 
 Bool Instance::SetNumberOfReplications(UInt32 replications)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mReplications = replications;
-    return true;
+    return SetBeforeInit(mReplications, replications);
 }
 
 INode* Instance::GetReplicationNode(UInt32 index)

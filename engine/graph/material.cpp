@@ -243,12 +243,7 @@ Bool Material::CopySettingsFrom(const Material& source)
 
 Bool Material::SetVisibleFaces(IEnums::PolygonFaces faces)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mVisibleFaces = faces;
-    return true;
+    return SetBeforeInit(mVisibleFaces, faces);
 }
 
 void Material::ResetToDefaults()

@@ -136,12 +136,7 @@ Bool SubState::SetIncludePreservedStates(UInt32 states)
 
 Bool SubState::SetExcludePreservedStates(UInt32 states)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mExclude = states;
-    return true;
+    return SetBeforeInit(mExclude, states);
 }
 
 Bool SubState::DeserializeStates(UInt32& states, IDeserializeAttributeTracker* tracker)

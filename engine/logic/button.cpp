@@ -199,12 +199,7 @@ Bool Button::SetEnabled(Bool enabled)
 
 Bool Button::SetActiveFaces(IEnums::PolygonFaces faces)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mActiveFaces = faces;
-    return true;
+    return SetBeforeInit(mActiveFaces, faces);
 }
 
 Bool Button::SetStateNodeId(IEnums::ButtonState state, const String& id)
@@ -329,12 +324,7 @@ Bool Button::SetTimelineIndex(SInt32 index)
 
 Bool Button::SetShape(IEnums::TouchAreaShape shape)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mShape = shape;
-    return true;
+    return SetBeforeInit(mShape, shape);
 }
 
 Bool Button::SetContainerAlignment(IEnums::AlignmentX x, IEnums::AlignmentY y)

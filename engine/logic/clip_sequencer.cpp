@@ -88,12 +88,7 @@ void ClipTransition::ResetToDefaults()
 
 Bool ClipTransition::SetTriggerConditionEnabled(UInt32 mask, Bool enabled)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mTriggerConditions = enabled ? (mTriggerConditions | mask) : (mTriggerConditions & ~mask);
-    return true;
+    return SetBeforeInit(mTriggerConditions, enabled ? (mTriggerConditions | mask) : (mTriggerConditions & ~mask));
 }
 
 Bool ClipTransition::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)

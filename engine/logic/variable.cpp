@@ -180,32 +180,17 @@ Bool Variable::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker
 
 Bool Variable::SetInputType(Type type)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mInputType = type;
-    return true;
+    return SetBeforeInit(mInputType, type);
 }
 
 Bool Variable::SetOutputType(Type type)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mOutputType = type;
-    return true;
+    return SetBeforeInit(mOutputType, type);
 }
 
 Bool Variable::SetOperation(Op operation)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mOperation = operation;
-    return true;
+    return SetBeforeInit(mOperation, operation);
 }
 
 Bool Variable::SetAutoResetEnabled(Bool enabled)

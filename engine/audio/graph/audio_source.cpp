@@ -41,12 +41,7 @@ void AudioSource::ResetToDefaults()
 
 Bool AudioSource::SetBufferType(IEnums::BufferType type)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mBufferType = type;
-    return true;
+    return SetBeforeInit(mBufferType, type);
 }
 
 Bool AudioSource::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)

@@ -112,12 +112,7 @@ Bool Field::SetType(IEnums::FieldType type)
 
 Bool Field::SetShape(IEnums::FieldShape shape)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mShape = static_cast<SInt32>(shape);
-    return true;
+    return SetBeforeInit(mShape, static_cast<SInt32>(shape));
 }
 
 Bool Field::InitSelf(IInitTracker* tracker)
