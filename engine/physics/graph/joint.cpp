@@ -87,11 +87,8 @@ Bool Joint::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case JointAttribute::DAMPING_CONSTANT:
         return DeserializeValue(mDampingConstant, tracker);
     default:
-    {
-        Bool known = false;
-        const Bool read = mBodies.DeserializeAttribute(id, JointAttribute::BODY1_ID, tracker, known);
-        return known ? read : Transform::DeserializeBaseAttribute(tracker);
-    }
+        return mBodies.DeserializeAttribute(id, JointAttribute::BODY1_ID, tracker,
+                                            [&] { return Transform::DeserializeBaseAttribute(tracker); });
     }
 }
 

@@ -81,11 +81,8 @@ Bool Spring::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case SpringAttribute::AFFECT_TORQUE:
         return DeserializeValue(mAffectTorque, tracker);
     default:
-    {
-        Bool known = false;
-        const Bool read = mBodies.DeserializeAttribute(id, SpringAttribute::BODY1_ID, tracker, known);
-        return known ? read : Transform::DeserializeBaseAttribute(tracker);
-    }
+        return mBodies.DeserializeAttribute(id, SpringAttribute::BODY1_ID, tracker,
+                                            [&] { return Transform::DeserializeBaseAttribute(tracker); });
     }
 }
 
