@@ -115,21 +115,15 @@ Bool Bone::InitSelf(IInitTracker* tracker)
     mVideoBone->SetOffsetMatrix(mOffset);
     mOffsetChanged = false;
     mOffsetToHand = false;
-    if (!mObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize bone object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mObject->Init(), common, "Failed to initialize bone object");
 }
 
 Bool Bone::DeInitSelf(IDeInitTracker* tracker)
 {
     if (mObject != nullptr)
     {
-        if (!mObject->DeInit())
+        if (!VESK_GRAPH_CHECK(mObject->DeInit(), tracker->GetTracker(), "Failed to deinitialize bone object"))
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to deinitialize bone object");
             return false;
         }
         DestroyVideoObject(tracker, mObject);
@@ -149,9 +143,8 @@ Bool Bone::SuspendSelf(IDeInitTracker* tracker)
 Bool Bone::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Transform::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     return ResumeVideoObject(common, this, mObject, kSuspendDeviceObjectsBit, "Failed to initialize bone object");

@@ -369,9 +369,8 @@ Bool Camera::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mView.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mView.Init(tracker), common, "Failed to init view target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init view target");
         return false;
     }
     mTouchableHandler = tracker->GetTouchableHandler();
@@ -404,12 +403,7 @@ Bool Camera::InitSelf(IInitTracker* tracker)
     mVideoCamera->SetFrontFacingVertexOrder(mFrontFacingVertexOrder);
     mProjectionChanged = true;
     UpdateProjection();
-    if (!mVideoObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize camera object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mVideoObject->Init(), common, "Failed to initialize camera object");
 }
 
 Bool Camera::DeInitSelf(IDeInitTracker* tracker)

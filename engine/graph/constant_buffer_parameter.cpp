@@ -188,12 +188,7 @@ SInt32 ConstantBufferParameter::ReadSInt32(const void* values, Bool integer, UIn
 
 Bool ConstantBufferParameter::SetName(const String& name)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mName = name;
-    return true;
+    return SetBeforeInit(mName, name);
 }
 
 Bool ConstantBufferParameter::SetOperation(IEnums::AluOperation operation)
@@ -323,9 +318,8 @@ Bool ConstantBufferParameter::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!InitParameter(tracker))
+    if (!VESK_GRAPH_CHECK(InitParameter(tracker), common, "Failed to init parameter"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parameter");
         return false;
     }
     if (mType == IEnums::UniformType::UNDEFINED)
@@ -334,9 +328,8 @@ Bool ConstantBufferParameter::InitSelf(IInitTracker* tracker)
                               ResultArguments(mName));
         return false;
     }
-    if (!mParent.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mParent.Init(tracker), common, "Failed to init parent parameter target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parent parameter target");
         return false;
     }
     const UInt32 count = GetComponentCount();

@@ -13,7 +13,6 @@
 #include "engine/video/i_object.h"
 #include "engine/video/i_renderer.h"
 
-#include <atomic>
 #include <cstring>
 
 namespace Vesk::Graph
@@ -28,12 +27,6 @@ enum : UInt32
     UNIFORMS,
 };
 } // namespace GroupAttribute
-// The generations of the video buffers of every group: one counter, so that no two buffers share one.
-UInt64 NextConstantBufferGeneration()
-{
-    static std::atomic<UInt64> counter{0};
-    return ++counter;
-}
 } // namespace
 
 ConstantBufferParameterGroup::ConstantBufferParameterGroup(const IFactory* factory) : Node(factory) {}
@@ -376,9 +369,8 @@ Bool ConstantBufferParameterGroup::InitConstantBufferObject(ITracker* tracker)
             return false;
         }
     }
-    if (!mVideoObject->Init())
+    if (!VESK_GRAPH_CHECK(mVideoObject->Init(), tracker, "Failed to initialize constant buffer object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize constant buffer object");
         return false;
     }
     mFlags &= ~(kValuesChanged | kResumed | kLayoutChanged);
@@ -407,9 +399,8 @@ Bool ConstantBufferParameterGroup::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!InitGroup(tracker))
+    if (!VESK_GRAPH_CHECK(InitGroup(tracker), common, "Failed to initialize group"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize group");
         return false;
     }
     if (!ParseUniformString(tracker))
@@ -423,7 +414,7 @@ Bool ConstantBufferParameterGroup::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create constant buffer object");
         return false;
     }
-    mVideoConstantBufferGeneration = NextConstantBufferGeneration();
+    mVideoConstantBufferGeneration = NextVideoObjectGeneration();
     return InitConstantBufferObject(common);
 }
 
@@ -469,9 +460,8 @@ Bool ConstantBufferParameterGroup::SuspendSelf(IDeInitTracker* tracker)
 Bool ConstantBufferParameterGroup::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     Bool resumed = false;

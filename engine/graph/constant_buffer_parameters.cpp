@@ -164,17 +164,11 @@ Bool ConstantBufferParameters::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create constants object");
         return false;
     }
-    if (!InitGroups(tracker))
+    if (!VESK_GRAPH_CHECK(InitGroups(tracker), common, "Failed to initialize groups"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize groups");
         return false;
     }
-    if (!mVideoObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize constants object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mVideoObject->Init(), common, "Failed to initialize constants object");
 }
 
 Bool ConstantBufferParameters::DeInitSelf(IDeInitTracker* tracker)
@@ -218,9 +212,8 @@ Bool ConstantBufferParameters::SuspendSelf(IDeInitTracker* tracker)
 Bool ConstantBufferParameters::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Parameters::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Parameters::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     Bool resumed = false;
@@ -247,24 +240,7 @@ Bool ConstantBufferParameters::ProcessOutputSelf(IProcessOutputTracker* tracker)
     {
         tracker->AddFinishOutputNode(this);
     }
-    if (GetNumberOfChildren() != 0)
-    {
-        mSavedParameters = tracker->GetParameters(GetSlot());
-        tracker->SetParameters(this, GetSlot());
-    }
-    return true;
-}
-
-Bool ConstantBufferParameters::ProcessOutputChildren(IProcessOutputTracker* tracker)
-{
-    if (!Parameters::ProcessOutputChildren(tracker))
-    {
-        return false;
-    }
-    if (GetNumberOfChildren() != 0)
-    {
-        tracker->SetParameters(mSavedParameters, GetSlot());
-    }
+    BindForChildren(tracker);
     return true;
 }
 
@@ -274,15 +250,13 @@ Bool ConstantBufferParameters::FinishOutput(IFinishOutputTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if ((mFlags & kReinitialize) != 0 && mVideoObject != nullptr)
     {
-        if (!mVideoObject->DeInit())
+        if (!VESK_GRAPH_CHECK(mVideoObject->DeInit(), common, "Failed to deinitialize constants object"))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize constants object");
             return false;
         }
         BindGroupBuffers();
-        if (!mVideoObject->Init())
+        if (!VESK_GRAPH_CHECK(mVideoObject->Init(), common, "Failed to initialize constants object"))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize constants object");
             return false;
         }
     }

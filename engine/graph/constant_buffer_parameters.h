@@ -120,7 +120,6 @@ protected:
     Bool SuspendSelf(IDeInitTracker* tracker) override;
     Bool ResumeSelf(IInitTracker* tracker) override;
     Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
-    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
 
     // Registers a group under its name and adds its video constant buffer to the video constants; false, reported,
     // for a name already registered or a group without a video constant buffer.
@@ -145,7 +144,6 @@ private:
     Video::IObject* mVideoObject = nullptr;
     Video::IConstants* mVideoConstants = nullptr;
     UInt32 mFlags = kOutputChanged;
-    IParameters* mSavedParameters = nullptr;
     std::vector<BufferItem> mItems;
     Map<SInt32, SInt32> mItemMap;
     Map<String, SInt32> mNameMap;

@@ -72,14 +72,12 @@ Bool Culler::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mSubjectTarget.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mSubjectTarget.Init(tracker), common, "Failed to init subject target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init subject target");
         return false;
     }
-    if (!mParentCullerTarget.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mParentCullerTarget.Init(tracker), common, "Failed to init parent culler target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parent culler target");
         return false;
     }
     // A culler that defers to itself would ask itself for ever.
@@ -94,14 +92,12 @@ Bool Culler::InitSelf(IInitTracker* tracker)
 Bool Culler::DeInitSelf(IDeInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!mParentCullerTarget.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mParentCullerTarget.DeInit(tracker), common, "Failed to de-init parent culler target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init parent culler target");
         return false;
     }
-    if (!mSubjectTarget.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mSubjectTarget.DeInit(tracker), common, "Failed to de-init subject target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init subject target");
         return false;
     }
     return Node::DeInitSelf(tracker);

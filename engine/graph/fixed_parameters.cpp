@@ -135,9 +135,8 @@ Bool FixedParameters::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mParents.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mParents.Init(tracker), common, "Failed to init parent parameters target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parent parameters target");
         return false;
     }
     mVideoBuffer = CreateVideoObject<Video::IConstantBuffer>(tracker, this, String("ConstantBuffer"), mBufferObject);
@@ -154,9 +153,8 @@ Bool FixedParameters::InitSelf(IInitTracker* tracker)
     mVideoBuffer->AddPredefinedItem(IEnums::UniformItem::MATERIAL_SHININESS, IEnums::UniformType::FLOAT, offset);
     mVideoBuffer->SetMutableData(mValues, sizeof(mValues));
     mVideoBuffer->SetSize(sizeof(mValues));
-    if (!mBufferObject->Init())
+    if (!VESK_GRAPH_CHECK(mBufferObject->Init(), common, "Failed to initialize constant buffer object"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize constant buffer object");
         return false;
     }
     mVideoConstants = CreateVideoObject<Video::IConstants>(tracker, this, String("Constants"), mConstantsObject);
@@ -166,9 +164,8 @@ Bool FixedParameters::InitSelf(IInitTracker* tracker)
         return false;
     }
     mVideoConstants->AddPredefinedConstantBuffer(IEnums::ConstantBufferItem::MATERIAL, mVideoBuffer);
-    if (!mConstantsObject->Init())
+    if (!VESK_GRAPH_CHECK(mConstantsObject->Init(), common, "Failed to initialize constants object"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize constants object");
         return false;
     }
     mChanged = false;
@@ -202,24 +199,7 @@ Bool FixedParameters::ProcessOutputSelf(IProcessOutputTracker* tracker)
         }
         mChanged = false;
     }
-    if (GetNumberOfChildren() != 0)
-    {
-        mSavedParameters = tracker->GetParameters(GetSlot());
-        tracker->SetParameters(this, GetSlot());
-    }
-    return true;
-}
-
-Bool FixedParameters::ProcessOutputChildren(IProcessOutputTracker* tracker)
-{
-    if (!Parameters::ProcessOutputChildren(tracker))
-    {
-        return false;
-    }
-    if (GetNumberOfChildren() != 0)
-    {
-        tracker->SetParameters(mSavedParameters, GetSlot());
-    }
+    BindForChildren(tracker);
     return true;
 }
 } // namespace Vesk::Graph

@@ -63,7 +63,6 @@ protected:
     Bool InitSelf(IInitTracker* tracker) override;
     Bool DeInitSelf(IDeInitTracker* tracker) override;
     Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
-    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
 
 private:
     // The buffer's values: four colours of four floats, then the shininess.
@@ -80,6 +79,5 @@ private:
     Video::IConstantBuffer* mVideoBuffer = nullptr;
     Video::IObject* mConstantsObject = nullptr;
     Video::IConstants* mVideoConstants = nullptr;
-    IParameters* mSavedParameters = nullptr;
 };
 } // namespace Vesk::Graph

@@ -369,28 +369,24 @@ void FlatTextTexture::ComputeWorkSize()
 Bool FlatTextTexture::PreInitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!mFontResource.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mFontResource.Init(tracker), common, "Failed to init font resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init font resource target");
         return false;
     }
-    if (!mOutputTexture.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mOutputTexture.Init(tracker), common, "Failed to init output texture node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init output texture node target");
         return false;
     }
-    if (!mParentText.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mParentText.Init(tracker), common, "Failed to init parent text node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parent text node target");
         return false;
     }
     if (const IText* parent = mParentText.GetNode(0); parent != nullptr)
     {
         mText = parent->GetText();
     }
-    if (!mTextResource.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mTextResource.Init(tracker), common, "Failed to init text resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init text resource target");
         return false;
     }
     if (const Resource::IText* resource = mTextResource.GetResource(0); resource != nullptr)
@@ -454,12 +450,7 @@ Bool FlatTextTexture::PreInitSelf(IInitTracker* tracker)
     mPrescaleFactor = GetPrescaleFactor(common->GetEngineConfiguration());
     mPrescaleFactor = mPrescaleFactor == 0 ? 1 : mPrescaleFactor;
     ComputeWorkSize();
-    if (!CreateFont())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create font");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(CreateFont(), common, "Failed to create font");
 }
 
 Bool FlatTextTexture::PostInitSelf(IInitTracker* tracker)
@@ -568,10 +559,9 @@ Bool FlatTextTexture::CreateVideoStream(ITracker* tracker)
     {
         return true;
     }
-    if (!OutlineFormat(mPixelFormat))
+    if (!VESK_GRAPH_CHECK(OutlineFormat(mPixelFormat), tracker,
+                          "Only pixel formats R8_G8_B8_A8, R8_G8_B8, L8_A8, L8 and A8 supported for outline fonts"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError,
-                              "Only pixel formats R8_G8_B8_A8, R8_G8_B8, L8_A8, L8 and A8 supported for outline fonts");
         return false;
     }
     // The size comes from the description: a picture no texture can hold would only ask for gigabytes.
@@ -762,18 +752,18 @@ Bool FlatTextTexture::ResumeSelf(IInitTracker* tracker)
 Bool FlatTextTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::ConfigChangedOutputSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Node::ConfigChangedOutputSelf(tracker), common,
+                          "ConfigChangedOutputSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChangedOutputSelf() of superclass failed");
         return false;
     }
     Bool changed = false;
     const IAppConfiguration* app = common->GetAppConfiguration();
     if (app != nullptr && app->HasLanguageChanged(mLanguageCount))
     {
-        if (!mTextResource.ConfigChanged(tracker, &changed))
+        if (!VESK_GRAPH_CHECK(mTextResource.ConfigChanged(tracker, &changed), common,
+                              "ConfigChanged() of text resource target failed"))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChanged() of text resource target failed");
             return false;
         }
         if (changed)

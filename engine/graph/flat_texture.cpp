@@ -208,12 +208,7 @@ Bool FlatTexture::InitTextureObject(ITracker* tracker)
     mVideoTexture->SetType(IEnums::TextureType::FLAT);
     mVideoTexture->SetVideoStream(0, stream);
     UpdateTextureObjectSettings(configuration);
-    if (!InitVideoObject())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "failed to initialize texture object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(InitVideoObject(), tracker, "failed to initialize texture object");
 }
 
 Bool FlatTexture::DeInitTextureObject(ITracker* tracker)
@@ -399,9 +394,9 @@ Bool CubemapTexture::DeInitTextureObject(ITracker* tracker)
 Bool CubemapTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Texture::ConfigChangedOutputSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Texture::ConfigChangedOutputSelf(tracker), common,
+                          "ConfigChangedOutputSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChangedOutputSelf() of superclass failed");
         return false;
     }
     const IAppConfiguration* app = common->GetAppConfiguration();
@@ -421,18 +416,17 @@ Bool CubemapTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
         before[face] = source(face);
     }
     Bool changed = false;
-    if (!mImages.ConfigChanged(tracker, &changed))
+    if (!VESK_GRAPH_CHECK(mImages.ConfigChanged(tracker, &changed), common,
+                          "ConfigChanged() of image resource target failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChanged() of image resource target failed");
         return false;
     }
     if (!changed)
     {
         return true;
     }
-    if (!mVideoObject->DeInit())
+    if (!VESK_GRAPH_CHECK(mVideoObject->DeInit(), common, "Failed to deinitialize texture object"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize texture object");
         return false;
     }
     // As at Init, a face that fails does not stop the others and the texture object is initialised again all the
@@ -452,9 +446,8 @@ Bool CubemapTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
             facesSet = false;
         }
     }
-    if (!mVideoObject->Init())
+    if (!VESK_GRAPH_CHECK(mVideoObject->Init(), common, "Failed to initialize texture object"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize texture object");
         return false;
     }
     return facesSet;

@@ -131,9 +131,8 @@ Bool FlatVideoSequenceTexture::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mSources.GetTarget().Init(tracker))
+    if (!VESK_GRAPH_CHECK(mSources.GetTarget().Init(tracker), common, "Failed to init video source targets"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init video source targets");
         return false;
     }
     if (mSources.GetCount() != 1)
@@ -178,12 +177,7 @@ Bool FlatVideoSequenceTexture::InitTextureObject(ITracker* tracker)
     mVideoTexture->SetType(IEnums::TextureType::FLAT);
     mVideoTexture->SetVideoStream(0, mStream);
     UpdateTextureObjectSettings(tracker->GetEngineConfiguration());
-    if (!InitVideoObject())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "failed to initialize texture object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(InitVideoObject(), tracker, "failed to initialize texture object");
 }
 
 Bool FlatVideoSequenceTexture::DeInitTextureObject(ITracker* tracker)
@@ -315,9 +309,8 @@ Bool FlatVideoSequenceTexture::DeInitSelf(IDeInitTracker* tracker)
     }
     DestroyTextureObject(tracker);
     ReleaseStream();
-    if (!mSources.GetTarget().DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mSources.GetTarget().DeInit(tracker), common, "Failed to de-init video source targets"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init video source targets");
         return false;
     }
     // A node initialised again takes a new stream in its first logic step and re-creates its texture object for it.

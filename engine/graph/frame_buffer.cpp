@@ -238,19 +238,16 @@ Bool FrameBuffer::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mColor.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mColor.Init(tracker), common, "Failed to init color texture target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init color texture target");
         return false;
     }
-    if (!mDepth.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mDepth.Init(tracker), common, "Failed to init depth texture target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init depth texture target");
         return false;
     }
-    if (!mStencil.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mStencil.Init(tracker), common, "Failed to init stencil texture target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init stencil texture target");
         return false;
     }
     const IEngineConfiguration* configuration = common->GetEngineConfiguration();
@@ -537,12 +534,7 @@ Bool FrameBuffer::InitFrameBufferObject(ITracker* tracker, Video::IRenderer* ren
     mVideoFrameBuffer->SetSortOrder(mSortOrder);
     mVideoFrameBuffer->SetDelinearizationEnabled(mDelinearization);
     mVideoFrameBuffer->SetMipMapGenerationEnabled(mMipMapGeneration);
-    if (!mVideoObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize frame buffer object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mVideoObject->Init(), tracker, "Failed to initialize frame buffer object");
 }
 
 Bool FrameBuffer::DeInitFrameBufferObject(ITracker*)
@@ -615,9 +607,8 @@ Bool FrameBuffer::SuspendSelf(IDeInitTracker* tracker)
 Bool FrameBuffer::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     return ResumeVideoObject(common, this, mVideoObject, kSuspendFrameBuffersBit,

@@ -48,22 +48,12 @@ void FrameBufferTexture::ResetToDefaults()
 
 Bool FrameBufferTexture::SetType(IEnums::TextureType type)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mType = type;
-    return true;
+    return SetBeforeInit(mType, type);
 }
 
 Bool FrameBufferTexture::SetNumberOfLayers(UInt32 count)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mNumberOfLayers = count;
-    return true;
+    return SetBeforeInit(mNumberOfLayers, count);
 }
 
 Bool FrameBufferTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
@@ -159,21 +149,15 @@ Bool FrameBufferTexture::InitTextureObject(ITracker* tracker)
     {
         mVideoTexture->SetTargetFormat(layer, mPrescaledSizeX, mPrescaledSizeY, mPixelFormat, false);
     }
-    if (!InitVideoObject())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize texture object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(InitVideoObject(), tracker, "Failed to initialize texture object");
 }
 
 Bool FrameBufferTexture::DeInitTextureObject(ITracker* tracker)
 {
     if (mVideoTexture != nullptr)
     {
-        if (!mVideoObject->DeInit())
+        if (!VESK_GRAPH_CHECK(mVideoObject->DeInit(), tracker, "Failed to deinitialize texture object"))
         {
-            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to deinitialize texture object");
             return false;
         }
         for (UInt32 layer = 0; layer < mVideoTexture->GetNumberOfTargets(); ++layer)

@@ -122,12 +122,7 @@ Bool GenericGeometry::SetBufferAccessMode(IEnums::BufferAccessMode mode)
 
 Bool GenericGeometry::SetPrimitiveType(IEnums::PrimitiveType type)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mPrimitiveType = type;
-    return true;
+    return SetBeforeInit(mPrimitiveType, type);
 }
 
 Bool GenericGeometry::SetCpuSkinningEnabled(Bool enabled)

@@ -68,9 +68,8 @@ Bool GenericParameterGroup::DeserializeBaseAttribute(IDeserializeAttributeTracke
 Bool GenericParameterGroup::InitGroup(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!mParameters.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mParameters.Init(tracker), common, "Failed to init parameter target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parameter target");
         return false;
     }
     for (UInt32 i = 0; i < mParameters.GetNumberOfNodes(); ++i)
@@ -93,12 +92,7 @@ Bool GenericParameterGroup::InitGroup(IInitTracker* tracker)
 
 Bool GenericParameterGroup::DeInitGroup(IDeInitTracker* tracker)
 {
-    if (!mParameters.DeInit(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init parameter target");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mParameters.DeInit(tracker), tracker->GetTracker(), "Failed to de-init parameter target");
 }
 
 GenericParameters::GenericParameters(const IFactory* factory) : ConstantBufferParameters(factory) {}
@@ -127,9 +121,8 @@ Bool GenericParameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* t
 Bool GenericParameters::InitGroups(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!mGroups.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mGroups.Init(tracker), common, "Failed to init parameter group target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parameter group target");
         return false;
     }
     mBoundGenerations.clear();
@@ -147,13 +140,7 @@ Bool GenericParameters::InitGroups(IInitTracker* tracker)
 
 Bool GenericParameters::DeInitGroups(IDeInitTracker* tracker)
 {
-    if (!mGroups.DeInit(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "Failed to de-init parameter group target");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mGroups.DeInit(tracker), tracker->GetTracker(), "Failed to de-init parameter group target");
 }
 
 Bool GenericParameters::UpdateGroups(IProcessOutputTracker*)

@@ -16,12 +16,7 @@ GeometryNode::~GeometryNode()
 
 Bool GeometryNode::SetAccessMode(IEnums::BufferAccessMode mode)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mDrawable.mAccessMode = mode;
-    return true;
+    return SetBeforeInit(mDrawable.mAccessMode, mode);
 }
 
 Bool GeometryNode::MarkVerticesChanged()
@@ -89,9 +84,8 @@ Bool GeometryNode::SuspendSelf(IDeInitTracker* tracker)
 Bool GeometryNode::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Transform::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     Bool resumed = false;

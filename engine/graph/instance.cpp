@@ -79,12 +79,7 @@ void Instance::ResetToDefaults()
 
 Bool Instance::SetNumberOfReplications(UInt32 replications)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mReplications = replications;
-    return true;
+    return SetBeforeInit(mReplications, replications);
 }
 
 INode* Instance::GetReplicationNode(UInt32 index)
@@ -333,14 +328,12 @@ Bool Instance::InitSelf(IInitTracker* tracker)
                               ResultArguments(UInt32ToArgument(mReplications)));
         return false;
     }
-    if (!mGraphTarget.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mGraphTarget.Init(tracker), common, "Failed to init graph resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init graph resource target");
         return false;
     }
-    if (!mTemplateTarget.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mTemplateTarget.Init(tracker), common, "Failed to init template node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init template node target");
         return false;
     }
     const Bool namedGraph = mGraphTarget.GetResourceId(0).GetLength() != 0;

@@ -200,9 +200,8 @@ Bool Light::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mTexture.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mTexture.Init(tracker), common, "Failed to init texture target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init texture target");
         return false;
     }
     mVideoLight = CreateVideoObject<Video::ILight>(tracker, this, String("Light"), mVideoObject);
@@ -218,12 +217,7 @@ Bool Light::InitSelf(IInitTracker* tracker)
         mVideoLight->SetColor(static_cast<IEnums::LightingComponent>(component), mColors[component]);
     }
     ApplyShape();
-    if (!mVideoObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize light object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mVideoObject->Init(), common, "Failed to initialize light object");
 }
 
 void Light::ApplyShape()

@@ -243,12 +243,7 @@ Bool Material::CopySettingsFrom(const Material& source)
 
 Bool Material::SetVisibleFaces(IEnums::PolygonFaces faces)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mVisibleFaces = faces;
-    return true;
+    return SetBeforeInit(mVisibleFaces, faces);
 }
 
 void Material::ResetToDefaults()
@@ -445,9 +440,8 @@ Bool Material::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mProgram.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mProgram.Init(tracker), common, "Failed to init program target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init program target");
         return false;
     }
     mVideoMaterial = CreateVideoObject<Video::IMaterial>(tracker, this, String("Material"), mVideoObject);
@@ -457,12 +451,7 @@ Bool Material::InitSelf(IInitTracker* tracker)
         return false;
     }
     PassSettings();
-    if (!mVideoObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize material object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mVideoObject->Init(), common, "Failed to initialize material object");
 }
 
 Bool Material::DeInitSelf(IDeInitTracker* tracker)

@@ -6,10 +6,10 @@
 //
 // A derived class overrides the Self and Children steps it needs. An overridden Self step of Init, Resume, a
 // config-changed or a process pass calls its base's step first and, when that fails, adds the error result
-// "<Step>() of superclass failed" and returns false; an overridden DeInitSelf releases its own resources first and
-// calls its base's last. A class that needs a pass returns its bits from the own-need operation (its base's value
-// ORed with its bits). Nodes take no locks of their own: structural changes of an initialised node are refused
-// while the root runs a pass, and namespace registration happens under the root's lock.
+// "<Step>() of superclass failed" and returns false (VESK_GRAPH_CHECK); an overridden DeInitSelf releases its own
+// resources first and calls its base's last. A class that needs a pass returns its bits from the own-need operation
+// (its base's value ORed with its bits). Nodes take no locks of their own: structural changes of an initialised node
+// are refused while the root runs a pass, and namespace registration happens under the root's lock.
 //
 // Ownership: the graph factory creates and destroys nodes; parents do not own their children; a node owns its
 // controllers (destroyed through the factory) and its user object (deleted at DeInit). Nodes of every class are
@@ -27,6 +27,7 @@
 #include <new>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 // Declare, in the body of a concrete node class, the members that VESK_GRAPH_DEFINE_CREATE and
 // VESK_GRAPH_DEFINE_CLASS_INFO (node_class.h) define in its source file: the class's record, the factory's create
@@ -196,6 +197,18 @@ public:
     UInt32 GetChildrenLogicMask() const { return mDetails->mChildrenMasks[LOGIC]; }
 
 protected:
+    // The setter of a setting that is fixed once the node is initialised: the value is stored only before Init; after
+    // it the setter answers false and changes nothing.
+    template <class T> Bool SetBeforeInit(T& field, std::type_identity_t<T> value)
+    {
+        if (IsInitialized())
+        {
+            return false;
+        }
+        field = std::move(value);
+        return true;
+    }
+
     // The Self and Children steps of the process passes that a class leaves as the Node's own: a pass skips such a
     // Self step (it does nothing) and walks the children of such a Children step without a virtual call. A class
     // states its own with VESK_GRAPH_PLAIN_STEPS(Class) in its body; the answer is worked out from the class's

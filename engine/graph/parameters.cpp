@@ -64,6 +64,28 @@ Bool Parameters::InitSelf(IInitTracker* tracker)
     return true;
 }
 
+void Parameters::BindForChildren(IProcessOutputTracker* tracker)
+{
+    if (GetNumberOfChildren() != 0)
+    {
+        mSavedParameters = tracker->GetParameters(mSlot);
+        tracker->SetParameters(this, mSlot);
+    }
+}
+
+Bool Parameters::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() != 0)
+    {
+        tracker->SetParameters(mSavedParameters, mSlot);
+    }
+    return true;
+}
+
 Program::Program(const IFactory* factory) : Node(factory) {}
 
 VESK_GRAPH_DEFINE_ABSTRACT_CLASS_INFO(Program)
@@ -106,12 +128,7 @@ Bool Program::CreateProgramObject(ITracker* common, IPassServices* services, con
     {
         return false;
     }
-    if (!mVideoObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize program object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mVideoObject->Init(), common, "Failed to initialize program object");
 }
 
 void Program::DestroyProgramObject(IPassServices* services)

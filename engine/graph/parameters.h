@@ -38,9 +38,14 @@ protected:
     UInt32 GetOutputControllerMask() const override;
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
+    // Puts the node into its slot of the tracker for its children, when it has any; for the end of a kind's
+    // ProcessOutputSelf. ProcessOutputChildren puts back what the slot held before.
+    void BindForChildren(IProcessOutputTracker* tracker);
+    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
 
 private:
     SInt32 mSlot = 0;
+    IParameters* mSavedParameters = nullptr;
 };
 
 class Program : public Node

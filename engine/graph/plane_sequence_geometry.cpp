@@ -119,9 +119,8 @@ Bool PlaneSequenceGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTra
 
 Bool PlaneSequenceGeometry::PrepareGeometry(IInitTracker* tracker)
 {
-    if (!mAtlas.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mAtlas.Init(tracker), tracker->GetTracker(), "Failed to init atlas resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to init atlas resource target");
         return false;
     }
     return PlaneGeometry::PrepareGeometry(tracker);

@@ -62,9 +62,8 @@ protected:
     Bool InitSelf(IInitTracker* tracker) override
     {
         ITracker* common = tracker->GetTracker();
-        if (!Base::InitSelf(tracker))
+        if (!VESK_GRAPH_CHECK_BASE_INIT(Base::InitSelf(tracker), common))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
             return false;
         }
         if (this->GetNumberOfChildren() != 0)
@@ -74,9 +73,8 @@ protected:
                                   std::is_same_v<Base, Node> ? "cannot have any children" : "Cannot have any children");
             return false;
         }
-        if (!mTarget.Init(tracker))
+        if (!VESK_GRAPH_CHECK(mTarget.Init(tracker), common, "Failed to init node target"))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init node target");
             return false;
         }
         INode* node = mTarget.GetNode(0);
@@ -132,9 +130,8 @@ protected:
                 return false;
             }
         }
-        if (!mTarget.DeInit(tracker))
+        if (!VESK_GRAPH_CHECK(mTarget.DeInit(tracker), common, "Failed to de-init node target"))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init node target");
             return false;
         }
         return Base::DeInitSelf(tracker);

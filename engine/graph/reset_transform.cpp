@@ -192,19 +192,13 @@ Bool CloneTransform::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mAnchorTarget.Init(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to init anchor target");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mAnchorTarget.Init(tracker), tracker->GetTracker(), "Failed to init anchor target");
 }
 
 Bool CloneTransform::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (!mAnchorTarget.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mAnchorTarget.DeInit(tracker), tracker->GetTracker(), "Failed to de-init anchor target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init anchor target");
         return false;
     }
     return Node::DeInitSelf(tracker);

@@ -55,12 +55,7 @@ Bool ResourceBspCuller::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mMesh.Init(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init mesh resource target");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mMesh.Init(tracker), common, "Failed to init mesh resource target");
 }
 
 Bool ResourceBspCuller::DeInitSelf(IDeInitTracker* tracker)

@@ -58,12 +58,7 @@ Bool ResourceBspGeometry::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mMesh.Init(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init mesh resource target");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mMesh.Init(tracker), common, "Failed to init mesh resource target");
 }
 
 Bool ResourceBspGeometry::DeInitSelf(IDeInitTracker* tracker)

@@ -75,9 +75,8 @@ Bool ResourceMeshGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker
 Bool ResourceMeshGeometry::PrepareGeometry(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!mMesh.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mMesh.Init(tracker), common, "Failed to init mesh resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init mesh resource target");
         return false;
     }
     const Resource::IMesh* mesh = mMesh.GetResource(0);

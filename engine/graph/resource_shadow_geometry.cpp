@@ -180,9 +180,8 @@ Bool ResourceShadowGeometry::PrepareGeometry(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mMesh.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mMesh.Init(tracker), common, "Failed to init mesh resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init mesh resource target");
         return false;
     }
     const Resource::IMesh* mesh = mMesh.GetResource(0);

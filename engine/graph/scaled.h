@@ -70,9 +70,8 @@ protected:
 
     Bool InitSelf(IInitTracker* tracker) override
     {
-        if (!Base::InitSelf(tracker))
+        if (!VESK_GRAPH_CHECK_BASE_INIT(Base::InitSelf(tracker), tracker->GetTracker()))
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
             return false;
         }
         UpdateScale();

@@ -13,7 +13,6 @@
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_shader.h"
 
-#include <atomic>
 #include <new>
 #include <vector>
 
@@ -91,12 +90,6 @@ void AddDescriptions(const Resource::IShader* from, Video::IShader* to)
             to->AddTextureName(static_cast<UInt32>(index), from->GetTextureAlias(i, k));
         }
     }
-}
-// The generations of the video shaders of every shader node: one counter, so that no two objects share one.
-UInt64 NextShaderGeneration()
-{
-    static std::atomic<UInt64> counter{0};
-    return ++counter;
 }
 } // namespace
 
@@ -263,9 +256,8 @@ Bool Shader::MakeStage(IInitTracker* tracker, IEnums::ShaderType stage, Stage& m
     {
         made.mShader->SetSource(mSource);
     }
-    if (!made.mObject->Init())
+    if (!VESK_GRAPH_CHECK(made.mObject->Init(), common, "Failed to initialize shader object"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize shader object");
         return false;
     }
     if (!made.mShader->IsShaderValid())
@@ -274,7 +266,7 @@ Bool Shader::MakeStage(IInitTracker* tracker, IEnums::ShaderType stage, Stage& m
                               ResultArguments(made.mShader->GetShaderLog()));
         return false;
     }
-    made.mGeneration = NextShaderGeneration();
+    made.mGeneration = NextVideoObjectGeneration();
     return true;
 }
 
@@ -285,14 +277,12 @@ Bool Shader::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mResource.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mResource.Init(tracker), common, "Failed to init shader resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init shader resource target");
         return false;
     }
-    if (!mFallback.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mFallback.Init(tracker), common, "Failed to init fallback shader target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init fallback shader target");
         return false;
     }
     const Bool hasFallback = mFallback.GetNode(0) != nullptr;

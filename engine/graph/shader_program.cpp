@@ -136,19 +136,16 @@ Bool ShaderProgram::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mFallback.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mFallback.Init(tracker), common, "Failed to init fallback program target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init fallback program target");
         return false;
     }
-    if (!mVertexShader.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mVertexShader.Init(tracker), common, "Failed to init vertex shader target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init vertex shader target");
         return false;
     }
-    if (!mFragmentShader.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mFragmentShader.Init(tracker), common, "Failed to init fragment shader target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init fragment shader target");
         return false;
     }
     RecordLinkedGenerations();

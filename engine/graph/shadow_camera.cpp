@@ -83,17 +83,11 @@ Bool ShadowCamera::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mLight.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mLight.Init(tracker), common, "Failed to init light target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init light target");
         return false;
     }
-    if (!mCamera.Init(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init camera target");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mCamera.Init(tracker), common, "Failed to init camera target");
 }
 
 Bool ShadowCamera::DeInitSelf(IDeInitTracker* tracker)

@@ -136,12 +136,7 @@ Bool SubState::SetIncludePreservedStates(UInt32 states)
 
 Bool SubState::SetExcludePreservedStates(UInt32 states)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mExclude = states;
-    return true;
+    return SetBeforeInit(mExclude, states);
 }
 
 Bool SubState::DeserializeStates(UInt32& states, IDeserializeAttributeTracker* tracker)
@@ -179,18 +174,13 @@ Bool SubState::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool SubState::InitSelf(IInitTracker* tracker)
 {
-    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
-    {
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker());
 }
 
 Bool SubState::InitChildren(IInitTracker* tracker)
 {
-    if (!Node::InitChildren(tracker))
+    if (!VESK_GRAPH_CHECK(Node::InitChildren(tracker), tracker->GetTracker(), "InitChildren() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitChildren() of superclass failed");
         return false;
     }
     UInt32 preserved = mConfiguredInclude;

@@ -80,12 +80,7 @@ template <class I, ClassId Id> Bool SubjectTransform<I, Id>::InitSelf(IInitTrack
                                                              : "Failed to init light target");
         return false;
     }
-    if (!mAnchor.Init(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init anchor target");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mAnchor.Init(tracker), common, "Failed to init anchor target");
 }
 
 template <class I, ClassId Id> Bool SubjectTransform<I, Id>::DeInitSelf(IDeInitTracker* tracker)

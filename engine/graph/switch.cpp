@@ -173,9 +173,8 @@ Bool Switch::InitSelf(IInitTracker* tracker)
 
 Bool Switch::InitChildren(IInitTracker* tracker)
 {
-    if (!Node::InitChildren(tracker))
+    if (!VESK_GRAPH_CHECK(Node::InitChildren(tracker), tracker->GetTracker(), "InitChildren() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitChildren() of superclass failed");
         return false;
     }
     return SetIndex(mIndex);

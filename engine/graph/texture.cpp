@@ -16,7 +16,6 @@
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_texture.h"
 
-#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -78,12 +77,6 @@ Bool ReadSwitch(UInt32& settings, UInt32 bit, IDeserializeAttributeTracker* trac
         settings = enabled ? (settings | bit) : (settings & ~bit);
     }
     return true;
-}
-// The generations of the video textures of every texture node: one counter, so that no two objects share one.
-UInt64 NextTextureGeneration()
-{
-    static std::atomic<UInt64> counter{0};
-    return ++counter;
 }
 } // namespace
 
@@ -451,7 +444,7 @@ Bool Texture::CreateTextureObject(IInitTracker* tracker)
         return false;
     }
     mOwnsVideoObject = true;
-    mVideoTextureGeneration = NextTextureGeneration();
+    mVideoTextureGeneration = NextVideoObjectGeneration();
     return true;
 }
 
@@ -476,7 +469,7 @@ void Texture::AdoptTextureObject(Video::ITexture* texture)
     mVideoTexture = texture;
     mVideoObject = texture == nullptr ? nullptr : texture->GetObjectInterface();
     mOwnsVideoObject = false;
-    mVideoTextureGeneration = texture == nullptr ? 0 : NextTextureGeneration();
+    mVideoTextureGeneration = texture == nullptr ? 0 : NextVideoObjectGeneration();
 }
 
 Bool Texture::SuspendTextureObject(IDeInitTracker* tracker, UInt32 suspendBits)
@@ -489,9 +482,8 @@ Bool Texture::SuspendTextureObject(IDeInitTracker* tracker, UInt32 suspendBits)
 Bool Texture::ResumeTextureObject(IInitTracker* tracker, UInt32 suspendBits)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     return ResumeVideoObject(common, this, mVideoObject, suspendBits, "Failed to initialize texture object");
@@ -510,12 +502,7 @@ Bool Texture::InitVideoObject()
 Bool Texture::InitWithSettings(ITracker* tracker)
 {
     UpdateTextureObjectSettings(tracker->GetEngineConfiguration());
-    if (!InitVideoObject())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize texture object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(InitVideoObject(), tracker, "Failed to initialize texture object");
 }
 
 Bool Texture::DeInitCubeFaces(ITracker* tracker, UInt32 faces)
@@ -539,9 +526,8 @@ Bool Texture::InitImageTexture(IInitTracker* tracker)
     {
         return false;
     }
-    if (!GetResourceTarget()->Init(tracker))
+    if (!VESK_GRAPH_CHECK(GetResourceTarget()->Init(tracker), common, "Failed to init image resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init image resource target");
         return false;
     }
     return CreateTextureObject(tracker) && InitTextureObject(common);
@@ -555,9 +541,8 @@ Bool Texture::DeInitImageTexture(IDeInitTracker* tracker)
         return false;
     }
     DestroyTextureObject(tracker);
-    if (!GetResourceTarget()->DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(GetResourceTarget()->DeInit(tracker), common, "Failed to de-init image resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init image resource target");
         return false;
     }
     return Texture::DeInitSelf(tracker);
@@ -566,9 +551,9 @@ Bool Texture::DeInitImageTexture(IDeInitTracker* tracker)
 Bool Texture::ConfigChangeImageTexture(IConfigChangedTracker* tracker, UInt32& languageCount)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Texture::ConfigChangedOutputSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Texture::ConfigChangedOutputSelf(tracker), common,
+                          "ConfigChangedOutputSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChangedOutputSelf() of superclass failed");
         return false;
     }
     const IAppConfiguration* app = common->GetAppConfiguration();
@@ -577,9 +562,9 @@ Bool Texture::ConfigChangeImageTexture(IConfigChangedTracker* tracker, UInt32& l
         return true;
     }
     Bool changed = false;
-    if (!GetResourceTarget()->ConfigChanged(tracker, &changed))
+    if (!VESK_GRAPH_CHECK(GetResourceTarget()->ConfigChanged(tracker, &changed), common,
+                          "ConfigChanged() of image resource target failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChanged() of image resource target failed");
         return false;
     }
     return !changed || (DeInitTextureObject(common) && InitTextureObject(common));

@@ -104,12 +104,9 @@ Bool CheckIndexRange(ITracker* tracker, const INode* node, const Char* signature
     return false;
 }
 
-Bool CheckBaseInit(Bool baseReady, ITracker* tracker, const INode* node, const Char* signature, SInt32 line)
+Bool ReportCheckFailure(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message)
 {
-    if (!baseReady)
-    {
-        AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, line, "InitSelf() of superclass failed");
-    }
-    return baseReady;
+    AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, line, message);
+    return false;
 }
 } // namespace Vesk::Graph

@@ -65,14 +65,15 @@ template <class... Texts> Array<String> ResultArguments(Texts... texts)
 void AddResult(ITracker* tracker, const INode* node, const IController* controller, SInt32 type, const Char* signature,
                SInt32 line, const Char* message, Array<String> arguments = {});
 
-// The checks every node's InitSelf starts with, reported under the step's signature and line like
-// VESK_GRAPH_ADD_RESULT; through the macros below. An index above its maximum reports message, with {0} the index and
-// {1} the maximum; a failed InitSelf of the base class reports "InitSelf() of superclass failed". Both pass false on.
+// The checks a node's steps make, reported under the step's signature and line like VESK_GRAPH_ADD_RESULT; through
+// the macros below. An index above its maximum reports message, with {0} the index and {1} the maximum, and passes
+// false on.
 Bool CheckIndexRange(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message,
                      SInt32 index, UInt32 maximum);
 Bool CheckIndexRange(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message,
                      UInt32 index, UInt32 maximum);
-Bool CheckBaseInit(Bool baseReady, ITracker* tracker, const INode* node, const Char* signature, SInt32 line);
+// Reports message as the error of a failed check; returns false, for the step to pass on.
+Bool ReportCheckFailure(ITracker* tracker, const INode* node, const Char* signature, SInt32 line, const Char* message);
 } // namespace Vesk::Graph
 
 // In a node's step: VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Slot {0} too high", {arg}).
@@ -84,6 +85,12 @@ Bool CheckBaseInit(Bool baseReady, ITracker* tracker, const INode* node, const C
 #define VESK_GRAPH_CHECK_INDEX(tracker, message, index, maximum)                                                       \
     ::Vesk::Graph::CheckIndexRange(tracker, this, __PRETTY_FUNCTION__, __LINE__, message, index, maximum)
 
+// In a node's step: when ready is false, reports message as an error and passes false on; the tracker is asked for
+// only then. A step that calls its base's step names itself in the message:
+// if (!VESK_GRAPH_CHECK(Node::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed")).
+#define VESK_GRAPH_CHECK(ready, tracker, message)                                                                      \
+    ((ready) || ::Vesk::Graph::ReportCheckFailure(tracker, this, __PRETTY_FUNCTION__, __LINE__, message))
+
 // In a node's InitSelf: if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common)).
 #define VESK_GRAPH_CHECK_BASE_INIT(baseReady, tracker)                                                                 \
-    ::Vesk::Graph::CheckBaseInit(baseReady, tracker, this, __PRETTY_FUNCTION__, __LINE__)
+    VESK_GRAPH_CHECK(baseReady, tracker, "InitSelf() of superclass failed")

@@ -6,6 +6,8 @@
 #include "engine/video/i_object.h"
 #include "engine/video/i_renderer.h"
 
+#include <atomic>
+
 namespace Vesk::Graph
 {
 Video::IObject* CreateVideoObject(IPassServices* services, const INode* node, const String& className,
@@ -68,5 +70,11 @@ Bool ResumeVideoObject(ITracker* tracker, const INode* node, Video::IObject* obj
         *resumed = true;
     }
     return true;
+}
+
+UInt64 NextVideoObjectGeneration()
+{
+    static std::atomic<UInt64> counter{0};
+    return ++counter;
 }
 } // namespace Vesk::Graph

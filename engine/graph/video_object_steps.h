@@ -38,4 +38,8 @@ void DestroyVideoObject(IPassServices* services, Video::IObject*& object);
 Bool SuspendVideoObject(ITracker* tracker, const INode* node, Video::IObject* object, UInt32 bits, const Char* message);
 Bool ResumeVideoObject(ITracker* tracker, const INode* node, Video::IObject* object, UInt32 bits, const Char* message,
                        Bool* resumed = nullptr);
+
+// The generation of a video object a node just made: one counter for the process, so that no two objects share one
+// and 0 stays free for "no object".
+UInt64 NextVideoObjectGeneration();
 } // namespace Vesk::Graph

@@ -52,19 +52,13 @@ Bool VideoSource::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mVideo.Init(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init video resource target");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mVideo.Init(tracker), common, "Failed to init video resource target");
 }
 
 Bool VideoSource::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (!mVideo.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mVideo.DeInit(tracker), tracker->GetTracker(), "Failed to de-init video resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init video resource target");
         return false;
     }
     return Node::DeInitSelf(tracker);

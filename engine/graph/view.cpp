@@ -188,9 +188,8 @@ Bool View::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mFrameBuffer.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mFrameBuffer.Init(tracker), common, "Failed to init frame buffer target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init frame buffer target");
         return false;
     }
     mVideoView = CreateVideoObject<Video::IView>(tracker, this, String("View"), mVideoObject);
@@ -205,9 +204,8 @@ Bool View::InitSelf(IInitTracker* tracker)
     FollowDisplaySize(common);
     UpdateRect();
     mVideoView->SetScreenRect(mRect[0], mRect[1], mRect[2], mRect[3]);
-    if (!mVideoObject->Init())
+    if (!VESK_GRAPH_CHECK(mVideoObject->Init(), common, "Failed to initialize view object"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize view object");
         return false;
     }
     return InitAudioView(tracker);
@@ -229,12 +227,7 @@ Bool View::InitAudioView(IInitTracker* tracker)
         return false;
     }
     mAudioView->SetDepthOrder(mDepthOrder);
-    if (!mAudioObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize audio view object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mAudioObject->Init(), tracker->GetTracker(), "Failed to initialize audio view object");
 }
 
 Bool View::DeInitSelf(IDeInitTracker* tracker)

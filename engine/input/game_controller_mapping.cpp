@@ -25,6 +25,16 @@ template <class T> SharedPointer<Array<T>> CopyOf(const SharedPointer<Array<T>>&
     return SharedPointer<Array<T>>(source ? new Array<T>(*source) : new Array<T>());
 }
 
+// Element copies of every array of the raw data or of the mappings.
+IGameControllerMapping::RawData CopyOf(const IGameControllerMapping::RawData& source)
+{
+    return {CopyOf(source.axes), CopyOf(source.buttons), CopyOf(source.povAngles)};
+}
+IGameControllerMapping::Mappings CopyOf(const IGameControllerMapping::Mappings& source)
+{
+    return {CopyOf(source.axes), CopyOf(source.buttons), CopyOf(source.povs)};
+}
+
 template <class T> SInt32 CountOf(const SharedPointer<Array<T>>& array)
 {
     return array ? array->GetCount() : 0;
@@ -50,9 +60,7 @@ GameControllerMapping::GameControllerMapping(IGameController* owner) : mOwner(ow
 Bool GameControllerMapping::GetRawData(RawData& raw) const
 {
     Lock lock(mMutex);
-    raw.axes = CopyOf(mRaw.axes);
-    raw.buttons = CopyOf(mRaw.buttons);
-    raw.povAngles = CopyOf(mRaw.povAngles);
+    raw = CopyOf(mRaw);
     return true;
 }
 
@@ -60,9 +68,7 @@ Bool GameControllerMapping::SetRawData(const RawData& raw)
 {
     Lock lock(mMutex);
     mPreviousRaw = mRaw;
-    mRaw.axes = CopyOf(raw.axes);
-    mRaw.buttons = CopyOf(raw.buttons);
-    mRaw.povAngles = CopyOf(raw.povAngles);
+    mRaw = CopyOf(raw);
     if (mHasRawData)
     {
         ApplyMappings();
@@ -77,18 +83,14 @@ Bool GameControllerMapping::SetRawData(const RawData& raw)
 Bool GameControllerMapping::GetMappings(Mappings& mappings) const
 {
     Lock lock(mMutex);
-    mappings.axes = CopyOf(mMappings.axes);
-    mappings.buttons = CopyOf(mMappings.buttons);
-    mappings.povs = CopyOf(mMappings.povs);
+    mappings = CopyOf(mMappings);
     return true;
 }
 
 Bool GameControllerMapping::SetMappings(const Mappings& mappings)
 {
     Lock lock(mMutex);
-    mMappings.axes = CopyOf(mappings.axes);
-    mMappings.buttons = CopyOf(mappings.buttons);
-    mMappings.povs = CopyOf(mappings.povs);
+    mMappings = CopyOf(mappings);
     ReportAvailability();
     return true;
 }

@@ -199,12 +199,7 @@ Bool Button::SetEnabled(Bool enabled)
 
 Bool Button::SetActiveFaces(IEnums::PolygonFaces faces)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mActiveFaces = faces;
-    return true;
+    return SetBeforeInit(mActiveFaces, faces);
 }
 
 Bool Button::SetStateNodeId(IEnums::ButtonState state, const String& id)
@@ -329,12 +324,7 @@ Bool Button::SetTimelineIndex(SInt32 index)
 
 Bool Button::SetShape(IEnums::TouchAreaShape shape)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mShape = shape;
-    return true;
+    return SetBeforeInit(mShape, shape);
 }
 
 Bool Button::SetContainerAlignment(IEnums::AlignmentX x, IEnums::AlignmentY y)
@@ -811,14 +801,12 @@ Bool Button::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 Bool Button::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (!mFrameBuffer.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mFrameBuffer.Init(tracker), common, "Failed to initialize frame buffer target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize frame buffer target");
         return false;
     }
     const IFactory* factory = tracker->GetGraphFactory();
@@ -873,9 +861,9 @@ Bool Button::InitSelf(IInitTracker* tracker)
 
 Bool Button::InitChildren(IInitTracker* tracker)
 {
-    if (!Transform::InitChildren(tracker))
+    if (!VESK_GRAPH_CHECK(Transform::InitChildren(tracker), tracker->GetTracker(),
+                          "InitChildren() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitChildren() of superclass failed");
         return false;
     }
     InitStateNodes();

@@ -144,30 +144,22 @@ Bool Clip::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool Clip::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker());
 }
 
 Bool Clip::InitChildren(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitChildren(tracker))
+    if (!VESK_GRAPH_CHECK(Node::InitChildren(tracker), common, "InitChildren() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitChildren() of superclass failed");
         return false;
     }
-    if (!mTimelines.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mTimelines.Init(tracker), common, "Failed to init timeline node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init timeline node target");
         return false;
     }
-    if (!mBlendables.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mBlendables.Init(tracker), common, "Failed to init blendable node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init blendable node target");
         return false;
     }
     return ApplyBlendFactor(0.0f);
@@ -176,14 +168,12 @@ Bool Clip::InitChildren(IInitTracker* tracker)
 Bool Clip::DeInitChildren(IDeInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!mTimelines.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mTimelines.DeInit(tracker), common, "Failed to de-init timeline node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init timeline node target");
         return false;
     }
-    if (!mBlendables.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mBlendables.DeInit(tracker), common, "Failed to de-init blendable node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init blendable node target");
         return false;
     }
     return Node::DeInitChildren(tracker);
@@ -191,9 +181,9 @@ Bool Clip::DeInitChildren(IDeInitTracker* tracker)
 
 Bool Clip::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
-    if (!Node::ProcessLogicSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
+                          "ProcessLogicSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "ProcessLogicSelf() of superclass failed");
         return false;
     }
     if (!HasBlendables())
@@ -229,10 +219,9 @@ Bool Clip::ProcessLogicSelf(IProcessLogicTracker* tracker)
 
 Bool Clip::ProcessLogicChildren(IProcessLogicTracker* tracker)
 {
-    if (!Node::ProcessLogicChildren(tracker))
+    if (!VESK_GRAPH_CHECK(Node::ProcessLogicChildren(tracker), tracker->GetTracker(),
+                          "ProcessLogicChildren() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "ProcessLogicChildren() of superclass failed");
         return false;
     }
     if (IsOutTransitionFinished())

@@ -88,12 +88,7 @@ void ClipTransition::ResetToDefaults()
 
 Bool ClipTransition::SetTriggerConditionEnabled(UInt32 mask, Bool enabled)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mTriggerConditions = enabled ? (mTriggerConditions | mask) : (mTriggerConditions & ~mask);
-    return true;
+    return SetBeforeInit(mTriggerConditions, enabled ? (mTriggerConditions | mask) : (mTriggerConditions & ~mask));
 }
 
 Bool ClipTransition::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
@@ -141,24 +136,20 @@ Bool ClipTransition::DeserializeIndexedAttribute(IDeserializeAttributeTracker* t
 Bool ClipTransition::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (!mVariables.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mVariables.Init(tracker), common, "Failed to init condition variable target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init condition variable target");
         return false;
     }
-    if (!mFrom.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mFrom.Init(tracker), common, "Failed to init 'from' clip node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init 'from' clip node target");
         return false;
     }
-    if (!mTo.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mTo.Init(tracker), common, "Failed to init 'to' clip node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init 'to' clip node target");
         return false;
     }
     const Bool variables = mVariables.GetNumberOfNodes() != 0;
@@ -181,19 +172,16 @@ Bool ClipTransition::InitSelf(IInitTracker* tracker)
 Bool ClipTransition::DeInitSelf(IDeInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!mVariables.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mVariables.DeInit(tracker), common, "Failed to de-init condition variable target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init condition variable target");
         return false;
     }
-    if (!mFrom.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mFrom.DeInit(tracker), common, "Failed to de-init 'from' clip node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init 'from' clip node target");
         return false;
     }
-    if (!mTo.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mTo.DeInit(tracker), common, "Failed to de-init 'to' clip node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init 'to' clip node target");
         return false;
     }
     return Node::DeInitSelf(tracker);
@@ -298,25 +286,18 @@ Bool ClipSequencer::DeserializeBaseAttribute(IDeserializeAttributeTracker* track
 
 Bool ClipSequencer::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker());
 }
 
 Bool ClipSequencer::InitChildren(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitChildren(tracker))
+    if (!VESK_GRAPH_CHECK(Node::InitChildren(tracker), common, "InitChildren() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitChildren() of superclass failed");
         return false;
     }
-    if (!mStartClip.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mStartClip.Init(tracker), common, "Failed to init start clip node target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init start clip node target");
         return false;
     }
     mRebuild = true;
@@ -325,10 +306,9 @@ Bool ClipSequencer::InitChildren(IInitTracker* tracker)
 
 Bool ClipSequencer::DeInitChildren(IDeInitTracker* tracker)
 {
-    if (!mStartClip.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mStartClip.DeInit(tracker), tracker->GetTracker(),
+                          "Failed to de-init start clip node target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "Failed to de-init start clip node target");
         return false;
     }
     DeInitClipItems();
@@ -415,9 +395,9 @@ Bool ClipSequencer::InitClipItems(ITracker* tracker)
         VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Start clip not found among children");
         return false;
     }
-    if (!start->TriggerInTransition(0.0, 0.0))
+    if (!VESK_GRAPH_CHECK(start->TriggerInTransition(0.0, 0.0), tracker,
+                          "Failed to trigger in transtion for start clip"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to trigger in transtion for start clip");
         return false;
     }
     Activate(item);
@@ -438,9 +418,9 @@ Bool ClipSequencer::DeInitClipItems()
 
 Bool ClipSequencer::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
-    if (!Node::ProcessLogicSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
+                          "ProcessLogicSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "ProcessLogicSelf() of superclass failed");
         return false;
     }
     if (mStartClip.IsChanged())

@@ -3,6 +3,7 @@
 #include "engine/base/error_output.h"
 #include "engine/logic/i_state.h"
 #include "engine/logic/node_observer.h"
+#include "engine/logic/shared_list.h"
 #include "engine/logic/stepable_observer.h"
 
 namespace Vesk::Logic
@@ -180,36 +181,14 @@ void Processor::SetChildrenEnabled(Bool enabled)
     }
 }
 
-SInt32 Processor::FindChild(const IProcessor* child) const
-{
-    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
-    {
-        if (mChildren[i].Get() == child)
-        {
-            return i;
-        }
-    }
-    return -1;
-}
-
 Bool Processor::AddChild(const SharedPointer<IProcessor>& child)
 {
-    if (!child || FindChild(child.Get()) >= 0)
-    {
-        return false;
-    }
-    mChildren.Add(child);
-    return true;
+    return AddShared(mChildren, child);
 }
 
 Bool Processor::RemoveChild(const SharedPointer<IProcessor>& child)
 {
-    const SInt32 index = FindChild(child.Get());
-    if (!child || index < 0)
-    {
-        return false;
-    }
-    return mChildren.RemoveItems(index, 1);
+    return RemoveShared(mChildren, child);
 }
 
 Bool Processor::InitAndAddChild(const IState* state, const SharedPointer<IProcessor>& child)

@@ -83,7 +83,6 @@ private:
     // Calls the operation on every child as the state's current processor (the count is read again before each
     // call) and restores the processor that was current before.
     template <class Call> void ForEachChild(const IState* state, Call&& call);
-    SInt32 FindChild(const IProcessor* child) const;
 
     SharedPointer<IAppProcessor> mAppProcessor;
     Bool mInitialized = false;

@@ -2,35 +2,18 @@
 
 #include "engine/base/error_output.h"
 #include "engine/logic/i_state.h"
+#include "engine/logic/shared_list.h"
 
 namespace Vesk::Logic
 {
-SInt32 StageProcessor::Find(const IStage* stage) const
-{
-    for (SInt32 i = 0; i < mStages.GetCount(); ++i)
-    {
-        if (mStages[i].Get() == stage)
-        {
-            return i;
-        }
-    }
-    return -1;
-}
-
 Bool StageProcessor::AddStage(const SharedPointer<IStage>& stage)
 {
-    if (!stage || Find(stage.Get()) >= 0)
-    {
-        return false;
-    }
-    mStages.Add(stage);
-    return true;
+    return AddShared(mStages, stage);
 }
 
 Bool StageProcessor::RemoveStage(const SharedPointer<IStage>& stage)
 {
-    const SInt32 index = Find(stage.Get());
-    return stage && index >= 0 && mStages.RemoveItems(index, 1);
+    return RemoveShared(mStages, stage);
 }
 
 Bool StageProcessor::InitAndAddStage(const IState* state, const SharedPointer<IStage>& stage)

@@ -51,7 +51,6 @@ protected:
     void ProcessFrameSelf(const IState* state) override;
 
 private:
-    SInt32 Find(const IStage* stage) const;
     void TickStage(const IState* state, IStage* stage);
 
     SelfReference<StageProcessor> mSelf{this};

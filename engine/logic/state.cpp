@@ -2,6 +2,7 @@
 
 #include "engine/core/i_app_configuration.h"
 #include "engine/logic/i_processor.h"
+#include "engine/logic/shared_list.h"
 #include "engine/resource/i_kinds.h"
 #include "engine/resource/i_package.h"
 
@@ -54,32 +55,14 @@ Bool State::DeInitProcessor(const SharedPointer<IProcessor>& processor)
     return deInitialized;
 }
 
-SInt32 State::Find(const IProcessor* processor) const
-{
-    for (SInt32 i = 0; i < mProcessors.GetCount(); ++i)
-    {
-        if (mProcessors[i].Get() == processor)
-        {
-            return i;
-        }
-    }
-    return -1;
-}
-
 Bool State::AddProcessor(const SharedPointer<IProcessor>& processor)
 {
-    if (!processor || Find(processor.Get()) >= 0)
-    {
-        return false;
-    }
-    mProcessors.Add(processor);
-    return true;
+    return AddShared(mProcessors, processor);
 }
 
 Bool State::RemoveProcessor(const SharedPointer<IProcessor>& processor)
 {
-    const SInt32 index = Find(processor.Get());
-    return processor && index >= 0 && mProcessors.RemoveItems(index, 1);
+    return RemoveShared(mProcessors, processor);
 }
 
 SharedPointer<IProcessor> State::GetProcessor(UInt32 index) const

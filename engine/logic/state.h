@@ -75,7 +75,6 @@ public:
     IState* GetState() override { return this; }
 
 private:
-    SInt32 Find(const IProcessor* processor) const;
     // Calls the processor at the index as the current processor; nothing outside the list.
     template <class Call> void Forward(UInt32 index, Call&& call);
 

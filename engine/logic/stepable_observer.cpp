@@ -1,19 +1,9 @@
 #include "engine/logic/stepable_observer.h"
 
+#include "engine/logic/shared_list.h"
+
 namespace Vesk::Logic
 {
-SInt32 StepableObserver::Find(const IStepable* stepable) const
-{
-    for (SInt32 i = 0; i < mStepables.GetCount(); ++i)
-    {
-        if (mStepables[i].Get() == stepable)
-        {
-            return i;
-        }
-    }
-    return -1;
-}
-
 template <class Call> void StepableObserver::ForEach(Call&& call)
 {
     for (SInt32 i = 0; i < mStepables.GetCount(); ++i)
@@ -26,7 +16,7 @@ template <class Call> void StepableObserver::ForEach(Call&& call)
 
 Bool StepableObserver::Add(const SharedPointer<IStepable>& stepable)
 {
-    if (Find(stepable.Get()) >= 0)
+    if (FindShared(mStepables, stepable.Get()) >= 0)
     {
         return false;
     }
@@ -36,7 +26,7 @@ Bool StepableObserver::Add(const SharedPointer<IStepable>& stepable)
 
 Bool StepableObserver::Remove(const SharedPointer<IStepable>& stepable)
 {
-    const SInt32 index = Find(stepable.Get());
+    const SInt32 index = FindShared(mStepables, stepable.Get());
     return index >= 0 && mStepables.RemoveItems(index, 1);
 }
 

@@ -25,7 +25,6 @@ public:
     void FinishTickAll(const IState* state) override;
 
 private:
-    SInt32 Find(const IStepable* stepable) const;
     template <class Call> void ForEach(Call&& call);
 
     Array<SharedPointer<IStepable>> mStepables;

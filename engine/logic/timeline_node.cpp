@@ -161,9 +161,8 @@ Bool Timeline::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 Bool Timeline::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Node::InitSelf(tracker), common, "InitSelf() of superclass failed."))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed.");
         return false;
     }
     Bool checked = true;
@@ -266,16 +265,14 @@ Bool Timeline::InitSelf(IInitTracker* tracker)
 Bool Timeline::DeInitSelf(IDeInitTracker* tracker)
 {
     mSavedTimeline = nullptr;
-    if (!mParentTimeline.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mParentTimeline.DeInit(tracker), tracker->GetTracker(),
+                          "Failed to de-init parent timeline target."))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "Failed to de-init parent timeline target.");
         return false;
     }
-    if (!mAnimation.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mAnimation.DeInit(tracker), tracker->GetTracker(),
+                          "Failed to de-init animation resource target."))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "Failed to de-init animation resource target.");
         return false;
     }
     return Node::DeInitSelf(tracker);
@@ -334,9 +331,9 @@ void Timeline::StepClock(Double timeStep)
 
 Bool Timeline::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
-    if (!Node::ProcessLogicSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
+                          "ProcessLogicSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "ProcessLogicSelf() of superclass failed");
         return false;
     }
     // A time line reached along several paths in one pass steps once.

@@ -180,32 +180,17 @@ Bool Variable::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker
 
 Bool Variable::SetInputType(Type type)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mInputType = type;
-    return true;
+    return SetBeforeInit(mInputType, type);
 }
 
 Bool Variable::SetOutputType(Type type)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mOutputType = type;
-    return true;
+    return SetBeforeInit(mOutputType, type);
 }
 
 Bool Variable::SetOperation(Op operation)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mOperation = operation;
-    return true;
+    return SetBeforeInit(mOperation, operation);
 }
 
 Bool Variable::SetAutoResetEnabled(Bool enabled)
@@ -487,19 +472,16 @@ Bool Variable::CheckWiring(IInitTracker* tracker, const NodeArrayTarget<IVariabl
 Bool Variable::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (!mInputVariables.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mInputVariables.Init(tracker), common, "Failed to init variable input target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init variable input target");
         return false;
     }
-    if (!mOutputVariables.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mOutputVariables.Init(tracker), common, "Failed to init variable output target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init variable output target");
         return false;
     }
     for (UInt32 i = 0; i < kMaxConstants; ++i)
@@ -546,15 +528,14 @@ Bool Variable::InitSelf(IInitTracker* tracker)
 
 Bool Variable::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (!mInputVariables.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mInputVariables.DeInit(tracker), tracker->GetTracker(),
+                          "Failed to de-init variable input target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init variable input target");
         return false;
     }
-    if (!mOutputVariables.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mOutputVariables.DeInit(tracker), tracker->GetTracker(),
+                          "Failed to de-init variable output target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "Failed to de-init variable output target");
         return false;
     }
     return Node::DeInitSelf(tracker);
@@ -562,9 +543,9 @@ Bool Variable::DeInitSelf(IDeInitTracker* tracker)
 
 Bool Variable::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
-    if (!Node::ProcessLogicSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Node::ProcessLogicSelf(tracker), tracker->GetTracker(),
+                          "ProcessLogicSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "ProcessLogicSelf() of superclass failed");
         return false;
     }
     if (mAutoReset)

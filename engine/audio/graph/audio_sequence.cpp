@@ -182,9 +182,8 @@ void AudioSequence::SendParameters(Bool withVolume)
 Bool AudioSequence::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mSources.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sound targets"))
@@ -221,9 +220,8 @@ Bool AudioSequence::InitSelf(IInitTracker* tracker)
     mAudioObject->SetSwapped(IsSwapped());
     mAudioObject->SetAutomaticSwappingEnabled(IsAutomaticSwappingEnabled());
     mAudioObject->SetManualSwappingEnabled(IsManualSwappingEnabled());
-    if (!mAudioObject->Init())
+    if (!VESK_GRAPH_CHECK(mAudioObject->Init(), common, "Failed to initialize audio playable object"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize audio playable object");
         return false;
     }
     if (mBoundingVolume == nullptr)
@@ -242,9 +240,8 @@ Bool AudioSequence::DeInitSelf(IDeInitTracker* tracker)
     {
         // De-initialised before its buffers go: the loader thread takes nodes down while the renderer's own thread
         // may still be stopping or playing this playable, and DeInit waits until the renderer has let go of it.
-        if (!mAudioObject->DeInit())
+        if (!VESK_GRAPH_CHECK(mAudioObject->DeInit(), common, "Failed to deinitialize audio playable object"))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize audio playable object");
             return false;
         }
         mPlayable->RemoveAllBuffers();
@@ -255,14 +252,12 @@ Bool AudioSequence::DeInitSelf(IDeInitTracker* tracker)
         mAudioObject = nullptr;
         mPlayable = nullptr;
     }
-    if (!DestroyAudioBuffers(renderer))
+    if (!VESK_GRAPH_CHECK(DestroyAudioBuffers(renderer), common, "failed to destroy audio buffer objects"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "failed to destroy audio buffer objects");
         return false;
     }
-    if (!mSources.GetTarget().DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mSources.GetTarget().DeInit(tracker), common, "Failed to de-init sound targets"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init sound targets");
         return false;
     }
     mRebuild = true;
@@ -367,9 +362,8 @@ Bool AudioSequence::SuspendSelf(IDeInitTracker* tracker)
 Bool AudioSequence::ResumeSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::ResumeSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Transform::ResumeSelf(tracker), common, "ResumeSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     if (!common->MatchesEngineMask(kSuspendMask))
@@ -399,9 +393,9 @@ Bool AudioSequence::ResumeSelf(IInitTracker* tracker)
 Bool AudioSequence::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::ConfigChangedOutputSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Transform::ConfigChangedOutputSelf(tracker), common,
+                          "ConfigChangedOutputSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChangedOutputSelf() of superclass failed");
         return false;
     }
     const IAppConfiguration* app = common->GetAppConfiguration();

@@ -41,12 +41,7 @@ void AudioSource::ResetToDefaults()
 
 Bool AudioSource::SetBufferType(IEnums::BufferType type)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mBufferType = type;
-    return true;
+    return SetBeforeInit(mBufferType, type);
 }
 
 Bool AudioSource::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
@@ -107,35 +102,26 @@ Bool AudioSource::DestroyAudioStream()
 Bool AudioSource::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (!mAudio.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mAudio.Init(tracker), common, "Failed to init audio resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init audio resource target");
         return false;
     }
-    if (!CreateAudioStream(mAudio.GetResource(0)))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create audio stream");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(CreateAudioStream(mAudio.GetResource(0)), common, "Failed to create audio stream");
 }
 
 Bool AudioSource::DeInitSelf(IDeInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!DestroyAudioStream())
+    if (!VESK_GRAPH_CHECK(DestroyAudioStream(), common, "Failed to destroy audio stream"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to destroy audio stream");
         return false;
     }
-    if (!mAudio.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mAudio.DeInit(tracker), common, "Failed to de-init audio resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init audio resource target");
         return false;
     }
     return Node::DeInitSelf(tracker);
@@ -144,9 +130,9 @@ Bool AudioSource::DeInitSelf(IDeInitTracker* tracker)
 Bool AudioSource::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::ConfigChangedOutputSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Node::ConfigChangedOutputSelf(tracker), common,
+                          "ConfigChangedOutputSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChangedOutputSelf() of superclass failed");
         return false;
     }
     const IAppConfiguration* app = common->GetAppConfiguration();
@@ -155,25 +141,19 @@ Bool AudioSource::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
         return true;
     }
     Bool changed = false;
-    if (!mAudio.ConfigChanged(tracker, &changed))
+    if (!VESK_GRAPH_CHECK(mAudio.ConfigChanged(tracker, &changed), common,
+                          "ConfigChanged() of audio resource target failed"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChanged() of audio resource target failed");
         return false;
     }
     if (!changed)
     {
         return true;
     }
-    if (!DestroyAudioStream())
+    if (!VESK_GRAPH_CHECK(DestroyAudioStream(), common, "Failed to destroy audio stream"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to destroy audio stream");
         return false;
     }
-    if (!CreateAudioStream(mAudio.GetResource(0)))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create audio stream");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(CreateAudioStream(mAudio.GetResource(0)), common, "Failed to create audio stream");
 }
 } // namespace Vesk::Graph

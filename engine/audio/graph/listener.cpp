@@ -115,9 +115,8 @@ Audio::IView* Listener::GetCurrentAudioView() const
 Bool Listener::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mSlot > kMaxSlot)
@@ -126,9 +125,8 @@ Bool Listener::InitSelf(IInitTracker* tracker)
                               ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
         return false;
     }
-    if (!mView.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mView.Init(tracker), common, "Failed to init view target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init view target");
         return false;
     }
     Audio::IRenderer* renderer = tracker->GetAudioRenderer();
@@ -160,12 +158,7 @@ Bool Listener::InitSelf(IInitTracker* tracker)
     mAudioListener->SetView(mAudioView);
     mAudioListener->SetVolume(mVolume);
     mAudioListener->SetDistanceModel(mDistanceModel);
-    if (!mAudioObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize listener object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mAudioObject->Init(), common, "Failed to initialize listener object");
 }
 
 Bool Listener::DeInitSelf(IDeInitTracker* tracker)
@@ -173,9 +166,8 @@ Bool Listener::DeInitSelf(IDeInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (mAudioObject != nullptr)
     {
-        if (!mAudioObject->DeInit())
+        if (!VESK_GRAPH_CHECK(mAudioObject->DeInit(), common, "Failed to deinitialize listener object"))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize listener object");
             return false;
         }
         if (tracker->GetAudioRenderer() != nullptr)
@@ -186,9 +178,8 @@ Bool Listener::DeInitSelf(IDeInitTracker* tracker)
     mAudioObject = nullptr;
     mAudioListener = nullptr;
     mAudioView = nullptr;
-    if (!mView.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mView.DeInit(tracker), common, "Failed to de-init view target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init view target");
         return false;
     }
     return Node::DeInitSelf(tracker);

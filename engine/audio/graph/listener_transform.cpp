@@ -78,19 +78,16 @@ Bool ListenerTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* t
 Bool ListenerTransform::InitSelf(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), common))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (!mListener.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mListener.Init(tracker), common, "Failed to init listener target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init listener target");
         return false;
     }
-    if (!mAnchor.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mAnchor.Init(tracker), common, "Failed to init anchor target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init anchor target");
         return false;
     }
     // An enclosing sub-state node saves and restores the listener slots around its subtree.
@@ -101,14 +98,12 @@ Bool ListenerTransform::InitSelf(IInitTracker* tracker)
 Bool ListenerTransform::DeInitSelf(IDeInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();
-    if (!mListener.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mListener.DeInit(tracker), common, "Failed to de-init listener target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init listener target");
         return false;
     }
-    if (!mAnchor.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mAnchor.DeInit(tracker), common, "Failed to de-init anchor target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init anchor target");
         return false;
     }
     return Transform::DeInitSelf(tracker);

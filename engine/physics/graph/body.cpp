@@ -146,9 +146,8 @@ Bool Body::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool Body::InitSelf(IInitTracker* tracker)
 {
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     // A given mass wins over a given inverse mass; neither gives a unit mass.
@@ -169,20 +168,10 @@ Bool Body::InitSelf(IInitTracker* tracker)
     {
         mResponseTarget = std::make_unique<BodyResponseTarget>(this);
     }
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
+    if (!PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, mPhysicsBody, "Body",
+                                      "Failed to create body object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
-    }
-    if (mPhysicsBody == nullptr)
-    {
-        mPhysicsBody = PhysicsObjects::Create<Physics::IBody>(simulator, "Body");
-        if (mPhysicsBody == nullptr)
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create body object");
-            return false;
-        }
     }
     mPhysicsBody->SetTriggerGroups(mTriggerGroups);
     mPhysicsBody->SetResponseGroups(mResponseGroups);
@@ -194,9 +183,9 @@ Bool Body::InitSelf(IInitTracker* tracker)
     mPhysicsBody->SetCollisionEffectEnabled(mCollisionEffectEnabled);
     mPhysicsBody->SetCollidable(mResponseTarget.get());
     mPhysicsBody->SetCollisionReportingEnabled(mCollisionReportingEnabled);
-    if (!mPhysicsBody->GetObjectInterface()->Init())
+    if (!VESK_GRAPH_CHECK(mPhysicsBody->GetObjectInterface()->Init(), tracker->GetTracker(),
+                          "Failed to initialize body object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize body object");
         return false;
     }
     // The first logic step places the body from the graph.

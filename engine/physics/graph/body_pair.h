@@ -35,6 +35,14 @@ struct BodyPair
     // Reads the attribute when it is one of the body attributes that start at `first` in the connector's table;
     // known tells whether it was.
     Bool DeserializeAttribute(UInt32 attributeId, UInt32 first, IDeserializeAttributeTracker* tracker, Bool& known);
+    // The same for a connector's attribute step: any other attribute goes to other(), the step of its base.
+    template <class Other>
+    Bool DeserializeAttribute(UInt32 attributeId, UInt32 first, IDeserializeAttributeTracker* tracker, Other other)
+    {
+        Bool known = false;
+        const Bool read = DeserializeAttribute(attributeId, first, tracker, known);
+        return known ? read : other();
+    }
     // Initialises the target and takes each named side's body node and its physics body; reports its failures for
     // the node.
     Bool Init(IInitTracker* tracker, const INode* node, const Char* signature);

@@ -78,20 +78,10 @@ Bool Collider::InitBase(IInitTracker* tracker, const Char* signature, Bool check
 
 Bool Collider::CreateGeometry(IInitTracker* tracker, const Char* signature, const Char* className)
 {
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
+    if (!PhysicsObjects::CreateIfNone(tracker, this, signature, mGeometry, className,
+                                      "Failed to create geometry object"))
     {
-        Report(tracker, this, signature, "No simulator present");
         return false;
-    }
-    if (mGeometry == nullptr)
-    {
-        mGeometry = PhysicsObjects::Create<Physics::IGeometry>(simulator, className);
-        if (mGeometry == nullptr)
-        {
-            Report(tracker, this, signature, "Failed to create geometry object");
-            return false;
-        }
     }
     if (mResponseTarget == nullptr)
     {

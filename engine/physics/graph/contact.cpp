@@ -128,32 +128,21 @@ void Contact::UpdatePhysicsParameters()
 
 Bool Contact::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (!mSurfaceTarget.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mSurfaceTarget.Init(tracker), tracker->GetTracker(), "Failed to init surface target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to init surface target");
         return false;
     }
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
+    // The contact and its object interface are made and dropped together.
+    if (!PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, mPhysicsContact, "Contact",
+                                      "Failed to create contact object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
-    if (mPhysicsObject == nullptr)
-    {
-        mPhysicsContact = PhysicsObjects::Create<Physics::IContact>(simulator, "Contact");
-        if (mPhysicsContact == nullptr)
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create contact object");
-            return false;
-        }
-        mPhysicsObject = mPhysicsContact->GetObjectInterface();
-    }
+    mPhysicsObject = mPhysicsContact->GetObjectInterface();
     for (UInt32 i = 0; i < mSurfaceTarget.GetNumberOfNodes(); ++i)
     {
         ISurface* surface = mSurfaceTarget.GetNode(i);
@@ -161,30 +150,22 @@ Bool Contact::InitSelf(IInitTracker* tracker)
     }
     UpdatePhysicsParameters();
     mParametersChanged = false;
-    if (!mPhysicsObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize contact object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsObject->Init(), tracker->GetTracker(), "Failed to initialize contact object");
 }
 
 Bool Contact::DeInitSelf(IDeInitTracker* tracker)
 {
     if (mPhysicsObject != nullptr)
     {
-        if (!mPhysicsObject->DeInit())
+        if (!VESK_GRAPH_CHECK(mPhysicsObject->DeInit(), tracker->GetTracker(), "Failed to deinitialize contact object"))
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                                  "Failed to deinitialize contact object");
             return false;
         }
         PhysicsObjects::Destroy(tracker, mPhysicsContact);
         mPhysicsObject = nullptr;
     }
-    if (!mSurfaceTarget.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mSurfaceTarget.DeInit(tracker), tracker->GetTracker(), "Failed to de-init surface target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init surface target");
         return false;
     }
     return Node::DeInitSelf(tracker);

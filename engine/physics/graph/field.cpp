@@ -112,19 +112,13 @@ Bool Field::SetType(IEnums::FieldType type)
 
 Bool Field::SetShape(IEnums::FieldShape shape)
 {
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mShape = static_cast<SInt32>(shape);
-    return true;
+    return SetBeforeInit(mShape, static_cast<SInt32>(shape));
 }
 
 Bool Field::InitSelf(IInitTracker* tracker)
 {
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
@@ -158,12 +152,8 @@ Bool Field::InitSelf(IInitTracker* tracker)
         }
     }
     UpdatePhysicsParameters();
-    if (!mPhysicsField->GetObjectInterface()->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize field object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsField->GetObjectInterface()->Init(), tracker->GetTracker(),
+                            "Failed to initialize field object");
 }
 
 Bool Field::DeInitSelf(IDeInitTracker* tracker)

@@ -46,9 +46,8 @@ Bool Island::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool Island::InitSelf(IInitTracker* tracker)
 {
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mSlot > kMaxSlot)
@@ -57,27 +56,13 @@ Bool Island::InitSelf(IInitTracker* tracker)
                               ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
         return false;
     }
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
+    if (!PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, mPhysicsIsland, "Island",
+                                      "Failed to create island object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
-    if (mPhysicsIsland == nullptr)
-    {
-        mPhysicsIsland = PhysicsObjects::Create<Physics::IIsland>(simulator, "Island");
-        if (mPhysicsIsland == nullptr)
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create island object");
-            return false;
-        }
-    }
-    if (!mPhysicsIsland->GetObjectInterface()->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize island object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsIsland->GetObjectInterface()->Init(), tracker->GetTracker(),
+                            "Failed to initialize island object");
 }
 
 Bool Island::DeInitSelf(IDeInitTracker* tracker)

@@ -87,11 +87,8 @@ Bool Joint::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case JointAttribute::DAMPING_CONSTANT:
         return DeserializeValue(mDampingConstant, tracker);
     default:
-    {
-        Bool known = false;
-        const Bool read = mBodies.DeserializeAttribute(id, JointAttribute::BODY1_ID, tracker, known);
-        return known ? read : Transform::DeserializeBaseAttribute(tracker);
-    }
+        return mBodies.DeserializeAttribute(id, JointAttribute::BODY1_ID, tracker,
+                                            [&] { return Transform::DeserializeBaseAttribute(tracker); });
     }
 }
 
@@ -129,9 +126,8 @@ Bool Joint::SetDampingConstant(Float dampingConstant)
 
 Bool Joint::InitSelf(IInitTracker* tracker)
 {
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mBodies.Init(tracker, this, __PRETTY_FUNCTION__) || (mPhysicsJoint == nullptr && !CreatePhysicsJoint(tracker)))
@@ -143,12 +139,8 @@ Bool Joint::InitSelf(IInitTracker* tracker)
     {
         BindBody(side);
     }
-    if (!mPhysicsJoint->GetObjectInterface()->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize joint object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsJoint->GetObjectInterface()->Init(), tracker->GetTracker(),
+                            "Failed to initialize joint object");
 }
 
 Bool Joint::DeInitSelf(IDeInitTracker* tracker)
@@ -202,19 +194,8 @@ VESK_GRAPH_DEFINE_CLASS_INFO(BallJoint)
 
 Bool BallJoint::CreatePhysicsJoint(IInitTracker* tracker)
 {
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
-        return false;
-    }
-    mPhysicsJoint = PhysicsObjects::Create<Physics::IJoint>(simulator, "BallJoint");
-    if (mPhysicsJoint == nullptr)
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create joint object");
-        return false;
-    }
-    return true;
+    return PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, mPhysicsJoint, "BallJoint",
+                                        "Failed to create joint object");
 }
 
 HingeJoint::HingeJoint(const IFactory* factory) : Joint(factory)
@@ -275,16 +256,10 @@ Bool HingeJoint::SetMaxHingeAngle(Float angle)
 
 Bool HingeJoint::CreatePhysicsJoint(IInitTracker* tracker)
 {
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
+    Physics::IHingeJoint* hinge = nullptr;
+    if (!PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, hinge, "HingeJoint",
+                                      "Failed to create hinge joint object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
-        return false;
-    }
-    auto* hinge = PhysicsObjects::Create<Physics::IHingeJoint>(simulator, "HingeJoint");
-    if (hinge == nullptr)
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create hinge joint object");
         return false;
     }
     mPhysicsJoint = hinge->GetJointInterface();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
 #include "engine/physics/i_simulator.h"
 
 namespace Vesk::Graph::PhysicsObjects
@@ -18,6 +19,28 @@ template <class I> I* Create(Physics::ISimulator* simulator, const Char* classNa
         simulator->DestroyObject(object);
     }
     return typed;
+}
+
+// The making at Init: the node's object made when it has none yet. False, reported for the node under the caller's
+// signature, when the pass has no simulator or the simulator makes no object of the class with I (failure).
+template <class I>
+Bool CreateIfNone(IInitTracker* tracker, const INode* node, const Char* signature, I*& typed, const Char* className,
+                  const Char* failure)
+{
+    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
+    if (simulator == nullptr)
+    {
+        return ReportCheckFailure(tracker->GetTracker(), node, signature, __LINE__, "No simulator present");
+    }
+    if (typed == nullptr)
+    {
+        typed = Create<I>(simulator, className);
+        if (typed == nullptr)
+        {
+            return ReportCheckFailure(tracker->GetTracker(), node, signature, __LINE__, failure);
+        }
+    }
+    return true;
 }
 
 // False when the object's DeInit fails; an object whose Init never ran or failed early has nothing to undo.

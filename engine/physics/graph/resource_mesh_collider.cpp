@@ -50,9 +50,8 @@ Bool ResourceMeshCollider::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    if (!mMeshTarget.Init(tracker))
+    if (!VESK_GRAPH_CHECK(mMeshTarget.Init(tracker), tracker->GetTracker(), "Failed to init collider resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to init collider resource target");
         return false;
     }
     if (mMeshTarget.GetResource(0) == nullptr)
@@ -76,10 +75,9 @@ Bool ResourceMeshCollider::InitSelf(IInitTracker* tracker)
 Bool ResourceMeshCollider::DeInitSelf(IDeInitTracker* tracker)
 {
     ReleaseGeometry(tracker, __PRETTY_FUNCTION__);
-    if (!mMeshTarget.DeInit(tracker))
+    if (!VESK_GRAPH_CHECK(mMeshTarget.DeInit(tracker), tracker->GetTracker(),
+                          "Failed to de-init collider resource target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "Failed to de-init collider resource target");
         return false;
     }
     return Collider::DeInitSelf(tracker);
@@ -89,10 +87,9 @@ Bool ResourceMeshCollider::DeInitSelf(IDeInitTracker* tracker)
 // when that gives another mesh. Other configuration changes leave the mesh alone.
 Bool ResourceMeshCollider::ConfigChangedLogicSelf(IConfigChangedTracker* tracker)
 {
-    if (!Collider::ConfigChangedLogicSelf(tracker))
+    if (!VESK_GRAPH_CHECK(Collider::ConfigChangedLogicSelf(tracker), tracker->GetTracker(),
+                          "ConfigChangedLogicSelf() of superclass failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "ConfigChangedLogicSelf() of superclass failed");
         return false;
     }
     const IAppConfiguration* app = tracker->GetTracker()->GetAppConfiguration();
@@ -101,10 +98,9 @@ Bool ResourceMeshCollider::ConfigChangedLogicSelf(IConfigChangedTracker* tracker
         return true;
     }
     Bool changed = false;
-    if (!mMeshTarget.ConfigChanged(tracker, &changed))
+    if (!VESK_GRAPH_CHECK(mMeshTarget.ConfigChanged(tracker, &changed), tracker->GetTracker(),
+                          "ConfigChanged() of mesh resource target failed"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                              "ConfigChanged() of mesh resource target failed");
         return false;
     }
     if (mMeshTarget.GetResource(0) == nullptr)

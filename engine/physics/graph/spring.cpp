@@ -81,11 +81,8 @@ Bool Spring::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     case SpringAttribute::AFFECT_TORQUE:
         return DeserializeValue(mAffectTorque, tracker);
     default:
-    {
-        Bool known = false;
-        const Bool read = mBodies.DeserializeAttribute(id, SpringAttribute::BODY1_ID, tracker, known);
-        return known ? read : Transform::DeserializeBaseAttribute(tracker);
-    }
+        return mBodies.DeserializeAttribute(id, SpringAttribute::BODY1_ID, tracker,
+                                            [&] { return Transform::DeserializeBaseAttribute(tracker); });
     }
 }
 
@@ -174,38 +171,23 @@ Bool Spring::SetAffectTorque(Bool affect)
 
 Bool Spring::InitSelf(IInitTracker* tracker)
 {
-    if (!Transform::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Transform::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mBodies.Init(tracker, this, __PRETTY_FUNCTION__))
     {
         return false;
     }
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
+    if (!PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, mPhysicsSpring, "Spring",
+                                      "Failed to create spring object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
-    }
-    if (mPhysicsSpring == nullptr)
-    {
-        mPhysicsSpring = PhysicsObjects::Create<Physics::ISpring>(simulator, "Spring");
-        if (mPhysicsSpring == nullptr)
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create spring object");
-            return false;
-        }
     }
     UpdatePhysicsParameters();
     UpdatePhysicsBodies();
-    if (!mPhysicsSpring->GetObjectInterface()->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize spring object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsSpring->GetObjectInterface()->Init(), tracker->GetTracker(),
+                            "Failed to initialize spring object");
 }
 
 Bool Spring::DeInitSelf(IDeInitTracker* tracker)

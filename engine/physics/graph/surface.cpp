@@ -45,9 +45,8 @@ Bool Surface::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool Surface::InitSelf(IInitTracker* tracker)
 {
-    if (!Node::InitSelf(tracker))
+    if (!VESK_GRAPH_CHECK_BASE_INIT(Node::InitSelf(tracker), tracker->GetTracker()))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mSlot >= kNumberOfSlots)
@@ -56,27 +55,13 @@ Bool Surface::InitSelf(IInitTracker* tracker)
                               ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kNumberOfSlots - 1)));
         return false;
     }
-    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
-    if (simulator == nullptr)
+    if (!PhysicsObjects::CreateIfNone(tracker, this, __PRETTY_FUNCTION__, mPhysicsSurface, "Surface",
+                                      "Failed to create surface object"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
-    if (mPhysicsSurface == nullptr)
-    {
-        mPhysicsSurface = PhysicsObjects::Create<Physics::ISurface>(simulator, "Surface");
-        if (mPhysicsSurface == nullptr)
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create surface object");
-            return false;
-        }
-    }
-    if (!mPhysicsSurface->GetObjectInterface()->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize surface object");
-        return false;
-    }
-    return true;
+    return VESK_GRAPH_CHECK(mPhysicsSurface->GetObjectInterface()->Init(), tracker->GetTracker(),
+                            "Failed to initialize surface object");
 }
 
 Bool Surface::DeInitSelf(IDeInitTracker* tracker)
