@@ -18,23 +18,17 @@ namespace
 {
 std::unique_ptr<XmlAnimation> CreateAnimation(const std::string& xml, Result& result)
 {
-    Bool releaseData = false;
-    IObject* object =
-        XmlAnimation::Create(nullptr, nullptr, IEnums::ResourceType::ANIMATION, nullptr, String("animation"),
-                             String("animation.xml"), IEnums::FileCategory::DEFAULT, Bytes(xml), releaseData, result);
-    EXPECT_TRUE(releaseData);
-    return std::unique_ptr<XmlAnimation>(dynamic_cast<XmlAnimation*>(object));
+    std::unique_ptr<IObject> object = CreateFromText(&XmlAnimation::Create, xml, IEnums::ResourceType::ANIMATION,
+                                                     nullptr, "animation", "animation.xml", result);
+    return std::unique_ptr<XmlAnimation>(dynamic_cast<XmlAnimation*>(object.release()));
 }
 
 std::vector<std::string> ChunkTags(const Data& file)
 {
     std::vector<std::string> tags;
-    for (UInt64 at = 12; at + 8 <= file.GetByteSize();)
+    for (const auto& [tag, size] : ChunkList(file))
     {
-        const UInt8* p = file.GetData() + at;
-        const UInt32 size = static_cast<UInt32>(p[4] | p[5] << 8 | p[6] << 16 | p[7] << 24);
-        tags.emplace_back(reinterpret_cast<const char*>(p), 4);
-        at += 8 + ((size + 3) & ~3u);
+        tags.push_back(tag);
     }
     return tags;
 }
