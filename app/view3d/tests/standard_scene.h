@@ -105,6 +105,21 @@ public:
             << "package " << name;
     }
 
+    // Writes Standard3D/<name>.veskpkg, a model of one box of the given size (scene units: x, z and y) standing on its
+    // base at height `lift`, whose model graph is its instance graph too.
+    void WriteBoxModel(const std::string& name, double length, double width, double height, double lift = 0)
+    {
+        WritePackageFiles(
+            name,
+            "<Package id=\"" + name +
+                "\">\n  <Resource id=\"GraphInstance\" fileName=\"model.xml\" type=\"GRAPH\"/>\n"
+                "  <Resource id=\"GraphInstanceModel\" fileName=\"model.xml\" type=\"GRAPH\"/>\n</Package>",
+            {{"model.xml", "<Graph><Namespace id=\"Model\"><Transform id=\"box\" posY=\"" +
+                               std::to_string(lift + height / 2) + "\"><CubeGeometry scaleFactorX=\"" +
+                               std::to_string(length) + "\" scaleFactorY=\"" + std::to_string(height) +
+                               "\" scaleFactorZ=\"" + std::to_string(width) + "\"/></Transform></Namespace></Graph>"}});
+    }
+
     std::string Path(const std::string& name = std::string()) const { return mFolder.Path(name); }
 
 private:
