@@ -6,6 +6,7 @@
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_animation.h"
+#include "engine/resource/tests/chunk_words.h"
 #include "engine/resource/tests/kind_reader.h"
 
 #include <gtest/gtest.h>
@@ -59,16 +60,10 @@ std::vector<std::string> Errors(const Result& result)
 }
 
 // Chunk data as little-endian words and raw bytes.
-class AnimationWords
+class AnimationWords : public ChunkWords<AnimationWords>
 {
 public:
-    AnimationWords& operator<<(UInt32 value)
-    {
-        UInt8 bytes[4];
-        Util::StoreLittleEndian32(bytes, value);
-        mBytes.insert(mBytes.end(), bytes, bytes + 4);
-        return *this;
-    }
+    using ChunkWords::operator<<;
     AnimationWords& operator<<(Float value)
     {
         UInt32 bits = 0;
@@ -89,11 +84,6 @@ public:
         Raw(header, 8);
         return Raw(data.mBytes.data(), data.mBytes.size());
     }
-    UInt32 Size() const { return static_cast<UInt32>(mBytes.size()); }
-    const std::vector<UInt8>& Bytes() const { return mBytes; }
-
-private:
-    std::vector<UInt8> mBytes;
 };
 
 AnimationWords AnimationHead(const char* version = "1.00", Float start = 0.0f, Float end = 1.0f)

@@ -9,6 +9,7 @@
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_package.h"
+#include "engine/resource/tests/chunk_words.h"
 #include "engine/resource/tests/resource_engine.h"
 #include "testing/captured_output.h"
 
@@ -38,16 +39,9 @@ struct Engine : ResourceEngine
 };
 
 // Chunk data as a list of little-endian words and zero-terminated texts padded to 4.
-class PackageWords
+class PackageWords : public ChunkWords<PackageWords>
 {
 public:
-    PackageWords& operator<<(UInt32 value)
-    {
-        UInt8 bytes[4];
-        Util::StoreLittleEndian32(bytes, value);
-        mBytes.insert(mBytes.end(), bytes, bytes + 4);
-        return *this;
-    }
     PackageWords& Text(const char* text)
     {
         mBytes.insert(mBytes.end(), text, text + std::strlen(text) + 1);
@@ -60,11 +54,6 @@ public:
         mBytes.resize((mBytes.size() + 3) & ~size_t(3), 0);
         return *this;
     }
-    UInt32 Size() const { return static_cast<UInt32>(mBytes.size()); }
-    const std::vector<UInt8>& Bytes() const { return mBytes; }
-
-private:
-    std::vector<UInt8> mBytes;
 };
 
 struct Chunk
