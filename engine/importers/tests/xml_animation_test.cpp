@@ -1,5 +1,6 @@
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_animation.h"
+#include "engine/resource/tests/kind_reader.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
@@ -31,16 +32,6 @@ std::vector<std::string> ChunkTags(const Data& file)
         tags.push_back(tag);
     }
     return tags;
-}
-
-std::vector<std::string> Errors(const Result& result)
-{
-    std::vector<std::string> errors;
-    for (UInt32 i = 0; i < result.GetNumberOfErrors(); ++i)
-    {
-        errors.emplace_back(result.GetErrorText(i).Begin());
-    }
-    return errors;
 }
 
 // Every key record of every track of a clip, as bytes, for comparing two animations.
@@ -220,7 +211,7 @@ TEST(XmlAnimation, MistakesAreReportedAndFailTheImport)
         {
             Result result;
             EXPECT_EQ(CreateAnimation(std::string("<Animation>") + c.body + "</Animation>", result), nullptr);
-            std::vector<std::string> errors = Errors(result);
+            std::vector<std::string> errors = ErrorTexts(result);
             ASSERT_EQ(errors.size(), c.errors.size() + 1) << result.GetString().Begin();
             EXPECT_EQ(errors.back().rfind("Failed, XML parse error line 1: parsing tag <", 0), 0u);
             errors.pop_back();
