@@ -1,5 +1,6 @@
 #include "engine/base/attributes.h"
 #include "engine/importers/csv_dictionary.h"
+#include "engine/importers/tests/importer_calls.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_dictionary.h"
 #include "engine/resource/dictionary.h"

@@ -1,3 +1,4 @@
+#include "engine/importers/tests/importer_calls.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_animation.h"
 #include "engine/resource/tests/kind_reader.h"

@@ -1,3 +1,4 @@
+#include "engine/importers/tests/importer_calls.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_graph.h"
 #include "engine/resource/graph.h"

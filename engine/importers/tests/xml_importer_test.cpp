@@ -2,6 +2,7 @@
 // the resource keeps no view of them, so that nothing can read the file through the resource after the factory has
 // unmapped it.
 #include "engine/importers/csv_dictionary.h"
+#include "engine/importers/tests/importer_calls.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_animation.h"
 #include "engine/importers/xml_atlas.h"
