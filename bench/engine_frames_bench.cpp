@@ -4,7 +4,6 @@
 // (compare the two items-per-second figures: the ratio is what overlapping logic and rendering gains), and the time
 // from Start to the end of the first frame. The counter output_nodes is the number of nodes the output pass reached,
 // draw_items the number of items the renderer received in a frame (one per cube).
-#include "engine/core/app_base.h"
 #include "engine/core/graph_process_trackers.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/i_app_configuration.h"
@@ -14,6 +13,7 @@
 #include "engine/host/headless_host.h"
 #include "engine/video/i_renderer.h"
 #include "testing/vesk/graph_description.h"
+#include "testing/vesk/plain_app.h"
 
 #include "bench/cube_scene.h"
 
@@ -26,13 +26,6 @@ using namespace Vesk;
 
 namespace
 {
-class BenchApp final : public App::AppBase
-{
-public:
-    Bool Init(const IAppState*) override { return true; }
-    Bool DeInit(const IAppState*) override { return true; }
-};
-
 constexpr UInt32 kSceneNodes = Bench::kCubeSceneNodes;
 
 Bool BuildScene(Core::GraphRoot* root)
@@ -44,7 +37,7 @@ Bool BuildScene(Core::GraphRoot* root)
 
 void RunFrames(benchmark::State& state, IEnums::RunLoopMode mode)
 {
-    BenchApp app;
+    Testing::PlainApp app;
     Core::HeadlessHost host;
     host.GetEngineConfiguration()->SetLogicThreadMode(mode);
     Core::Engine* engine = host.GetEngine();
@@ -104,7 +97,7 @@ BENCHMARK(BM_FramesLogicOnTheMainThread)->Unit(benchmark::kMillisecond)->UseReal
 
 void BM_StartToFirstFrame(benchmark::State& state)
 {
-    BenchApp app;
+    Testing::PlainApp app;
     for (auto _ : state)
     {
         state.PauseTiming();

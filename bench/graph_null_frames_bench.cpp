@@ -49,12 +49,7 @@ void GraphOnNullBackEndFrames(benchmark::State& state)
         state.SkipWithError("the cubes do not all draw");
         return;
     }
-    const auto records = [&]
-    {
-        return video.renderer.GetLogicContext().GetNumberOfAllocatedRecords() +
-               video.renderer.GetRenderContext().GetNumberOfAllocatedRecords();
-    };
-    const UInt32 recordsBefore = records();
+    const UInt32 recordsBefore = Video::Testing::AllocatedFrameRecords(video.renderer);
     const UInt64 heapBefore = Video::Testing::NullScene::GetHeapBytes();
     Bool succeeded = true;
     for (auto _ : state)
@@ -64,10 +59,11 @@ void GraphOnNullBackEndFrames(benchmark::State& state)
             succeeded = frame() && succeeded;
         }
     }
+    const UInt32 recordsAfter = Video::Testing::AllocatedFrameRecords(video.renderer);
     const double heapGrowth =
         static_cast<double>(Video::Testing::NullScene::GetHeapBytes()) - static_cast<double>(heapBefore);
     state.counters["heap_growth_bytes"] = heapGrowth;
-    state.counters["record_growth"] = static_cast<double>(records()) - recordsBefore;
+    state.counters["record_growth"] = static_cast<double>(recordsAfter) - recordsBefore;
     state.counters["draw_items"] = items;
     state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -75,7 +71,7 @@ void GraphOnNullBackEndFrames(benchmark::State& state)
     {
         state.SkipWithError("a frame failed");
     }
-    else if (heapGrowth != 0.0 || records() != recordsBefore)
+    else if (heapGrowth != 0.0 || recordsAfter != recordsBefore)
     {
         state.SkipWithError("memory grew over the frames");
     }

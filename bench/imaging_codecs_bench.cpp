@@ -6,9 +6,9 @@
 #include "engine/imaging/image_decompressor.h"
 #include "engine/imaging/image_file_functions.h"
 #include "engine/imaging/video_surface.h"
+#include "testing/libjpeg_file.h"
 
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 #include <png.h>
 #include <squish.h>
 
@@ -142,20 +142,7 @@ void JpgDecodeLibrary(benchmark::State& state)
     for (auto _ : state)
     {
         UInt8* pixels = buffer.Next();
-        jpeg_decompress_struct info = {};
-        jpeg_error_mgr error;
-        info.err = jpeg_std_error(&error);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, file.GetData(), file.GetByteSize());
-        jpeg_read_header(&info, TRUE);
-        jpeg_start_decompress(&info);
-        while (info.output_scanline < info.output_height)
-        {
-            JSAMPROW row = pixels + static_cast<size_t>(info.output_scanline) * kSide * 3;
-            jpeg_read_scanlines(&info, &row, 1);
-        }
-        jpeg_finish_decompress(&info);
-        jpeg_destroy_decompress(&info);
+        TestSupport::DecodeWithLibjpeg(file.GetData(), file.GetByteSize(), [&](UInt32, UInt32, int) { return pixels; });
         benchmark::DoNotOptimize(pixels);
     }
 }

@@ -4,12 +4,8 @@
 // heap_growth_bytes is the growth over the 1,000 frames after three warm-up frames and must be 0; record_growth
 // is the same for the frame records of the renderer's pools. The time per frame is the null back end's frame
 // building cost.
-#include "engine/core/i_app_configuration.h"
-#include "engine/core/i_engine_configuration.h"
-#include "engine/core/i_platform_configuration.h"
-#include "engine/core/linked_configurations.h"
-#include "engine/video/null/renderer.h"
 #include "engine/video/null/tests/null_scene.h"
+#include "engine/video/null/tests/null_video.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,10 +15,8 @@ using namespace Vesk;
 
 void NullBackEndFrames(benchmark::State& state)
 {
-    IPlatformConfiguration* platform = Util::LinkedConfigurations::Create();
-    IAppConfiguration* app = platform->GetAppConfiguration();
-    Video::Dummy::Renderer renderer;
-    renderer.Init(nullptr, app, app->GetEngineConfiguration()->GetFeatureSet(), nullptr, 640, 480);
+    Video::Testing::NullVideo video;
+    Video::Dummy::Renderer& renderer = video.renderer;
     renderer.Start();
     {
         Video::Testing::NullScene scene(renderer, 10000);
@@ -30,12 +24,7 @@ void NullBackEndFrames(benchmark::State& state)
         {
             scene.RunFrame();
         }
-        const auto records = [&]
-        {
-            return renderer.GetLogicContext().GetNumberOfAllocatedRecords() +
-                   renderer.GetRenderContext().GetNumberOfAllocatedRecords();
-        };
-        const UInt32 recordsBefore = records();
+        const UInt32 recordsBefore = Video::Testing::AllocatedFrameRecords(renderer);
         const UInt64 heapBefore = Video::Testing::NullScene::GetHeapBytes();
         for (auto _ : state)
         {
@@ -44,20 +33,19 @@ void NullBackEndFrames(benchmark::State& state)
                 scene.RunFrame();
             }
         }
+        const UInt32 recordsAfter = Video::Testing::AllocatedFrameRecords(renderer);
         const double heapGrowth =
             static_cast<double>(Video::Testing::NullScene::GetHeapBytes()) - static_cast<double>(heapBefore);
         state.counters["heap_growth_bytes"] = heapGrowth;
-        state.counters["record_growth"] = static_cast<double>(records()) - recordsBefore;
+        state.counters["record_growth"] = static_cast<double>(recordsAfter) - recordsBefore;
         state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-        if (heapGrowth != 0.0 || records() != recordsBefore)
+        if (heapGrowth != 0.0 || recordsAfter != recordsBefore)
         {
             state.SkipWithError("memory grew over the frames");
         }
     }
     renderer.Stop();
-    renderer.DeInit();
-    Util::LinkedConfigurations::Destroy(platform);
 }
 BENCHMARK(NullBackEndFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

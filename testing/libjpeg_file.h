@@ -1,5 +1,5 @@
-// JPEG files written by libjpeg itself, the reference that tests hold the programs' JPEG readers and writers to.
-// Header only: a test that includes it links libjpeg.
+// JPEG files written and read by libjpeg itself, the reference that tests and benchmarks hold the programs' JPEG
+// readers and writers to. Header only: a test that includes it links libjpeg.
 #pragma once
 
 #include <cstddef>
@@ -43,5 +43,27 @@ inline std::vector<unsigned char> EncodeWithLibjpeg(const std::vector<unsigned c
     std::vector<unsigned char> file(buffer, buffer + size);
     std::free(buffer);
     return file;
+}
+
+// Decodes the JPEG file of `size` bytes with libjpeg into the pixels (rows top first, the file's components a pixel)
+// that `room(width, height, components)` hands out for the picture its header describes.
+template <class Room> void DecodeWithLibjpeg(const unsigned char* file, std::size_t size, const Room& room)
+{
+    jpeg_decompress_struct info = {};
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, file, size);
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    unsigned char* pixels = room(info.output_width, info.output_height, info.output_components);
+    while (info.output_scanline < info.output_height)
+    {
+        JSAMPROW row = pixels + static_cast<std::size_t>(info.output_scanline) * info.output_width *
+                                    static_cast<unsigned>(info.output_components);
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
 }
 } // namespace TestSupport

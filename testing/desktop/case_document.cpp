@@ -36,6 +36,11 @@ CMDIChildWnd* OpenNewCase(CWinApp& app, const std::function<void(CKesData&)>& fi
     gNewCaseFill = &fill;
     CMDIChildWnd* frame = OpenNewDocument(app);
     gNewCaseFill = nullptr;
+    if (frame != nullptr)
+    {
+        frame->MoveWindow(0, 0, 800, 600);
+        app.PumpMessages();
+    }
     return frame;
 }
 

@@ -32,6 +32,7 @@ public:
 };
 
 // Makes a new case document through the program's template as OpenNewDocument does, `fill` (when set) preparing its
-// case data as the document is new; the MDI child frame that became active, or null.
+// case data as the document is new; the MDI child frame that became active, placed at the main window's top left in
+// 800 x 600 with the messages of its making handled, or null.
 CMDIChildWnd* OpenNewCase(CWinApp& app, const std::function<void(CKesData&)>& fill);
 } // namespace TestSupport

@@ -50,8 +50,6 @@ void KolliProgram::Open(std::function<void(CKesData&)> setup)
 {
     mFrame = DYNAMIC_DOWNCAST(CKolliFrame, TestSupport::OpenNewCase(*mApp, setup));
     ASSERT_NE(mFrame, nullptr);
-    mFrame->MoveWindow(0, 0, 800, 600);
-    mApp->PumpMessages();
     mView = mFrame->GetKolliView();
     ASSERT_NE(mView, nullptr);
     mDoc = static_cast<CKolliDoc*>(mView->GetDocument());

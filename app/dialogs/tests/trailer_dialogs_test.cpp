@@ -38,9 +38,11 @@ protected:
         }
         TestSupport::ResetQuestions();
     }
-    // Runs `dialog` modally on vehicle `n`'s data; `script` acts while it is open and ends it.
-    template <class Dialog> INT_PTR Run(Dialog& dialog, int n, std::function<void(Dialog&)> script)
+    // Runs the dialog of vehicle `n`'s first trailer modally on the vehicle's data; `script` acts while it is open
+    // and ends it.
+    template <class Dialog> INT_PTR Run(int n, std::function<void(Dialog&)> script)
     {
+        Dialog dialog(nullptr, &mData, n, 0);
         return VehicleDialogTest::Run(dialog, mData.KfzDat(n), script);
     }
 
@@ -68,8 +70,7 @@ TEST_F(TrailerDialogs, SecondAxleTakesADistanceFromTheBodyOrTheTyres)
         a.mRadRadiusVorn = 0.3;
         a.mRadRadiusHinten = 0.35;
         a.mAchse2 = a.mAchse3 = 0;
-        CAnhaengerDlg dialog(nullptr, &mData, 0, 0);
-        Run<CAnhaengerDlg>(dialog, 0,
+        Run<CAnhaengerDlg>(0,
                            [&](CAnhaengerDlg& d)
                            {
                                Click(&d, IDC_ANH_ACHSE2);
@@ -94,8 +95,7 @@ TEST_F(TrailerDialogs, PivotAndCentreOfGravityFollowTheAxles)
     a.mRadstand12 = 4.0;
     a.mRadstand13 = 5.3;
     a.mSchwerpunktRueck = 1.7;
-    CAnhaengerDlg dialog(nullptr, &mData, 1, 0);
-    Run<CAnhaengerDlg>(dialog, 1,
+    Run<CAnhaengerDlg>(1,
                        [&](CAnhaengerDlg& d)
                        {
                            Type(&d, IDC_ANH_SCHWERPUNKT, "1,9");
@@ -122,8 +122,7 @@ TEST_F(TrailerDialogs, PivotAndCentreOfGravityFollowTheAxles)
 TEST_F(TrailerDialogs, AChosenTrailerDrawingReachesTheDocumentItIsAnnouncedFrom)
 {
     mData.KfzDat(3).mAnhaenger[0].mDxfDatei = "alt.dxf";
-    CAnhaengerDlg dialog(nullptr, &mData, 3, 0);
-    Run<CAnhaengerDlg>(dialog, 3,
+    Run<CAnhaengerDlg>(3,
                        [&](CAnhaengerDlg& d)
                        {
                            Click(&d, IDC_MODELL_2D);
@@ -147,8 +146,7 @@ TEST_F(TrailerDialogs, MassesAndInertiaFollowTheEntries)
     a.mBeladung = 300.0;
     a.mTraegheitsmoment = 5.0;
     mData.SetModifiedFlag(FALSE);
-    CAnhaengerDlg dialog(nullptr, &mData, 2, 0);
-    Run<CAnhaengerDlg>(dialog, 2,
+    Run<CAnhaengerDlg>(2,
                        [&](CAnhaengerDlg& d)
                        {
                            Type(&d, IDC_ANH_TRAEGHEIT, "1234");
@@ -172,8 +170,7 @@ TEST_F(TrailerDialogs, MassesAndInertiaFollowTheEntries)
 TEST_F(TrailerDialogs, SecondTrailerHidesItsOwnSecondAndBroadcastsNothingOnOk)
 {
     mData.KfzDat(0).mAnhaenger[1].mHersteller = "Zweiter";
-    CAnhaengerDlg dialog(nullptr, &mData, 0, 0);
-    Run<CAnhaengerDlg>(dialog, 0,
+    Run<CAnhaengerDlg>(0,
                        [&](CAnhaengerDlg& first)
                        {
                            EXPECT_TRUE(first.GetDlgItem(IDC_ANHAENGER_DLG)->IsWindowVisible());
@@ -218,8 +215,7 @@ TEST_F(TrailerDialogs, TrailerDatabaseFillsTheRecord)
     CFzgDatenbank db;
     ASSERT_EQ(db.Laden(CFzgDatenbank::GetAnhaengerOrdner()), 0);
     const CAnhaengerDaten& shipped = db.GetEintraege().front().mDaten.mAnhaenger[0];
-    CAnhaengerDlg dialog(nullptr, &mData, 4, 0);
-    Run<CAnhaengerDlg>(dialog, 4,
+    Run<CAnhaengerDlg>(4,
                        [&](CAnhaengerDlg& d)
                        {
                            CAfxQuestions::Get().PushDialogScript(IDD_HAENGER_DB,
@@ -248,8 +244,7 @@ TEST_F(TrailerDialogs, SemiTrailerPivotAndPositiveDistances)
     s.mAchse12 = s.mAchse23 = 1.3;
     s.mAchse[0] = s.mAchse[1] = 1;
     s.mAchse[2] = 0;
-    CSattelDlg dialog(nullptr, &mData, 5, 0);
-    Run<CSattelDlg>(dialog, 5,
+    Run<CSattelDlg>(5,
                     [&](CSattelDlg& d)
                     {
                         EXPECT_EQ(Shown(&d, IDC_SATTEL_FRONT), "1,500") << "a negative distance shows positive";
@@ -278,8 +273,7 @@ TEST_F(TrailerDialogs, TandemShowsItsCouplingDistancesWithTheSignReversed)
     CSattelDaten& s = mData.KfzDat(6).mSattel[0];
     s.mFrontAbstand = 1.15;
     s.mZugAbstand = 1.5;
-    CTandemDlg dialog(nullptr, &mData, 6, 0);
-    Run<CTandemDlg>(dialog, 6,
+    Run<CTandemDlg>(6,
                     [&](CTandemDlg& d)
                     {
                         EXPECT_EQ(Shown(&d, IDC_TANDEM_FRONT), "1,150");
@@ -360,8 +354,7 @@ TEST_F(TrailerDialogs, CopyTakesTheTrailersOnlyOfTwoDifferentChosenVehicles)
         SCOPED_TRACE(c.what);
         mData.KfzDat(4).mAnhaenger[0].mTyp = "Eigener";
         mData.KfzDat(5).mAnhaenger[0].mTyp = "Partner";
-        CAnhaengerDlg dialog(nullptr, &mData, 4, 0);
-        Run<CAnhaengerDlg>(dialog, 4,
+        Run<CAnhaengerDlg>(4,
                            [&](CAnhaengerDlg& d)
                            {
                                CAfxQuestions::Get().PushDialogScript(
@@ -385,8 +378,7 @@ TEST_F(TrailerDialogs, CopyTakesTheTrailersOnlyOfTwoDifferentChosenVehicles)
     // Another vehicle chosen as the target gets the trailers in the document, which then asks to be saved.
     mData.KfzDat(7).mAnhaenger[0].mTyp = "Fremder";
     mData.SetModifiedFlag(FALSE);
-    CAnhaengerDlg dialog(nullptr, &mData, 4, 0);
-    Run<CAnhaengerDlg>(dialog, 4,
+    Run<CAnhaengerDlg>(4,
                        [&](CAnhaengerDlg& d)
                        {
                            CAfxQuestions::Get().PushDialogScript(

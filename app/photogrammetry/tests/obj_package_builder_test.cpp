@@ -1,7 +1,7 @@
 #include "app/photogrammetry/obj_package_builder.h"
 
 #include "app/photogrammetry/obj_resource.h"
-#include "app/photogrammetry/tests/reloaded_package.h"
+#include "app/view3d/tests/reloaded_package.h"
 #include "engine/base/tools_file_interface.h"
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/linked_configurations.h"

@@ -45,10 +45,7 @@ TEST(ObjViewerMain, ConfiguresTheEngineForTheImportView)
     configuration->SetVerticalSync(false);
     VeskMain main;
     EXPECT_TRUE(main.Configure(configuration, nullptr));
-    EXPECT_TRUE(configuration->GetVerticalSync());
-    EXPECT_EQ(configuration->GetDefaultResourceFileCategory(), Vesk::IEnums::FileCategory::ROOT);
-    EXPECT_EQ(configuration->GetLogicThreadMode(), Vesk::IEnums::RunLoopMode::SEQUENTIAL);
-    EXPECT_EQ(configuration->GetMaxAnisotropy(), 16.0f);
+    HostTest::ExpectSceneEngineSettings(configuration);
     EXPECT_EQ(main.GetLogic(), nullptr);
     Vesk::Util::LinkedConfigurations::Destroy(platform);
 }

@@ -442,13 +442,7 @@ class ObjectBuildTest : public RunningLogicTest::RunningLogic
 
 TEST_F(ObjectBuildTest, AUserModelRectangleShowsItsModelSizedToTheRectangle)
 {
-    mScene.WritePackageFiles(
-        "box",
-        "<Package id=\"box\">\n  <Resource id=\"GraphInstance\" fileName=\"model.xml\" type=\"GRAPH\"/>\n"
-        "  <Resource id=\"GraphInstanceModel\" fileName=\"model.xml\" type=\"GRAPH\"/>\n</Package>",
-        {{"model.xml", "<Graph><Namespace id=\"Model\"><Transform id=\"box\" posY=\"50\"><CubeGeometry "
-                       "scaleFactorX=\"200\" scaleFactorY=\"100\" scaleFactorZ=\"100\"/></Transform></Namespace>"
-                       "</Graph>"}});
+    mScene.WriteBoxModel("box", 200, 100, 100);
     ASSERT_TRUE(Open());
     CKesData data;
     SceneViews views;

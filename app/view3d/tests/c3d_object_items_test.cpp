@@ -25,21 +25,6 @@ namespace
 {
 using RunningLogicTest::RunningLogic;
 
-// A model of one box of the given size (centimetres) standing on its base at height `lift`.
-std::string BoxModelPackage(const std::string& id)
-{
-    return "<Package id=\"" + id +
-           "\">\n  <Resource id=\"GraphInstance\" fileName=\"model.xml\" type=\"GRAPH\"/>\n"
-           "  <Resource id=\"GraphInstanceModel\" fileName=\"model.xml\" type=\"GRAPH\"/>\n</Package>";
-}
-
-std::string BoxGraph(double length, double width, double height, double lift)
-{
-    return "<Graph><Namespace id=\"Model\"><Transform id=\"box\" posY=\"" + std::to_string(lift + height / 2) +
-           "\"><CubeGeometry scaleFactorX=\"" + std::to_string(length) + "\" scaleFactorY=\"" + std::to_string(height) +
-           "\" scaleFactorZ=\"" + std::to_string(width) + "\"/></Transform></Namespace></Graph>";
-}
-
 C3D_Object* AddObject(C3D_Engine& scene, int id, int kind)
 {
     scene.Objects.push_back(std::make_unique<C3D_Object>(id, &scene, kind));
@@ -51,7 +36,7 @@ class ObjectItemTest : public RunningLogic
 protected:
     std::string WriteBox(const std::string& name, double length, double width, double height, double lift)
     {
-        mScene.WritePackageFiles(name, BoxModelPackage(name), {{"model.xml", BoxGraph(length, width, height, lift)}});
+        mScene.WriteBoxModel(name, length, width, height, lift);
         return mScene.Path("Standard3D/" + name + ".veskpkg");
     }
 };

@@ -91,15 +91,7 @@ protected:
     void WriteBox(const std::string& path, double sx, double sy, double sz)
     {
         const std::string name = "box" + std::to_string(mBoxes++);
-        mScene.WritePackageFiles(
-            name,
-            "<Package id=\"" + name +
-                "\">\n  <Resource id=\"GraphInstance\" fileName=\"model.xml\" type=\"GRAPH\"/>\n"
-                "  <Resource id=\"GraphInstanceModel\" fileName=\"model.xml\" type=\"GRAPH\"/>\n</Package>",
-            {{"model.xml", "<Graph><Namespace id=\"Model\"><Transform id=\"box\" posY=\"" + std::to_string(sz / 2) +
-                               "\"><CubeGeometry scaleFactorX=\"" + std::to_string(sx) + "\" scaleFactorY=\"" +
-                               std::to_string(sz) + "\" scaleFactorZ=\"" + std::to_string(sy) +
-                               "\"/></Transform></Namespace></Graph>"}});
+        mScene.WriteBoxModel(name, sx, sy, sz);
         std::filesystem::rename(mScene.Path("Standard3D/" + name + ".veskpkg"), mScene.Path(path));
     }
 

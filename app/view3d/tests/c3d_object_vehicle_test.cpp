@@ -246,13 +246,7 @@ TEST_F(VehicleObjectTest, TrailersHangBehindTheirVehicleOnTheirOwnWheels)
 {
     CopyVehicleModels();
     // A trailer model of the user's that is a plain model: it needs the drawbar model.
-    mScene.WritePackageFiles(
-        "box_trailer",
-        "<Package id=\"box_trailer\">\n  <Resource id=\"GraphInstance\" fileName=\"model.xml\" type=\"GRAPH\"/>\n"
-        "  <Resource id=\"GraphInstanceModel\" fileName=\"model.xml\" type=\"GRAPH\"/>\n</Package>",
-        {{"model.xml", "<Graph><Namespace id=\"Model\"><Transform id=\"box\" posY=\"50\"><CubeGeometry "
-                       "scaleFactorX=\"200\" scaleFactorY=\"100\" scaleFactorZ=\"100\"/></Transform></Namespace>"
-                       "</Graph>"}});
+    mScene.WriteBoxModel("box_trailer", 200, 100, 100);
     ASSERT_TRUE(Open());
     CKesData data;
     SceneViews views;

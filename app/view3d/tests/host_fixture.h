@@ -129,6 +129,15 @@ inline std::string Standard3dPackageFile(const std::string& name)
     return std::string(KES_STANDARD3D_DIR) + "/" + name + ".veskpkg";
 }
 
+// Expects the engine settings that both 3D views start their engine with (as ConfigureSceneEngine gives them).
+inline void ExpectSceneEngineSettings(Vesk::IEngineConfiguration* configuration)
+{
+    EXPECT_TRUE(configuration->GetVerticalSync());
+    EXPECT_EQ(configuration->GetDefaultResourceFileCategory(), Vesk::IEnums::FileCategory::ROOT);
+    EXPECT_EQ(configuration->GetLogicThreadMode(), Vesk::IEnums::RunLoopMode::SEQUENTIAL);
+    EXPECT_EQ(configuration->GetMaxAnisotropy(), 16.0f);
+}
+
 inline std::array<UInt8, 4> PixelAt(const UInt8* data, UInt32 pitch, UInt32 x, UInt32 y)
 {
     const UInt8* p = data + static_cast<std::size_t>(y) * pitch + x * 4;

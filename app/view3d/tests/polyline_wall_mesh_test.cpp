@@ -1,5 +1,6 @@
 #include "app/view3d/polyline_wall_mesh.h"
 
+#include "app/view3d/tests/mesh_faces.h"
 #include "platform/basilo/ges_mesh.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,11 @@
 
 namespace PolylineWallMeshTest
 {
-using Vec = std::array<double, 3>;
+using MeshFaces::Vec;
 
 Vec Vertex(const PolylineWallMesh& mesh, size_t index)
 {
-    const float* v = mesh.vertices.data() + index * kPolylineWallVertexFloats;
-    return {v[0], v[1], v[2]};
+    return MeshFaces::Position(mesh, index, kPolylineWallVertexFloats);
 }
 
 TEST(PolylineWallMesh, AClosedPolylineOfFourPointsIsAWallOfFourSegments)
@@ -39,25 +39,8 @@ TEST(PolylineWallMesh, AStraightWallIsABoxWithItsFacesOutward)
     auto inside = [](const Vec& p)
     { return p[0] > 500 && p[0] < 1500 && p[1] > 0 && p[1] < 200 && p[2] > -510 && p[2] < -490; };
     double area = 0;
-    for (size_t t = 0; t < mesh.indices.size(); t += 3)
-    {
-        SCOPED_TRACE(testing::Message() << "triangle " << t / 3);
-        const Vec a = Vertex(mesh, mesh.indices[t]);
-        const Vec b = Vertex(mesh, mesh.indices[t + 1]);
-        const Vec c = Vertex(mesh, mesh.indices[t + 2]);
-        const Vec u{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-        const Vec v{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-        // The side from which the corners run clockwise: against the right-hand normal.
-        const Vec normal{u[2] * v[1] - u[1] * v[2], u[0] * v[2] - u[2] * v[0], u[1] * v[0] - u[0] * v[1]};
-        const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
-        ASSERT_GT(length, 0);
-        area += length / 2;
-        const Vec centre{(a[0] + b[0] + c[0]) / 3, (a[1] + b[1] + c[1]) / 3, (a[2] + b[2] + c[2]) / 3};
-        EXPECT_FALSE(
-            inside({centre[0] + normal[0] / length, centre[1] + normal[1] / length, centre[2] + normal[2] / length}));
-        EXPECT_TRUE(
-            inside({centre[0] - normal[0] / length, centre[1] - normal[1] / length, centre[2] - normal[2] / length}));
-    }
+    ASSERT_NO_FATAL_FAILURE(MeshFaces::CheckFacesOutward(
+        mesh, kPolylineWallVertexFloats, inside, [](size_t, const Vec&) {}, area));
     // The box's surface: two long sides, top and bottom, two caps.
     EXPECT_NEAR(area, 2 * 1000 * 200 + 2 * 1000 * 20 + 2 * 20 * 200, 1e-3);
     // The bounds hold the origin as well as the wall.

@@ -1,6 +1,7 @@
 #include "app/view3d/ribbon_mesh.h"
 
 #include "app/view3d/geometry_helpers.h"
+#include "app/view3d/tests/mesh_faces.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
@@ -12,33 +13,13 @@
 
 namespace RibbonMeshTest
 {
-using Vec = std::array<double, 3>;
-
-Vec VertexPosition(const RibbonMesh& mesh, size_t index)
-{
-    const float* v = mesh.vertices.data() + index * kWallVertexFloats;
-    return {v[0], v[1], v[2]};
-}
+using MeshFaces::Dot;
+using MeshFaces::Vec;
 
 Vec VertexNormal(const RibbonMesh& mesh, size_t index)
 {
     const float* v = mesh.vertices.data() + index * kWallVertexFloats + 3;
     return {v[0], v[1], v[2]};
-}
-
-Vec Minus(const Vec& a, const Vec& b)
-{
-    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-
-Vec Cross(const Vec& a, const Vec& b)
-{
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-double Dot(const Vec& a, const Vec& b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
 // Whether an engine point (x, height, -y) lies inside the block over the outline (even-odd rule in the plan).
@@ -98,30 +79,17 @@ TEST(RibbonMesh, BlocksFaceOutwardWhicheverWayTheOutlineRuns)
             ASSERT_EQ(mesh.vertices.size(), 6 * n * kWallVertexFloats);
             ASSERT_EQ(mesh.indices.size(), 12 * n - 12);
             double area = 0;
-            for (size_t t = 0; t < mesh.indices.size(); t += 3)
-            {
-                SCOPED_TRACE(testing::Message() << "triangle " << t / 3);
-                const Vec a = VertexPosition(mesh, mesh.indices[t]);
-                const Vec b = VertexPosition(mesh, mesh.indices[t + 1]);
-                const Vec d = VertexPosition(mesh, mesh.indices[t + 2]);
-                // The scene draws the side from which a face's corners run clockwise: the right-hand normal
-                // points into the block, away from a viewer outside.
-                const Vec normal = Cross(Minus(d, a), Minus(b, a));
-                const double length = std::sqrt(Dot(normal, normal));
-                ASSERT_GT(length, 0);
-                area += length / 2;
-                const Vec unit{normal[0] / length, normal[1] / length, normal[2] / length};
-                const Vec centre{(a[0] + b[0] + d[0]) / 3, (a[1] + b[1] + d[1]) / 3, (a[2] + b[2] + d[2]) / 3};
-                const Vec out{centre[0] + unit[0], centre[1] + unit[1], centre[2] + unit[2]};
-                const Vec in{centre[0] - unit[0], centre[1] - unit[1], centre[2] - unit[2]};
-                EXPECT_FALSE(InsideBlock(c.outline, height, out));
-                EXPECT_TRUE(InsideBlock(c.outline, height, in));
-                // The lighting normals of the corners agree with the face.
-                for (size_t k = 0; k < 3; ++k)
+            ASSERT_NO_FATAL_FAILURE(MeshFaces::CheckFacesOutward(
+                mesh, kWallVertexFloats, [&](const Vec& p) { return InsideBlock(c.outline, height, p); },
+                [&](size_t t, const Vec& unit)
                 {
-                    EXPECT_GT(Dot(VertexNormal(mesh, mesh.indices[t + k]), unit), 0);
-                }
-            }
+                    // The lighting normals of the corners agree with the face.
+                    for (size_t k = 0; k < 3; ++k)
+                    {
+                        EXPECT_GT(Dot(VertexNormal(mesh, mesh.indices[t + k]), unit), 0);
+                    }
+                },
+                area));
             // The faces close the block: walls all round, top and bottom once each.
             double perimeter = 0;
             double plan = 0;

@@ -5,13 +5,10 @@
 // package out.
 #pragma once
 
+#include "app/view3d/tests/reloaded_package.h"
 #include "engine/base/data.h"
 #include "engine/base/paths.h"
-#include "engine/base/tools_file_interface.h"
-#include "engine/core/i_platform_configuration.h"
-#include "engine/core/linked_configurations.h"
 #include "engine/importers/importer_classes.h"
-#include "engine/resource/factory.h"
 #include "engine/resource/i_package.h"
 #include "platform/basilo/directories.h"
 #include "testing/temporary_folder.h"
@@ -105,39 +102,31 @@ public:
             << "package " << name;
     }
 
+    // Writes Standard3D/<name>.veskpkg, a model of one box of the given size (scene units: x, z and y) standing on its
+    // base at height `lift`, whose model graph is its instance graph too.
+    void WriteBoxModel(const std::string& name, double length, double width, double height, double lift = 0)
+    {
+        WritePackageFiles(
+            name,
+            "<Package id=\"" + name +
+                "\">\n  <Resource id=\"GraphInstance\" fileName=\"model.xml\" type=\"GRAPH\"/>\n"
+                "  <Resource id=\"GraphInstanceModel\" fileName=\"model.xml\" type=\"GRAPH\"/>\n</Package>",
+            {{"model.xml", "<Graph><Namespace id=\"Model\"><Transform id=\"box\" posY=\"" +
+                               std::to_string(lift + height / 2) + "\"><CubeGeometry scaleFactorX=\"" +
+                               std::to_string(length) + "\" scaleFactorY=\"" + std::to_string(height) +
+                               "\" scaleFactorZ=\"" + std::to_string(width) + "\"/></Transform></Namespace></Graph>"}});
+    }
+
     std::string Path(const std::string& name = std::string()) const { return mFolder.Path(name); }
 
 private:
     static bool ConvertPackage(const std::string& source, const std::string& output)
     {
-        Vesk::Util::ToolsFileInterface files;
-        Vesk::IPlatformConfiguration* platform = Vesk::Util::LinkedConfigurations::Create();
         Vesk::Resource::BindImporterClasses();
-        Vesk::Resource::IFactory* factory = Vesk::Resource::Factory::Create(platform->GetAppConfiguration(), &files);
-        bool written = false;
-        if (factory->Init())
-        {
-            Vesk::Resource::ICollection* collection = factory->CreateCollection();
-            if (collection->Init())
-            {
-                Vesk::Result result;
-                Vesk::Resource::IPackage* package = collection->CreatePackage(
-                    Vesk::String(), nullptr, Vesk::String(source.c_str()), Vesk::IEnums::FileCategory::CURRENT, result);
-                Vesk::Data binary;
-                written = package != nullptr && package->CreateBinary(binary, false, false, false) &&
-                          Vesk::Util::WriteDataToFile(Vesk::String(output.c_str()), binary);
-                if (package != nullptr)
-                {
-                    collection->DestroyPackage(package);
-                }
-                collection->DeInit();
-            }
-            factory->DestroyCollection(collection);
-            factory->DeInit();
-        }
-        Vesk::Resource::Factory::Destroy(factory);
-        Vesk::Util::LinkedConfigurations::Destroy(platform);
-        return written;
+        const ReloadedPackage loaded(source);
+        Vesk::Data binary;
+        return loaded.Package() != nullptr && loaded.Package()->CreateBinary(binary, false, false, false) &&
+               Vesk::Util::WriteDataToFile(Vesk::String(output.c_str()), binary);
     }
 
     TestSupport::TemporaryFolder mFolder;

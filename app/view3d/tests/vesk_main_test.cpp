@@ -42,10 +42,7 @@ TEST(VeskMain, ConfiguresTheEngineForTheHost)
     EXPECT_EQ(std::string(configuration->GetEngineFileName().Begin()), "vesk.log");
     // The log goes to the system's temporary folder.
     EXPECT_EQ(std::string(configuration->GetLogFileName().Begin()), temp.Path("vesk.log"));
-    EXPECT_TRUE(configuration->GetVerticalSync());
-    EXPECT_EQ(configuration->GetDefaultResourceFileCategory(), Vesk::IEnums::FileCategory::ROOT);
-    EXPECT_EQ(configuration->GetLogicThreadMode(), Vesk::IEnums::RunLoopMode::SEQUENTIAL);
-    EXPECT_EQ(configuration->GetMaxAnisotropy(), 16.0f);
+    HostTest::ExpectSceneEngineSettings(configuration);
     EXPECT_EQ(main.GetLogic(), nullptr);
     Vesk::Util::LinkedConfigurations::Destroy(platform);
 }

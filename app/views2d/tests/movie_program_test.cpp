@@ -61,8 +61,6 @@ void MovieProgram::OpenDocument()
 {
     mFrame = DYNAMIC_DOWNCAST(CMovieFrame, TestSupport::OpenNewCase(*mApp, mSetup));
     ASSERT_NE(mFrame, nullptr);
-    mFrame->MoveWindow(0, 0, 800, 600);
-    mApp->PumpMessages();
     mView = mFrame->GetMovieView();
     ASSERT_NE(mView, nullptr);
     mDoc = static_cast<CMovieDoc*>(mView->GetDocument());

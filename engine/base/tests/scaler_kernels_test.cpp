@@ -88,6 +88,39 @@ template <typename E> Double WeightedSum(const Contribution& c, const std::vecto
     return sum;
 }
 
+// What a pass stores for an output element from its source line: the weighted sum of the line, with gamma (both
+// exponents given) each value raised to the pre exponent first and the sum to the post exponent.
+template <typename E> E Filtered(const Contribution& c, const std::vector<E>& line, const Float* pre, const Float* post)
+{
+    Double sum = WeightedSum(c, line, pre);
+    if (post)
+    {
+        sum = std::pow(sum, static_cast<Double>(*post));
+    }
+    return Kind<E>::Store(sum);
+}
+
+// `count` elements of the source from `first` on, `step` elements apart: one channel of a row or of a column.
+template <typename E> std::vector<E> Line(const std::vector<E>& source, UInt32 first, UInt32 step, UInt32 count)
+{
+    std::vector<E> line;
+    for (UInt32 s = 0; s < count; ++s)
+    {
+        line.push_back(source[first + s * step]);
+    }
+    return line;
+}
+
+template <typename E> std::vector<E> RandomElements(std::mt19937& engine, UInt32 count)
+{
+    std::vector<E> elements(count);
+    for (E& e : elements)
+    {
+        e = Kind<E>::Random(engine);
+    }
+    return elements;
+}
+
 template <typename E> class ScalerKernels : public ::testing::Test
 {
 };
@@ -100,11 +133,7 @@ TYPED_TEST(ScalerKernels, RowPassIsTheWeightedSumOfItsRow)
     std::mt19937 engine(11);
     const UInt32 channels = 3, sourceWidth = 9, outputWidth = 6, height = 3;
     const UInt32 sourcePitch = sourceWidth * channels + 2, outputPitch = outputWidth * channels + 1; // in elements
-    std::vector<E> source(sourcePitch * height);
-    for (E& e : source)
-    {
-        e = Kind<E>::Random(engine);
-    }
+    const std::vector<E> source = RandomElements<E>(engine, sourcePitch * height);
     Weights weights(engine, outputWidth, sourceWidth);
     const GammaExponents pre(2.2f, 1.8f, 1.0f, 1.0f), post(1.0f / 2.2f, 1.0f / 1.8f, 1.0f, 1.0f);
 
@@ -133,17 +162,9 @@ TYPED_TEST(ScalerKernels, RowPassIsTheWeightedSumOfItsRow)
                 E expected = sentinel;
                 if (y == row && x < outputWidth)
                 {
-                    std::vector<E> line;
-                    for (UInt32 s = 0; s < sourceWidth; ++s)
-                    {
-                        line.push_back(source[row * sourcePitch + s * channels + c]);
-                    }
-                    Double sum = WeightedSum(weights.contributions[x], line, gamma ? &preValues[c] : nullptr);
-                    if (gamma)
-                    {
-                        sum = std::pow(sum, static_cast<Double>(postValues[c]));
-                    }
-                    expected = Kind<E>::Store(sum);
+                    expected =
+                        Filtered(weights.contributions[x], Line(source, row * sourcePitch + c, channels, sourceWidth),
+                                 gamma ? &preValues[c] : nullptr, gamma ? &postValues[c] : nullptr);
                 }
                 ASSERT_EQ(destination[y * outputPitch + i], expected) << "y " << y << ", element " << i;
             }
@@ -157,11 +178,7 @@ TYPED_TEST(ScalerKernels, ColumnPassIsTheWeightedSumOfItsColumn)
     std::mt19937 engine(12);
     const UInt32 channels = 2, width = 4, sourceHeight = 8, outputHeight = 5;
     const UInt32 pitch = width * channels + 3; // shared by both images, in elements
-    std::vector<E> source(pitch * sourceHeight);
-    for (E& e : source)
-    {
-        e = Kind<E>::Random(engine);
-    }
+    const std::vector<E> source = RandomElements<E>(engine, pitch * sourceHeight);
     Weights weights(engine, outputHeight, sourceHeight);
     const GammaExponents pre(2.0f, 1.0f, 3.0f, 3.0f), post(0.5f, 1.0f, 3.0f, 3.0f);
 
@@ -190,17 +207,9 @@ TYPED_TEST(ScalerKernels, ColumnPassIsTheWeightedSumOfItsColumn)
                 E expected = sentinel;
                 if (x == column)
                 {
-                    std::vector<E> line;
-                    for (UInt32 s = 0; s < sourceHeight; ++s)
-                    {
-                        line.push_back(source[s * pitch + column * channels + c]);
-                    }
-                    Double sum = WeightedSum(weights.contributions[y], line, gamma ? &preValues[c] : nullptr);
-                    if (gamma)
-                    {
-                        sum = std::pow(sum, static_cast<Double>(postValues[c]));
-                    }
-                    expected = Kind<E>::Store(sum);
+                    expected =
+                        Filtered(weights.contributions[y], Line(source, column * channels + c, pitch, sourceHeight),
+                                 gamma ? &preValues[c] : nullptr, gamma ? &postValues[c] : nullptr);
                 }
                 ASSERT_EQ(destination[y * pitch + i], expected) << "y " << y << ", element " << i;
             }
@@ -233,11 +242,7 @@ TYPED_TEST(ScalerKernels, HalvingAveragesEachTwoByTwoBlock)
     std::mt19937 engine(13);
     const UInt32 channels = 4, outputWidth = 3, outputHeight = 2;
     const UInt32 sourcePitch = 2 * outputWidth * channels + 4, outputPitch = outputWidth * channels + 2;
-    std::vector<E> source(sourcePitch * 2 * outputHeight);
-    for (E& e : source)
-    {
-        e = Kind<E>::Random(engine);
-    }
+    const std::vector<E> source = RandomElements<E>(engine, sourcePitch * 2 * outputHeight);
     const GammaExponents pre(2.2f, 2.2f, 2.2f, 1.0f), post(1.0f / 2.2f, 1.0f / 2.2f, 1.0f / 2.2f, 1.0f);
     const Float preValues[4] = {pre.x, pre.y, pre.z, pre.w}, postValues[4] = {post.x, post.y, post.z, post.w};
 

@@ -156,9 +156,7 @@ TEST_F(ConstantBuffersTest, UniformDeclarationsAreParsedPieceByPiece)
         SCOPED_TRACE(c.what);
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("GenericParameterGroup", {"id", "group", "uniforms", c.uniforms})));
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        ASSERT_FALSE(scene.mInitResults.empty());
-        EXPECT_EQ(scene.mInitResults.front(), c.message);
+        EXPECT_TRUE(scene.AttachFailsFirstWith(c.message));
     }
 }
 
@@ -260,9 +258,7 @@ TEST_F(ConstantBuffersTest, AParameterNeedsAType)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("GenericParameter", {"id", "p", "name", "speed"})));
-    PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-    ASSERT_FALSE(scene.mInitResults.empty());
-    EXPECT_EQ(scene.mInitResults.front(), "No type specified for parameter 'speed'.");
+    EXPECT_TRUE(scene.AttachFailsFirstWith("No type specified for parameter 'speed'."));
 }
 
 // A group taken down and set up again (the host re-initialises it) has a new video buffer: the parameters node's
@@ -326,9 +322,7 @@ TEST_F(ConstantBuffersTest, ParametersSlotsAndResets)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("GenericParameters", {"id", "parameters", "slot", "256"})));
-    PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-    ASSERT_FALSE(scene.mInitResults.empty());
-    EXPECT_EQ(scene.mInitResults.front(), "Slot index 256 out of range (max. 255)");
+    EXPECT_TRUE(scene.AttachFailsFirstWith("Slot index 256 out of range (max. 255)"));
 
     GenericParameters parameters(nullptr);
     EXPECT_TRUE(parameters.SetSlot(255));

@@ -107,9 +107,7 @@ TEST_F(FlatTextTextureTest, InitRefusesWhatItCannotRender)
         SCOPED_TRACE(row.what);
         DescribedScene scene(mEnvironment);
         ASSERT_NE(Build(scene, row.attributes, row.withFont), nullptr);
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        ASSERT_FALSE(scene.mInitResults.empty());
-        EXPECT_EQ(scene.mInitResults.front(), row.message);
+        EXPECT_TRUE(scene.AttachFailsFirstWith(row.message));
     }
 }
 

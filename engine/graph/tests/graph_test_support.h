@@ -284,21 +284,9 @@ public:
     }
     // Whether attaching fails (what it prints kept from the log) with message among the results of the init pass;
     // the results are shown where it is not.
-    testing::AssertionResult AttachFailsWith(const std::string& message)
-    {
-        Bool attached = false;
-        PrintedToStderr([&] { attached = Attach(); });
-        if (attached)
-        {
-            return testing::AssertionFailure() << "the graph attached";
-        }
-        if (std::find(mInitResults.begin(), mInitResults.end(), message) == mInitResults.end())
-        {
-            return testing::AssertionFailure()
-                   << "no result \"" << message << "\" in " << testing::PrintToString(mInitResults);
-        }
-        return testing::AssertionSuccess();
-    }
+    testing::AssertionResult AttachFailsWith(const std::string& message) { return AttachFails(message, false); }
+    // The same with message the first of the results.
+    testing::AssertionResult AttachFailsFirstWith(const std::string& message) { return AttachFails(message, true); }
     INode* Find(const char* id) { return *id == 0 ? mGraph : FindIn(mGraph, String(id)); }
     template <class I> I* Get(const char* id) { return dynamic_cast<I*>(Find(id)); }
 
@@ -309,6 +297,23 @@ public:
     std::vector<std::string> mInitResults;
 
 private:
+    testing::AssertionResult AttachFails(const std::string& message, Bool first)
+    {
+        Bool attached = false;
+        PrintedToStderr([&] { attached = Attach(); });
+        if (attached)
+        {
+            return testing::AssertionFailure() << "the graph attached";
+        }
+        const auto end = first && !mInitResults.empty() ? mInitResults.begin() + 1 : mInitResults.end();
+        if (std::find(mInitResults.begin(), end, message) == end)
+        {
+            return testing::AssertionFailure() << "no " << (first ? "first " : "") << "result \"" << message << "\" in "
+                                               << testing::PrintToString(mInitResults);
+        }
+        return testing::AssertionSuccess();
+    }
+
     static INode* FindIn(INode* node, const String& id)
     {
         if (node->GetId() == id)

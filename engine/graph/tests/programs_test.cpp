@@ -89,9 +89,7 @@ TEST(ProgramsTest, AProgramWithoutAVideoObjectFailsItsInit)
     GraphEnvironment environment(&renderer);
     DescribedScene scene(environment);
     ASSERT_TRUE(scene.Build(Describe("FixedProgram", {"id", "program"})));
-    PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-    ASSERT_FALSE(scene.mInitResults.empty());
-    EXPECT_EQ(scene.mInitResults.front(), "Failed to create program object");
+    EXPECT_TRUE(scene.AttachFailsFirstWith("Failed to create program object"));
 }
 } // namespace
 } // namespace Vesk::Graph

@@ -15,16 +15,24 @@ namespace
 {
 using namespace Testing;
 
+// A vertex shader "vs" and a fragment shader "fs" of their own sources, and the program "program" that links them,
+// with the program's further attributes.
+std::unique_ptr<DescribedElement> LinkedShaders(const std::vector<const Char*>& more = {})
+{
+    std::vector<const Char*> program = {"id", "program", "vertexShaderId", "vs", "fragmentShaderId", "fs"};
+    program.insert(program.end(), more.begin(), more.end());
+    return Describe("Container", {"id", "scene"},
+                    Describe("Shader", {"id", "vs", "type", "VERTEX", "source", "void main(){}"}),
+                    Describe("Shader", {"id", "fs", "type", "FRAGMENT", "source", "void main(){ }"}),
+                    Describe("ShaderProgram", program));
+}
+
 TEST(ShaderProgramTest, AProgramLinksTheVideoShadersOfItsStages)
 {
     RecordingRenderer renderer;
     GraphEnvironment environment(&renderer);
     DescribedScene scene(environment);
-    ASSERT_TRUE(scene.Build(Describe(
-        "Container", {"id", "scene"}, Describe("Shader", {"id", "vs", "type", "VERTEX", "source", "void main(){}"}),
-        Describe("Shader", {"id", "fs", "type", "FRAGMENT", "source", "void main(){ }"}),
-        Describe("ShaderProgram", {"id", "program", "vertexShaderId", "vs", "fragmentShaderId", "fs",
-                                   "numberOfLightUnits", "2", "numberOfBoneUnits", "8"}))));
+    ASSERT_TRUE(scene.Build(LinkedShaders({"numberOfLightUnits", "2", "numberOfBoneUnits", "8"})));
     ASSERT_TRUE(scene.Attach());
     auto* program = scene.Get<ShaderProgram>("program");
     auto* video = renderer.Last<RecordedShaderProgram>();
@@ -57,10 +65,7 @@ TEST(ShaderProgramTest, AShaderSetUpAgainIsLinkedIntoANewProgramObject)
     RecordingRenderer renderer;
     GraphEnvironment environment(&renderer);
     DescribedScene scene(environment);
-    ASSERT_TRUE(scene.Build(Describe(
-        "Container", {"id", "scene"}, Describe("Shader", {"id", "vs", "type", "VERTEX", "source", "void main(){}"}),
-        Describe("Shader", {"id", "fs", "type", "FRAGMENT", "source", "void main(){ }"}),
-        Describe("ShaderProgram", {"id", "program", "vertexShaderId", "vs", "fragmentShaderId", "fs"}))));
+    ASSERT_TRUE(scene.Build(LinkedShaders()));
     ASSERT_TRUE(scene.Attach());
     ASSERT_TRUE(environment.RunFrame());
     auto* program = scene.Get<ShaderProgram>("program");
@@ -181,6 +186,13 @@ TEST(ShaderProgramTest, FallbacksStandInForStagesAndProgramsThatFail)
     EXPECT_EQ(programs.Get<ShaderProgram>("program")->GetProgramObject(),
               programs.Get<IProgram>("fixed")->GetProgramObject());
 }
+// Makes each of the two nodes the other's only fallback; false when a target refuses.
+template <class T> Bool MakeFallbackRing(T& one, T& other)
+{
+    return one.GetFallbackNodeTarget()->SetNumberOfNodes(1) && other.GetFallbackNodeTarget()->SetNumberOfNodes(1) &&
+           one.GetFallbackNodeTarget()->SetNode(&other, 0) && other.GetFallbackNodeTarget()->SetNode(&one, 0);
+}
+
 // Fallbacks can be set straight on the targets while the graph runs; one that closes a ring ends the search.
 TEST(ShaderProgramTest, ARingOfFallbacksEndsInNone)
 {
@@ -188,18 +200,12 @@ TEST(ShaderProgramTest, ARingOfFallbacksEndsInNone)
     GraphEnvironment environment(&renderer);
     Shader first(environment.mFactory);
     Shader second(environment.mFactory);
-    ASSERT_TRUE(first.GetFallbackNodeTarget()->SetNumberOfNodes(1));
-    ASSERT_TRUE(second.GetFallbackNodeTarget()->SetNumberOfNodes(1));
-    ASSERT_TRUE(first.GetFallbackNodeTarget()->SetNode(&second, 0));
-    ASSERT_TRUE(second.GetFallbackNodeTarget()->SetNode(&first, 0));
+    ASSERT_TRUE(MakeFallbackRing(first, second));
     EXPECT_EQ(first.GetShaderObject(IEnums::ShaderType::VERTEX), nullptr);
 
     ShaderProgram one(environment.mFactory);
     ShaderProgram other(environment.mFactory);
-    ASSERT_TRUE(one.GetFallbackNodeTarget()->SetNumberOfNodes(1));
-    ASSERT_TRUE(other.GetFallbackNodeTarget()->SetNumberOfNodes(1));
-    ASSERT_TRUE(one.GetFallbackNodeTarget()->SetNode(&other, 0));
-    ASSERT_TRUE(other.GetFallbackNodeTarget()->SetNode(&one, 0));
+    ASSERT_TRUE(MakeFallbackRing(one, other));
     EXPECT_EQ(one.GetProgramObject(), nullptr);
 }
 } // namespace

@@ -136,9 +136,7 @@ TEST_F(RecordedShadingNodesTest, MaterialInitFailuresAreReported)
         mRenderer.mRefused = row.refused;
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Material", row.attributes)));
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        ASSERT_FALSE(scene.mInitResults.empty());
-        EXPECT_EQ(scene.mInitResults.front(), row.message);
+        EXPECT_TRUE(scene.AttachFailsFirstWith(row.message));
     }
 }
 
@@ -574,9 +572,7 @@ TEST_F(ShadingNodesTest, ALightUnitBeyondThreeFailsInit)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Light", {"id", "light", "unit", "4"})));
-    PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-    ASSERT_FALSE(scene.mInitResults.empty());
-    EXPECT_EQ(scene.mInitResults.front(), "Unit index 4 out of range (max. 3)");
+    EXPECT_TRUE(scene.AttachFailsFirstWith("Unit index 4 out of range (max. 3)"));
 }
 
 TEST_F(RecordedShadingNodesTest, FixedParametersFillTheMaterialItemsAndUploadChanges)

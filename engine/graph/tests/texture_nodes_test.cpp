@@ -481,10 +481,8 @@ TEST_F(RecordedFrameBufferTest, WithoutTexturesAndWithoutMipMaps)
     {
         DescribedScene scene(mEnvironment);
         Build(scene, "256", "128", "1", "false");
-        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-        ASSERT_FALSE(scene.mInitResults.empty());
-        EXPECT_EQ(scene.mInitResults.front(),
-                  "Color texture \"color\" must have MIP mapping enabled in order to render to MIP level 1");
+        EXPECT_TRUE(scene.AttachFailsFirstWith(
+            "Color texture \"color\" must have MIP mapping enabled in order to render to MIP level 1"));
     }
 }
 
@@ -653,10 +651,8 @@ TEST_F(FrameBufferTest, CombinedDepthAndStencilNeedsD24S8)
         Describe("Namespace", {"id", "scene"},
                  Describe("FrameBufferTexture", {"id", "ds", "sizeX", "64", "sizeY", "64", "pixelFormat", "DF32_S8"}),
                  Describe("FrameBuffer", {"id", "target", "depthTextureId", "ds", "stencilTextureId", "ds"}))));
-    PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
-    ASSERT_FALSE(scene.mInitResults.empty());
-    EXPECT_EQ(scene.mInitResults.front(), "Texture \"ds\" has invalid pixel format 40 for combined depth/stencil "
-                                          "output, must be IEnums::PIXEL_FORMAT_D24_S8.");
+    EXPECT_TRUE(scene.AttachFailsFirstWith("Texture \"ds\" has invalid pixel format 40 for combined depth/stencil "
+                                           "output, must be IEnums::PIXEL_FORMAT_D24_S8."));
 }
 } // namespace
 } // namespace Vesk::Graph

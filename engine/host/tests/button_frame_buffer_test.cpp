@@ -2,9 +2,9 @@
 // so this check lives with the engine's tests. The touch area is added with the frame buffer's screen area, so that
 // pointers on the button reach what the frame buffer shows.
 #include "engine/graph/i_frame_buffer.h"
+#include "engine/graph/tests/adding_touchable_handler.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
-#include "engine/input/touchable_handler.h"
 #include "engine/logic/animation_classes.h"
 
 #include <gtest/gtest.h>
@@ -17,32 +17,11 @@ namespace
 {
 using namespace Graph::Testing;
 
-// The engine's touchable handler, recording the screen area each touch area is added with.
-class NestingTouchableHandler final : public Input::ITouchableHandler
-{
-public:
-    Input::IScreenArea* CreateScreenArea() override { return mHandler.CreateScreenArea(); }
-    Bool DestroyScreenArea(Input::IScreenArea*& area) override { return mHandler.DestroyScreenArea(area); }
-    Input::ITouchArea* CreateTouchArea(IEnums::TouchAreaShape shape) override
-    {
-        return mHandler.CreateTouchArea(shape);
-    }
-    Bool DestroyTouchArea(Input::ITouchArea*& area) override { return mHandler.DestroyTouchArea(area); }
-    Bool AddTouchArea(Input::ITouchArea*, Input::IScreenArea* nested) override
-    {
-        mNested.push_back(nested);
-        return true;
-    }
-
-    Input::TouchableHandler mHandler;
-    std::vector<const Input::IScreenArea*> mNested;
-};
-
 TEST(ButtonFrameBufferTest, TheTouchAreaShowsTheScreenAreaOfItsFrameBuffer)
 {
     ASSERT_TRUE(Graph::BindAnimationClasses());
     RecordingRenderer renderer;
-    NestingTouchableHandler handler;
+    AddingTouchableHandler handler;
     GraphEnvironment environment(&renderer, nullptr, nullptr, nullptr, nullptr, &handler);
     DescribedScene scene(environment);
     ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe("FrameBuffer", {"id", "fb"}),

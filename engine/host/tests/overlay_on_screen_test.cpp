@@ -1,7 +1,6 @@
 // The built-in debug overlay reaches the screen: on the OpenGL back end its system text is drawn in the display's
 // top left corner, over what the scene drew, while the app configuration shows its layer, and goes when the layer
 // is hidden.
-#include "engine/core/app_base.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_package.h"
 #include "engine/host/engine.h"
@@ -11,6 +10,7 @@
 #include "engine/imaging/i_video_stream.h"
 #include "engine/resource/i_image.h"
 #include "platform/egl/egl_context.h"
+#include "testing/vesk/plain_app.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,6 @@ using namespace Vesk;
 
 namespace
 {
-class PlainApp final : public App::AppBase
-{
-public:
-    Bool Init(const IAppState*) override { return true; }
-    Bool DeInit(const IAppState*) override { return true; }
-};
-
 using Pixel = std::array<UInt8, 4>;
 
 // The picture after a few frames, rows from the top, as RGBA. The renderer draws what the output pass handed it a
@@ -89,7 +82,7 @@ TEST(OverlayOnScreenTest, TheSystemTextIsDrawnInTheTopLeftCornerWhileItsLayerIsS
     {
         GTEST_SKIP() << "No EGL device; the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
     }
-    PlainApp app;
+    Vesk::Testing::PlainApp app;
     Core::HeadlessHost host(IEnums::VideoApi::GLES20);
     IAppConfiguration* configuration = host.GetAppConfiguration();
     configuration->SetDisplaySize(320, 240);

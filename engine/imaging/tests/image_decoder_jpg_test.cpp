@@ -47,21 +47,13 @@ Bytes CompressWithLibjpeg(const Bytes& pixels, UInt32 sizeX, UInt32 sizeY, int c
 
 Bytes DecompressWithLibjpeg(const Bytes& file)
 {
-    jpeg_decompress_struct info = {};
-    jpeg_error_mgr error;
-    info.err = jpeg_std_error(&error);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, file.data(), file.size());
-    jpeg_read_header(&info, TRUE);
-    jpeg_start_decompress(&info);
-    Bytes pixels(static_cast<size_t>(info.output_width) * info.output_height * info.output_components);
-    while (info.output_scanline < info.output_height)
-    {
-        JSAMPROW row = pixels.data() + info.output_scanline * info.output_width * info.output_components;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    Bytes pixels;
+    TestSupport::DecodeWithLibjpeg(file.data(), file.size(),
+                                   [&](UInt32 sizeX, UInt32 sizeY, int components)
+                                   {
+                                       pixels.resize(static_cast<size_t>(sizeX) * sizeY * components);
+                                       return pixels.data();
+                                   });
     return pixels;
 }
 

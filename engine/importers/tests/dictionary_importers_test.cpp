@@ -1,5 +1,6 @@
 #include "engine/base/attributes.h"
 #include "engine/importers/csv_dictionary.h"
+#include "engine/importers/tests/importer_calls.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_dictionary.h"
 #include "engine/resource/dictionary.h"
@@ -29,19 +30,13 @@ Texts TextsOf(const IDictionary& dictionary)
     return texts;
 }
 
-std::unique_ptr<IObject>
-Import(IObject* (*create)(const IObjectFactory*, IFileInterface*, IEnums::ResourceType, const IAttributes*,
-                          const String&, const String&, IEnums::FileCategory, const ConstData&, Bool&, Result&),
-       const std::string& text, const char* fileName, Result& result, std::vector<const char*> parameters = {})
+std::unique_ptr<IObject> Import(ObjectCreateFunction create, const std::string& text, const char* fileName,
+                                Result& result, std::vector<const char*> parameters = {})
 {
     parameters.push_back(nullptr);
     Util::Attributes attributes(parameters.data());
-    Bool releaseData = false;
-    IObject* object =
-        create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, parameters.size() > 1 ? &attributes : nullptr,
-               String("dictionary"), String(fileName), IEnums::FileCategory::DEFAULT, Bytes(text), releaseData, result);
-    EXPECT_TRUE(releaseData);
-    return std::unique_ptr<IObject>(object);
+    return CreateFromText(create, text, IEnums::ResourceType::DEFAULT, parameters.size() > 1 ? &attributes : nullptr,
+                          "dictionary", fileName, result);
 }
 
 Texts Csv(const std::string& text, std::vector<const char*> parameters = {})

@@ -1,5 +1,7 @@
+#include "engine/importers/tests/importer_calls.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_animation.h"
+#include "engine/resource/tests/kind_reader.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
@@ -18,35 +20,19 @@ namespace
 {
 std::unique_ptr<XmlAnimation> CreateAnimation(const std::string& xml, Result& result)
 {
-    Bool releaseData = false;
-    IObject* object =
-        XmlAnimation::Create(nullptr, nullptr, IEnums::ResourceType::ANIMATION, nullptr, String("animation"),
-                             String("animation.xml"), IEnums::FileCategory::DEFAULT, Bytes(xml), releaseData, result);
-    EXPECT_TRUE(releaseData);
-    return std::unique_ptr<XmlAnimation>(dynamic_cast<XmlAnimation*>(object));
+    std::unique_ptr<IObject> object = CreateFromText(&XmlAnimation::Create, xml, IEnums::ResourceType::ANIMATION,
+                                                     nullptr, "animation", "animation.xml", result);
+    return std::unique_ptr<XmlAnimation>(dynamic_cast<XmlAnimation*>(object.release()));
 }
 
 std::vector<std::string> ChunkTags(const Data& file)
 {
     std::vector<std::string> tags;
-    for (UInt64 at = 12; at + 8 <= file.GetByteSize();)
+    for (const auto& [tag, size] : ChunkList(file))
     {
-        const UInt8* p = file.GetData() + at;
-        const UInt32 size = static_cast<UInt32>(p[4] | p[5] << 8 | p[6] << 16 | p[7] << 24);
-        tags.emplace_back(reinterpret_cast<const char*>(p), 4);
-        at += 8 + ((size + 3) & ~3u);
+        tags.push_back(tag);
     }
     return tags;
-}
-
-std::vector<std::string> Errors(const Result& result)
-{
-    std::vector<std::string> errors;
-    for (UInt32 i = 0; i < result.GetNumberOfErrors(); ++i)
-    {
-        errors.emplace_back(result.GetErrorText(i).Begin());
-    }
-    return errors;
 }
 
 // Every key record of every track of a clip, as bytes, for comparing two animations.
@@ -226,7 +212,7 @@ TEST(XmlAnimation, MistakesAreReportedAndFailTheImport)
         {
             Result result;
             EXPECT_EQ(CreateAnimation(std::string("<Animation>") + c.body + "</Animation>", result), nullptr);
-            std::vector<std::string> errors = Errors(result);
+            std::vector<std::string> errors = ErrorTexts(result);
             ASSERT_EQ(errors.size(), c.errors.size() + 1) << result.GetString().Begin();
             EXPECT_EQ(errors.back().rfind("Failed, XML parse error line 1: parsing tag <", 0), 0u);
             errors.pop_back();

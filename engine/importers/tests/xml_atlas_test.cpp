@@ -1,3 +1,4 @@
+#include "engine/importers/tests/importer_calls.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_atlas.h"
 #include "engine/resource/i_atlas.h"
@@ -17,12 +18,7 @@ namespace
 {
 std::unique_ptr<IObject> CreateAtlas(const std::string& xml, Result& result)
 {
-    Bool releaseData = false;
-    IObject* object =
-        XmlAtlas::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr, String("atlas"), String("atlas.xml"),
-                         IEnums::FileCategory::DEFAULT, Bytes(xml), releaseData, result);
-    EXPECT_TRUE(releaseData);
-    return std::unique_ptr<IObject>(object);
+    return CreateFromText(&XmlAtlas::Create, xml, IEnums::ResourceType::DEFAULT, nullptr, "atlas", "atlas.xml", result);
 }
 
 std::vector<Float> Edges(const IRectangle& r)
@@ -31,19 +27,6 @@ std::vector<Float> Edges(const IRectangle& r)
             r.GetCoordX1(),    r.GetCoordY1(),    r.GetCoordX2(),    r.GetCoordY2()};
 }
 
-// The chunk tags and data sizes of a chunk file, after its 12-byte header.
-std::vector<std::pair<std::string, UInt32>> Chunks(const Data& file)
-{
-    std::vector<std::pair<std::string, UInt32>> chunks;
-    for (UInt64 at = 12; at + 8 <= file.GetByteSize();)
-    {
-        const UInt8* p = file.GetData() + at;
-        const UInt32 size = static_cast<UInt32>(p[4] | p[5] << 8 | p[6] << 16 | p[7] << 24);
-        chunks.emplace_back(std::string(reinterpret_cast<const char*>(p), 4), size);
-        at += 8 + ((size + 3) & ~3u);
-    }
-    return chunks;
-}
 } // namespace
 
 TEST(XmlAtlas, EdgesComeFromCornersSizesAndOffsets)
@@ -161,13 +144,13 @@ TEST(XmlAtlas, NamesSlotsAndSizesAreKeptAndWrittenAsRectangleInfo)
 
     Data file;
     ASSERT_TRUE(atlas->CreateBinary(file));
-    EXPECT_EQ(Chunks(file), (std::vector<std::pair<std::string, UInt32>>{
-                                {"HEAD", 12}, {"RECT", 8 + 4 * 32}, {"RINF", 32}, {"RINF", 36}, {"RINF", 36}}));
+    EXPECT_EQ(ChunkList(file), (std::vector<std::pair<std::string, UInt32>>{
+                                   {"HEAD", 12}, {"RECT", 8 + 4 * 32}, {"RINF", 32}, {"RINF", 36}, {"RINF", 36}}));
 
     Data empty;
     const auto none = CreateAtlas("<Atlas/>", result);
     ASSERT_TRUE(none->CreateBinary(empty));
-    EXPECT_EQ(Chunks(empty), (std::vector<std::pair<std::string, UInt32>>{{"HEAD", 12}, {"RECT", 8}}));
+    EXPECT_EQ(ChunkList(empty), (std::vector<std::pair<std::string, UInt32>>{{"HEAD", 12}, {"RECT", 8}}));
 }
 
 TEST(XmlAtlas, ItsNativeFormReadsBackTheSameRectangles)

@@ -1,3 +1,4 @@
+#include "engine/importers/tests/importer_calls.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_graph.h"
 #include "engine/resource/graph.h"
@@ -21,11 +22,7 @@ namespace
 std::unique_ptr<IObject> CreateGraph(const std::string& xml, Result& result,
                                      IEnums::ResourceType type = IEnums::ResourceType::DEFAULT)
 {
-    Bool releaseData = false;
-    IObject* object = XmlGraph::Create(nullptr, nullptr, type, nullptr, String("graph"), String("scene.xml"),
-                                       IEnums::FileCategory::DEFAULT, Bytes(xml), releaseData, result);
-    EXPECT_TRUE(releaseData);
-    return std::unique_ptr<IObject>(object);
+    return CreateFromText(&XmlGraph::Create, xml, type, nullptr, "graph", "scene.xml", result);
 }
 
 // The tree as text: class(name=value,...)[children] in document order.

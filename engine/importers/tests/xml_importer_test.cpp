@@ -2,6 +2,7 @@
 // the resource keeps no view of them, so that nothing can read the file through the resource after the factory has
 // unmapped it.
 #include "engine/importers/csv_dictionary.h"
+#include "engine/importers/tests/importer_calls.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_animation.h"
 #include "engine/importers/xml_atlas.h"
@@ -39,13 +40,9 @@ TEST(XmlImporter, ResourcesKeepNoViewOfTheBytesTheyLetGo)
                              [](const Case& c)
                              {
                                  Result result;
-                                 Bool releaseData = false;
-                                 const std::unique_ptr<IObject> object(
-                                     c.create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr, String("r"),
-                                              String(c.fileName), IEnums::FileCategory::DEFAULT,
-                                              Resource::Testing::Bytes(c.text), releaseData, result));
+                                 const std::unique_ptr<IObject> object = Resource::Testing::CreateFromText(
+                                     c.create, c.text, IEnums::ResourceType::DEFAULT, nullptr, "r", c.fileName, result);
                                  ASSERT_NE(object, nullptr) << result.GetErrorsString().Begin();
-                                 EXPECT_TRUE(releaseData);
                                  EXPECT_TRUE(object->GetObjectData().IsEmpty());
                              });
 }

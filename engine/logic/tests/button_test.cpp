@@ -3,8 +3,8 @@
 // runs to a state's time, and the touch area it adds in every input pass while enabled.
 #include "engine/graph/i_timeline.h"
 #include "engine/graph/i_traversable.h"
+#include "engine/graph/tests/adding_touchable_handler.h"
 #include "engine/graph/tests/graph_test_support.h"
-#include "engine/input/touchable_handler.h"
 #include "engine/logic/animation_classes.h"
 #include "engine/logic/button.h"
 #include "testing/case_table.h"
@@ -22,27 +22,6 @@ using namespace Graph::Testing;
 using Graph::Button;
 using ButtonState = IEnums::ButtonState;
 using Vector = Math::Vector<Float>;
-
-// The engine's touchable handler for the touch areas, counting the areas added in input passes.
-class CountingTouchableHandler final : public Input::ITouchableHandler
-{
-public:
-    Input::IScreenArea* CreateScreenArea() override { return mHandler.CreateScreenArea(); }
-    Bool DestroyScreenArea(Input::IScreenArea*& area) override { return mHandler.DestroyScreenArea(area); }
-    Input::ITouchArea* CreateTouchArea(IEnums::TouchAreaShape shape) override
-    {
-        return mHandler.CreateTouchArea(shape);
-    }
-    Bool DestroyTouchArea(Input::ITouchArea*& area) override { return mHandler.DestroyTouchArea(area); }
-    Bool AddTouchArea(Input::ITouchArea* area, Input::IScreenArea*) override
-    {
-        mAdded.push_back(area);
-        return true;
-    }
-
-    Input::TouchableHandler mHandler;
-    std::vector<Input::ITouchArea*> mAdded;
-};
 
 class ButtonTest : public ::testing::Test
 {
@@ -84,7 +63,7 @@ protected:
         return shown;
     }
 
-    CountingTouchableHandler mHandler;
+    AddingTouchableHandler mHandler;
     GraphEnvironment mEnvironment{nullptr, nullptr, nullptr, nullptr, nullptr, &mHandler};
     DescribedScene mScene{mEnvironment};
     Button* mButton = nullptr;

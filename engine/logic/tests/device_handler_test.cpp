@@ -54,6 +54,17 @@ public:
     }
 };
 
+// Every question and request about screenshots answers "none".
+void ExpectNoScreenshots(Logic::DeviceHandler& handler)
+{
+    EXPECT_FALSE(handler.IsScreenshotControlAvailable());
+    EXPECT_FALSE(handler.RequestScreenshot());
+    EXPECT_FALSE(handler.RequestScreenshotRelease());
+    EXPECT_FALSE(handler.IsScreenshotRequestPending());
+    EXPECT_FALSE(handler.IsScreenshotAvailable());
+    EXPECT_EQ(handler.GetScreenshot(), nullptr);
+}
+
 TEST(DeviceHandlerTest, EditTextTable)
 {
     const DigitsOnly digits;
@@ -164,12 +175,7 @@ TEST(DeviceHandlerTest, WithoutDevicesEveryFamilyIsNeutral)
     String text("x");
     EXPECT_FALSE(handler.EditText(text, 0, true, nullptr, String()));
     EXPECT_FALSE(handler.IsOutputControl1Available());
-    EXPECT_FALSE(handler.IsScreenshotControlAvailable());
-    EXPECT_FALSE(handler.RequestScreenshot());
-    EXPECT_FALSE(handler.RequestScreenshotRelease());
-    EXPECT_FALSE(handler.IsScreenshotRequestPending());
-    EXPECT_FALSE(handler.IsScreenshotAvailable());
-    EXPECT_EQ(handler.GetScreenshot(), nullptr);
+    ExpectNoScreenshots(handler);
     EXPECT_EQ(handler.GetInputDeviceHandler(), nullptr);
     EXPECT_EQ(handler.GetVirtualMouse(), nullptr);
     Float x = 7.0f;
@@ -506,12 +512,7 @@ TEST_F(LogicDeviceForwardsTest, WithoutAScreenshotControlAtInitTheScreenshotFami
                                  Logic::DeviceHandler handler(&mInput, &mOutput, c.list);
                                  EXPECT_TRUE(handler.Init());
                                  filledLater.mControls = {&late};
-                                 EXPECT_FALSE(handler.IsScreenshotControlAvailable());
-                                 EXPECT_FALSE(handler.RequestScreenshot());
-                                 EXPECT_FALSE(handler.RequestScreenshotRelease());
-                                 EXPECT_FALSE(handler.IsScreenshotRequestPending());
-                                 EXPECT_FALSE(handler.IsScreenshotAvailable());
-                                 EXPECT_EQ(handler.GetScreenshot(), nullptr);
+                                 ExpectNoScreenshots(handler);
                                  EXPECT_FALSE(late.IsRequestPending()) << "the late control is not driven";
                                  filledLater.mControls.clear();
                              });

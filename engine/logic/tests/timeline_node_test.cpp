@@ -21,6 +21,7 @@ namespace
 {
 using Graph::Timeline;
 using Graph::Testing::Describe;
+using Graph::Testing::WithId;
 using State = IEnums::AnimationState;
 
 // An animation with the clips "intro" (index 0, 1 to 3) and "loop" (index 1, 4 to 6).
@@ -88,8 +89,7 @@ TEST_F(TimelineNodeTest, InitialisationChecks)
                              [&](const Case& c)
                              {
                                  Graph::Testing::DescribedScene scene(mEnvironment);
-                                 std::vector<const Char*> attributes = {"id", "t"};
-                                 attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
+                                 const std::vector<const Char*> attributes = WithId("t", c.attributes);
                                  ASSERT_TRUE(scene.Build(Describe("Timeline", attributes)));
                                  EXPECT_FALSE(scene.Attach());
                                  for (const std::string& message : c.messages)

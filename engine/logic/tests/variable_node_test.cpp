@@ -17,6 +17,7 @@ namespace
 {
 using Graph::Variable;
 using Graph::Testing::Describe;
+using Graph::Testing::WithId;
 
 using Attributes = std::vector<const Char*>;
 
@@ -73,8 +74,7 @@ TEST_F(VariableNodeTest, TheFirstValueComesFromInitialisation)
                              [&](const Case& c)
                              {
                                  Graph::Testing::DescribedScene scene(mEnvironment);
-                                 std::vector<const Char*> attributes = {"id", "v"};
-                                 attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
+                                 const std::vector<const Char*> attributes = WithId("v", c.attributes);
                                  ASSERT_TRUE(Build(scene, {attributes}));
                                  ASSERT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
                                  const Variable* variable = scene.Get<Variable>("v");

@@ -6,6 +6,7 @@
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_animation.h"
+#include "engine/resource/tests/chunk_words.h"
 #include "engine/resource/tests/kind_reader.h"
 
 #include <gtest/gtest.h>
@@ -48,27 +49,11 @@ const IAnimation* AsAnimation(const ObjectPointer& object)
     return dynamic_cast<const IAnimation*>(object.get());
 }
 
-std::vector<std::string> Errors(const Result& result)
-{
-    std::vector<std::string> texts;
-    for (UInt32 i = 0; i < result.GetNumberOfErrors(); ++i)
-    {
-        texts.push_back(result.GetErrorText(i).Begin());
-    }
-    return texts;
-}
-
 // Chunk data as little-endian words and raw bytes.
-class AnimationWords
+class AnimationWords : public ChunkWords<AnimationWords>
 {
 public:
-    AnimationWords& operator<<(UInt32 value)
-    {
-        UInt8 bytes[4];
-        Util::StoreLittleEndian32(bytes, value);
-        mBytes.insert(mBytes.end(), bytes, bytes + 4);
-        return *this;
-    }
+    using ChunkWords::operator<<;
     AnimationWords& operator<<(Float value)
     {
         UInt32 bits = 0;
@@ -89,11 +74,6 @@ public:
         Raw(header, 8);
         return Raw(data.mBytes.data(), data.mBytes.size());
     }
-    UInt32 Size() const { return static_cast<UInt32>(mBytes.size()); }
-    const std::vector<UInt8>& Bytes() const { return mBytes; }
-
-private:
-    std::vector<UInt8> mBytes;
 };
 
 AnimationWords AnimationHead(const char* version = "1.00", Float start = 0.0f, Float end = 1.0f)
@@ -624,7 +604,7 @@ TEST(AnimationFile, HeaderVersionAndRequestedType)
         Result result;
         result.Add(kParsingError, "earlier");
         EXPECT_EQ(Read(c.file, result), nullptr);
-        ASSERT_EQ(Errors(result), std::vector<std::string>{c.message}) << "the result is set, not added to";
+        ASSERT_EQ(ErrorTexts(result), std::vector<std::string>{c.message}) << "the result is set, not added to";
         EXPECT_EQ(result.GetErrorCode(0), c.code);
         const ProbeAnswer answer = Probe<NativeAnimation>(c.file, IEnums::ResourceType::DEFAULT);
         EXPECT_FALSE(answer.accepted);
@@ -745,7 +725,7 @@ TEST(AnimationFile, DamagedFilesAreRefusedWithOneParseError)
             continue;
         }
         EXPECT_EQ(object, nullptr);
-        EXPECT_EQ(Errors(result), std::vector<std::string>{c.message});
+        EXPECT_EQ(ErrorTexts(result), std::vector<std::string>{c.message});
         EXPECT_EQ(result.GetErrorCode(0), kParsingError);
     }
 }
@@ -765,13 +745,13 @@ TEST(AnimationFile, ChunksThatOverrunTheirBytesAreRefused)
     Util::StoreLittleEndian32(longList.GetData() + keyChunkSize, 24);
     result.Clear();
     EXPECT_EQ(Read(longList, result), nullptr);
-    EXPECT_EQ(Errors(result), std::vector<std::string>{"Chunk ALPK exceeds its key list."});
+    EXPECT_EQ(ErrorTexts(result), std::vector<std::string>{"Chunk ALPK exceeds its key list."});
 
     Data longFile = file;
     Util::StoreLittleEndian32(longFile.GetData() + longFile.GetByteSize() - 8, 8);
     result.Clear();
     EXPECT_EQ(Read(longFile, result), nullptr);
-    EXPECT_EQ(Errors(result), std::vector<std::string>{"Chunk ERTO exceeds the file."});
+    EXPECT_EQ(ErrorTexts(result), std::vector<std::string>{"Chunk ERTO exceeds the file."});
 }
 
 TEST(AnimationFile, NativeFactoryCreatesAnimationsFromItsCreatorTable)

@@ -9,6 +9,8 @@
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_package.h"
+#include "engine/resource/tests/chunk_words.h"
+#include "engine/resource/tests/kind_reader.h"
 #include "engine/resource/tests/resource_engine.h"
 #include "testing/captured_output.h"
 
@@ -38,16 +40,9 @@ struct Engine : ResourceEngine
 };
 
 // Chunk data as a list of little-endian words and zero-terminated texts padded to 4.
-class PackageWords
+class PackageWords : public ChunkWords<PackageWords>
 {
 public:
-    PackageWords& operator<<(UInt32 value)
-    {
-        UInt8 bytes[4];
-        Util::StoreLittleEndian32(bytes, value);
-        mBytes.insert(mBytes.end(), bytes, bytes + 4);
-        return *this;
-    }
     PackageWords& Text(const char* text)
     {
         mBytes.insert(mBytes.end(), text, text + std::strlen(text) + 1);
@@ -60,11 +55,6 @@ public:
         mBytes.resize((mBytes.size() + 3) & ~size_t(3), 0);
         return *this;
     }
-    UInt32 Size() const { return static_cast<UInt32>(mBytes.size()); }
-    const std::vector<UInt8>& Bytes() const { return mBytes; }
-
-private:
-    std::vector<UInt8> mBytes;
 };
 
 struct Chunk
@@ -103,16 +93,6 @@ PackageWords TextChunk(const char* id, const char* value)
     PackageWords text;
     text << 24u << idLength << valueAt << static_cast<UInt32>(std::strlen(value) + 1) << 0u << 0u;
     return text.Text(id).Text(value);
-}
-
-std::vector<std::string> Errors(const Result& result)
-{
-    std::vector<std::string> texts;
-    for (UInt32 i = 0; i < result.GetNumberOfErrors(); ++i)
-    {
-        texts.push_back(result.GetErrorText(i).Begin());
-    }
-    return texts;
 }
 
 constexpr UInt32 kGerman = Condition::MakeTag(Condition::kInclude, Condition::LANGUAGES, 2);
@@ -169,7 +149,7 @@ TEST(NativePackage, HandBuiltFilesAndTheirMessages)
         SCOPED_TRACE(c.what);
         Result result;
         IPackage* package = engine.Read(c.file, result);
-        EXPECT_EQ(Errors(result), c.errors);
+        EXPECT_EQ(ErrorTexts(result), c.errors);
         EXPECT_EQ(package != nullptr, c.errors.empty());
         if (package != nullptr)
         {
@@ -339,8 +319,9 @@ TEST(NativePackage, SubPackagesTheirReferencesAndTheirDepth)
                                           {IffTag("SPKG"), SubPackageChunk("menu", innerFile)}}),
                           mismatch),
               nullptr);
-    EXPECT_EQ(Errors(mismatch), (std::vector<std::string>{"Package ID 'menu' and sub-package ID 'inner' do not match",
-                                                          "Failed to create sub-package 'menu' from chunk #0"}));
+    EXPECT_EQ(ErrorTexts(mismatch),
+              (std::vector<std::string>{"Package ID 'menu' and sub-package ID 'inner' do not match",
+                                        "Failed to create sub-package 'menu' from chunk #0"}));
     EXPECT_EQ(engine.collection->GetNumberOfPackages(), 0u);
 
     // Packages nest 64 deep (the outermost counted), not deeper.
@@ -434,7 +415,7 @@ TEST(Package, ReferencesToForeignObjectsAndLeftovers)
     EXPECT_EQ(first.GetObject(first.GetNumberOfObjects()), nullptr);
     result.Add(static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR), "earlier");
     EXPECT_EQ(second.AddObjectReference(object, String("alias"), nullptr, result), nullptr);
-    EXPECT_EQ(Errors(result), std::vector<std::string>{"Object reference \"alias\" refers to non-existant object"});
+    EXPECT_EQ(ErrorTexts(result), std::vector<std::string>{"Object reference \"alias\" refers to non-existant object"});
     EXPECT_EQ(second.GetNumberOfObjects(), 0u);
     second.DeInit();
     first.DeInit();
@@ -583,7 +564,7 @@ TEST(Dictionary, HandBuiltTextChunks)
         Bool releasable = true;
         IObject* object = engine.native->CreateObject(IEnums::ResourceType::DICTIONARY, nullptr, String("d"), String(),
                                                       IEnums::FileCategory::ROOT, c.file, releasable, result);
-        EXPECT_EQ(Errors(result), c.errors);
+        EXPECT_EQ(ErrorTexts(result), c.errors);
         ASSERT_EQ(object != nullptr, c.errors.empty());
         if (object != nullptr)
         {

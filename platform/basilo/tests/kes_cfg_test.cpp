@@ -56,6 +56,22 @@ protected:
     void TearDown() override { SetProgramFolder(""); }
     fs::path Config() const { return mFolder / "KesConfig.xml"; }
     fs::path Credentials() const { return mFolder / "KesCredentials.xml"; }
+    // Whether the credentials file is there with only its owner allowed to read and write it.
+    testing::AssertionResult CredentialsArePrivate() const
+    {
+        struct stat info
+        {
+        };
+        if (::stat(Credentials().c_str(), &info) != 0)
+        {
+            return testing::AssertionFailure() << "no credentials file";
+        }
+        if ((info.st_mode & 0777) != 0600u)
+        {
+            return testing::AssertionFailure() << "mode " << std::oct << (info.st_mode & 0777);
+        }
+        return testing::AssertionSuccess();
+    }
 
     TestSupport::TemporaryFolder mTemporary{"kes-cfg-test"};
     fs::path mFolder{mTemporary.Path()};
@@ -179,11 +195,7 @@ TEST_F(KesCfgTest, ProxySecretsStayOutOfTheSettingsFile)
     EXPECT_EQ(ReadFile(Config()).find("s3cret"), std::string::npos);
     EXPECT_EQ(ReadFile(Config()).find("agent"), std::string::npos);
     EXPECT_NE(ReadFile(Credentials()).find("n3w-s3cret"), std::string::npos);
-    struct stat info
-    {
-    };
-    ASSERT_EQ(::stat(Credentials().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(CredentialsArePrivate());
 
     CKesCfg read;
     read.ReadConfig();
@@ -205,11 +217,7 @@ TEST_F(KesCfgTest, SecretsInAnOldSettingsFileAreMovedOnce)
     EXPECT_EQ(settings.find("old-s3cret"), std::string::npos);
     EXPECT_NE(settings.find("<Wert>7</Wert>"), std::string::npos) << "unknown keys are kept";
     EXPECT_NE(ReadFile(Credentials()).find("old-s3cret"), std::string::npos);
-    struct stat info
-    {
-    };
-    ASSERT_EQ(::stat(Credentials().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(CredentialsArePrivate());
 
     CKesCfg again;
     again.ReadConfig();

@@ -237,8 +237,7 @@ TEST_F(BodySceneTest, AttributesReachThePhysicsBody)
     for (const Case& row : cases)
     {
         SCOPED_TRACE(row.what);
-        std::vector<const Char*> attributes = {"id", "body"};
-        attributes.insert(attributes.end(), row.attributes.begin(), row.attributes.end());
+        const std::vector<const Char*> attributes = WithId("body", row.attributes);
         DescribedScene graph(mWorld.mEnvironment);
         ASSERT_TRUE(graph.Build(Describe("Body", attributes)));
         ASSERT_TRUE(graph.Attach());

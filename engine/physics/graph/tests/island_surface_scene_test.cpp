@@ -296,8 +296,7 @@ TEST_F(IslandSurfaceSceneTest, ColliderParametersReachTheirGeometries)
     for (const Case& row : cases)
     {
         SCOPED_TRACE(row.what);
-        std::vector<const Char*> attributes = {"id", "shape"};
-        attributes.insert(attributes.end(), row.attributes.begin(), row.attributes.end());
+        const std::vector<const Char*> attributes = WithId("shape", row.attributes);
         DescribedScene graph(mWorld.mEnvironment);
         ASSERT_TRUE(graph.Build(Describe("Body", {"id", "body"}, Describe(row.className, attributes))));
         ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
@@ -379,8 +378,7 @@ TEST_F(IslandSurfaceSceneTest, InitFailuresAreReported)
     for (const Case& row : cases)
     {
         SCOPED_TRACE(row.what);
-        std::vector<const Char*> attributes = {"id", "node"};
-        attributes.insert(attributes.end(), row.attributes.begin(), row.attributes.end());
+        const std::vector<const Char*> attributes = WithId("node", row.attributes);
         DescribedScene graph(mWorld.mEnvironment);
         ASSERT_TRUE(graph.Build(Describe("Transform", {"id", "world"}, Describe(row.className, attributes))));
         EXPECT_FALSE(graph.Attach());

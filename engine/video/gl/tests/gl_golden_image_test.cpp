@@ -3,7 +3,6 @@
 // picture of the differing pixels beside it. A missing reference is written by the test itself when the
 // environment variable KES_WRITE_GOLDEN is set; it is then checked by eye before it is committed.
 #include "engine/base/built_in_packages.h"
-#include "engine/core/app_base.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_clock.h"
 #include "engine/core/i_engine_configuration.h"
@@ -33,6 +32,7 @@
 #include "platform/egl/egl_context.h"
 #include "testing/case_table.h"
 #include "testing/rgba_png.h"
+#include "testing/vesk/plain_app.h"
 #include "testing/vesk/virtual_clock.h"
 
 #include <gtest/gtest.h>
@@ -835,13 +835,6 @@ TEST_F(GlGoldenImageTest, CubeMapFacesSurroundTheViewer)
 // engine's frame loop into the off-screen window, 1.5 s into its three-second timeline (the picture fully faded
 // in, grown half way from 90 % to its full size), read back through the engine's screenshot control. The logic
 // runs on the render thread and the clock is virtual, so every run draws the same frame.
-class StartupApp final : public App::AppBase
-{
-public:
-    Bool Init(const IAppState*) override { return true; }
-    Bool DeInit(const IAppState*) override { return true; }
-};
-
 TEST(GlEngineGoldenImageTest, TheBuiltInStartUpGraphAtOneAndAHalfSeconds)
 {
     if (!Platform::EglContext::HasFormat(Platform::EglFrameBufferFormat()))
@@ -852,7 +845,7 @@ TEST(GlEngineGoldenImageTest, TheBuiltInStartUpGraphAtOneAndAHalfSeconds)
     constexpr UInt32 kHeight = 200;
     constexpr UInt32 kFramesPerSecond = 60;
     Vesk::Testing::VirtualClock clock;
-    StartupApp app;
+    Vesk::Testing::PlainApp app;
     Core::HeadlessHost host(IEnums::VideoApi::GLES20);
     host.GetEngineConfiguration()->SetLogicThreadMode(IEnums::RunLoopMode::SEQUENTIAL);
     host.GetAppConfiguration()->SetDisplaySize(kWidth, kHeight);

@@ -9,6 +9,7 @@
 #include "engine/video/null/objects.h"
 #include "engine/video/null/renderer.h"
 #include "engine/video/null/tests/null_scene.h"
+#include "engine/video/null/tests/null_video.h"
 
 #include <gtest/gtest.h>
 
@@ -280,12 +281,7 @@ TEST_F(NullRendererTest, FramesLeaveNothingBehind)
     {
         scene.RunFrame();
     }
-    const auto records = [&]
-    {
-        return mRenderer.GetLogicContext().GetNumberOfAllocatedRecords() +
-               mRenderer.GetRenderContext().GetNumberOfAllocatedRecords();
-    };
-    const UInt32 recordsBefore = records();
+    const UInt32 recordsBefore = Testing::AllocatedFrameRecords(mRenderer);
     EXPECT_GE(recordsBefore, 1000u);
     const UInt64 heapBefore = Testing::NullScene::GetHeapBytes();
     for (int i = 0; i < 200; ++i)
@@ -293,7 +289,7 @@ TEST_F(NullRendererTest, FramesLeaveNothingBehind)
         scene.RunFrame();
     }
     EXPECT_EQ(Testing::NullScene::GetHeapBytes(), heapBefore);
-    EXPECT_EQ(records(), recordsBefore);
+    EXPECT_EQ(Testing::AllocatedFrameRecords(mRenderer), recordsBefore);
 }
 } // namespace
 } // namespace Vesk::Video::Dummy

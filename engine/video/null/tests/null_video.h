@@ -1,5 +1,6 @@
 // Vesk::Video::Testing::NullVideo: the null video back end, initialised over configurations of its own, for tests whose
-// nodes only need a real renderer to make their video objects and build their frames. Link vesk_video_null.
+// nodes only need a real renderer to make their video objects and build their frames; and the count of its frame
+// records, for the tests and benchmarks of constant memory. Link vesk_video_null.
 #pragma once
 
 #include "engine/core/i_app_configuration.h"
@@ -31,4 +32,11 @@ struct NullVideo
     IPlatformConfiguration* platform;
     Dummy::Renderer renderer;
 };
+
+// The frame records that the pools of the renderer's logic and render contexts hold.
+inline UInt32 AllocatedFrameRecords(Dummy::Renderer& renderer)
+{
+    return renderer.GetLogicContext().GetNumberOfAllocatedRecords() +
+           renderer.GetRenderContext().GetNumberOfAllocatedRecords();
+}
 } // namespace Vesk::Video::Testing

@@ -1,6 +1,6 @@
-// A package file loaded again through a resource collection of its own on the tools' file interface, as the import
-// tests check what the package builder wrote: the collection is made at construction and taken down with the object,
-// the package with it.
+// A package (a package file, or an XML package folder) loaded through a resource collection of its own on the tools'
+// file interface, as the import tests check what the package builder wrote and the scene tests convert their XML
+// packages: the collection is made at construction and taken down with the object, the package with it.
 #pragma once
 
 #include "engine/base/string.h"
