@@ -3,10 +3,9 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/logic/animation_time_evaluators.h"
+#include "engine/logic/controller_class.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_animation.h"
-
-#include <new>
 
 namespace Vesk::Graph
 {
@@ -27,15 +26,7 @@ enum : UInt32
 constexpr UInt32 kActiveKey = static_cast<UInt32>(IEnums::AnimationKey::ACTIVE);
 } // namespace
 
-IController* AnimationTimeController::Create(const IFactory* factory, INode* owner)
-{
-    return new (std::nothrow) AnimationTimeController(factory, owner);
-}
-
-const AnimationTimeController::ClassInfo& AnimationTimeController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::AnimationTimeController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CONTROLLER_CLASS_INFO(AnimationTimeController)
 
 void AnimationTimeController::ResetToDefaults()
 {

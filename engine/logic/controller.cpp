@@ -2,14 +2,11 @@
 
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/tracker_result.h"
-#include "engine/reflection/graph_class_tree.h"
+#include "engine/logic/controller_class.h"
 
 namespace Vesk::Graph
 {
-const Controller::ClassInfo& Controller::GetClassInfo() const
-{
-    return ClassRecord<ClassId::Controller>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CONTROLLER_CLASS_INFO(Controller)
 
 Bool Controller::SetOwnerNode(INode* node)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_target_attribute.h"
+#include "engine/logic/controller_class.h"
 #include "engine/reflection/graph_class_tree.h"
 
 namespace Vesk::Graph
@@ -15,15 +16,9 @@ enum : UInt32
 };
 } // namespace
 
-const LinkController::ClassInfo& LinkController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::LinkController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CONTROLLER_CLASS_INFO(LinkController)
 
-const NodeLinkController::ClassInfo& NodeLinkController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::NodeLinkController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CONTROLLER_CLASS_INFO(NodeLinkController)
 
 void NodeLinkController::ResetToDefaults()
 {

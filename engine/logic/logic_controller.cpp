@@ -5,10 +5,9 @@
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_tracker.h"
+#include "engine/logic/controller_class.h"
 #include "engine/logic/i_state.h"
 #include "engine/reflection/graph_class_tree.h"
-
-#include <new>
 
 namespace Vesk::Graph
 {
@@ -18,15 +17,7 @@ namespace
 constexpr UInt32 kScriptResourceId = 0;
 } // namespace
 
-IController* LogicController::Create(const IFactory* factory, INode* owner)
-{
-    return new (std::nothrow) LogicController(factory, owner);
-}
-
-const LogicController::ClassInfo& LogicController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::LogicController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CONTROLLER_CLASS_INFO(LogicController)
 
 Bool LogicController::SetControllerLogic(const SharedPointer<IControllerLogic>& logic)
 {
@@ -162,15 +153,7 @@ Bool LogicController::PostProcessLogic(IProcessLogicTracker* tracker)
     return true;
 }
 
-IController* ScriptLogicController::Create(const IFactory* factory, INode* owner)
-{
-    return new (std::nothrow) ScriptLogicController(factory, owner);
-}
-
-const ScriptLogicController::ClassInfo& ScriptLogicController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::ScriptLogicController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CONTROLLER_CLASS_INFO(ScriptLogicController)
 
 void ScriptLogicController::ResetToDefaults()
 {

@@ -1,20 +1,10 @@
 #include "engine/logic/node_link_controllers.h"
 
-#include "engine/reflection/graph_class_tree.h"
-
-#include <new>
+#include "engine/logic/controller_class.h"
 
 namespace Vesk::Graph
 {
-IController* IndexedNodeLinkController::Create(const IFactory* factory, INode* owner)
-{
-    return new (std::nothrow) IndexedNodeLinkController(factory, owner);
-}
-
-const IndexedNodeLinkController::ClassInfo& IndexedNodeLinkController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::IndexedNodeLinkController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CONTROLLER_CLASS_INFO(IndexedNodeLinkController)
 
 Bool IndexedNodeLinkController::PreProcessLogic(IProcessLogicTracker*)
 {
@@ -31,15 +21,7 @@ ScalableNodeLinkController::ScalableNodeLinkController(const IFactory* factory, 
     mOutputMask = 1;
 }
 
-IController* ScalableNodeLinkController::Create(const IFactory* factory, INode* owner)
-{
-    return new (std::nothrow) ScalableNodeLinkController(factory, owner);
-}
-
-const ScalableNodeLinkController::ClassInfo& ScalableNodeLinkController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::ScalableNodeLinkController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CONTROLLER_CLASS_INFO(ScalableNodeLinkController)
 
 void ScalableNodeLinkController::Copy()
 {
@@ -67,15 +49,7 @@ SubjectNodeLinkController::SubjectNodeLinkController(const IFactory* factory, IN
     mOutputMask = 1;
 }
 
-IController* SubjectNodeLinkController::Create(const IFactory* factory, INode* owner)
-{
-    return new (std::nothrow) SubjectNodeLinkController(factory, owner);
-}
-
-const SubjectNodeLinkController::ClassInfo& SubjectNodeLinkController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::SubjectNodeLinkController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CONTROLLER_CLASS_INFO(SubjectNodeLinkController)
 
 Bool SubjectNodeLinkController::PreProcessOutput(IProcessOutputTracker*)
 {
@@ -86,15 +60,7 @@ Bool SubjectNodeLinkController::PreProcessOutput(IProcessOutputTracker*)
     return true;
 }
 
-IController* CameraNodeLinkController::Create(const IFactory* factory, INode* owner)
-{
-    return new (std::nothrow) CameraNodeLinkController(factory, owner);
-}
-
-const CameraNodeLinkController::ClassInfo& CameraNodeLinkController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::CameraNodeLinkController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CONTROLLER_CLASS_INFO(CameraNodeLinkController)
 
 // The subject step of the generic link, except that a camera link cannot do without a source.
 Bool CameraNodeLinkController::PreInit(IInitTracker* tracker)

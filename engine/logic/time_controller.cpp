@@ -4,6 +4,7 @@
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_timeline.h"
+#include "engine/logic/controller_class.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <bit>
@@ -86,10 +87,7 @@ void TimeController::ForgetLastInput()
     mCachedCount = -1;
 }
 
-const TimeController::ClassInfo& TimeController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::TimeController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CONTROLLER_CLASS_INFO(TimeController)
 
 void TimeController::ResetToDefaults()
 {

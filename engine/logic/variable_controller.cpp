@@ -4,9 +4,8 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_timeline.h"
 #include "engine/graph/node_target_attribute.h"
+#include "engine/logic/controller_class.h"
 #include "engine/reflection/graph_class_tree.h"
-
-#include <new>
 
 namespace Vesk::Graph
 {
@@ -20,10 +19,7 @@ enum : UInt32
 };
 } // namespace
 
-const VariableController::ClassInfo& VariableController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::VariableController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CONTROLLER_CLASS_INFO(VariableController)
 
 Bool VariableController::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
@@ -31,15 +27,7 @@ Bool VariableController::DeserializeBaseAttribute(IDeserializeAttributeTracker* 
     return false;
 }
 
-IController* TimelineVariableController::Create(const IFactory* factory, INode* owner)
-{
-    return new (std::nothrow) TimelineVariableController(factory, owner);
-}
-
-const TimelineVariableController::ClassInfo& TimelineVariableController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::TimelineVariableController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CONTROLLER_CLASS_INFO(TimelineVariableController)
 
 void TimelineVariableController::ResetToDefaults()
 {

@@ -6,6 +6,7 @@
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/logic/controller_class.h"
 #include "engine/logic/wave_evaluators.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -51,20 +52,9 @@ SInt32 ParseWaveIndex(const String& text)
 }
 } // namespace
 
-const UniformTimeController::ClassInfo& UniformTimeController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::UniformTimeController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_ABSTRACT_CONTROLLER_CLASS_INFO(UniformTimeController)
 
-IController* WaveUniformTimeController::Create(const IFactory* factory, INode* owner)
-{
-    return new (std::nothrow) WaveUniformTimeController(factory, owner);
-}
-
-const WaveUniformTimeController::ClassInfo& WaveUniformTimeController::GetClassInfo() const
-{
-    return ClassRecord<ClassId::WaveUniformTimeController>::GetStaticClassInfo();
-}
+VESK_GRAPH_DEFINE_CONTROLLER_CLASS_INFO(WaveUniformTimeController)
 
 void WaveUniformTimeController::ResetToDefaults()
 {
