@@ -9,6 +9,8 @@
 #include "engine/logic/i_state.h"
 #include "engine/reflection/graph_class_tree.h"
 
+#include <type_traits>
+
 namespace Vesk::Graph
 {
 namespace
@@ -56,54 +58,46 @@ Logic::IEngineState* LogicController::GetLogicAppEngineState(ITracker* tracker) 
 
 // Each hook calls the logic object through a copy of the pointer: a callback may hand the controller another logic
 // object and so release the one that is running.
-Bool LogicController::PreInit(IInitTracker* tracker)
+template <class Result>
+Bool LogicController::CallLogic(ITracker* tracker, Result (IControllerLogic::*hook)(const Logic::IState*))
 {
-    Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker));
+    Logic::IEngineState* state = GetLogicAppEngineState(tracker);
     if (state == nullptr)
     {
         return true;
     }
     const SharedPointer<IControllerLogic> logic = mLogic;
-    const Bool result = logic->OnPreInit(state->GetState());
+    Bool result = true;
+    if constexpr (std::is_void_v<Result>)
+    {
+        ((*logic).*hook)(state->GetState());
+    }
+    else
+    {
+        result = ((*logic).*hook)(state->GetState());
+    }
     EndCall(state);
     return result;
+}
+
+Bool LogicController::PreInit(IInitTracker* tracker)
+{
+    return CallLogic(TrackerOf(tracker), &IControllerLogic::OnPreInit);
 }
 
 Bool LogicController::PostInit(IInitTracker* tracker)
 {
-    Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker));
-    if (state == nullptr)
-    {
-        return true;
-    }
-    const SharedPointer<IControllerLogic> logic = mLogic;
-    const Bool result = logic->OnPostInit(state->GetState());
-    EndCall(state);
-    return result;
+    return CallLogic(TrackerOf(tracker), &IControllerLogic::OnPostInit);
 }
 
 Bool LogicController::PreDeInit(IDeInitTracker* tracker)
 {
-    Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker));
-    if (state == nullptr)
-    {
-        return true;
-    }
-    const SharedPointer<IControllerLogic> logic = mLogic;
-    const Bool result = logic->OnPreDeInit(state->GetState());
-    EndCall(state);
-    return result;
+    return CallLogic(TrackerOf(tracker), &IControllerLogic::OnPreDeInit);
 }
 
 Bool LogicController::PostDeInit(IDeInitTracker* tracker)
 {
-    Bool result = true;
-    if (Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker)); state != nullptr)
-    {
-        const SharedPointer<IControllerLogic> logic = mLogic;
-        result = logic->OnPostDeInit(state->GetState());
-        EndCall(state);
-    }
+    const Bool result = CallLogic(TrackerOf(tracker), &IControllerLogic::OnPostDeInit);
     // Released even without a logic state, so that a re-initialised controller starts without one.
     mLogic = SharedPointer<IControllerLogic>();
     return result;
@@ -111,46 +105,22 @@ Bool LogicController::PostDeInit(IDeInitTracker* tracker)
 
 Bool LogicController::PreConfigChangedLogic(IConfigChangedTracker* tracker)
 {
-    if (Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker)); state != nullptr)
-    {
-        const SharedPointer<IControllerLogic> logic = mLogic;
-        logic->OnPreConfigChangedLogic(state->GetState());
-        EndCall(state);
-    }
-    return true;
+    return CallLogic(TrackerOf(tracker), &IControllerLogic::OnPreConfigChangedLogic);
 }
 
 Bool LogicController::PostConfigChangedLogic(IConfigChangedTracker* tracker)
 {
-    if (Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker)); state != nullptr)
-    {
-        const SharedPointer<IControllerLogic> logic = mLogic;
-        logic->OnPostConfigChangedLogic(state->GetState());
-        EndCall(state);
-    }
-    return true;
+    return CallLogic(TrackerOf(tracker), &IControllerLogic::OnPostConfigChangedLogic);
 }
 
 Bool LogicController::PreProcessLogic(IProcessLogicTracker* tracker)
 {
-    if (Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker)); state != nullptr)
-    {
-        const SharedPointer<IControllerLogic> logic = mLogic;
-        logic->OnPreProcessLogic(state->GetState());
-        EndCall(state);
-    }
-    return true;
+    return CallLogic(TrackerOf(tracker), &IControllerLogic::OnPreProcessLogic);
 }
 
 Bool LogicController::PostProcessLogic(IProcessLogicTracker* tracker)
 {
-    if (Logic::IEngineState* state = GetLogicAppEngineState(TrackerOf(tracker)); state != nullptr)
-    {
-        const SharedPointer<IControllerLogic> logic = mLogic;
-        logic->OnPostProcessLogic(state->GetState());
-        EndCall(state);
-    }
-    return true;
+    return CallLogic(TrackerOf(tracker), &IControllerLogic::OnPostProcessLogic);
 }
 
 VESK_GRAPH_DEFINE_CONTROLLER_CLASS_INFO(ScriptLogicController)

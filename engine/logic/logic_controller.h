@@ -70,6 +70,11 @@ protected:
     static void EndCall(Logic::IEngineState* state);
 
     SharedPointer<IControllerLogic> mLogic;
+
+private:
+    // Calls one hook of the logic object with the engine state of the tracker's app and answers what the hook
+    // answers; true for a hook that answers nothing, and without a logic object or a state.
+    template <class Result> Bool CallLogic(ITracker* tracker, Result (IControllerLogic::*hook)(const Logic::IState*));
 };
 
 class ScriptLogicController : public LogicController, public IScriptLogicController
