@@ -120,6 +120,18 @@ Bool DeviceHandler::ProcessTouchables(ITouchableHandler* touchableHandler)
     return true;
 }
 
+template <class Device, class... Settings>
+Device* DeviceHandler::AddDevice(Array<Device*>& list, const String& name, const Settings&... settings)
+{
+    Device* device = new (std::nothrow) Device(name, ++mIdCounter, settings...);
+    if (device == nullptr)
+    {
+        return nullptr;
+    }
+    list.Add(device);
+    return device;
+}
+
 template <class Device, class Platform> Bool DeviceHandler::DestroyDevice(Array<Device*>& list, Platform*& device)
 {
     Device* own = dynamic_cast<Device*>(device);
@@ -142,145 +154,67 @@ template <class Device, class Platform> Bool DeviceHandler::DestroyDevice(Array<
 
 IAccelerometer* DeviceHandler::CreateAccelerometer(const String& name)
 {
-    AccelerometerDevice* device = new (std::nothrow) AccelerometerDevice(name, ++mIdCounter, mAppConfiguration);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mAccelerometers.Add(device);
-    return device;
+    return AddDevice(mAccelerometers, name, mAppConfiguration);
 }
 
 IGyroscope* DeviceHandler::CreateGyroscope(const String& name)
 {
-    GyroscopeDevice* device = new (std::nothrow) GyroscopeDevice(name, ++mIdCounter, mAppConfiguration);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mGyroscopes.Add(device);
-    return device;
+    return AddDevice(mGyroscopes, name, mAppConfiguration);
 }
 
 IHeading* DeviceHandler::CreateHeading(const String& name)
 {
-    HeadingDevice* device = new (std::nothrow) HeadingDevice(name, ++mIdCounter, mAppConfiguration);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mHeadings.Add(device);
-    return device;
+    return AddDevice(mHeadings, name, mAppConfiguration);
 }
 
 ILocation* DeviceHandler::CreateLocation(const String& name)
 {
-    LocationDevice* device = new (std::nothrow) LocationDevice(name, ++mIdCounter);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mLocations.Add(device);
-    return device;
+    return AddDevice(mLocations, name);
 }
 
 IGameController* DeviceHandler::CreateGameController(const String& name)
 {
-    GameControllerDevice* device = new (std::nothrow) GameControllerDevice(name, ++mIdCounter);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mGameControllers.Add(device);
-    return device;
+    return AddDevice(mGameControllers, name);
 }
 
 IKeyboard* DeviceHandler::CreateKeyboard(const String& name)
 {
-    KeyboardDevice* device = new (std::nothrow) KeyboardDevice(name, ++mIdCounter);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mKeyboards.Add(device);
-    return device;
+    return AddDevice(mKeyboards, name);
 }
 
 IMotion* DeviceHandler::CreateMotion(const String& name)
 {
-    MotionDevice* device = new (std::nothrow) MotionDevice(name, ++mIdCounter);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mMotions.Add(device);
-    return device;
+    return AddDevice(mMotions, name);
 }
 
 IMouse* DeviceHandler::CreateMouse(const String& name)
 {
-    MouseDevice* device = new (std::nothrow) MouseDevice(name, ++mIdCounter, mAppConfiguration);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mMice.Add(device);
-    return device;
+    return AddDevice(mMice, name, mAppConfiguration);
 }
 
 IOrientation* DeviceHandler::CreateOrientation(const String& name)
 {
-    OrientationDevice* device = new (std::nothrow) OrientationDevice(name, ++mIdCounter);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mOrientations.Add(device);
-    return device;
+    return AddDevice(mOrientations, name);
 }
 
 IRawButton* DeviceHandler::CreateRawButton(const String& name)
 {
-    RawButtonDevice* device = new (std::nothrow) RawButtonDevice(name, ++mIdCounter);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mRawButtons.Add(device);
-    return device;
+    return AddDevice(mRawButtons, name);
 }
 
 IRawKeyboard* DeviceHandler::CreateRawKeyboard(const String& name)
 {
-    RawKeyboardDevice* device = new (std::nothrow) RawKeyboardDevice(name, ++mIdCounter);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mRawKeyboards.Add(device);
-    return device;
+    return AddDevice(mRawKeyboards, name);
 }
 
 IRawMouse* DeviceHandler::CreateRawMouse(const String& name)
 {
-    RawMouseDevice* device = new (std::nothrow) RawMouseDevice(name, ++mIdCounter, mAppConfiguration);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mRawMice.Add(device);
-    return device;
+    return AddDevice(mRawMice, name, mAppConfiguration);
 }
 
 ITouchScreen* DeviceHandler::CreateTouchScreen(const String& name)
 {
-    TouchScreenDevice* device = new (std::nothrow) TouchScreenDevice(name, ++mIdCounter, mAppConfiguration);
-    if (device == nullptr)
-    {
-        return nullptr;
-    }
-    mTouchScreens.Add(device);
-    return device;
+    return AddDevice(mTouchScreens, name, mAppConfiguration);
 }
 Bool DeviceHandler::DestroyAccelerometer(IAccelerometer*& device)
 {

@@ -96,6 +96,10 @@ private:
     {
         return index < CountOf(list) ? list[static_cast<SInt32>(index)] : nullptr;
     }
+    // Makes a device with the next id (and the settings its kind takes after the id) and keeps it in the list;
+    // null when out of memory.
+    template <class Device, class... Settings>
+    Device* AddDevice(Array<Device*>& list, const String& name, const Settings&... settings);
     template <class Device, class Platform> static Bool DestroyDevice(Array<Device*>& list, Platform*& device);
     template <class Visit> void ForEachDevice(Visit&& visit);
 
