@@ -197,10 +197,9 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPVOID)
 {
-    auto object = HandleAs<FileObject>(file);
+    auto object = ValidHandleAs<FileObject>(file);
     if (object == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     ssize_t got = 0;
@@ -221,10 +220,9 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPVOID)
 
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPVOID)
 {
-    auto object = HandleAs<FileObject>(file);
+    auto object = ValidHandleAs<FileObject>(file);
     if (object == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     const auto* bytes = static_cast<const char*>(buffer);
@@ -255,10 +253,9 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPVO
 
 BOOL FlushFileBuffers(HANDLE file)
 {
-    auto object = HandleAs<FileObject>(file);
+    auto object = ValidHandleAs<FileObject>(file);
     if (object == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     return fsync(object->Fd()) == 0 ? TRUE : Fail();
@@ -266,10 +263,9 @@ BOOL FlushFileBuffers(HANDLE file)
 
 BOOL SetEndOfFile(HANDLE file)
 {
-    auto object = HandleAs<FileObject>(file);
+    auto object = ValidHandleAs<FileObject>(file);
     if (object == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     const off_t position = lseek(object->Fd(), 0, SEEK_CUR);
