@@ -56,6 +56,17 @@ BOOL Fail()
     return FALSE;
 }
 
+// DeleteFileA, RemoveDirectoryA and SetCurrentDirectoryA: one system call on the path, its error as the last error.
+BOOL ActOnPath(LPCSTR path, int (*call)(const char*))
+{
+    if (path == nullptr)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return call(ToUnixPath(path).c_str()) == 0 ? TRUE : Fail();
+}
+
 FILETIME ToFileTime(const timespec& time)
 {
     const std::uint64_t value = kUnixEpochIn1601 + static_cast<std::uint64_t>(time.tv_sec) * 10000000ull +
@@ -469,12 +480,7 @@ BOOL MoveFileA(LPCSTR from, LPCSTR to)
 
 BOOL DeleteFileA(LPCSTR path)
 {
-    if (path == nullptr)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    return unlink(ToUnixPath(path).c_str()) == 0 ? TRUE : Fail();
+    return ActOnPath(path, unlink);
 }
 
 BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES)
@@ -494,12 +500,7 @@ BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES)
 
 BOOL RemoveDirectoryA(LPCSTR path)
 {
-    if (path == nullptr)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    return rmdir(ToUnixPath(path).c_str()) == 0 ? TRUE : Fail();
+    return ActOnPath(path, rmdir);
 }
 
 DWORD GetFileAttributesA(LPCSTR path)
@@ -638,12 +639,7 @@ DWORD GetCurrentDirectoryA(DWORD bufferSize, LPSTR buffer)
 
 BOOL SetCurrentDirectoryA(LPCSTR path)
 {
-    if (path == nullptr)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    return chdir(ToUnixPath(path).c_str()) == 0 ? TRUE : Fail();
+    return ActOnPath(path, chdir);
 }
 
 DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD bufferSize)
