@@ -79,12 +79,7 @@ CKesData* CMovieView::GetKesData() const
 
 CMvList* CMovieView::GetMvList() const
 {
-    if (CMvList* list = CMvView::GetMvList())
-    {
-        return list;
-    }
-    CKesData* data = GetKesData();
-    return data ? data->mListen[0] : nullptr;
+    return DocumentListOf(*this, 0);
 }
 
 CMovieFrame* CMovieView::GetMovieFrame() const
