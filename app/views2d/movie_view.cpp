@@ -154,6 +154,19 @@ int CMovieView::GetVehiclePartItemId(int n, int w)
     return static_cast<int>(::GetVehiclePartItemId(n, w));
 }
 
+CString CMovieView::WheelName(int n, int w)
+{
+    CString name;
+    name.Format(MovieString(n < 8 ? IDS_REIFEN_1_8 : IDS_REIFEN_9_16), n + 1);
+    if (w >= 0 && w < kWheels)
+    {
+        name += " (";
+        name += MovieString(kWheelPositionText[w]);
+        name += ")";
+    }
+    return name;
+}
+
 bool CMovieView::IsRasterVisible() const
 {
     return m_pGrid && m_pGrid->GetGridStyle() != 0;
@@ -327,13 +340,7 @@ void CMovieView::InitWheels(int n)
         }
         else
         {
-            CString name = MovieString(n < 8 ? IDS_REIFEN_1_8 : IDS_REIFEN_9_16);
-            CString formatted;
-            formatted.Format(name, n + 1);
-            formatted += " (";
-            formatted += MovieString(kWheelPositionText[w]);
-            formatted += ")";
-            wheel = new CMvWheel(data, n, w, formatted);
+            wheel = new CMvWheel(data, n, w, WheelName(n, w));
             wheel->SetObjId(GetVehiclePartItemId(n, w));
             wheel->SetParent(fzg);
             wheel->Build(0);
