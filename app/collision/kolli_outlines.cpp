@@ -3,7 +3,6 @@
 
 #include "app/collision/kolli_angles.h"
 #include "app/collision/kolli_strings.h"
-#include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_cfg.h"
@@ -33,9 +32,6 @@ constexpr DWORD kMovieBackgroundMode = 0x100000;
 constexpr int kDiagramIdFirst = 7300;
 constexpr int kDiagramIdLast = 7303;
 
-// Wheel position texts of wheel types 0 to 9.
-constexpr UINT kWheelPositionText[CKolliView::kRaeder] = {8064, 8066, 8067, 8065, 8068, 8069, 8070, 8071, 8072, 8073};
-
 bool HasGridAncestor(const CMvObject* obj)
 {
     for (const CMvObject* o = obj->GetParent(); o; o = o->GetParent())
@@ -51,15 +47,7 @@ bool HasGridAncestor(const CMvObject* obj)
 
 CString CKolliView::WheelName(int i, int t)
 {
-    CString name;
-    name.Format(MovieString(i < 8 ? IDS_REIFEN_1_8 : IDS_REIFEN_9_16), i + 1);
-    if (t >= 0 && t < kRaeder)
-    {
-        name += " (";
-        name += MovieString(kWheelPositionText[t]);
-        name += ")";
-    }
-    return name;
+    return CMovieView::WheelName(i, t);
 }
 
 CMvWheel* CKolliView::CreateWheel(int i, int t)

@@ -77,12 +77,7 @@ CKesData* CKolliView::GetKesData() const
 
 CMvList* CKolliView::GetMvList() const
 {
-    if (CMvList* list = CMvView::GetMvList())
-    {
-        return list;
-    }
-    CKesData* data = GetKesData();
-    return data ? data->mListen[kKolliListe] : nullptr;
+    return DocumentListOf(*this, kKolliListe);
 }
 
 CKolliFrame* CKolliView::GetKolliFrame() const

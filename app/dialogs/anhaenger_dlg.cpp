@@ -108,12 +108,6 @@ void CAnhaengerDlg::CalcPivot()
     }
 }
 
-void CAnhaengerDlg::UpdateModelButtons()
-{
-    Enable(IDC_MODELL_2D_LOESCHEN, Record().mDxfDatei.IsEmpty() ? FALSE : TRUE);
-    Enable(IDC_MODELL_3D_LOESCHEN, Record().mModellDatei.IsEmpty() ? FALSE : TRUE);
-}
-
 void CAnhaengerDlg::SetupWindow()
 {
     CString caption;

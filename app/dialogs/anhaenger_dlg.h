@@ -17,7 +17,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override { return CMDIDialog::PreTranslateMessage(pMsg); }
     void IncValue(int id) override { OnValueChanged(id, 0); }
 
-    void UpdateModelButtons() override;
     virtual void CalcMasses();
     void StoreTrailer() override;
     void LoadTrailer() override;

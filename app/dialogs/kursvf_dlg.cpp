@@ -1,6 +1,7 @@
 #include "app/dialogs/kursvf_dlg.h"
 
 #include "app/dialogs/dialog_angles.h"
+#include "app/dialogs/start_focus.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
@@ -60,14 +61,7 @@ void CKURSVFDlg::SetupWindow()
     {
         mRadLenkMax = mKfz.mLenkuebersetzung > 0.0 ? mKfz.mLenkradMax / mKfz.mLenkuebersetzung : 0.0;
     }
-    if (CWnd* ok = GetDlgItem(IDC_FZG_OK))
-    {
-        ok->SetFocus();
-    }
-    if (CWnd* first = GetDlgItem(IDC_KURS_VORSCHAU))
-    {
-        first->SetFocus();
-    }
+    FocusStartField(*this, IDC_FZG_OK, IDC_KURS_VORSCHAU);
     UpdateDialog();
 }
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/mask_scroller.h"
 
+#include "app/dialogs/scroll_position.h"
 #include "platform/win32/win_system.h"
 
 #include <algorithm>
@@ -74,36 +75,9 @@ void CMaskScroller::Scroll(CWnd& wnd, int bar, UINT code, int thumb, int vertica
     const bool vertical = bar == SB_VERT;
     int& pos = vertical ? mPos.y : mPos.x;
     const int range = vertical ? mRange.cy : mRange.cx;
-    const int page = vertical ? std::max(1, verticalPage) : 8;
-    int next = pos;
-    switch (code)
-    {
-    case SB_LINEUP:
-        next = pos - 1;
-        break;
-    case SB_LINEDOWN:
-        next = pos + 1;
-        break;
-    case SB_PAGEUP:
-        next = pos - page;
-        break;
-    case SB_PAGEDOWN:
-        next = pos + page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        next = thumb;
-        break;
-    case SB_TOP:
-        next = 0;
-        break;
-    case SB_BOTTOM:
-        next = range;
-        break;
-    default:
-        return;
-    }
-    next = std::clamp(next, 0, range);
+    // The thumb's end position moves the mask as its drag does.
+    const UINT request = code == SB_THUMBPOSITION ? SB_THUMBTRACK : code;
+    const int next = ScrolledPosition(request, thumb, pos, range, vertical ? verticalPage : 8);
     if (next == pos)
     {
         return;

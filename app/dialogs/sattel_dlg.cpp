@@ -157,12 +157,6 @@ void CSattelDlg::CalcPivot()
     }
 }
 
-void CSattelDlg::UpdateModelButtons()
-{
-    Enable(IDC_MODELL_2D_LOESCHEN, Record().mDxfDatei.IsEmpty() ? FALSE : TRUE);
-    Enable(IDC_MODELL_3D_LOESCHEN, Record().mModellDatei.IsEmpty() ? FALSE : TRUE);
-}
-
 void CSattelDlg::SetupWindow()
 {
     CString caption;

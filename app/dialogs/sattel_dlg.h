@@ -26,7 +26,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override { return CMDIDialog::PreTranslateMessage(pMsg); }
     void IncValue(int id) override;
 
-    void UpdateModelButtons() override;
     virtual void CalcMasses();
     void StoreTrailer() override;
     void LoadTrailer() override;

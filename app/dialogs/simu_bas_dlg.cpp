@@ -119,13 +119,7 @@ void CSimuBasDlg::OnValueChanged(int /*id*/, LPARAM /*flag*/)
     if (mComboFzg != mFzg)
     {
         // The combo chose another vehicle: the one left keeps what was typed, then the chosen one is shown.
-        const LONGLONG chosen = mComboFzg;
-        SendMessage(UM_READ_DIALOG, 0, 0);
-        StoreVehicleData();
-        mFzg = chosen;
-        mComboFzg = chosen;
-        BindVehicleData();
-        PostMessage(UM_UPDATE_DIALOG, 0, 0);
+        SchalteZu(static_cast<int>(mComboFzg), false);
     }
 }
 

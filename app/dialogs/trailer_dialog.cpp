@@ -82,6 +82,12 @@ template <class Daten> void CTrailerDialog<Daten>::OnCopy()
     PostMessage(UM_UPDATE_DIALOG, 0, 0);
 }
 
+template <class Daten> void CTrailerDialog<Daten>::UpdateModelButtons()
+{
+    Enable(IDC_MODELL_2D_LOESCHEN, Record().mDxfDatei.IsEmpty() ? FALSE : TRUE);
+    Enable(IDC_MODELL_3D_LOESCHEN, Record().mModellDatei.IsEmpty() ? FALSE : TRUE);
+}
+
 template <class Daten> bool CTrailerDialog<Daten>::OnTrailerButton(UINT id, int databaseKind)
 {
     switch (id)

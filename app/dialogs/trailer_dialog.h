@@ -18,7 +18,7 @@ public:
     virtual void StoreTrailer() = 0;
     virtual void LoadTrailer() = 0;
     // The model buttons enabled as the record has a 2D and a 3D model.
-    virtual void UpdateModelButtons() = 0;
+    void UpdateModelButtons();
 
     const Daten& GetSpiegel() const { return mSpiegel; }
 

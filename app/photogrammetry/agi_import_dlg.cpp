@@ -1,5 +1,6 @@
 #include "app/photogrammetry/agi_import_dlg.h"
 
+#include "app/dialogs/scroll_position.h"
 #include "app/photogrammetry/agi_frame.h"
 #include "app/photogrammetry/agi_ids.h"
 #include "app/photogrammetry/agi_steuer_paneel.h"
@@ -816,34 +817,8 @@ void CAgiImportDlg::SetupScrolling()
 
 void CAgiImportDlg::OnVScroll(UINT scrollCode, UINT position)
 {
-    int step = 0;
-    switch (scrollCode)
-    {
-    case SB_LINEUP:
-        step = -1;
-        break;
-    case SB_LINEDOWN:
-        step = 1;
-        break;
-    case SB_PAGEUP:
-        step = -std::max(1, mScrollPage);
-        break;
-    case SB_PAGEDOWN:
-        step = std::max(1, mScrollPage);
-        break;
-    case SB_THUMBTRACK:
-        step = static_cast<int>(position) - mScrollPos;
-        break;
-    case SB_TOP:
-        step = -mScrollPos;
-        break;
-    case SB_BOTTOM:
-        step = mScrollMax - mScrollPos;
-        break;
-    default:
-        return;
-    }
-    step = std::clamp(step, -mScrollPos, mScrollMax - mScrollPos);
+    const int step =
+        ScrolledPosition(scrollCode, static_cast<int>(position), mScrollPos, mScrollMax, mScrollPage) - mScrollPos;
     if (step == 0)
     {
         return;

@@ -24,6 +24,21 @@ constexpr int kMarkeField = 79;
 // the list instead of filling the memory.
 constexpr int kMaxRows = 100000;
 
+// The times from the earliest to the latest of those taken in; 0 to 0 before the first.
+struct Span
+{
+    void Take(double from, double to)
+    {
+        lo = any ? std::min(lo, from) : from;
+        hi = any ? std::max(hi, to) : to;
+        any = true;
+    }
+
+    double lo = 0.0;
+    double hi = 0.0;
+    bool any = false;
+};
+
 struct Slot
 {
     bool present = false;
@@ -162,20 +177,16 @@ void WriteDataListBlock(const CKesData& data, CString& text, const DatenListeOpt
     const bool forward = options.mVorwaerts != 0;
     // Only the listed vehicles span the time range: an absent slot would pull the range to time 0, outside the data
     // of a vehicle that does not reach it.
-    double earliest = 0.0;
-    double latest = 0.0;
-    bool any = false;
+    Span listed;
     for (const Slot& slot : slots)
     {
         if (slot.present)
         {
-            earliest = any ? std::min(earliest, slot.t0) : slot.t0;
-            latest = any ? std::max(latest, slot.t0 + slot.duration) : slot.t0 + slot.duration;
-            any = true;
+            listed.Take(slot.t0, slot.t0 + slot.duration);
         }
     }
-    const double start = forward ? latest : earliest;
-    const double end = forward ? earliest : latest;
+    const double start = forward ? listed.hi : listed.lo;
+    const double end = forward ? listed.lo : listed.hi;
     const double step = forward ? -delta : delta;
     double grid = start;
     if (options.mRunden)
@@ -316,18 +327,16 @@ void WriteDataListBlock(const CKesData& data, CString& text, const DatenListeOpt
         {
             // Only the slots listed at this time offer a next time: an absent one standing in with 0 kept the
             // backward list from ever reaching a boundary of a single vehicle.
-            double lo = 0.0;
-            double hi = 0.0;
-            bool offered = false;
+            Span offered;
             for (const Slot& slot : slots)
             {
                 if (slot.valid)
                 {
-                    lo = offered ? std::min(lo, slot.next) : slot.next;
-                    hi = offered ? std::max(hi, slot.next) : slot.next;
-                    offered = true;
+                    offered.Take(slot.next, slot.next);
                 }
             }
+            const double lo = offered.lo;
+            const double hi = offered.hi;
             if (forward)
             {
                 tNext = lo > t ? lo : (t > hi ? hi : t);

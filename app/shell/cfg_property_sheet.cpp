@@ -1,6 +1,7 @@
 #include "app/shell/cfg_property_sheet.h"
 
 #include "app/collision/kolli_frame.h"
+#include "app/dialogs/scroll_position.h"
 #include "app/shell/main_frame.h"
 #include "app/view3d/c3d_frame.h"
 #include "app/views2d/movie_frame.h"
@@ -65,35 +66,8 @@ void CCfgPropertySheet::UpdateScrollRange()
 
 void CCfgPropertySheet::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const int page = std::max(mScrollPage, 1);
-    int change = 0;
-    switch (nSBCode)
-    {
-    case SB_LINEUP:
-        change = -1;
-        break;
-    case SB_LINEDOWN:
-        change = 1;
-        break;
-    case SB_PAGEUP:
-        change = -page;
-        break;
-    case SB_PAGEDOWN:
-        change = page;
-        break;
-    case SB_THUMBTRACK:
-        change = static_cast<int>(nPos) - mScrollPos;
-        break;
-    case SB_TOP:
-        change = -mScrollPos;
-        break;
-    case SB_BOTTOM:
-        change = mScrollRange - mScrollPos;
-        break;
-    default:
-        break;
-    }
-    change = std::clamp(mScrollPos + change, 0, mScrollRange) - mScrollPos;
+    const int change =
+        ScrolledPosition(nSBCode, static_cast<int>(nPos), mScrollPos, mScrollRange, mScrollPage) - mScrollPos;
     if (change != 0)
     {
         mScrollPos += change;

@@ -435,15 +435,7 @@ void CKesDoc::GatherOutlineFiles()
 
 void CKesDoc::SaveToStorage(CObject* pObject)
 {
-    if (!m_lpRootStg)
-    {
-        AfxThrowArchiveException(CArchiveException::badSchema);
-    }
-    CMemFile* stream = m_lpRootStg->CreateStream("Contents");
-    if (!stream)
-    {
-        AfxThrowFileException(CFileException::sharingViolation, EEXIST, m_lpRootStg->GetPath());
-    }
+    CMemFile* stream = CreateContentsStream();
     try
     {
         CArchive ar(stream, CArchive::store | CArchive::bNoFlushOnDelete, 4096);

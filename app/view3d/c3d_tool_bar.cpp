@@ -134,6 +134,20 @@ KesGlyph Camera()
     };
 }
 
+// `count` rays round the middle of a glyph of size s, evenly apart and the first to the right, each from `inner`
+// to 0.46 of the size out.
+void Rays(cairo_t* cr, double s, int count, double inner, double width)
+{
+    cairo_set_line_width(cr, width);
+    for (int i = 0; i < count; ++i)
+    {
+        const double a = i * 2.0 * kPi / count;
+        cairo_move_to(cr, s / 2.0 + std::cos(a) * s * inner, s / 2.0 + std::sin(a) * s * inner);
+        cairo_line_to(cr, s / 2.0 + std::cos(a) * s * 0.46, s / 2.0 + std::sin(a) * s * 0.46);
+    }
+    cairo_stroke(cr);
+}
+
 KesGlyph Sun()
 {
     return [](cairo_t* cr, double s)
@@ -141,14 +155,7 @@ KesGlyph Sun()
         Ink(cr, 0.95, 0.65, 0.0);
         cairo_arc(cr, s / 2.0, s / 2.0, s * 0.22, 0.0, 2.0 * kPi);
         cairo_fill(cr);
-        cairo_set_line_width(cr, std::max(1.0, s / 14.0));
-        for (int i = 0; i < 8; ++i)
-        {
-            const double a = i * kPi / 4.0;
-            cairo_move_to(cr, s / 2.0 + std::cos(a) * s * 0.3, s / 2.0 + std::sin(a) * s * 0.3);
-            cairo_line_to(cr, s / 2.0 + std::cos(a) * s * 0.46, s / 2.0 + std::sin(a) * s * 0.46);
-        }
-        cairo_stroke(cr);
+        Rays(cr, s, 8, 0.3, std::max(1.0, s / 14.0));
     };
 }
 
@@ -177,14 +184,7 @@ KesGlyph Cog()
     return [](cairo_t* cr, double s)
     {
         Ink(cr, 0.35, 0.35, 0.4);
-        cairo_set_line_width(cr, std::max(2.0, s / 6.0));
-        for (int i = 0; i < 6; ++i)
-        {
-            const double a = i * kPi / 3.0;
-            cairo_move_to(cr, s / 2.0 + std::cos(a) * s * 0.2, s / 2.0 + std::sin(a) * s * 0.2);
-            cairo_line_to(cr, s / 2.0 + std::cos(a) * s * 0.46, s / 2.0 + std::sin(a) * s * 0.46);
-        }
-        cairo_stroke(cr);
+        Rays(cr, s, 6, 0.2, std::max(2.0, s / 6.0));
         cairo_arc(cr, s / 2.0, s / 2.0, s * 0.3, 0.0, 2.0 * kPi);
         cairo_fill(cr);
         Ink(cr, 1.0, 1.0, 1.0);

@@ -1,6 +1,7 @@
 #include "app/view3d/camera_dlg.h"
 
 #include "app/dialogs/dialog_layout.h"
+#include "app/dialogs/start_focus.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/camera_navigation.h"
@@ -90,14 +91,7 @@ void CCameraDlg::SetupWindow()
     mSourceView = mData != nullptr ? FindSourceView(mData->m3DQuelle) : nullptr;
     mCancelCopy = {WorkCameraX,    WorkCameraY,   WorkCameraZ,         WorkCameraRotX,         WorkCameraRotY,
                    WorkCameraRotZ, WorkViewAngle, WorkCameraOnVehicle, WorkCameraLookAtVehicle};
-    if (CWnd* ok = GetDlgItem(static_cast<int>(kOk)))
-    {
-        ok->SetFocus();
-    }
-    if (CWnd* x = GetDlgItem(static_cast<int>(kX)))
-    {
-        x->SetFocus();
-    }
+    FocusStartField(*this, kOk, kX);
     OnUpdateDialog();
 }
 

@@ -1,6 +1,7 @@
 #include "app/view3d/light_dlg.h"
 
 #include "app/dialogs/dialog_layout.h"
+#include "app/dialogs/start_focus.h"
 #include "app/ids/kes_ids.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_view.h"
@@ -190,14 +191,7 @@ void CLightDlg::SetupWindow()
     {
         ComputeRiseSetTimes();
     }
-    if (CWnd* ok = GetDlgItem(static_cast<int>(kOk)))
-    {
-        ok->SetFocus();
-    }
-    if (CWnd* intensity = GetDlgItem(static_cast<int>(kIntensity)))
-    {
-        intensity->SetFocus();
-    }
+    FocusStartField(*this, kOk, kIntensity);
     OnUpdateDialog();
 }
 

@@ -404,27 +404,36 @@ void SwitchLamps(ItemData& body, const LampItems& items, const VehicleLamps& lam
         SwitchMarkerPair(items.brake1, LampMarker::Brake1, lamps.BrakeLight, items.brake2, LampMarker::Brake2,
                          lamps.BrakeLight, lit, body.brakeLightsPresent, body, halfLength, halfWidth, angles);
     }
-    if (lamps.SignalBPresent != 0)
+    // Each turn-signal side is lit while switched on with its front or its rear group on.
+    struct
     {
-        const bool lit = lamps.SignalBOn != 0 && (lamps.FrontSignalB.On == 1 || lamps.RearSignalB.On == 1);
-        const bool modelHasLamp = HasSignalSide(body, kSideB);
+        int first;
+        int present;
+        int on;
+        const LampShift& front;
+        const LampShift& rear;
+        ItemData* frontMarker;
+        LampMarker frontKind;
+        ItemData* rearMarker;
+        LampMarker rearKind;
+    } const sides[] = {{kSideB, lamps.SignalBPresent, lamps.SignalBOn, lamps.FrontSignalB, lamps.RearSignalB,
+                        items.signalB1, LampMarker::SignalB1, items.signalB2, LampMarker::SignalB2},
+                       {kSideA, lamps.SignalAPresent, lamps.SignalAOn, lamps.FrontSignalA, lamps.RearSignalA,
+                        items.signalA1, LampMarker::SignalA1, items.signalA2, LampMarker::SignalA2}};
+    for (const auto& side : sides)
+    {
+        if (side.present == 0)
+        {
+            continue;
+        }
+        const bool lit = side.on != 0 && (side.front.On == 1 || side.rear.On == 1);
+        const bool modelHasLamp = HasSignalSide(body, side.first);
         for (ItemData* item : {&body, items.trailer1, items.trailer2})
         {
-            SetSignalSide(item, kSideB, lit);
+            SetSignalSide(item, side.first, lit);
         }
-        SwitchMarkerPair(items.signalB1, LampMarker::SignalB1, lamps.FrontSignalB, items.signalB2, LampMarker::SignalB2,
-                         lamps.RearSignalB, lit, modelHasLamp, body, halfLength, halfWidth, angles);
-    }
-    if (lamps.SignalAPresent != 0)
-    {
-        const bool lit = lamps.SignalAOn != 0 && (lamps.FrontSignalA.On == 1 || lamps.RearSignalA.On == 1);
-        const bool modelHasLamp = HasSignalSide(body, kSideA);
-        for (ItemData* item : {&body, items.trailer1, items.trailer2})
-        {
-            SetSignalSide(item, kSideA, lit);
-        }
-        SwitchMarkerPair(items.signalA1, LampMarker::SignalA1, lamps.FrontSignalA, items.signalA2, LampMarker::SignalA2,
-                         lamps.RearSignalA, lit, modelHasLamp, body, halfLength, halfWidth, angles);
+        SwitchMarkerPair(side.frontMarker, side.frontKind, side.front, side.rearMarker, side.rearKind, side.rear, lit,
+                         modelHasLamp, body, halfLength, halfWidth, angles);
     }
 }
 

@@ -65,6 +65,17 @@ bool LinkeTasteGedrueckt()
 {
     return GetAsyncKeyState(VK_LBUTTON) < 0;
 }
+
+// The tangent's turn into the collision, marked as set. False while the left button still holds the tangent, which
+// then shows its reminder; true once the button is up and the analysis may calculate again.
+bool TangentenWinkelUebernehmen(CMvTangente& tangente, Kollisionsdaten& akt)
+{
+    akt.mTangentenWinkel = tangente.GetRotation();
+    akt.mTangenteGesetzt = true;
+    const bool losgelassen = !LinkeTasteGedrueckt();
+    tangente.SetReminder(losgelassen ? 0 : 1);
+    return losgelassen;
+}
 } // namespace
 
 void CMovieView::Set_AuslKolliTangente(MvPoint pos, double rot, int zeigen)
@@ -344,14 +355,10 @@ void CMovieView::OnMoveKolliTangente()
     kd->pAkt->mStossX = origin.x / 100.0;
     kd->pAkt->mStossY = origin.y / 100.0;
     kd->m_bTangenteImMovie = true;
-    kd->pAkt->mTangentenWinkel = m_pTangente->GetRotation();
-    kd->pAkt->mTangenteGesetzt = true;
-    if (LinkeTasteGedrueckt())
+    if (!TangentenWinkelUebernehmen(*m_pTangente, *kd->pAkt))
     {
-        m_pTangente->SetReminder(1);
         return;
     }
-    m_pTangente->SetReminder(0);
     dlg->HebelSetzen();
     if (dlg->GetAusMovie())
     {
@@ -372,14 +379,10 @@ void CMovieView::OnTangenteMoved()
     {
         return;
     }
-    kd->pAkt->mTangentenWinkel = m_pTangente->GetRotation();
-    kd->pAkt->mTangenteGesetzt = true;
-    if (LinkeTasteGedrueckt())
+    if (!TangentenWinkelUebernehmen(*m_pTangente, *kd->pAkt))
     {
-        m_pTangente->SetReminder(1);
         return;
     }
-    m_pTangente->SetReminder(0);
     AktualisiereAuslaufKolliObjekte();
     if (dlg->GetAusMovie())
     {

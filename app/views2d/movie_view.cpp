@@ -79,12 +79,7 @@ CKesData* CMovieView::GetKesData() const
 
 CMvList* CMovieView::GetMvList() const
 {
-    if (CMvList* list = CMvView::GetMvList())
-    {
-        return list;
-    }
-    CKesData* data = GetKesData();
-    return data ? data->mListen[0] : nullptr;
+    return DocumentListOf(*this, 0);
 }
 
 CMovieFrame* CMovieView::GetMovieFrame() const
@@ -157,6 +152,19 @@ CMvFlashLights* CMovieView::GetBlinker(int n, int side) const
 int CMovieView::GetVehiclePartItemId(int n, int w)
 {
     return static_cast<int>(::GetVehiclePartItemId(n, w));
+}
+
+CString CMovieView::WheelName(int n, int w)
+{
+    CString name;
+    name.Format(MovieString(n < 8 ? IDS_REIFEN_1_8 : IDS_REIFEN_9_16), n + 1);
+    if (w >= 0 && w < kWheels)
+    {
+        name += " (";
+        name += MovieString(kWheelPositionText[w]);
+        name += ")";
+    }
+    return name;
 }
 
 bool CMovieView::IsRasterVisible() const
@@ -332,13 +340,7 @@ void CMovieView::InitWheels(int n)
         }
         else
         {
-            CString name = MovieString(n < 8 ? IDS_REIFEN_1_8 : IDS_REIFEN_9_16);
-            CString formatted;
-            formatted.Format(name, n + 1);
-            formatted += " (";
-            formatted += MovieString(kWheelPositionText[w]);
-            formatted += ")";
-            wheel = new CMvWheel(data, n, w, formatted);
+            wheel = new CMvWheel(data, n, w, WheelName(n, w));
             wheel->SetObjId(GetVehiclePartItemId(n, w));
             wheel->SetParent(fzg);
             wheel->Build(0);

@@ -104,6 +104,9 @@ public:
     static int GetVehicleItemId(int n) { return kFzgBaseId + n; }
     static int GetVehiclePartItemId(int n, int w);
     static int GetFzgNrObjId(int n) { return n < 8 ? 1050 + n : 4000 + n; }
+    // The name of vehicle n's wheel w as the scene views show it: the wheel number (from 1) and, for a wheel 0 to 9,
+    // its position in brackets.
+    static CString WheelName(int n, int w);
 
     CMvFzg* GetFzg(int n) const;
     CFahrlinie* GetFahrlinie(int n) const;

@@ -91,17 +91,9 @@ CKesData* CWZDiaView::GetKesData() const
 
 CMvList* CWZDiaView::GetMvList() const
 {
-    if (CMvList* list = CMvView::GetMvList())
-    {
-        return list;
-    }
-    CKesData* data = GetKesData();
-    if (!data || m_nDiaTyp < kWegZeit || m_nDiaTyp > kZeitGeschw)
-    {
-        return nullptr;
-    }
     // The document keeps one list per diagram type after the movie's list 0.
-    return data->mListen[m_nDiaTyp];
+    const bool known = m_nDiaTyp >= kWegZeit && m_nDiaTyp <= kZeitGeschw;
+    return DocumentListOf(*this, known ? m_nDiaTyp : -1);
 }
 
 CMvObject* CWZDiaView::GetCoordRelParent() const

@@ -8,12 +8,8 @@
 namespace
 {
 // The choosers' layouts, registered the first time one is made.
-UINT Registered(UINT id, const char* caption, bool copy)
+AfxDlgTemplate ChooserTemplate(const char* caption, bool copy)
 {
-    if (AfxFindDialogTemplate(id) != nullptr)
-    {
-        return id;
-    }
     AfxDlgTemplate t;
     t.strCaption = caption;
     t.rect = CRect(0, 0, 420, copy ? 150 : 110);
@@ -31,8 +27,12 @@ UINT Registered(UINT id, const char* caption, bool copy)
     const int y = copy ? 106 : 66;
     t.items.push_back({IDOK, "Button", WS_TABSTOP | BS_DEFPUSHBUTTON, "&OK", CRect(222, y, 308, y + 26)});
     t.items.push_back({IDCANCEL, "Button", WS_TABSTOP | BS_PUSHBUTTON, "&Abbrechen", CRect(316, y, 404, y + 26)});
-    AfxSetDialogTemplate(id, t);
-    return id;
+    return t;
+}
+
+UINT Registered(UINT id, const char* caption, bool copy)
+{
+    return AfxRegisterDialogTemplateOnce(id, [&] { return ChooserTemplate(caption, copy); });
 }
 
 int Selection(const CDialog& dialog, UINT id)

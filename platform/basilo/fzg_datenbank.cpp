@@ -10,6 +10,21 @@
 #include <iterator>
 #include <string>
 
+namespace
+{
+// A trailer or semi-trailer of the party takes the model's data, maker, type and outline; the registration stays the
+// party's own.
+template <class Trailer> void TakeTrailerModel(Trailer& own, const Trailer& model, const CFzgDatenbank::Eintrag& entry)
+{
+    const CString registration = own.mKennzeichen;
+    own = model;
+    own.mHersteller = entry.mDaten.mHersteller;
+    own.mTyp = entry.mDaten.mTyp;
+    own.mKennzeichen = registration;
+    own.mDxfDatei = entry.mUmriss;
+}
+} // namespace
+
 CString CFzgDatenbank::GetFahrzeugOrdner()
 {
     return GetRootDirectory() + "/Fahrzeuge";
@@ -103,23 +118,12 @@ bool CFzgDatenbank::UebernehmeAnhaenger(int index, CKfzDaten& kfz, int record) c
     const Eintrag& entry = mEintraege[static_cast<size_t>(index)];
     if (entry.mDaten.mAnhaengerFlag)
     {
-        // The registration is the party's own trailer's, not the model's.
-        const CString registration = kfz.mAnhaenger[record].mKennzeichen;
-        kfz.mAnhaenger[record] = entry.mDaten.mAnhaenger[0];
-        kfz.mAnhaenger[record].mHersteller = entry.mDaten.mHersteller;
-        kfz.mAnhaenger[record].mTyp = entry.mDaten.mTyp;
-        kfz.mAnhaenger[record].mKennzeichen = registration;
-        kfz.mAnhaenger[record].mDxfDatei = entry.mUmriss;
+        TakeTrailerModel(kfz.mAnhaenger[record], entry.mDaten.mAnhaenger[0], entry);
         return true;
     }
     if (entry.mDaten.mSattelFlag || entry.mDaten.mTandemFlag)
     {
-        const CString registration = kfz.mSattel[record].mKennzeichen;
-        kfz.mSattel[record] = entry.mDaten.mSattel[0];
-        kfz.mSattel[record].mHersteller = entry.mDaten.mHersteller;
-        kfz.mSattel[record].mTyp = entry.mDaten.mTyp;
-        kfz.mSattel[record].mKennzeichen = registration;
-        kfz.mSattel[record].mDxfDatei = entry.mUmriss;
+        TakeTrailerModel(kfz.mSattel[record], entry.mDaten.mSattel[0], entry);
         return true;
     }
     return false;

@@ -105,3 +105,50 @@ LRESULT CKesEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     return CEdit::WindowProc(message, wParam, lParam);
 }
+
+void CBoundControls::Adopt(CKesEdit* pControl)
+{
+    if (pControl != nullptr)
+    {
+        mControls.emplace_back(pControl);
+    }
+}
+
+CKesEdit* CBoundControls::Find(int id) const
+{
+    for (const auto& control : mControls)
+    {
+        if (static_cast<int>(control->GetControlId()) == id)
+        {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+void CBoundControls::BindNew()
+{
+    for (const auto& control : mControls)
+    {
+        if (control->m_hWnd == nullptr)
+        {
+            control->Bind();
+        }
+    }
+}
+
+void CBoundControls::UpdateAll()
+{
+    for (const auto& control : mControls)
+    {
+        control->UpdateControl();
+    }
+}
+
+void CBoundControls::ReadAll()
+{
+    for (const auto& control : mControls)
+    {
+        control->ReadControl();
+    }
+}

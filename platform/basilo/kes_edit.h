@@ -11,6 +11,9 @@
 #include "platform/basilo/edit_colors.h"
 #include "platform/mfc/controls.h"
 
+#include <memory>
+#include <vector>
+
 class CKesEdit;
 
 // What a dialog or settings page offers its edit objects.
@@ -64,4 +67,24 @@ private:
     CEditMapColors* mMapColors;
     BOOL mProtected = FALSE;
     CString mShownText; // what UpdateControl last put into the control
+};
+
+// The edit objects that a dialog or a settings page owns, each bound to one of its controls.
+class CBoundControls
+{
+public:
+    // Takes ownership of an edit object; null is passed over.
+    void Adopt(CKesEdit* pControl);
+    // The edit object of control `id`, or null.
+    CKesEdit* Find(int id) const;
+    bool IsEmpty() const { return mControls.empty(); }
+    // Binds the edit objects not bound yet to their controls (once the host's controls exist).
+    void BindNew();
+    // Every value into its control; every text the user changed back into its value.
+    void UpdateAll();
+    void ReadAll();
+    void Clear() { mControls.clear(); }
+
+private:
+    std::vector<std::unique_ptr<CKesEdit>> mControls;
 };

@@ -10,58 +10,36 @@ CKesPropertyPg::~CKesPropertyPg()
     {
         DestroyWindow();
     }
-    mControls.clear();
+    mControls.Clear();
 }
 
 void CKesPropertyPg::AdoptControl(CKesEdit* pControl)
 {
-    if (pControl != nullptr)
-    {
-        mControls.emplace_back(pControl);
-    }
+    mControls.Adopt(pControl);
 }
 
 CKesEdit* CKesPropertyPg::FindControl(int id) const
 {
-    for (const auto& control : mControls)
-    {
-        if (static_cast<int>(control->GetControlId()) == id)
-        {
-            return control.get();
-        }
-    }
-    return nullptr;
+    return mControls.Find(id);
 }
 
 void CKesPropertyPg::UpdateDialog()
 {
-    for (const auto& control : mControls)
-    {
-        control->UpdateControl();
-    }
+    mControls.UpdateAll();
 }
 
 void CKesPropertyPg::ReadData()
 {
-    for (const auto& control : mControls)
-    {
-        control->ReadControl();
-    }
+    mControls.ReadAll();
 }
 
 BOOL CKesPropertyPg::OnInitDialog()
 {
-    if (mControls.empty())
+    if (mControls.IsEmpty())
     {
         BuildObjects();
     }
-    for (const auto& control : mControls)
-    {
-        if (control->m_hWnd == nullptr)
-        {
-            control->Bind();
-        }
-    }
+    mControls.BindNew();
     return CPropertyPage::OnInitDialog();
 }
 

@@ -5,9 +5,6 @@
 #include "platform/basilo/kes_edit.h"
 #include "platform/mfc/property_page.h"
 
-#include <memory>
-#include <vector>
-
 class CKesPropertyPg : public CPropertyPage, public CBoundControlHost
 {
 public:
@@ -29,5 +26,5 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    std::vector<std::unique_ptr<CKesEdit>> mControls;
+    CBoundControls mControls;
 };

@@ -27,7 +27,7 @@ CMDIDialog::~CMDIDialog()
         mModeless = false; // being deleted already: PostNcDestroy must not delete again
         DestroyWindow();
     }
-    mControls.clear();
+    mControls.Clear();
 }
 
 const std::vector<CMDIDialog*>& CMDIDialog::LiveDialogs()
@@ -86,22 +86,12 @@ void CMDIRechDialog::DestroyAllOf(const CKesData* pData)
 
 void CMDIDialog::AdoptControl(CKesEdit* pControl)
 {
-    if (pControl != nullptr)
-    {
-        mControls.emplace_back(pControl);
-    }
+    mControls.Adopt(pControl);
 }
 
 CKesEdit* CMDIDialog::FindControl(int id) const
 {
-    for (const auto& control : mControls)
-    {
-        if (static_cast<int>(control->GetControlId()) == id)
-        {
-            return control.get();
-        }
-    }
-    return nullptr;
+    return mControls.Find(id);
 }
 
 BOOL CMDIDialog::DoModeless(CWnd* pParent)
@@ -120,17 +110,11 @@ BOOL CMDIDialog::OnInitDialog()
 {
     mShutDown = false;
     // A dialog shown a second time (DoModal again) keeps the edit objects it built the first time.
-    if (mControls.empty())
+    if (mControls.IsEmpty())
     {
         BuildObjects();
     }
-    for (const auto& control : mControls)
-    {
-        if (control->m_hWnd == nullptr)
-        {
-            control->Bind();
-        }
-    }
+    mControls.BindNew();
     CDialog::OnInitDialog();
     SetupWindow();
     UpdateDialog();
@@ -139,10 +123,7 @@ BOOL CMDIDialog::OnInitDialog()
 
 void CMDIDialog::UpdateDialog()
 {
-    for (const auto& control : mControls)
-    {
-        control->UpdateControl();
-    }
+    mControls.UpdateAll();
 }
 
 void CMDIDialog::Update(int id)
@@ -155,10 +136,7 @@ void CMDIDialog::Update(int id)
 
 void CMDIDialog::ReadData()
 {
-    for (const auto& control : mControls)
-    {
-        control->ReadControl();
-    }
+    mControls.ReadAll();
 }
 
 void CMDIDialog::SetText(int id, const char* text)

@@ -9,7 +9,6 @@
 #include "platform/basilo/kes_edit.h"
 #include "platform/mfc/dialog.h"
 
-#include <memory>
 #include <vector>
 
 class CKesData;
@@ -71,7 +70,7 @@ protected:
 private:
     UINT mTemplateId;
     CKesData* mKesData = nullptr;
-    std::vector<std::unique_ptr<CKesEdit>> mControls;
+    CBoundControls mControls;
     bool mModeless = false;
     bool mShutDown = false;
     bool mFzgColorsEnabled = false;

@@ -12,12 +12,8 @@ namespace
 {
 CNumPadDlg* gInstance = nullptr;
 
-UINT RegisteredNumPad()
+AfxDlgTemplate NumPadTemplate()
 {
-    if (AfxFindDialogTemplate(IDD_NUMPAD) != nullptr)
-    {
-        return IDD_NUMPAD;
-    }
     AfxDlgTemplate t;
     t.strCaption = "NumPad";
     t.rect = CRect(0, 0, 196, 250);
@@ -37,8 +33,12 @@ UINT RegisteredNumPad()
     key(IDC_NUMPAD_ENTER, "Enter", 3, 2);
     key(IDC_NUMPAD_ZIFFER, "0", 0, 3, 2);
     key(IDC_NUMPAD_KOMMA, ",", 2, 3);
-    AfxSetDialogTemplate(IDD_NUMPAD, t);
-    return IDD_NUMPAD;
+    return t;
+}
+
+UINT RegisteredNumPad()
+{
+    return AfxRegisterDialogTemplateOnce(IDD_NUMPAD, NumPadTemplate);
 }
 
 bool IsEdit(HWND hWnd)

@@ -24,21 +24,18 @@ public:
     }
 
 private:
-    static UINT Registered()
+    static AfxDlgTemplate Template()
     {
-        if (AfxFindDialogTemplate(IDD_SPIEGEL_EINST) == nullptr)
-        {
-            AfxDlgTemplate t;
-            t.strCaption = "Spiegel";
-            t.rect = CRect(0, 0, 300, 100);
-            t.items = {{IDC_SPIEGEL_ZEIGEN, "Button", WS_TABSTOP | BS_AUTOCHECKBOX, "Sichtfeld anzeigen",
-                        CRect(16, 16, 284, 36)},
-                       {IDOK, "Button", WS_TABSTOP | BS_DEFPUSHBUTTON, "&OK", CRect(110, 60, 196, 86)},
-                       {IDCANCEL, "Button", WS_TABSTOP | BS_PUSHBUTTON, "&Abbrechen", CRect(202, 60, 290, 86)}};
-            AfxSetDialogTemplate(IDD_SPIEGEL_EINST, t);
-        }
-        return IDD_SPIEGEL_EINST;
+        AfxDlgTemplate t;
+        t.strCaption = "Spiegel";
+        t.rect = CRect(0, 0, 300, 100);
+        t.items = {
+            {IDC_SPIEGEL_ZEIGEN, "Button", WS_TABSTOP | BS_AUTOCHECKBOX, "Sichtfeld anzeigen", CRect(16, 16, 284, 36)},
+            {IDOK, "Button", WS_TABSTOP | BS_DEFPUSHBUTTON, "&OK", CRect(110, 60, 196, 86)},
+            {IDCANCEL, "Button", WS_TABSTOP | BS_PUSHBUTTON, "&Abbrechen", CRect(202, 60, 290, 86)}};
+        return t;
     }
+    static UINT Registered() { return AfxRegisterDialogTemplateOnce(IDD_SPIEGEL_EINST, Template); }
     int& mFlag;
 };
 

@@ -7,12 +7,8 @@
 
 namespace
 {
-void RegisterTemplate()
+AfxDlgTemplate ToolbarTemplate()
 {
-    if (AfxFindDialogTemplate(CToolbarDlg::kIdTemplate))
-    {
-        return;
-    }
     AfxDlgTemplate dlg;
     dlg.strCaption = "Symbolleisten";
     dlg.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
@@ -26,7 +22,12 @@ void RegisterTemplate()
     dlg.items.push_back({IDOK, "Button", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", CRect(60, y, 150, y + 24)});
     dlg.items.push_back({IDCANCEL, "Button", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", CRect(160, y, 250, y + 24)});
     dlg.rect = CRect(0, 0, 260, y + 34);
-    AfxSetDialogTemplate(CToolbarDlg::kIdTemplate, dlg);
+    return dlg;
+}
+
+void RegisterTemplate()
+{
+    AfxRegisterDialogTemplateOnce(CToolbarDlg::kIdTemplate, ToolbarTemplate);
 }
 } // namespace
 

@@ -19,12 +19,8 @@ constexpr int kTitleTop = 8;
 constexpr int kHeadingTop = 32;
 constexpr int kFirstRow = 56;
 
-void RegisterTemplate(UINT id, const char* caption, const std::vector<CValueTableDlg::Column>& columns)
+AfxDlgTemplate TableTemplate(UINT id, const char* caption, const std::vector<CValueTableDlg::Column>& columns)
 {
-    if (AfxFindDialogTemplate(id) != nullptr)
-    {
-        return;
-    }
     int width = 2 * kMargin;
     for (const auto& column : columns)
     {
@@ -53,7 +49,12 @@ void RegisterTemplate(UINT id, const char* caption, const std::vector<CValueTabl
         }
         left = right;
     }
-    AfxSetDialogTemplate(id, t);
+    return t;
+}
+
+void RegisterTemplate(UINT id, const char* caption, const std::vector<CValueTableDlg::Column>& columns)
+{
+    AfxRegisterDialogTemplateOnce(id, [&] { return TableTemplate(id, caption, columns); });
 }
 } // namespace
 

@@ -22,12 +22,8 @@ void AddItem(AfxDlgTemplate& t, UINT id, const char* cls, DWORD style, const std
     t.items.push_back({id, cls, static_cast<DWORD>(WS_CHILD | style), text.c_str(), CRect(x, y, x + w, y + 20)});
 }
 
-UINT RegisteredWegZeitDaten()
+AfxDlgTemplate WegZeitDatenTemplate()
 {
-    if (AfxFindDialogTemplate(IDD_WEG_ZEIT_DATEN) != nullptr)
-    {
-        return IDD_WEG_ZEIT_DATEN;
-    }
     AfxDlgTemplate t;
     t.strCaption = "Weg-Zeit-Daten";
     t.rect = CRect(0, 0, 930, 520);
@@ -63,8 +59,12 @@ UINT RegisteredWegZeitDaten()
         {IDOK, "Button", WS_CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON, "&OK", CRect(700, bottom - 2, 810, bottom + 22)});
     t.items.push_back({IDCANCEL, "Button", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, "&Abbrechen",
                        CRect(816, bottom - 2, 922, bottom + 22)});
-    AfxSetDialogTemplate(IDD_WEG_ZEIT_DATEN, t);
-    return IDD_WEG_ZEIT_DATEN;
+    return t;
+}
+
+UINT RegisteredWegZeitDaten()
+{
+    return AfxRegisterDialogTemplateOnce(IDD_WEG_ZEIT_DATEN, WegZeitDatenTemplate);
 }
 
 void Anmelden(int number)

@@ -101,6 +101,17 @@ struct FramebufferCalls
         return bind != nullptr && generate != nullptr && remove != nullptr && attach != nullptr && check != nullptr;
     }
 };
+
+// The bound read frame buffer's pixels as BGRA rows, bottom row first, packed without gaps; the pack alignment is
+// left as it was.
+void ReadBgraRows(UInt32 width, UInt32 height, UInt8* rows)
+{
+    GLint previousAlignment = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &previousAlignment);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_BGRA, GL_UNSIGNED_BYTE, rows);
+    glPixelStorei(GL_PACK_ALIGNMENT, previousAlignment);
+}
 } // namespace
 
 EglContext::~EglContext()
@@ -315,12 +326,7 @@ Bool EglContext::ReadPixelsBgrx(Array<UInt8>& pixels) const
         glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
         bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     }
-    GLint previousAlignment = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &previousAlignment);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight), GL_BGRA, GL_UNSIGNED_BYTE,
-                 bottomUp.GetItems());
-    glPixelStorei(GL_PACK_ALIGNMENT, previousAlignment);
+    ReadBgraRows(mWidth, mHeight, bottomUp.GetItems());
     if (bindFramebuffer != nullptr)
     {
         bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
@@ -358,12 +364,7 @@ Bool EglContext::ReadTexturePixelsBgra(UInt32 texture, UInt32 width, UInt32 heig
     const Bool complete = calls.check(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete)
     {
-        GLint previousAlignment = 4;
-        glGetIntegerv(GL_PACK_ALIGNMENT, &previousAlignment);
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_BGRA, GL_UNSIGNED_BYTE,
-                     pixels.GetItems());
-        glPixelStorei(GL_PACK_ALIGNMENT, previousAlignment);
+        ReadBgraRows(width, height, pixels.GetItems());
     }
     calls.bind(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
     calls.remove(1, &reader);

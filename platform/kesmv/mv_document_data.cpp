@@ -1,5 +1,6 @@
 #include "platform/kesmv/mv_document_data.h"
 
+#include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/afx.h"
@@ -26,4 +27,14 @@ CKesData* DocumentDataOf(CMvView& view)
         view.SetKesData(data);
     }
     return data;
+}
+
+CMvList* DocumentListOf(const CMvView& view, int list)
+{
+    if (CMvList* own = view.CMvView::GetMvList())
+    {
+        return own;
+    }
+    CKesData* data = view.GetKesData();
+    return data != nullptr && list >= 0 ? data->mListen[list] : nullptr;
 }

@@ -562,29 +562,25 @@ void CMvView::ApplyFzgFilled()
 
 void CMvView::SetUpLevel(CMvObject* pObj)
 {
-    if (!pObj)
-    {
-        return;
-    }
-    CMvList* list = GetMvList();
-    if (pObj->GetParent() ? pObj->GetParent()->RaiseChild(pObj, false) : list && list->RaiseTop(pObj, false))
-    {
-        pObj->Invalidate();
-        // The drawing order is the stored order of the list.
-        MarkCaseChanged();
-    }
+    RaiseLevel(pObj, false);
 }
 
 void CMvView::SetTopLevel(CMvObject* pObj)
+{
+    RaiseLevel(pObj, true);
+}
+
+void CMvView::RaiseLevel(CMvObject* pObj, bool toTop)
 {
     if (!pObj)
     {
         return;
     }
     CMvList* list = GetMvList();
-    if (pObj->GetParent() ? pObj->GetParent()->RaiseChild(pObj, true) : list && list->RaiseTop(pObj, true))
+    if (pObj->GetParent() ? pObj->GetParent()->RaiseChild(pObj, toTop) : list && list->RaiseTop(pObj, toTop))
     {
         pObj->Invalidate();
+        // The drawing order is the stored order of the list.
         MarkCaseChanged();
     }
 }

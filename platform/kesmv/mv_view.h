@@ -339,6 +339,9 @@ protected:
     static void PaintObject(CMvObject* pObj, CMvDC& dc);
 
 private:
+    // SetUpLevel (one step) and SetTopLevel (toTop) of an object among its siblings.
+    void RaiseLevel(CMvObject* pObj, bool toTop);
+
     // The object and its children after a user action: their flat 3D counterparts follow, and the 3D view gets the
     // message with each 3D ID.
     void Tell3DView(CMvObject* pObj, UINT message, bool withChildren);

@@ -101,15 +101,18 @@ bool CAuslaufDlg::Import(int v, CKesData& data, const CKolliZustand& zustand)
 
 namespace
 {
-void RegistriereAuslaufVorlage()
+AfxDlgTemplate AuslaufVorlage()
 {
-    if (AfxFindDialogTemplate(CAuslaufDlg::kMaske) != nullptr)
-        return;
     AfxDlgTemplate t;
     t.strCaption = "Auslauf";
     t.rect = CRect(0, 0, 240, 80);
     t.items.push_back({CAuslaufDlg::kIdPositionen, "Static", 0, "", CRect(10, 10, 230, 30)});
-    AfxSetDialogTemplate(CAuslaufDlg::kMaske, t);
+    return t;
+}
+
+void RegistriereAuslaufVorlage()
+{
+    AfxRegisterDialogTemplateOnce(CAuslaufDlg::kMaske, AuslaufVorlage);
 }
 
 bool GueltigesFzg(long long n)

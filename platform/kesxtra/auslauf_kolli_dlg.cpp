@@ -15,10 +15,8 @@ CAuslaufKolliDlg* CAuslaufKolliDlg::SpurKolliDlg = nullptr;
 
 namespace
 {
-void RegistriereAuslaufKolliVorlage()
+AfxDlgTemplate AuslaufKolliVorlage()
 {
-    if (AfxFindDialogTemplate(CAuslaufKolliDlg::kMaske) != nullptr)
-        return;
     AfxDlgTemplate t;
     t.strCaption = "Auslauf - Kollisionsanalyse";
     t.rect = CRect(0, 0, 320, 200);
@@ -28,7 +26,12 @@ void RegistriereAuslaufKolliVorlage()
                        CRect(10, 34, 200, 52)});
     t.items.push_back({CAuslaufKolliDlg::kIdRechnen, "Button", WS_TABSTOP, "Berechnen", CRect(10, 60, 110, 85)});
     t.items.push_back({CAuslaufKolliDlg::kIdErgebnis, "Static", 0, "", CRect(10, 95, 310, 190)});
-    AfxSetDialogTemplate(CAuslaufKolliDlg::kMaske, t);
+    return t;
+}
+
+void RegistriereAuslaufKolliVorlage()
+{
+    AfxRegisterDialogTemplateOnce(CAuslaufKolliDlg::kMaske, AuslaufKolliVorlage);
 }
 
 bool GueltigesPaar(int a, int b)

@@ -11,10 +11,8 @@
 
 namespace
 {
-void RegistriereVorlage(UINT nMaske)
+AfxDlgTemplate Vorlage(UINT nMaske)
 {
-    if (AfxFindDialogTemplate(nMaske) != nullptr)
-        return;
     AfxDlgTemplate t;
     t.strCaption = "Kollision";
     const int breite = nMaske == CKolliDlg::kMaskeGross ? 420 : (nMaske == CKolliDlg::kMaskeKlein ? 240 : 320);
@@ -23,7 +21,12 @@ void RegistriereVorlage(UINT nMaske)
     t.items.push_back({CKolliDlg::kIdMu, "Edit", 0, "", CRect(120, 40, 200, 60)});
     t.items.push_back({CKolliDlg::kIdBerechnen, "Button", 0, "Berechnen", CRect(10, 70, 110, 95)});
     t.items.push_back({CKolliDlg::kIdErgebnis, "Static", 0, "", CRect(10, 105, breite - 10, 210)});
-    AfxSetDialogTemplate(nMaske, t);
+    return t;
+}
+
+void RegistriereVorlage(UINT nMaske)
+{
+    AfxRegisterDialogTemplateOnce(nMaske, [nMaske] { return Vorlage(nMaske); });
 }
 } // namespace
 

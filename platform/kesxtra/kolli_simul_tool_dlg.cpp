@@ -12,18 +12,24 @@
 
 CKolliSimulToolDlg* CKolliSimulToolDlg::KolliSimulToolDlg = nullptr;
 
+namespace
+{
+AfxDlgTemplate SimulationVorlage()
+{
+    using C = CKolliSimulToolDlg;
+    AfxDlgTemplate t;
+    t.strCaption = "Simulation";
+    t.rect = CRect(0, 0, 360, 300);
+    t.items.push_back({C::kIdDeltaT, "Edit", 0, "", CRect(120, 10, 200, 30)});
+    t.items.push_back({C::kIdEndZeit, "Edit", 0, "", CRect(120, 40, 200, 60)});
+    t.items.push_back({C::kIdZustand, "Static", 0, "", CRect(10, 70, 350, 290)});
+    return t;
+}
+} // namespace
+
 CKolliSimulToolDlg::CKolliSimulToolDlg(CKesData* pData, CKolliDat* pKolli) : CMDIDialog(kIDD, nullptr), mKolli(pKolli)
 {
-    if (AfxFindDialogTemplate(kIDD) == nullptr)
-    {
-        AfxDlgTemplate t;
-        t.strCaption = "Simulation";
-        t.rect = CRect(0, 0, 360, 300);
-        t.items.push_back({kIdDeltaT, "Edit", 0, "", CRect(120, 10, 200, 30)});
-        t.items.push_back({kIdEndZeit, "Edit", 0, "", CRect(120, 40, 200, 60)});
-        t.items.push_back({kIdZustand, "Static", 0, "", CRect(10, 70, 350, 290)});
-        AfxSetDialogTemplate(kIDD, t);
-    }
+    AfxRegisterDialogTemplateOnce(kIDD, SimulationVorlage);
     SetKesData(pData);
     KolliSimulToolDlg = this;
 }

@@ -192,7 +192,13 @@ void CArchive::WriteStringLength(ULONGLONG n)
         return;
     }
     WriteLE(0xFF, 1);
-    if (n < 0xFFFE)
+    // 0xFFFE after the first marker announces a wide string.
+    WriteWidening(n, 0xFFFE);
+}
+
+void CArchive::WriteWidening(ULONGLONG n, ULONGLONG twoByteEnd)
+{
+    if (n < twoByteEnd)
     {
         WriteLE(n, 2);
         return;
@@ -311,19 +317,7 @@ BOOL CArchive::ReadString(CString& rString)
 
 void CArchive::WriteCount(DWORD_PTR dwCount)
 {
-    if (dwCount < 0xFFFF)
-    {
-        WriteLE(dwCount, 2);
-        return;
-    }
-    WriteLE(0xFFFF, 2);
-    if (dwCount < 0xFFFFFFFFull)
-    {
-        WriteLE(dwCount, 4);
-        return;
-    }
-    WriteLE(0xFFFFFFFFull, 4);
-    WriteLE(dwCount, 8);
+    WriteWidening(dwCount, 0xFFFF);
 }
 
 DWORD_PTR CArchive::ReadCount()

@@ -135,6 +135,9 @@ private:
     [[noreturn]] void ThrowArchive(int cause) const;
     ULONGLONG ReadStringLength(bool& wide);
     void WriteStringLength(ULONGLONG n);
+    // n in 2 bytes when below `twoByteEnd`, else after the 2-byte marker 0xFFFF in 4 bytes, else after the 4-byte
+    // marker 0xFFFFFFFF in 8 bytes: the tail of the string lengths and the whole of the counts.
+    void WriteWidening(ULONGLONG n, ULONGLONG twoByteEnd);
 
     struct LoadEntry
     {

@@ -125,6 +125,25 @@ GsfInfile* OpenInfile(const BYTE* data, size_t size, GsfInput** inputOut)
     *inputOut = input;
     return infile;
 }
+
+// A compound file in memory opened for reading, with the library kept quiet while it is open; Infile() is null where
+// the bytes are no compound file.
+class OpenedCompound
+{
+public:
+    OpenedCompound(const BYTE* data, size_t size)
+    {
+        GsfInput* input = nullptr;
+        mInfile.p = OpenInfile(data, size, &input);
+        mInput.p = input;
+    }
+    GsfInfile* Infile() const { return mInfile.p; }
+
+private:
+    const QuietLibrary mQuiet;
+    GRef<GsfInput> mInput{nullptr};
+    GRef<GsfInfile> mInfile{nullptr};
+};
 } // namespace
 
 CCompoundStorage::CCompoundStorage(const char* path) : mPath(path) {}
@@ -270,15 +289,12 @@ bool CCompoundStorage::HasSignature(const BYTE* data, size_t size)
 bool CCompoundStorage::ReadStream(const BYTE* data, size_t size, const char* name, std::vector<BYTE>& out,
                                   size_t maxSize)
 {
-    const QuietLibrary quiet;
-    GsfInput* input = nullptr;
-    GsfInfile* infile = OpenInfile(data, size, &input);
+    const OpenedCompound file(data, size);
+    GsfInfile* infile = file.Infile();
     if (!infile)
     {
         return false;
     }
-    GRef<GsfInput> inputRef(input);
-    GRef<GsfInfile> infileRef(infile);
     GsfInput* child = gsf_infile_child_by_name(infile, name);
     if (!child)
     {
@@ -307,15 +323,12 @@ bool CCompoundStorage::ReadStream(const BYTE* data, size_t size, const char* nam
 
 bool CCompoundStorage::ListStreams(const BYTE* data, size_t size, std::vector<std::string>& names)
 {
-    const QuietLibrary quiet;
-    GsfInput* input = nullptr;
-    GsfInfile* infile = OpenInfile(data, size, &input);
+    const OpenedCompound file(data, size);
+    GsfInfile* infile = file.Infile();
     if (!infile)
     {
         return false;
     }
-    GRef<GsfInput> inputRef(input);
-    GRef<GsfInfile> infileRef(infile);
     names.clear();
     int count = gsf_infile_num_children(infile);
     for (int i = 0; i < count; ++i)

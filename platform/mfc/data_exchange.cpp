@@ -47,7 +47,9 @@ void SetControlText(HWND h, const CString& text)
     }
 }
 
-bool ParseLongLong(const CString& raw, LONGLONG& out)
+// A number that is the whole text but for blanks around it: `read` is strtoll or strtod, and `accept` judges the
+// value with the errno that reading left.
+template <class T, class Read, class Accept> bool ParseNumber(const CString& raw, T& out, Read read, Accept accept)
 {
     CString text(raw);
     text.Trim();
@@ -57,8 +59,8 @@ bool ParseLongLong(const CString& raw, LONGLONG& out)
     }
     errno = 0;
     char* end = nullptr;
-    long long v = std::strtoll(text, &end, 10);
-    if (errno != 0 || !end || *end != '\0')
+    const auto v = read(static_cast<const char*>(text), &end);
+    if (!accept(v, errno) || !end || *end != '\0')
     {
         return false;
     }
@@ -66,23 +68,18 @@ bool ParseLongLong(const CString& raw, LONGLONG& out)
     return true;
 }
 
+bool ParseLongLong(const CString& raw, LONGLONG& out)
+{
+    return ParseNumber(
+        raw, out, [](const char* text, char** end) { return std::strtoll(text, end, 10); },
+        [](long long, int error) { return error == 0; });
+}
+
 bool ParseDouble(const CString& raw, double& out)
 {
-    CString text(raw);
-    text.Trim();
-    if (text.IsEmpty())
-    {
-        return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(text, &end);
-    if (errno == ERANGE || !end || *end != '\0' || !std::isfinite(v))
-    {
-        return false;
-    }
-    out = v;
-    return true;
+    return ParseNumber(
+        raw, out, [](const char* text, char** end) { return std::strtod(text, end); },
+        [](double v, int error) { return error != ERANGE && std::isfinite(v); });
 }
 
 template <class T>
@@ -104,6 +101,31 @@ void IntegerText(CDataExchange* pDX, int nIDC, T& value, LONGLONG lo, LONGLONG h
     if (!ParseLongLong(ControlText(h), parsed) || parsed < lo || parsed > hi)
     {
         AfxMessageBox(Prompt(nIDPrompt, fallback), MB_ICONEXCLAMATION);
+        pDX->Fail();
+    }
+    value = static_cast<T>(parsed);
+}
+
+// The real-number edits: `digits` significant digits shown, and a number read back only where its size is at most
+// `limit`.
+template <class T> void RealText(CDataExchange* pDX, int nIDC, T& value, int digits, double limit)
+{
+    HWND h = pDX->PrepareEditCtrl(nIDC);
+    if (!h)
+    {
+        return;
+    }
+    if (!pDX->m_bSaveAndValidate)
+    {
+        CString text;
+        text.Format("%.*g", digits, static_cast<double>(value));
+        SetControlText(h, text);
+        return;
+    }
+    double parsed = 0;
+    if (!ParseDouble(ControlText(h), parsed) || std::fabs(parsed) > limit)
+    {
+        AfxMessageBox(Prompt(AFX_IDP_PARSE_REAL, "Enter a number."), MB_ICONEXCLAMATION);
         pDX->Fail();
     }
     value = static_cast<T>(parsed);
@@ -239,46 +261,12 @@ void DDX_Text(CDataExchange* pDX, int nIDC, LONGLONG& value)
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 {
-    HWND h = pDX->PrepareEditCtrl(nIDC);
-    if (!h)
-    {
-        return;
-    }
-    if (!pDX->m_bSaveAndValidate)
-    {
-        CString text;
-        text.Format("%.*g", DBL_DIG, value);
-        SetControlText(h, text);
-        return;
-    }
-    if (!ParseDouble(ControlText(h), value))
-    {
-        AfxMessageBox(Prompt(AFX_IDP_PARSE_REAL, "Enter a number."), MB_ICONEXCLAMATION);
-        pDX->Fail();
-    }
+    RealText(pDX, nIDC, value, DBL_DIG, DBL_MAX);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value)
 {
-    HWND h = pDX->PrepareEditCtrl(nIDC);
-    if (!h)
-    {
-        return;
-    }
-    if (!pDX->m_bSaveAndValidate)
-    {
-        CString text;
-        text.Format("%.*g", FLT_DIG, static_cast<double>(value));
-        SetControlText(h, text);
-        return;
-    }
-    double parsed = 0;
-    if (!ParseDouble(ControlText(h), parsed) || std::fabs(parsed) > FLT_MAX)
-    {
-        AfxMessageBox(Prompt(AFX_IDP_PARSE_REAL, "Enter a number."), MB_ICONEXCLAMATION);
-        pDX->Fail();
-    }
-    value = static_cast<float>(parsed);
+    RealText(pDX, nIDC, value, FLT_DIG, FLT_MAX);
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)

@@ -29,6 +29,16 @@ struct AfxDlgTemplate
 
 void AfxSetDialogTemplate(UINT nIDTemplate, AfxDlgTemplate dlgTemplate);
 const AfxDlgTemplate* AfxFindDialogTemplate(UINT nIDTemplate);
+// Registers the template that `make` builds under `nIDTemplate` unless one is registered there already, as the
+// layouts built on first use do; answers the id.
+template <class Make> UINT AfxRegisterDialogTemplateOnce(UINT nIDTemplate, Make make)
+{
+    if (AfxFindDialogTemplate(nIDTemplate) == nullptr)
+    {
+        AfxSetDialogTemplate(nIDTemplate, make());
+    }
+    return nIDTemplate;
+}
 class CWnd;
 class CFont;
 // Creates the template's controls as children of pParent; FALSE when one could not be created. With a template font

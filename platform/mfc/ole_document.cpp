@@ -450,7 +450,7 @@ BOOL COleDocument::OnSaveDocument(LPCTSTR lpszPathName)
     return TRUE;
 }
 
-void COleDocument::SaveToStorage(CObject* pObject)
+CMemFile* COleDocument::CreateContentsStream()
 {
     if (!m_lpRootStg)
     {
@@ -461,6 +461,12 @@ void COleDocument::SaveToStorage(CObject* pObject)
     {
         AfxThrowFileException(CFileException::sharingViolation, EEXIST, m_lpRootStg->GetPath());
     }
+    return stream;
+}
+
+void COleDocument::SaveToStorage(CObject* pObject)
+{
+    CMemFile* stream = CreateContentsStream();
     try
     {
         CArchive ar(stream, CArchive::store | CArchive::bNoFlushOnDelete);

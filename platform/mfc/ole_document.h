@@ -12,6 +12,7 @@
 
 class CCompoundStorage;
 class CDC;
+class CMemFile;
 class COleDocument;
 class COleServerDoc;
 class CWnd;
@@ -181,6 +182,10 @@ public:
     CCompoundStorage* m_lpRootStg = nullptr;
 
 protected:
+    // The stream "Contents" of the root storage for SaveToStorage; throws without a root storage, or where the
+    // stream cannot be made.
+    CMemFile* CreateContentsStream();
+
     std::vector<CDocItem*> m_items;
 };
 

@@ -467,7 +467,8 @@ protected:
             }
             return TRUE;
         }
-        if (message == WM_LBUTTONDOWN)
+        // A click on a colour field takes its colour; a double click takes it and ends the dialog.
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)
         {
             const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             for (int i = 0; i < static_cast<int>(std::size(kBasicColors)); ++i)
@@ -476,20 +477,14 @@ protected:
                 if (::PtInRect(&r, at))
                 {
                     mColor = kBasicColors[i];
-                    ShowColor();
-                }
-            }
-        }
-        if (message == WM_LBUTTONDBLCLK)
-        {
-            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            for (int i = 0; i < static_cast<int>(std::size(kBasicColors)); ++i)
-            {
-                const RECT r = FieldRect(i);
-                if (::PtInRect(&r, at))
-                {
-                    mColor = kBasicColors[i];
-                    EndDialog(IDOK);
+                    if (message == WM_LBUTTONDOWN)
+                    {
+                        ShowColor();
+                    }
+                    else
+                    {
+                        EndDialog(IDOK);
+                    }
                 }
             }
         }

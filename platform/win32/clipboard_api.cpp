@@ -111,10 +111,9 @@ HGLOBAL GlobalAlloc(UINT, SIZE_T bytes)
 
 LPVOID GlobalLock(HGLOBAL memory)
 {
-    auto block = HandleAs<GlobalBlock>(memory);
+    auto block = ValidHandleAs<GlobalBlock>(memory);
     if (block == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
     ++block->locks;

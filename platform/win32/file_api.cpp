@@ -56,6 +56,17 @@ BOOL Fail()
     return FALSE;
 }
 
+// DeleteFileA, RemoveDirectoryA and SetCurrentDirectoryA: one system call on the path, its error as the last error.
+BOOL ActOnPath(LPCSTR path, int (*call)(const char*))
+{
+    if (path == nullptr)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return call(ToUnixPath(path).c_str()) == 0 ? TRUE : Fail();
+}
+
 FILETIME ToFileTime(const timespec& time)
 {
     const std::uint64_t value = kUnixEpochIn1601 + static_cast<std::uint64_t>(time.tv_sec) * 10000000ull +
@@ -197,10 +208,9 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPVOID)
 {
-    auto object = HandleAs<FileObject>(file);
+    auto object = ValidHandleAs<FileObject>(file);
     if (object == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     ssize_t got = 0;
@@ -221,10 +231,9 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPVOID)
 
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPVOID)
 {
-    auto object = HandleAs<FileObject>(file);
+    auto object = ValidHandleAs<FileObject>(file);
     if (object == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     const auto* bytes = static_cast<const char*>(buffer);
@@ -255,10 +264,9 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPVO
 
 BOOL FlushFileBuffers(HANDLE file)
 {
-    auto object = HandleAs<FileObject>(file);
+    auto object = ValidHandleAs<FileObject>(file);
     if (object == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     return fsync(object->Fd()) == 0 ? TRUE : Fail();
@@ -266,10 +274,9 @@ BOOL FlushFileBuffers(HANDLE file)
 
 BOOL SetEndOfFile(HANDLE file)
 {
-    auto object = HandleAs<FileObject>(file);
+    auto object = ValidHandleAs<FileObject>(file);
     if (object == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     const off_t position = lseek(object->Fd(), 0, SEEK_CUR);
@@ -473,12 +480,7 @@ BOOL MoveFileA(LPCSTR from, LPCSTR to)
 
 BOOL DeleteFileA(LPCSTR path)
 {
-    if (path == nullptr)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    return unlink(ToUnixPath(path).c_str()) == 0 ? TRUE : Fail();
+    return ActOnPath(path, unlink);
 }
 
 BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES)
@@ -498,12 +500,7 @@ BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES)
 
 BOOL RemoveDirectoryA(LPCSTR path)
 {
-    if (path == nullptr)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    return rmdir(ToUnixPath(path).c_str()) == 0 ? TRUE : Fail();
+    return ActOnPath(path, rmdir);
 }
 
 DWORD GetFileAttributesA(LPCSTR path)
@@ -642,12 +639,7 @@ DWORD GetCurrentDirectoryA(DWORD bufferSize, LPSTR buffer)
 
 BOOL SetCurrentDirectoryA(LPCSTR path)
 {
-    if (path == nullptr)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    return chdir(ToUnixPath(path).c_str()) == 0 ? TRUE : Fail();
+    return ActOnPath(path, chdir);
 }
 
 DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD bufferSize)

@@ -98,44 +98,38 @@ bool SameUser(int fd)
            peer.uid == getuid();
 }
 
-bool ReadExact(int fd, void* data, std::size_t size)
+// Calls `transfer` (a receive or a send of the bytes from offset `done` on) until all `size` bytes are through,
+// again after an interruption; false when the other side is gone or an error stops it.
+template <class Transfer> bool TransferExact(std::size_t size, Transfer transfer)
 {
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0)
+    std::size_t done = 0;
+    while (done < size)
     {
-        const ssize_t got = recv(fd, bytes, size, 0);
-        if (got < 0 && errno == EINTR)
+        const ssize_t moved = transfer(done, size - done);
+        if (moved < 0 && errno == EINTR)
         {
             continue;
         }
-        if (got <= 0)
+        if (moved <= 0)
         {
             return false;
         }
-        bytes += got;
-        size -= static_cast<std::size_t>(got);
+        done += static_cast<std::size_t>(moved);
     }
     return true;
+}
+
+bool ReadExact(int fd, void* data, std::size_t size)
+{
+    auto* bytes = static_cast<char*>(data);
+    return TransferExact(size, [&](std::size_t done, std::size_t rest) { return recv(fd, bytes + done, rest, 0); });
 }
 
 bool WriteExact(int fd, const void* data, std::size_t size)
 {
     const auto* bytes = static_cast<const char*>(data);
-    while (size > 0)
-    {
-        const ssize_t sent = send(fd, bytes, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (sent <= 0)
-        {
-            return false;
-        }
-        bytes += sent;
-        size -= static_cast<std::size_t>(sent);
-    }
-    return true;
+    return TransferExact(size, [&](std::size_t done, std::size_t rest)
+                         { return send(fd, bytes + done, rest, MSG_NOSIGNAL); });
 }
 
 // A pointer in a message of another process means nothing here: system messages that carry one are refused, the

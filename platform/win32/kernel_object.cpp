@@ -1,5 +1,7 @@
 #include "platform/win32/kernel_object.h"
 
+#include "platform/win32/win_system.h"
+
 #include <map>
 #include <mutex>
 
@@ -41,6 +43,11 @@ std::shared_ptr<KernelObject> GetHandleObject(HANDLE handle)
     std::lock_guard<std::mutex> lock(table.mutex);
     auto it = table.objects.find(reinterpret_cast<UINT_PTR>(handle));
     return it == table.objects.end() ? nullptr : it->second;
+}
+
+void NoteInvalidHandle()
+{
+    SetLastError(ERROR_INVALID_HANDLE);
 }
 
 bool RemoveHandle(HANDLE handle)

@@ -27,4 +27,19 @@ template <class T> std::shared_ptr<T> HandleAs(HANDLE handle)
     return std::dynamic_pointer_cast<T>(GetHandleObject(handle));
 }
 
+// Sets the last error to ERROR_INVALID_HANDLE.
+void NoteInvalidHandle();
+
+// The object behind `handle` as a T, as the calls that act on one take it: null, with the last error
+// ERROR_INVALID_HANDLE, where the handle is no such object.
+template <class T> std::shared_ptr<T> ValidHandleAs(HANDLE handle)
+{
+    auto object = HandleAs<T>(handle);
+    if (object == nullptr)
+    {
+        NoteInvalidHandle();
+    }
+    return object;
+}
+
 } // namespace KesWin32

@@ -410,22 +410,14 @@ UINT WinExec(LPCSTR commandLine, UINT)
 
 BOOL GetExitCodeProcess(HANDLE handle, LPDWORD exitCode)
 {
-    auto process = HandleAs<ProcessObject>(handle);
-    if (process == nullptr || exitCode == nullptr)
-    {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    *exitCode = process->ExitCode();
-    return TRUE;
+    return GetExitCodeOf<ProcessObject>(handle, exitCode);
 }
 
 BOOL TerminateProcess(HANDLE handle, UINT)
 {
-    auto process = HandleAs<ProcessObject>(handle);
+    auto process = ValidHandleAs<ProcessObject>(handle);
     if (process == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     if (process->pid > 0 && !process->Ended())

@@ -71,6 +71,18 @@ bool SubKeyPath(HKEY key, LPCSTR subKey, std::string& path)
     return true;
 }
 
+// One call's hold on the store: locked for the call, and read from its file first where that was not done yet.
+class LoadedStore
+{
+public:
+    LoadedStore() : mLock(mStore.Lock()) { mStore.EnsureLoaded(); }
+    RegistryStore* operator->() { return &mStore; }
+
+private:
+    RegistryStore& mStore = RegistryStore::Get();
+    std::lock_guard<std::mutex> mLock;
+};
+
 // The buffer must hold the terminating zero too; the size written back leaves it out.
 LONG CopyName(const std::string& found, LPSTR name, LPDWORD nameSize)
 {
@@ -115,15 +127,13 @@ void ReloadRegistry()
 
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM, PHKEY result)
 {
-    RegistryStore& store = RegistryStore::Get();
-    std::lock_guard<std::mutex> lock(store.Lock());
-    store.EnsureLoaded();
+    LoadedStore store;
     std::string path;
     if (result == nullptr || !SubKeyPath(key, subKey, path))
     {
         return ERROR_INVALID_HANDLE;
     }
-    if (!IsRoot(path) && store.FindKey(path) == nullptr)
+    if (!IsRoot(path) && store->FindKey(path) == nullptr)
     {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -134,27 +144,25 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM, PHKEY result)
 LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM, LPSECURITY_ATTRIBUTES, PHKEY result,
                      LPDWORD disposition)
 {
-    RegistryStore& store = RegistryStore::Get();
-    std::lock_guard<std::mutex> lock(store.Lock());
-    store.EnsureLoaded();
+    LoadedStore store;
     std::string path;
     if (result == nullptr || !SubKeyPath(key, subKey, path))
     {
         return ERROR_INVALID_HANDLE;
     }
-    const bool existed = IsRoot(path) || store.FindKey(path) != nullptr;
+    const bool existed = IsRoot(path) || store->FindKey(path) != nullptr;
     if (!existed && !RegistryStore::IsValidKeyPath(path))
     {
         return ERROR_INVALID_PARAMETER;
     }
     if (!existed)
     {
-        if (store.KeyCount() >= RegistryStore::kMaxKeys)
+        if (store->KeyCount() >= RegistryStore::kMaxKeys)
         {
             return ERROR_NOT_ENOUGH_MEMORY;
         }
-        store.CreateKey(path);
-        if (!store.Save())
+        store->CreateKey(path);
+        if (!store->Save())
         {
             return ERROR_ACCESS_DENIED;
         }
@@ -192,9 +200,7 @@ LONG RegCloseKey(HKEY key)
 
 LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD size)
 {
-    RegistryStore& store = RegistryStore::Get();
-    std::lock_guard<std::mutex> lock(store.Lock());
-    store.EnsureLoaded();
+    LoadedStore store;
     std::string path;
     if (!BasePath(key, path))
     {
@@ -204,26 +210,24 @@ LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* d
     {
         return ERROR_INVALID_PARAMETER;
     }
-    RegistryStore::Key& target = store.CreateKey(path);
+    RegistryStore::Key& target = store->CreateKey(path);
     RegistryStore::Value value;
     value.name = valueName != nullptr ? valueName : "";
     value.type = type;
     value.data.assign(data, data + size);
     target.values[LowerAscii(value.name)] = value;
-    return store.Save() ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+    return store->Save() ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
 LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD size)
 {
-    RegistryStore& store = RegistryStore::Get();
-    std::lock_guard<std::mutex> lock(store.Lock());
-    store.EnsureLoaded();
+    LoadedStore store;
     std::string path;
     if (!BasePath(key, path))
     {
         return ERROR_INVALID_HANDLE;
     }
-    RegistryStore::Key* target = store.FindKey(path);
+    RegistryStore::Key* target = store->FindKey(path);
     if (target == nullptr)
     {
         return ERROR_FILE_NOT_FOUND;
@@ -247,50 +251,44 @@ LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE 
 
 LONG RegDeleteValueA(HKEY key, LPCSTR valueName)
 {
-    RegistryStore& store = RegistryStore::Get();
-    std::lock_guard<std::mutex> lock(store.Lock());
-    store.EnsureLoaded();
+    LoadedStore store;
     std::string path;
     if (!BasePath(key, path))
     {
         return ERROR_INVALID_HANDLE;
     }
-    RegistryStore::Key* target = store.FindKey(path);
+    RegistryStore::Key* target = store->FindKey(path);
     if (target == nullptr || target->values.erase(LowerAscii(valueName != nullptr ? valueName : "")) == 0)
     {
         return ERROR_FILE_NOT_FOUND;
     }
-    return store.Save() ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+    return store->Save() ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
 LONG RegDeleteKeyA(HKEY key, LPCSTR subKey)
 {
-    RegistryStore& store = RegistryStore::Get();
-    std::lock_guard<std::mutex> lock(store.Lock());
-    store.EnsureLoaded();
+    LoadedStore store;
     std::string path;
     if (!SubKeyPath(key, subKey, path))
     {
         return ERROR_INVALID_HANDLE;
     }
-    if (IsRoot(path) || !store.DeleteKey(path))
+    if (IsRoot(path) || !store->DeleteKey(path))
     {
         return IsRoot(path) ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND;
     }
-    return store.Save() ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+    return store->Save() ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
 LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPSTR, LPDWORD, LPFILETIME)
 {
-    RegistryStore& store = RegistryStore::Get();
-    std::lock_guard<std::mutex> lock(store.Lock());
-    store.EnsureLoaded();
+    LoadedStore store;
     std::string path;
     if (!BasePath(key, path))
     {
         return ERROR_INVALID_HANDLE;
     }
-    const std::vector<std::string> names = store.SubKeys(path);
+    const std::vector<std::string> names = store->SubKeys(path);
     if (index >= names.size())
     {
         return ERROR_NO_MORE_ITEMS;
@@ -301,15 +299,13 @@ LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD,
 LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPDWORD type, LPBYTE data,
                    LPDWORD dataSize)
 {
-    RegistryStore& store = RegistryStore::Get();
-    std::lock_guard<std::mutex> lock(store.Lock());
-    store.EnsureLoaded();
+    LoadedStore store;
     std::string path;
     if (!BasePath(key, path))
     {
         return ERROR_INVALID_HANDLE;
     }
-    RegistryStore::Key* target = store.FindKey(path);
+    RegistryStore::Key* target = store->FindKey(path);
     if (target == nullptr || index >= target->values.size())
     {
         return ERROR_NO_MORE_ITEMS;

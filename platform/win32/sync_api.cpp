@@ -29,6 +29,18 @@ std::map<std::string, std::weak_ptr<MutexObject>>& NamedMutexes()
 }
 
 #define KES_CURRENT_THREAD_HANDLE (reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-2)))
+
+// SetEvent and ResetEvent: `change` applied to the event behind `handle`.
+BOOL ChangeEvent(HANDLE handle, void (EventObject::*change)())
+{
+    auto event = ValidHandleAs<EventObject>(handle);
+    if (event == nullptr)
+    {
+        return FALSE;
+    }
+    ((*event).*change)();
+    return TRUE;
+}
 } // namespace
 
 namespace KesWin32
@@ -307,10 +319,9 @@ HANDLE OpenMutexA(DWORD, BOOL, LPCSTR name)
 
 BOOL ReleaseMutex(HANDLE handle)
 {
-    auto mutex = HandleAs<MutexObject>(handle);
+    auto mutex = ValidHandleAs<MutexObject>(handle);
     if (mutex == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     if (!mutex->Release())
@@ -328,26 +339,12 @@ HANDLE CreateEventA(LPSECURITY_ATTRIBUTES, BOOL manualReset, BOOL initialState, 
 
 BOOL SetEvent(HANDLE handle)
 {
-    auto event = HandleAs<EventObject>(handle);
-    if (event == nullptr)
-    {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    event->Set();
-    return TRUE;
+    return ChangeEvent(handle, &EventObject::Set);
 }
 
 BOOL ResetEvent(HANDLE handle)
 {
-    auto event = HandleAs<EventObject>(handle);
-    if (event == nullptr)
-    {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    event->Reset();
-    return TRUE;
+    return ChangeEvent(handle, &EventObject::Reset);
 }
 
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE start, LPVOID param, DWORD flags,
@@ -391,10 +388,9 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE start,
 
 DWORD ResumeThread(HANDLE handle)
 {
-    auto thread = HandleAs<ThreadObject>(handle);
+    auto thread = ValidHandleAs<ThreadObject>(handle);
     if (thread == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return static_cast<DWORD>(-1);
     }
     std::lock_guard<std::mutex> lock(thread->startMutex);
@@ -406,22 +402,14 @@ DWORD ResumeThread(HANDLE handle)
 
 BOOL GetExitCodeThread(HANDLE handle, LPDWORD exitCode)
 {
-    auto thread = HandleAs<ThreadObject>(handle);
-    if (thread == nullptr || exitCode == nullptr)
-    {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    *exitCode = thread->ExitCode();
-    return TRUE;
+    return GetExitCodeOf<ThreadObject>(handle, exitCode);
 }
 
 BOOL TerminateThread(HANDLE handle, DWORD exitCode)
 {
-    auto thread = HandleAs<ThreadObject>(handle);
+    auto thread = ValidHandleAs<ThreadObject>(handle);
     if (thread == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     thread->Finish(exitCode);
@@ -435,10 +423,9 @@ BOOL SetThreadPriority(HANDLE handle, int priority)
     {
         return TRUE;
     }
-    auto thread = HandleAs<ThreadObject>(handle);
+    auto thread = ValidHandleAs<ThreadObject>(handle);
     if (thread == nullptr)
     {
-        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     thread->priority = priority;

@@ -76,6 +76,20 @@ public:
     int pid = 0;
 };
 
+// GetExitCodeThread and GetExitCodeProcess, for handles of type T: FALSE, with ERROR_INVALID_HANDLE, for another
+// handle or no place for the code.
+template <class T> BOOL GetExitCodeOf(HANDLE handle, LPDWORD exitCode)
+{
+    auto object = HandleAs<T>(handle);
+    if (object == nullptr || exitCode == nullptr)
+    {
+        NoteInvalidHandle();
+        return FALSE;
+    }
+    *exitCode = object->ExitCode();
+    return TRUE;
+}
+
 // Waits on a condition variable until `deadline`, or for ever with INFINITE.
 template <class Lock, class Predicate>
 bool WaitUntil(std::condition_variable& cv, Lock& lock, DWORD timeoutMs, Predicate ready)

@@ -33,19 +33,31 @@ bool IsPublishable(const Window& window)
     return window.parent == nullptr && !window.messageOnly && (window.cls->style & CS_GLOBALCLASS) == 0;
 }
 
+// The children of `hwnd` as they are now, or false where it is no window; `markDestroying` marks the window as
+// going under the same lock.
+bool ChildrenOf(HWND hwnd, bool markDestroying, std::vector<HWND>& children)
+{
+    Desktop& desktop = Desktop::Get();
+    std::lock_guard<std::mutex> lock(desktop.Lock());
+    Window* window = desktop.Find(hwnd);
+    if (window == nullptr)
+    {
+        return false;
+    }
+    if (markDestroying)
+    {
+        window->destroying = true;
+    }
+    children = window->children;
+    return true;
+}
+
 void SendDestroyDown(HWND hwnd)
 {
     std::vector<HWND> children;
+    if (!ChildrenOf(hwnd, true, children))
     {
-        Desktop& desktop = Desktop::Get();
-        std::lock_guard<std::mutex> lock(desktop.Lock());
-        Window* window = desktop.Find(hwnd);
-        if (window == nullptr)
-        {
-            return;
-        }
-        window->destroying = true;
-        children = window->children;
+        return;
     }
     SendMessageA(hwnd, WM_DESTROY, 0, 0);
     for (HWND child : children)
@@ -57,15 +69,9 @@ void SendDestroyDown(HWND hwnd)
 void FreeTree(HWND hwnd)
 {
     std::vector<HWND> children;
+    if (!ChildrenOf(hwnd, false, children))
     {
-        Desktop& desktop = Desktop::Get();
-        std::lock_guard<std::mutex> lock(desktop.Lock());
-        Window* window = desktop.Find(hwnd);
-        if (window == nullptr)
-        {
-            return;
-        }
-        children = window->children;
+        return;
     }
     for (HWND child : children)
     {
