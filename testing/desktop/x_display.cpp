@@ -237,6 +237,36 @@ bool XFindWindow(const std::string& name, const std::string& titlePart, RECT* pl
                       });
 }
 
+bool XHasKeyboardFocus(const std::string& name, const std::string& titlePart)
+{
+    bool focused = false;
+    WithWindow(name, titlePart,
+               [&focused](Display* display, Window window)
+               {
+                   Window at = 0;
+                   int revertTo = 0;
+                   XGetInputFocus(display, &at, &revertTo);
+                   while (at != None && at != PointerRoot && at != DefaultRootWindow(display) && !focused)
+                   {
+                       focused = at == window;
+                       Window root = 0;
+                       Window parent = 0;
+                       Window* children = nullptr;
+                       unsigned count = 0;
+                       if (XQueryTree(display, at, &root, &parent, &children, &count) == 0)
+                       {
+                           break;
+                       }
+                       if (children != nullptr)
+                       {
+                           XFree(children);
+                       }
+                       at = parent;
+                   }
+               });
+    return focused;
+}
+
 bool XSetWindowState(const std::string& name, const std::string& titlePart, const std::vector<std::string>& states)
 {
     return WithWindow(name, titlePart,

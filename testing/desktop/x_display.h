@@ -41,6 +41,11 @@ COLORREF XScreenPixel(const std::string& display, int x, int y);
 // The place on the screen of the first X window whose title holds `titlePart`; false when there is none.
 bool XFindWindow(const std::string& display, const std::string& titlePart, RECT* place);
 
+// True when the keyboard goes to the first X window whose title holds `titlePart`: the server's input focus is that
+// window or a window inside it. Without a window manager a program takes the focus back from a dialog it has
+// closed only a moment later; keys typed before then are lost.
+bool XHasKeyboardFocus(const std::string& display, const std::string& titlePart);
+
 // A part of the display's screen read in one go (XGetImage): colours 0x00BBGGRR, rows top first; empty when the
 // display cannot be reached or the part lies outside.
 class XScreenPicture

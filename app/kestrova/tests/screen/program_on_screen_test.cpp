@@ -70,7 +70,8 @@ protected:
     }
 
     // Waits for the main window and closes the welcome message that the program shows in front of it on its first
-    // start (with the window's close button, as a person may); false when the main window does not come.
+    // start (with the window's close button, as a person may), until the main window has the keyboard again; false
+    // when the main window does not come.
     bool WaitForMainWindow()
     {
         if (!WaitFor([&] { return TestSupport::XFindWindow(mServer.Name(), "Kestrova", &mPlace); }, 60))
@@ -81,7 +82,11 @@ protected:
         {
             return false;
         }
-        return WaitFor([&] { return !TestSupport::XFindWindow(mServer.Name(), "Information", nullptr); }, 30);
+        if (!WaitFor([&] { return !TestSupport::XFindWindow(mServer.Name(), "Information", nullptr); }, 30))
+        {
+            return false;
+        }
+        return WaitFor([&] { return TestSupport::XHasKeyboardFocus(mServer.Name(), "Kestrova"); }, 30);
     }
 
     // Starts the program with the arguments, in folders of its own, with DISPLAY as given (none: unset); its
@@ -215,11 +220,10 @@ TEST_F(ProgramOnScreenTest, ControlSSavesTheCase)
     ASSERT_EQ(::utime(mCase.c_str(), &old), 0);
     Start({mCase}, mServer.Name());
     ASSERT_TRUE(WaitForMainWindow()) << Errors();
-    // Without a window manager the keyboard goes to the window under the pointer; the program is given a moment to
-    // take the keyboard back from the message box it has just closed.
+    // Without a window manager the keyboard goes to the window under the pointer.
     const int x = (mPlace.left + mPlace.right) / 2;
     const int y = (mPlace.top + mPlace.bottom) / 2;
-    ASSERT_EQ(XDoTool({"mousemove", std::to_string(x), std::to_string(y), "sleep", "0.5"}), 0);
+    ASSERT_EQ(XDoTool({"mousemove", std::to_string(x), std::to_string(y)}), 0);
     ASSERT_EQ(XDoTool({"key", "ctrl+s"}), 0);
     struct stat info
     {
