@@ -65,6 +65,73 @@
     Bool ByIndex(UInt32 index, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)           \
         const override;
 
+// The definitions, in the source of a list derived from AttributesBase, of its by-index getters for one reporting
+// form. Each runs the shared read with its own signature for the read's messages. All are here but the single
+// String getter, which each list reads its own way.
+#define VESK_ATTRIBUTE_DEFINE_SINGLE_BY_INDEX(Class, Type, Form)                                                       \
+    Bool Class::GetValueByIndex(UInt32 index, const IAttributes* parameters, Type& value, Form& report) const          \
+    {                                                                                                                  \
+        return ReadSingle(index, parameters, value, report, __PRETTY_FUNCTION__);                                      \
+    }
+#define VESK_ATTRIBUTE_DEFINE_LIST_BY_INDEX(Class, ByIndex, Type, Form, Angles)                                        \
+    Bool Class::ByIndex(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Form& report,      \
+                        UInt32* numRead) const                                                                         \
+    {                                                                                                                  \
+        return ReadBuffer(index, parameters, values, capacity, report, numRead, Angles, __PRETTY_FUNCTION__);          \
+    }                                                                                                                  \
+    Bool Class::ByIndex(UInt32 index, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)    \
+        const                                                                                                          \
+    {                                                                                                                  \
+        return ReadList(index, parameters, values, report, clear, Angles, __PRETTY_FUNCTION__);                        \
+    }
+#define VESK_ATTRIBUTE_DEFINE_BY_INDEX_GETTERS(Class, Form)                                                            \
+    VESK_ATTRIBUTE_DEFINE_SINGLE_BY_INDEX(Class, Color, Form)                                                          \
+    VESK_ATTRIBUTE_DEFINE_SINGLE_BY_INDEX(Class, Float, Form)                                                          \
+    VESK_ATTRIBUTE_DEFINE_SINGLE_BY_INDEX(Class, Double, Form)                                                         \
+    VESK_ATTRIBUTE_DEFINE_SINGLE_BY_INDEX(Class, SInt32, Form)                                                         \
+    VESK_ATTRIBUTE_DEFINE_SINGLE_BY_INDEX(Class, UInt32, Form)                                                         \
+    VESK_ATTRIBUTE_DEFINE_SINGLE_BY_INDEX(Class, Bool, Form)                                                           \
+    Bool Class::GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Double& value, Form& report) const   \
+    {                                                                                                                  \
+        return ReadAngle(index, parameters, value, report, __PRETTY_FUNCTION__);                                       \
+    }                                                                                                                  \
+    Bool Class::GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Float& value, Form& report) const    \
+    {                                                                                                                  \
+        Double wide = 0.0;                                                                                             \
+        if (!ReadAngle(index, parameters, wide, report, __PRETTY_FUNCTION__))                                          \
+        {                                                                                                              \
+            return false;                                                                                              \
+        }                                                                                                              \
+        value = static_cast<Float>(wide);                                                                              \
+        return true;                                                                                                   \
+    }                                                                                                                  \
+    Bool Class::GetColorValueByIndex(UInt32 index, const IAttributes* parameters, Float& value, Form& report) const    \
+    {                                                                                                                  \
+        return ReadColorComponent(index, parameters, value, report, __PRETTY_FUNCTION__);                              \
+    }                                                                                                                  \
+    Bool Class::GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask, Form& report) const     \
+    {                                                                                                                  \
+        return ReadBits(index, parameters, mask, report, __PRETTY_FUNCTION__);                                         \
+    }                                                                                                                  \
+    VESK_ATTRIBUTE_DEFINE_LIST_BY_INDEX(Class, GetValuesByIndex, Float, Form, false)                                   \
+    VESK_ATTRIBUTE_DEFINE_LIST_BY_INDEX(Class, GetValuesByIndex, Double, Form, false)                                  \
+    VESK_ATTRIBUTE_DEFINE_LIST_BY_INDEX(Class, GetValuesByIndex, SInt32, Form, false)                                  \
+    VESK_ATTRIBUTE_DEFINE_LIST_BY_INDEX(Class, GetValuesByIndex, UInt32, Form, false)                                  \
+    VESK_ATTRIBUTE_DEFINE_LIST_BY_INDEX(Class, GetValuesByIndex, Bool, Form, false)                                    \
+    VESK_ATTRIBUTE_DEFINE_LIST_BY_INDEX(Class, GetAngleValuesByIndex, Float, Form, true)                               \
+    VESK_ATTRIBUTE_DEFINE_LIST_BY_INDEX(Class, GetAngleValuesByIndex, Double, Form, true)                              \
+    Bool Class::GetValuesByIndex(UInt32 index, const IAttributes* parameters, String* values, UInt32 capacity,         \
+                                 Form& report, UInt32* numRead) const                                                  \
+    {                                                                                                                  \
+        return ReadBuffer(index, parameters, values, capacity, report, numRead, false, __PRETTY_FUNCTION__);           \
+    }                                                                                                                  \
+    /* The String list replaces the caller's array by the pieces, whatever clear says. */                              \
+    Bool Class::GetValuesByIndex(UInt32 index, const IAttributes* parameters, Array<String>& values, Form& report,     \
+                                 Bool) const                                                                           \
+    {                                                                                                                  \
+        return ReadPieces(index, parameters, values, report);                                                          \
+    }
+
 namespace Vesk::Util
 {
 class IEvaluator;

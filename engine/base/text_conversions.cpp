@@ -187,6 +187,11 @@ Bool StringToBool(const String& text, Bool& value)
         value = number != 0;
         return true;
     }
+    return StringToBoolWord(text, value);
+}
+
+Bool StringToBoolWord(const String& text, Bool& value)
+{
     static const char* const trueWords[] = {"true", "on", "yes", "jo", "joo"};
     static const char* const falseWords[] = {"false", "off", "no", "na", "naa"};
     const String word = text.Trim().ToLowerUTF8();

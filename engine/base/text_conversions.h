@@ -52,6 +52,8 @@ Bool HexStringToUInt64(const String& text, UInt64& value);
 
 // A number (non-zero is true) or one of the words true/on/yes/jo/joo and false/off/no/na/naa in any case.
 Bool StringToBool(const String& text, Bool& value);
+// Only the words of StringToBool, with blanks around them allowed; no number.
+Bool StringToBoolWord(const String& text, Bool& value);
 
 // A number followed by no unit, "d"/"deg" (converted to radians) or "r"/"rad". unitGiven is written on success.
 Bool StringToAngle(const String& text, Double& value, Bool& unitGiven);

@@ -247,7 +247,7 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return atlas;
 }
 
-VESK_RESOURCE_NATIVE_PROBE(NativeAtlas, Atlas, "ATLS", ATLAS)
+VESK_RESOURCE_NATIVE_PROBE(NativeAtlas, Atlas, "ATLS", "1.00", ATLAS)
 
 Bool NativeAtlas::CreateBinary(Data& out) const
 {

@@ -137,5 +137,5 @@ IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return audio;
 }
 
-VESK_RESOURCE_NATIVE_PROBE(NativeAudio, Audio, "SNDS", AUDIO)
+VESK_RESOURCE_NATIVE_PROBE(NativeAudio, Audio, "SNDS", "1.00", AUDIO)
 } // namespace Vesk::Resource

@@ -230,7 +230,7 @@ IObject* NativeDictionary::Create(const IObjectFactory* factory, IFileInterface*
     return dictionary;
 }
 
-VESK_RESOURCE_NATIVE_PROBE(NativeDictionary, Dictionary, "DICT", DICTIONARY)
+VESK_RESOURCE_NATIVE_PROBE(NativeDictionary, Dictionary, "DICT", "1.00", DICTIONARY)
 
 Bool NativeDictionary::CreateBinary(Data& out) const
 {

@@ -28,32 +28,6 @@ Bool ReadLeadingInteger(const String& text, SInt32& value)
     value = parsed;
     return true;
 }
-
-// Only the Boolean words type a text as Bool. (The general Bool parser also takes a number followed by '.', which
-// would turn texts such as "1.5x" into true.)
-Bool ReadBoolWord(const String& text, Bool& value)
-{
-    static const Char* const kTrue[] = {"true", "on", "yes", "jo", "joo"};
-    static const Char* const kFalse[] = {"false", "off", "no", "na", "naa"};
-    const String word = text.Trim().ToLowerUTF8();
-    for (const Char* candidate : kTrue)
-    {
-        if (word == candidate)
-        {
-            value = true;
-            return true;
-        }
-    }
-    for (const Char* candidate : kFalse)
-    {
-        if (word == candidate)
-        {
-            value = false;
-            return true;
-        }
-    }
-    return false;
-}
 } // namespace
 
 EvaluatorValue::EvaluatorValue(const String& name, SInt32 index, IAttributes* source)
@@ -168,7 +142,9 @@ Bool EvaluatorValue::SetString(const String& text, Bool keepString)
         mType = keepString ? TYPE_STRING : TYPE_DOUBLE;
         mValidTypes = kAllTypes;
     }
-    else if (ReadBoolWord(text, flag))
+    // Only the Boolean words type a text as Bool. (The general Bool parser also takes a number followed by '.', which
+    // would turn texts such as "1.5x" into true.)
+    else if (StringToBoolWord(text, flag))
     {
         SetNumbers(flag ? 1.0 : 0.0, flag ? 1 : 0, flag);
         mType = keepString ? TYPE_STRING : TYPE_BOOL;

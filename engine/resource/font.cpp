@@ -242,7 +242,7 @@ IObject* NativeFont::Create(const IObjectFactory* factory, IFileInterface*, IEnu
     return font;
 }
 
-VESK_RESOURCE_NATIVE_PROBE(NativeFont, Font, "FONT", FONT)
+VESK_RESOURCE_NATIVE_PROBE(NativeFont, Font, "FONT", "1.00", FONT)
 
 Bool NativeFont::CreateBinary(Data& out) const
 {

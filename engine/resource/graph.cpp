@@ -255,7 +255,7 @@ IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return graph;
 }
 
-VESK_RESOURCE_NATIVE_PROBE(NativeGraph, Graph, "GRPH", GRAPH)
+VESK_RESOURCE_NATIVE_PROBE(NativeGraph, Graph, "GRPH", "1.00", GRAPH)
 
 Bool NativeGraph::CreateBinary(Data& out) const
 {

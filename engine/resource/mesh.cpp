@@ -432,14 +432,7 @@ IObject* NativeMesh::Create(const IObjectFactory* factory, IFileInterface*, IEnu
     return mesh;
 }
 
-Bool NativeMesh::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                               IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                               Bool* versionSupported)
-{
-    return Mesh::IsTypeCompatible(type) &&
-           ProbeNativeFile(data, Util::IffTag("MESH"), "1.01", IEnums::ResourceType::MESH, resourceType, fileType,
-                           headerFound, versionSupported);
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeMesh, Mesh, "MESH", "1.01", MESH)
 
 Bool NativeMesh::CreateBinary(Data& out) const
 {

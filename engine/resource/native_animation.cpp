@@ -129,7 +129,7 @@ IObject* NativeAnimation::Create(const IObjectFactory* factory, IFileInterface*,
     return animation;
 }
 
-VESK_RESOURCE_NATIVE_PROBE(NativeAnimation, Animation, "ANIM", ANIMATION)
+VESK_RESOURCE_NATIVE_PROBE(NativeAnimation, Animation, "ANIM", "1.00", ANIMATION)
 
 Bool NativeAnimation::CreateBinary(Data& out) const
 {

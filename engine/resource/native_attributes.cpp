@@ -126,23 +126,11 @@ const Char* NativeAttributes::GetReportName(UInt32 index) const
     return name == nullptr ? "" : name;
 }
 
-#define VESK_DEFINE_BY_INDEX(Type, Form)                                                                               \
-    Bool NativeAttributes::GetValueByIndex(UInt32 index, const IAttributes* parameters, Type& value, Form& report)     \
-        const                                                                                                          \
-    {                                                                                                                  \
-        return ReadSingle(index, parameters, value, report, __PRETTY_FUNCTION__);                                      \
-    }
-#define VESK_DEFINE_BY_INDEX_FORMS(Form)                                                                               \
-    VESK_DEFINE_BY_INDEX(Color, Form)                                                                                  \
-    VESK_DEFINE_BY_INDEX(Float, Form)                                                                                  \
-    VESK_DEFINE_BY_INDEX(Double, Form)                                                                                 \
-    VESK_DEFINE_BY_INDEX(SInt32, Form)                                                                                 \
-    VESK_DEFINE_BY_INDEX(UInt32, Form)                                                                                 \
-    VESK_DEFINE_BY_INDEX(Bool, Form)                                                                                   \
+// On a failed evaluation the output keeps the unevaluated text.
+#define VESK_DEFINE_STRING_BY_INDEX(Form)                                                                              \
     Bool NativeAttributes::GetValueByIndex(UInt32 index, const IAttributes* parameters, String& value, Form& report)   \
         const                                                                                                          \
     {                                                                                                                  \
-        /* On a failed evaluation the output keeps the unevaluated text. */                                            \
         const Char* text = GetFullAttributeValue(index);                                                               \
         if (text == nullptr)                                                                                           \
         {                                                                                                              \
@@ -150,70 +138,10 @@ const Char* NativeAttributes::GetReportName(UInt32 index) const
         }                                                                                                              \
         value = text;                                                                                                  \
         return EvaluateParameters(parameters, value, report);                                                          \
-    }                                                                                                                  \
-    Bool NativeAttributes::GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Double& value,            \
-                                                Form& report) const                                                    \
-    {                                                                                                                  \
-        return ReadAngle(index, parameters, value, report, __PRETTY_FUNCTION__);                                       \
-    }                                                                                                                  \
-    Bool NativeAttributes::GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Float& value,             \
-                                                Form& report) const                                                    \
-    {                                                                                                                  \
-        Double wide = 0.0;                                                                                             \
-        if (!ReadAngle(index, parameters, wide, report, __PRETTY_FUNCTION__))                                          \
-        {                                                                                                              \
-            return false;                                                                                              \
-        }                                                                                                              \
-        value = static_cast<Float>(wide);                                                                              \
-        return true;                                                                                                   \
-    }                                                                                                                  \
-    Bool NativeAttributes::GetColorValueByIndex(UInt32 index, const IAttributes* parameters, Float& value,             \
-                                                Form& report) const                                                    \
-    {                                                                                                                  \
-        return ReadColorComponent(index, parameters, value, report, __PRETTY_FUNCTION__);                              \
-    }                                                                                                                  \
-    Bool NativeAttributes::GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask,              \
-                                               Form& report) const                                                     \
-    {                                                                                                                  \
-        return ReadBits(index, parameters, mask, report, __PRETTY_FUNCTION__);                                         \
     }
-VESK_DEFINE_BY_INDEX_FORMS(Result)
-VESK_DEFINE_BY_INDEX_FORMS(Bool)
-#undef VESK_DEFINE_BY_INDEX_FORMS
-#undef VESK_DEFINE_BY_INDEX
-
-#define VESK_DEFINE_LISTS(Name, Type, Form, Angles)                                                                    \
-    Bool NativeAttributes::Name(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity,            \
-                                Form& report, UInt32* numRead) const                                                   \
-    {                                                                                                                  \
-        return ReadBuffer(index, parameters, values, capacity, report, numRead, Angles, __PRETTY_FUNCTION__);          \
-    }                                                                                                                  \
-    Bool NativeAttributes::Name(UInt32 index, const IAttributes* parameters, Array<Type>& values, Form& report,        \
-                                Bool clear) const                                                                      \
-    {                                                                                                                  \
-        return ReadList(index, parameters, values, report, clear, Angles, __PRETTY_FUNCTION__);                        \
-    }
-#define VESK_DEFINE_LIST_TYPES(Form)                                                                                   \
-    VESK_DEFINE_LISTS(GetValuesByIndex, Float, Form, false)                                                            \
-    VESK_DEFINE_LISTS(GetValuesByIndex, Double, Form, false)                                                           \
-    VESK_DEFINE_LISTS(GetValuesByIndex, SInt32, Form, false)                                                           \
-    VESK_DEFINE_LISTS(GetValuesByIndex, UInt32, Form, false)                                                           \
-    VESK_DEFINE_LISTS(GetValuesByIndex, Bool, Form, false)                                                             \
-    VESK_DEFINE_LISTS(GetAngleValuesByIndex, Float, Form, true)                                                        \
-    VESK_DEFINE_LISTS(GetAngleValuesByIndex, Double, Form, true)                                                       \
-    Bool NativeAttributes::GetValuesByIndex(UInt32 index, const IAttributes* parameters, String* values,               \
-                                            UInt32 capacity, Form& report, UInt32* numRead) const                      \
-    {                                                                                                                  \
-        return ReadBuffer(index, parameters, values, capacity, report, numRead, false, __PRETTY_FUNCTION__);           \
-    }                                                                                                                  \
-    /* The String list replaces the caller's array by the items, whatever clear says. */                               \
-    Bool NativeAttributes::GetValuesByIndex(UInt32 index, const IAttributes* parameters, Array<String>& values,        \
-                                            Form& report, Bool) const                                                  \
-    {                                                                                                                  \
-        return ReadPieces(index, parameters, values, report);                                                          \
-    }
-VESK_DEFINE_LIST_TYPES(Result)
-VESK_DEFINE_LIST_TYPES(Bool)
-#undef VESK_DEFINE_LIST_TYPES
-#undef VESK_DEFINE_LISTS
+VESK_DEFINE_STRING_BY_INDEX(Result)
+VESK_DEFINE_STRING_BY_INDEX(Bool)
+#undef VESK_DEFINE_STRING_BY_INDEX
+VESK_ATTRIBUTE_DEFINE_BY_INDEX_GETTERS(NativeAttributes, Result)
+VESK_ATTRIBUTE_DEFINE_BY_INDEX_GETTERS(NativeAttributes, Bool)
 } // namespace Vesk::Resource

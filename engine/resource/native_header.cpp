@@ -9,7 +9,27 @@
 
 namespace Vesk::Resource
 {
-NativeHeader OpenNativeHeader(Util::IffStream& stream, const Char* version, Util::IffChunk& head)
+SInt32 NativeVersions::Find(const Util::IffChunk& head) const
+{
+    if (head.GetSize() < 4)
+    {
+        return -1;
+    }
+    if (mList.empty())
+    {
+        return std::memcmp(head.GetData(), mSingle, 4) == 0 ? 0 : -1;
+    }
+    for (size_t i = 0; i < mList.size(); ++i)
+    {
+        if (std::memcmp(head.GetData(), mList[i], 4) == 0)
+        {
+            return static_cast<SInt32>(i);
+        }
+    }
+    return -1;
+}
+
+NativeHeader OpenNativeHeader(Util::IffStream& stream, NativeVersions versions, Util::IffChunk& head, UInt32* version)
 {
     if (!stream.Open())
     {
@@ -20,22 +40,20 @@ NativeHeader OpenNativeHeader(Util::IffStream& stream, const Char* version, Util
     {
         return NativeHeader::MISSING_HEAD;
     }
-    if (head.GetSize() < 4 || std::memcmp(head.GetData(), version, 4) != 0)
+    const SInt32 found = versions.Find(head);
+    if (found < 0)
     {
         return NativeHeader::UNSUPPORTED_VERSION;
+    }
+    if (version != nullptr)
+    {
+        *version = static_cast<UInt32>(found);
     }
     return NativeHeader::ACCEPTED;
 }
 
-Bool OpenNativeFile(Bool typeTaken, Util::IffStream& stream, const Char* version, Util::IffChunk& head,
-                    Bool& dataReleasable, Result& result)
+Bool AcceptNativeHeader(NativeHeader header, Result& result)
 {
-    dataReleasable = true;
-    if (!typeTaken)
-    {
-        return false;
-    }
-    const NativeHeader header = OpenNativeHeader(stream, version, head);
     if (header == NativeHeader::MISSING_HEAD)
     {
         result.Set(static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR), "Missing header chunk.");
@@ -45,6 +63,13 @@ Bool OpenNativeFile(Bool typeTaken, Util::IffStream& stream, const Char* version
         result.Set(static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR), "Unsupported resource version.");
     }
     return header == NativeHeader::ACCEPTED;
+}
+
+Bool OpenNativeFile(Bool typeTaken, Util::IffStream& stream, NativeVersions versions, Util::IffChunk& head,
+                    Bool& dataReleasable, Result& result)
+{
+    dataReleasable = true;
+    return typeTaken && AcceptNativeHeader(OpenNativeHeader(stream, versions, head), result);
 }
 
 Bool FindOnlyChunk(Util::IffStream& stream, UInt32 tag, Util::IffChunk& found)
@@ -66,13 +91,13 @@ Bool FindOnlyChunk(Util::IffStream& stream, UInt32 tag, Util::IffChunk& found)
     return Util::ForEachChunk(stream, take);
 }
 
-Bool ProbeNativeFile(const ConstData& data, UInt32 type, const Char* version, IEnums::ResourceType kind,
+Bool ProbeNativeFile(const ConstData& data, UInt32 type, NativeVersions versions, IEnums::ResourceType kind,
                      IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
                      Bool* versionSupported)
 {
     Util::IffStream stream(data, type);
     Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, version, head);
+    const NativeHeader header = OpenNativeHeader(stream, versions, head);
     if (header == NativeHeader::NOT_MINE)
     {
         return false;

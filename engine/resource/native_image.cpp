@@ -32,7 +32,7 @@ NativeImage::NativeImage(const IObjectFactory* factory, const String& id, const 
 
 VESK_RESOURCE_READ_KIND_RECORD(NativeImage, Image, GetObjectInfo)
 
-VESK_RESOURCE_NATIVE_PROBE(NativeImage, Image, "IMGS", IMAGE)
+VESK_RESOURCE_NATIVE_PROBE(NativeImage, Image, "IMGS", "1.00", IMAGE)
 
 IObject* NativeImage::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes* attributes, const String& id, const String& fileName,

@@ -4,7 +4,6 @@
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
-#include "engine/resource/probe_output.h"
 #include "engine/resource/result_codes.h"
 #include "engine/resource/shader.h"
 #include "engine/resource/shader_layout.h"
@@ -18,40 +17,8 @@ namespace
 using ShaderLayout::kNone;
 using ShaderLayout::Version;
 
-enum class Head
-{
-    NOT_MINE,
-    MISSING,
-    UNSUPPORTED,
-    ACCEPTED,
-};
-
-Head OpenHead(Util::IffStream& stream, Util::IffChunk& head, Version& version)
-{
-    if (!stream.Open())
-    {
-        return Head::NOT_MINE;
-    }
-    head = stream.GetChunkView(Util::IffTag("HEAD"));
-    if (!head.IsValid())
-    {
-        return Head::MISSING;
-    }
-    const struct
-    {
-        const char* text;
-        Version version;
-    } versions[] = {{"1.00", Version::V100}, {"1.01", Version::V101}, {"1.02", Version::V102}};
-    for (const auto& known : versions)
-    {
-        if (head.GetSize() >= 4 && std::memcmp(head.GetData(), known.text, 4) == 0)
-        {
-            version = known.version;
-            return Head::ACCEPTED;
-        }
-    }
-    return Head::UNSUPPORTED;
-}
+// The versions the reader takes, in the order of Version.
+constexpr const Char* kVersions[] = {"1.00", "1.01", "1.02"};
 
 SInt32 Signed(const Util::IffChunk& chunk, UInt32 offset, SInt32 fallback)
 {
@@ -104,21 +71,12 @@ public:
     {
         Util::IffStream stream(data, Util::IffTag("SHDR"));
         Util::IffChunk head;
-        const Head opened = OpenHead(stream, head, mVersion);
-        if (opened == Head::NOT_MINE)
+        UInt32 version = 0;
+        if (!AcceptNativeHeader(OpenNativeHeader(stream, kVersions, head, &version), mResult))
         {
             return nullptr;
         }
-        if (opened == Head::MISSING)
-        {
-            mResult.Set(ResultCodes::kParsingError, "Missing header chunk.");
-            return nullptr;
-        }
-        if (opened == Head::UNSUPPORTED)
-        {
-            mResult.Set(ResultCodes::kVersionError, "Unsupported resource version.");
-            return nullptr;
-        }
+        mVersion = static_cast<Version>(version);
         NativeShader* shader = new NativeShader(mFactory, id, data, IEnums::FileType::VESK, mCategory, mFileName);
         if (!ReadHead(*shader, head) || !ReadChunks(*shader, stream))
         {
@@ -390,27 +348,7 @@ IObject* NativeShader::Create(const IObjectFactory* factory, IFileInterface*, IE
     return shader;
 }
 
-Bool NativeShader::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
-                                 IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
-                                 Bool* versionSupported)
-{
-    if (!Shader::IsTypeCompatible(type))
-    {
-        return false;
-    }
-    Util::IffStream stream(data, Util::IffTag("SHDR"));
-    Util::IffChunk head;
-    Version version = Version::V102;
-    const Head opened = OpenHead(stream, head, version);
-    if (opened == Head::NOT_MINE)
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::SHADER, fileType, IEnums::FileType::VESK);
-    SetProbeFlag(headerFound, opened != Head::MISSING);
-    SetProbeFlag(versionSupported, opened == Head::ACCEPTED);
-    return opened == Head::ACCEPTED;
-}
+VESK_RESOURCE_NATIVE_PROBE(NativeShader, Shader, "SHDR", kVersions, SHADER)
 
 Bool NativeShader::CreateBinary(Data& out) const
 {

@@ -162,7 +162,7 @@ IObject* NativeVideo::Create(const IObjectFactory* factory, IFileInterface*, IEn
     return video;
 }
 
-VESK_RESOURCE_NATIVE_PROBE(NativeVideo, Video, "VDEO", VIDEO)
+VESK_RESOURCE_NATIVE_PROBE(NativeVideo, Video, "VDEO", "1.00", VIDEO)
 
 Bool NativeVideo::CreateBinary(Data& out) const
 {

@@ -619,33 +619,7 @@ Bool Texture::InitUncompressedTexture(GLenum target, UInt32 layer, UInt32 face, 
         VESK_PRINT_ERROR("Failed; unknown pixel format %d", static_cast<int>(stream->GetPixelFormat()));
         return false;
     }
-    const UInt32 levels = AreMipMapsEnabled() ? stream->GetNumberOfMipLevels() : 1;
-    for (UInt32 level = 0; level < levels; ++level)
-    {
-        upload.mTarget = target;
-        upload.mLayer = layer;
-        upload.mFace = face;
-        upload.mLevel = level;
-        upload.mWidth = stream->GetMipSizeX(level);
-        upload.mHeight = stream->GetMipSizeY(level);
-        upload.mLayerCount = layerCount;
-        upload.mRowSize = stream->GetMipRowSize(level);
-        if (!CheckPowerOfTwo(upload.mWidth, upload.mHeight, nullptr, level))
-        {
-            return false;
-        }
-        const ConstData& pixels = stream->GetPixels(level, 0);
-        // The driver reads the rows of the level: a shorter pixel block is not handed over.
-        const UInt64 needed = static_cast<UInt64>(upload.mRowSize) * upload.mHeight;
-        upload.mData = pixels.GetByteSize() >= needed ? pixels.GetData() : nullptr;
-        mResidentBytes += static_cast<UInt32>(needed);
-        if (!InvokeOnRenderThread(
-                new Util::MethodCall<Texture, LevelUpload>(this, &Texture::InitUncompressedLevel, upload), false))
-        {
-            return false;
-        }
-    }
-    return true;
+    return UploadStreamLevels(upload, false, target, layer, face, layerCount, stream);
 }
 
 Bool Texture::InitCompressedTexture(GLenum target, UInt32 layer, UInt32 face, UInt32 layerCount, IVideoStream* stream)
@@ -656,6 +630,12 @@ Bool Texture::InitCompressedTexture(GLenum target, UInt32 layer, UInt32 face, UI
         VESK_PRINT_ERROR("Failed; unknown compressed pixel format %d", static_cast<int>(stream->GetPixelFormat()));
         return false;
     }
+    return UploadStreamLevels(upload, true, target, layer, face, layerCount, stream);
+}
+
+Bool Texture::UploadStreamLevels(LevelUpload upload, Bool compressed, GLenum target, UInt32 layer, UInt32 face,
+                                 UInt32 layerCount, IVideoStream* stream)
+{
     const UInt32 levels = AreMipMapsEnabled() ? stream->GetNumberOfMipLevels() : 1;
     for (UInt32 level = 0; level < levels; ++level)
     {
@@ -671,15 +651,26 @@ Bool Texture::InitCompressedTexture(GLenum target, UInt32 layer, UInt32 face, UI
             return false;
         }
         const ConstData& pixels = stream->GetPixels(level, 0);
-        upload.mImageSize = stream->GetMipDataSize(level);
-        mResidentBytes += upload.mImageSize;
-        if (pixels.GetData() == nullptr || pixels.GetByteSize() < upload.mImageSize)
+        if (compressed)
         {
-            continue;
+            upload.mImageSize = stream->GetMipDataSize(level);
+            mResidentBytes += upload.mImageSize;
+            if (pixels.GetData() == nullptr || pixels.GetByteSize() < upload.mImageSize)
+            {
+                continue;
+            }
+            upload.mData = pixels.GetData();
         }
-        upload.mData = pixels.GetData();
-        if (!InvokeOnRenderThread(
-                new Util::MethodCall<Texture, LevelUpload>(this, &Texture::InitCompressedLevel, upload), false))
+        else
+        {
+            upload.mRowSize = stream->GetMipRowSize(level);
+            // The driver reads the rows of the level: a shorter pixel block is not handed over.
+            const UInt64 needed = static_cast<UInt64>(upload.mRowSize) * upload.mHeight;
+            upload.mData = pixels.GetByteSize() >= needed ? pixels.GetData() : nullptr;
+            mResidentBytes += static_cast<UInt32>(needed);
+        }
+        const auto step = compressed ? &Texture::InitCompressedLevel : &Texture::InitUncompressedLevel;
+        if (!InvokeOnRenderThread(new Util::MethodCall<Texture, LevelUpload>(this, step, upload), false))
         {
             return false;
         }

@@ -129,6 +129,10 @@ protected:
                                        IVideoStream* stream);
     virtual Bool InitUncompressedTexture(GLenum target, UInt32 layer, UInt32 face, UInt32 layerCount,
                                          IVideoStream* stream);
+    // Hands each mip level of a decoded stream to the render thread; the upload comes with its format fields set.
+    // A compressed level whose data is missing or short is counted but not handed over.
+    Bool UploadStreamLevels(LevelUpload upload, Bool compressed, GLenum target, UInt32 layer, UInt32 face,
+                            UInt32 layerCount, IVideoStream* stream);
     virtual Bool UpdateMultiPlanarTexture(GLenum target, UInt32 layer, UInt32 face, IVideoStream* stream);
     virtual Bool UpdateCompressedTexture(GLenum target, UInt32 layer, UInt32 face, IVideoStream* stream);
     virtual Bool UpdateUncompressedTexture(GLenum target, UInt32 layer, UInt32 face, IVideoStream* stream);
