@@ -389,19 +389,25 @@ struct ChangeMembers
     void Change(double& v) { v += 0.5 + ++step; }
 };
 
-// The values of every stored member of the data: the vehicles' records, then the data's own members.
+// Shows the visitor every stored member of the data: the vehicles' records, then the data's own members.
+template <typename Visitor> void VisitStoredMembers(CKesData& d, Visitor& visit)
+{
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        d.KfzDat(n).VisitMembers(visit);
+        d.WZDat(n).VisitMembers([&](auto& m, int since) { visit(m, since); });
+        d.WZRechDat(n).VisitMembers([&](auto& m, int since) { visit(m, since); });
+        d.UPa(n).VisitMembers([&](auto& m, int since) { visit(m, since); });
+    }
+    d.VisitMembers(visit);
+}
+
+// The values of every stored member of the data, in the order VisitStoredMembers shows them.
 std::vector<std::string> StoredValues(CKesData& d)
 {
     std::vector<std::string> values;
     DumpMembers dump{values};
-    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
-    {
-        d.KfzDat(n).VisitMembers(dump);
-        d.WZDat(n).VisitMembers([&](auto& m, int since) { dump(m, since); });
-        d.WZRechDat(n).VisitMembers([&](auto& m, int since) { dump(m, since); });
-        d.UPa(n).VisitMembers([&](auto& m, int since) { dump(m, since); });
-    }
-    d.VisitMembers(dump);
+    VisitStoredMembers(d, dump);
     return values;
 }
 
@@ -411,14 +417,7 @@ TEST(KesData, EveryListedMemberMovedOffItsDefaultSurvivesARoundTrip)
 {
     CKesData written;
     ChangeMembers change;
-    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
-    {
-        written.KfzDat(n).VisitMembers(change);
-        written.WZDat(n).VisitMembers([&](auto& m, int since) { change(m, since); });
-        written.WZRechDat(n).VisitMembers([&](auto& m, int since) { change(m, since); });
-        written.UPa(n).VisitMembers([&](auto& m, int since) { change(m, since); });
-    }
-    written.VisitMembers(change);
+    VisitStoredMembers(written, change);
     CKesData defaults;
     const std::vector<std::string> expected = StoredValues(written);
     const std::vector<std::string> untouched = StoredValues(defaults);
