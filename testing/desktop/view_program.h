@@ -6,6 +6,8 @@
 #include "platform/mfc/afx.h"
 #include "testing/desktop/questions.h"
 
+#include <memory>
+
 namespace TestSupport
 {
 // Points the program's settings at this process's own folder and answers the string resource `templateId` (the
@@ -32,4 +34,12 @@ void CloseDocument(CWinApp& app, CDocument* doc, CWnd* frame);
 // Closes the program: the document (when there is one) marked unchanged so that nothing asks to save it, then the
 // main window (when there is one), whose messages run. The caller destroys the program.
 void CloseProgram(CWinApp* app, CDocument* doc);
+
+// Closes the program as CloseProgram does, destroys it and ends the clock's turning while it is busy.
+template <class App> void EndProgram(std::unique_ptr<App>& app, CDocument* doc)
+{
+    CloseProgram(app.get(), doc);
+    app.reset();
+    TurnClockWhileBusy(nullptr, 0);
+}
 } // namespace TestSupport

@@ -57,9 +57,7 @@ void KolliProgram::Open(std::function<void(CKesData&)> setup)
 
 void KolliProgram::TearDown()
 {
-    TestSupport::CloseProgram(mApp.get(), mDoc);
-    mApp.reset();
-    TestSupport::TurnClockWhileBusy(nullptr, 0);
+    TestSupport::EndProgram(mApp, mDoc);
     View3D::SetObserver(nullptr);
 }
 } // namespace KolliTest

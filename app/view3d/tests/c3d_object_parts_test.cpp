@@ -651,10 +651,7 @@ TEST_F(ObjectPartsTest, AHedgeAndAHouseWithItsRoofAreDrawn)
     WriteBox("extra.veskres/Hecke.veskpkg", 100, 100, 100); // 1 m: pieces of 10 m
     ASSERT_TRUE(Open(320, 240));
     Logic()->SetDocumentData(nullptr, &mData);
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.12f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-    eye.SetTranslationComponent(0.0f, 600.0f, 2200.0f);
-    Logic()->cameraMatrix = eye;
+    PlaceCameras(-0.12f, 600.0f, 2200.0f);
     Logic()->SetSunPosition(-55, 55, 50);
 
     auto rectangle = std::make_unique<CMvRectangle>(&mData, "Haus");
@@ -712,10 +709,7 @@ TEST_F(ObjectPartsTest, TheStreetFurnitureStandsInARow)
     }
     ASSERT_TRUE(Open(800, 300));
     Logic()->SetDocumentData(nullptr, &mData);
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.2f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-    eye.SetTranslationComponent(0.0f, 450.0f, 1600.0f);
-    Logic()->cameraMatrix = eye;
+    PlaceCameras(-0.2f, 450.0f, 1600.0f);
     Vesk::Math::Matrix<float> sun;
     sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::kOrderYXZ);
     Logic()->sunMatrix = sun;

@@ -108,10 +108,7 @@ TEST_F(TerrainRenderTest, BoxesOnASlopeStandAtTheTerrainsHeight)
     mData.mGesMesh.AddTriangle({-1000, -10000, 0}, {10000, -10000, 5500}, {10000, 10000, 5500});
     mData.mGesMesh.AddTriangle({-1000, -10000, 0}, {10000, 10000, 5500}, {-1000, 10000, 0});
     // From 40 m south, 5 m up, looking north.
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(0.0f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-    eye.SetTranslationComponent(0.0f, 500.0f, 4000.0f);
-    Logic()->cameraMatrix = eye;
+    PlaceCameras(0.0f, 500.0f, 4000.0f);
     // A sun low in the south, behind the cameras: it lights the boxes' fronts.
     Logic()->SetSunPosition(-90, 0, 50);
     C3D_Object* low = Box(-800, 0x0000FF); // red, 1 m up the slope

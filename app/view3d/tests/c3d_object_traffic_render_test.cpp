@@ -70,13 +70,7 @@ protected:
     }
 
     // The cameras 2 m south of the origin and 2 m up, looking north and a little up.
-    void LookNorthFromTheSouth()
-    {
-        Vesk::Math::Matrix<float> eye;
-        eye.SetRotation(0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-        eye.SetTranslationComponent(0.0f, 200.0f, 200.0f);
-        Logic()->cameraMatrix = eye;
-    }
+    void LookNorthFromTheSouth() { PlaceCameras(0.1f, 200.0f, 200.0f); }
 
     CMvVerkzeichen* Sign(int number, const char* picture, double x)
     {

@@ -558,10 +558,7 @@ TEST_F(VehicleObjectTest, TheSceneShowsCarsTrailersAndAMotorcycleWhereTheTwoDSce
     CKesData data;
     SceneViews views;
     // Looking north from 16 m south of the scene's middle, 12 m up, 35 degrees down.
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.61086524f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-    eye.SetTranslationComponent(0.0f, 1200.0f, 1600.0f);
-    Logic()->cameraMatrix = eye;
+    PlaceCameras(-0.61086524f, 1200.0f, 1600.0f);
     Logic()->SetSunPosition(-55, 55, 50);
 
     CMvFzg* car = AddVehicle(views, data, 0, CKfzDaten::Pkw, MvPoint{100, -300}, 0.0,

@@ -11,6 +11,7 @@
 #include "app/view3d/tests/standard_scene.h"
 #include "app/view3d/vesk_logic.h"
 #include "app/view3d/vesk_logic_records.h"
+#include "engine/base/matrix.h"
 #include "engine/core/graph_root.h"
 #include "engine/host/engine.h"
 #include "platform/basilo/kes_data.h"
@@ -103,6 +104,15 @@ protected:
     }
 
     VeskLogic* Logic() { return static_cast<VeskLogic*>(mEngine3D.Main.GetLogic()); }
+    // Puts the cameras at (0, height, distance) in the engine's frame (y up, the document's y axis along -z), turned
+    // by `pitch` radians about the x axis (negative looks down).
+    void PlaceCameras(float pitch, float height, float distance)
+    {
+        Vesk::Math::Matrix<float> eye;
+        eye.SetRotation(pitch, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
+        eye.SetTranslationComponent(0.0f, height, distance);
+        Logic()->cameraMatrix = eye;
+    }
     Vesk::Core::Engine* Engine() { return static_cast<Vesk::Core::Engine*>(mHost->GetEngine()); }
     Vesk::Graph::INode* Find(const char* path) { return Engine()->GetGraphRoot()->FindNode(Vesk::String(path)); }
     VeskLogic::EntityItem* ItemOf(const ItemData* data)

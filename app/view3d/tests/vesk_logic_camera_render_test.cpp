@@ -60,10 +60,7 @@ TEST_F(CameraRenderTest, ASquareOnTheGroundIsDrawnSquareWhateverTheViewsShape)
     CopyStandardScene();
     ASSERT_TRUE(Open(200, 200));
     // 5 m straight above the square, looking down; the sun straight above.
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-1.5707964f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-    eye.SetTranslationComponent(0.0f, 501.0f, 0.0f);
-    Logic()->cameraMatrix = eye;
+    PlaceCameras(-1.5707964f, 501.0f, 0.0f);
     Logic()->SetSunPosition(-90, 90, 50);
     ItemData* square = CreateGroundSquare(200);
     ASSERT_NE(square, nullptr);

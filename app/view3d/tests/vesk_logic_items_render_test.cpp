@@ -50,10 +50,7 @@ TEST_F(ItemRenderTest, AVariantCarAndAStaticCarStandInTheStandardScene)
     ASSERT_TRUE(Open(320, 200));
 
     // The cameras 1.7 m above the ground looking slightly down along the document's y axis.
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.13962634f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-    eye.SetTranslationComponent(0.0f, 170.0f, 0.0f);
-    Logic()->cameraMatrix = eye;
+    PlaceCameras(-0.13962634f, 170.0f, 0.0f);
     // The sun 55 degrees high, shining towards the north-west.
     Logic()->SetSunPosition(-55, 55, 50);
     ItemData* variant = Create3DItem(mScene.Path("Standard3D/variant_pkw.veskpkg").c_str(), 1, nullptr);

@@ -58,10 +58,7 @@ TEST_F(SceneContentRenderTest, PicturesAreasOutlinesAndRoadsLieOnTheGround)
     ASSERT_TRUE(Open(320, 240));
     Logic()->SetDocumentData(nullptr, &mData);
     // From 25 m south of the document origin and 25 m up, looking north and down at 45 degrees.
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.7853982f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-    eye.SetTranslationComponent(0.0f, 2500.0f, 2500.0f);
-    Logic()->cameraMatrix = eye;
+    PlaceCameras(-0.7853982f, 2500.0f, 2500.0f);
     Logic()->SetSunPosition(-55, 55, 50);
 
     WriteHalvesPng(mScene.Path("halves.png"));
@@ -109,10 +106,7 @@ TEST_F(SceneContentRenderTest, ATurnedCutAndMirroredPictureLiesOnTheGroundAsSeen
     TestSupport::ScopedEnvironment runtime("XDG_RUNTIME_DIR", mScene.Path("run"));
     ASSERT_TRUE(Open(200, 200));
     Logic()->SetDocumentData(nullptr, &mData);
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-1.5707964f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-    eye.SetTranslationComponent(0.0f, 1300.0f, 0.0f);
-    Logic()->cameraMatrix = eye;
+    PlaceCameras(-1.5707964f, 1300.0f, 0.0f);
     Logic()->SetSunPosition(-90, 90, 50);
 
     WriteHalvesPng(mScene.Path("halves.png"), true);
@@ -141,10 +135,7 @@ TEST_F(SceneContentRenderTest, ALampsBulbShinesInANightScene)
     CopyStandardModel("PKW");
     ASSERT_TRUE(Open(320, 200));
     Logic()->SetDocumentData(nullptr, &mData);
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-    eye.SetTranslationComponent(0.0f, 250.0f, 400.0f);
-    Logic()->cameraMatrix = eye;
+    PlaceCameras(-0.1f, 250.0f, 400.0f);
     Logic()->SetSkyVisible(false);
     Logic()->SetNightSkyVisible(true);
     Logic()->SetSunPosition(-55, 55, 5); // a tenth of the sun's colours

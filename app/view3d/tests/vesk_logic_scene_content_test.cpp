@@ -126,13 +126,7 @@ protected:
     }
 
     // The camera above the document's origin, looking straight down, north (document y) up in the picture.
-    void LookDownFrom(float height)
-    {
-        Vesk::Math::Matrix<float> eye;
-        eye.SetRotation(-1.5707964f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-        eye.SetTranslationComponent(0.0f, height, 0.0f);
-        Logic()->cameraMatrix = eye;
-    }
+    void LookDownFrom(float height) { PlaceCameras(-1.5707964f, height, 0.0f); }
 };
 
 TEST_F(SceneContentTest, ANewObjectGetsItsSkeletonAndIsBuiltInTheSameTick)

@@ -24,13 +24,7 @@ class ShadowRenderTest : public RunningLogic
 {
 protected:
     // The cameras 3 m above the ground looking down at 20 degrees along the document's y axis.
-    void LookAlongTheGroundFromThreeMetres()
-    {
-        Vesk::Math::Matrix<float> eye;
-        eye.SetRotation(-0.34906585f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::kOrderZYX);
-        eye.SetTranslationComponent(0.0f, 300.0f, 0.0f);
-        Logic()->cameraMatrix = eye;
-    }
+    void LookAlongTheGroundFromThreeMetres() { PlaceCameras(-0.34906585f, 300.0f, 0.0f); }
 
     // A box of the given size standing on the ground around the item's origin, as the application computes such
     // meshes: eight corners, twelve triangles, the faces' corners in the order the item materials show.

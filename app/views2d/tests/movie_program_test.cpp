@@ -93,9 +93,7 @@ void MovieProgram::LayPath(int n, MvPoint from, MvPoint to)
 
 void MovieProgram::TearDown()
 {
-    TestSupport::CloseProgram(mApp.get(), mDoc);
-    mApp.reset();
-    TestSupport::TurnClockWhileBusy(nullptr, 0);
+    TestSupport::EndProgram(mApp, mDoc);
     View3D::SetObserver(nullptr);
 }
 } // namespace MovieTest

@@ -389,19 +389,25 @@ struct ChangeMembers
     void Change(double& v) { v += 0.5 + ++step; }
 };
 
-// The values of every stored member of the data: the vehicles' records, then the data's own members.
+// Shows the visitor every stored member of the data: the vehicles' records, then the data's own members.
+template <typename Visitor> void VisitStoredMembers(CKesData& d, Visitor& visit)
+{
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        d.KfzDat(n).VisitMembers(visit);
+        d.WZDat(n).VisitMembers([&](auto& m, int since) { visit(m, since); });
+        d.WZRechDat(n).VisitMembers([&](auto& m, int since) { visit(m, since); });
+        d.UPa(n).VisitMembers([&](auto& m, int since) { visit(m, since); });
+    }
+    d.VisitMembers(visit);
+}
+
+// The values of every stored member of the data, in the order VisitStoredMembers shows them.
 std::vector<std::string> StoredValues(CKesData& d)
 {
     std::vector<std::string> values;
     DumpMembers dump{values};
-    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
-    {
-        d.KfzDat(n).VisitMembers(dump);
-        d.WZDat(n).VisitMembers([&](auto& m, int since) { dump(m, since); });
-        d.WZRechDat(n).VisitMembers([&](auto& m, int since) { dump(m, since); });
-        d.UPa(n).VisitMembers([&](auto& m, int since) { dump(m, since); });
-    }
-    d.VisitMembers(dump);
+    VisitStoredMembers(d, dump);
     return values;
 }
 
@@ -411,14 +417,7 @@ TEST(KesData, EveryListedMemberMovedOffItsDefaultSurvivesARoundTrip)
 {
     CKesData written;
     ChangeMembers change;
-    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
-    {
-        written.KfzDat(n).VisitMembers(change);
-        written.WZDat(n).VisitMembers([&](auto& m, int since) { change(m, since); });
-        written.WZRechDat(n).VisitMembers([&](auto& m, int since) { change(m, since); });
-        written.UPa(n).VisitMembers([&](auto& m, int since) { change(m, since); });
-    }
-    written.VisitMembers(change);
+    VisitStoredMembers(written, change);
     CKesData defaults;
     const std::vector<std::string> expected = StoredValues(written);
     const std::vector<std::string> untouched = StoredValues(defaults);
@@ -694,6 +693,28 @@ HWND MakeWindow()
     return CreateWindowExA(0, "KesDataTestWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
 }
 
+// Two counting windows registered, in this order, for the broadcasts of a case's data, with what was received so far
+// forgotten; the windows go with the object.
+struct BroadcastReceivers
+{
+    explicit BroadcastReceivers(CKesData& data)
+    {
+        gReceived.clear();
+        data.RegisterBroadcastWnd(first);
+        data.RegisterBroadcastWnd(second);
+    }
+    ~BroadcastReceivers()
+    {
+        DestroyWindow(first);
+        DestroyWindow(second);
+    }
+    BroadcastReceivers(const BroadcastReceivers&) = delete;
+    BroadcastReceivers& operator=(const BroadcastReceivers&) = delete;
+
+    HWND first = MakeWindow();
+    HWND second = MakeWindow();
+};
+
 void PumpMessages()
 {
     MSG msg;
@@ -705,13 +726,10 @@ void PumpMessages()
 
 TEST(KesDataBroadcast, ReachesEveryRegisteredWindowButTheSender)
 {
-    gReceived.clear();
     CKesData data;
-    HWND a = MakeWindow();
-    HWND b = MakeWindow();
+    const BroadcastReceivers receivers(data);
+    const auto& [a, b] = receivers;
     HWND c = MakeWindow();
-    data.RegisterBroadcastWnd(a);
-    data.RegisterBroadcastWnd(b);
     data.RegisterBroadcastWnd(b);
     data.RegisterBroadcastWnd(c);
     EXPECT_EQ(data.GetBroadcastList().size(), 3u);
@@ -731,18 +749,13 @@ TEST(KesDataBroadcast, ReachesEveryRegisteredWindowButTheSender)
     ASSERT_EQ(gReceived.size(), 1u);
     EXPECT_EQ(gReceived[0].hWnd, b);
     EXPECT_EQ(gReceived[0].msg, UM_UPA_CHANGED);
-    DestroyWindow(a);
-    DestroyWindow(b);
 }
 
 TEST(KesDataBroadcast, AWindowLeavingDuringABroadcastGetsNothingMore)
 {
-    gReceived.clear();
     CKesData data;
-    HWND a = MakeWindow();
-    HWND b = MakeWindow();
-    data.RegisterBroadcastWnd(a);
-    data.RegisterBroadcastWnd(b);
+    const BroadcastReceivers receivers(data);
+    const auto& [a, b] = receivers;
     gDataOfReceiver = &data;
     gUnregisterOnReceive = b; // the first receiver closes the second window's registration
     data.SendBroadcastMessage(UM_SAVE_BEGIN, 0, 0, HWND(nullptr));
@@ -750,18 +763,13 @@ TEST(KesDataBroadcast, AWindowLeavingDuringABroadcastGetsNothingMore)
     gUnregisterOnReceive = nullptr;
     ASSERT_EQ(gReceived.size(), 1u);
     EXPECT_EQ(gReceived[0].hWnd, a);
-    DestroyWindow(a);
-    DestroyWindow(b);
 }
 
 TEST(KesDataBroadcast, TransfersMarkModifiedAndBroadcastAsAsked)
 {
-    gReceived.clear();
     CKesData data;
-    HWND view = MakeWindow();
-    HWND dialog = MakeWindow();
-    data.RegisterBroadcastWnd(view);
-    data.RegisterBroadcastWnd(dialog);
+    const BroadcastReceivers receivers(data);
+    const auto& [view, dialog] = receivers;
 
     CKfzDaten kfz;
     kfz.mLaenge = 5.2;
@@ -792,8 +800,6 @@ TEST(KesDataBroadcast, TransfersMarkModifiedAndBroadcastAsAsked)
     EXPECT_EQ(data.WZDat(15).DatenVorhanden(0), 1);
     EXPECT_FALSE(data.IsModified());
     EXPECT_EQ(gReceived.size(), 2u);
-    DestroyWindow(view);
-    DestroyWindow(dialog);
 }
 } // namespace
 
@@ -822,12 +828,9 @@ TEST(Koord, TimeBoundsCoverTheShiftedDataOfTheVehiclesSwitchedOn)
 
 TEST(Koord, FillDataMovesTheCurrentTimeAndAnnouncesIt)
 {
-    gReceived.clear();
     CKesData data;
-    HWND view = MakeWindow();
-    HWND frame = MakeWindow();
-    data.RegisterBroadcastWnd(view);
-    data.RegisterBroadcastWnd(frame);
+    const BroadcastReceivers receivers(data);
+    const auto& [view, frame] = receivers;
     data.WZDat(0).mStartZeit = 3.0;
     data.WZDat(0).SetPhase(0, 1, 36.0, 0.0, 4.0); // 10 m/s from path 0
 
@@ -842,7 +845,5 @@ TEST(Koord, FillDataMovesTheCurrentTimeAndAnnouncesIt)
     EXPECT_DOUBLE_EQ(data.m_Koord.GetWeg(3), 42.0);
     EXPECT_DOUBLE_EQ(data.m_Koord.GetWeg(0), 20.0);
     EXPECT_EQ(gReceived.size(), 3u);
-    DestroyWindow(view);
-    DestroyWindow(frame);
 }
 } // namespace

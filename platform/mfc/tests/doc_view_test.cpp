@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 TEST_F(DocViewProgram, NewDocumentGetsFrameViewAndInitialUpdate)
 {
@@ -674,16 +676,27 @@ TEST_F(DocViewProgram, AcceleratorsTurnKeysIntoCommands)
     frame->DestroyWindow();
 }
 
+namespace
+{
+// Registers a template of 400 x 30 with these controls and creates the bar from it at the bottom of the frame.
+bool CreateBottomBar(CDialogBar& bar, CFrameWnd* frame, UINT templateId, std::vector<AfxDlgItem> items, UINT barId)
+{
+    AfxDlgTemplate dialog;
+    dialog.rect = CRect(0, 0, 400, 30);
+    dialog.items = std::move(items);
+    AfxSetDialogTemplate(templateId, dialog);
+    return bar.Create(frame, templateId, CBRS_BOTTOM, barId) != FALSE;
+}
+} // namespace
+
 TEST_F(DocViewProgram, DialogBarControlsFollowCommandHandlers)
 {
-    AfxDlgTemplate bar;
-    bar.rect = CRect(0, 0, 400, 30);
-    bar.items = {{ID_TO_MAIN, WC_BUTTON, BS_PUSHBUTTON, "main", CRect(0, 0, 40, 20)},
-                 {ID_UNHANDLED, WC_BUTTON, BS_PUSHBUTTON, "none", CRect(50, 0, 90, 20)},
-                 {IDC_NAME, WC_EDIT, 0, "", CRect(100, 0, 200, 20)}};
-    AfxSetDialogTemplate(593, bar);
     CDialogBar dialogBar;
-    ASSERT_TRUE(dialogBar.Create(mMain, 593, CBRS_BOTTOM, 598));
+    ASSERT_TRUE(CreateBottomBar(dialogBar, mMain, 593,
+                                {{ID_TO_MAIN, WC_BUTTON, BS_PUSHBUTTON, "main", CRect(0, 0, 40, 20)},
+                                 {ID_UNHANDLED, WC_BUTTON, BS_PUSHBUTTON, "none", CRect(50, 0, 90, 20)},
+                                 {IDC_NAME, WC_EDIT, 0, "", CRect(100, 0, 200, 20)}},
+                                598));
     mApp->PumpMessages();
     EXPECT_TRUE(dialogBar.GetDlgItem(ID_TO_MAIN)->IsWindowEnabled());
     EXPECT_FALSE(dialogBar.GetDlgItem(ID_UNHANDLED)->IsWindowEnabled());
@@ -721,14 +734,12 @@ bool Marked(const std::vector<HWND>& changes, HWND hwnd)
 // state marks nothing, while a changed text, state, size or an invalidated window is marked.
 TEST_F(DocViewProgram, OnlyWindowsThatLookDifferentAreMarkedForTheScreen)
 {
-    AfxDlgTemplate bar;
-    bar.rect = CRect(0, 0, 400, 30);
-    bar.items = {{ID_TO_MAIN, WC_BUTTON, BS_PUSHBUTTON, "main", CRect(0, 0, 40, 20)},
-                 {ID_CHECKED, WC_BUTTON, BS_AUTOCHECKBOX, "checked", CRect(50, 0, 90, 20)},
-                 {IDC_NAME, WC_EDIT, 0, "", CRect(100, 0, 200, 20)}};
-    AfxSetDialogTemplate(594, bar);
     CDialogBar dialogBar;
-    ASSERT_TRUE(dialogBar.Create(mMain, 594, CBRS_BOTTOM, 599));
+    ASSERT_TRUE(CreateBottomBar(dialogBar, mMain, 594,
+                                {{ID_TO_MAIN, WC_BUTTON, BS_PUSHBUTTON, "main", CRect(0, 0, 40, 20)},
+                                 {ID_CHECKED, WC_BUTTON, BS_AUTOCHECKBOX, "checked", CRect(50, 0, 90, 20)},
+                                 {IDC_NAME, WC_EDIT, 0, "", CRect(100, 0, 200, 20)}},
+                                599));
     ASSERT_NE(NewDocument(), nullptr);
     mApp->PumpMessages();
     CMarksOnlyScreen screen;

@@ -74,6 +74,19 @@ protected:
     }
     // The person's actions in the next dialogs that come up, in order.
     static void Person(std::function<void(CDialog&)> act) { CAfxQuestions::Get().PushDialogScript(0, std::move(act)); }
+    // Asks for a case to open, as the program does, starting in the test's folder: the dialog's answer, and the path
+    // picked in `path`.
+    INT_PTR AskForCase(CString* path = nullptr)
+    {
+        CFileDialog dialog(TRUE, "kes", nullptr, OFN_FILEMUSTEXIST, kFilter, mMain);
+        dialog.m_ofn.lpstrInitialDir = mFolder.Path().c_str();
+        const INT_PTR answer = dialog.DoModal();
+        if (path != nullptr)
+        {
+            *path = dialog.GetPathName();
+        }
+        return answer;
+    }
 
     TestSupport::TemporaryFolder mFolder{"kes-screen-dialogs"};
 };
@@ -116,10 +129,9 @@ TEST_F(ScreenDialogs, AFileIsOpenedByTypingItsNameOrPickingItFromTheList)
             AfxUserTypeText("Kreuzung");
             AfxUserPressKey(VK_RETURN);
         });
-    CFileDialog typed(TRUE, "kes", nullptr, OFN_FILEMUSTEXIST, kFilter, mMain);
-    typed.m_ofn.lpstrInitialDir = mFolder.Path().c_str();
-    ASSERT_EQ(typed.DoModal(), IDOK);
-    EXPECT_EQ(typed.GetPathName(), mFolder.Path("Kreuzung.kes").c_str());
+    CString typed;
+    ASSERT_EQ(AskForCase(&typed), IDOK);
+    EXPECT_EQ(typed, mFolder.Path("Kreuzung.kes").c_str());
 
     // With the keys: back from the name field into the list, down to the file (its name goes into the name field),
     // Enter.
@@ -131,10 +143,9 @@ TEST_F(ScreenDialogs, AFileIsOpenedByTypingItsNameOrPickingItFromTheList)
             EXPECT_EQ(TextOf(d, 0x0481), "Kreuzung.kes");
             AfxUserPressKey(VK_RETURN);
         });
-    CFileDialog picked(TRUE, "kes", nullptr, OFN_FILEMUSTEXIST, kFilter, mMain);
-    picked.m_ofn.lpstrInitialDir = mFolder.Path().c_str();
-    ASSERT_EQ(picked.DoModal(), IDOK);
-    EXPECT_EQ(picked.GetPathName(), mFolder.Path("Kreuzung.kes").c_str());
+    CString picked;
+    ASSERT_EQ(AskForCase(&picked), IDOK);
+    EXPECT_EQ(picked, mFolder.Path("Kreuzung.kes").c_str());
 }
 
 TEST_F(ScreenDialogs, FoldersAreEnteredAndTheFilterOfTheCallCanBeChanged)
@@ -158,10 +169,9 @@ TEST_F(ScreenDialogs, FoldersAreEnteredAndTheFilterOfTheCallCanBeChanged)
             AfxUserTypeText((mFolder.Path("notes.txt")).c_str());
             AfxUserPressKey(VK_RETURN);
         });
-    CFileDialog dialog(TRUE, "kes", nullptr, OFN_FILEMUSTEXIST, kFilter, mMain);
-    dialog.m_ofn.lpstrInitialDir = mFolder.Path().c_str();
-    ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.GetPathName(), mFolder.Path("notes.txt").c_str());
+    CString picked;
+    ASSERT_EQ(AskForCase(&picked), IDOK);
+    EXPECT_EQ(picked, mFolder.Path("notes.txt").c_str());
 }
 
 TEST_F(ScreenDialogs, ANameThatIsNotThereOrAlreadyThereAsksFirst)
@@ -176,9 +186,7 @@ TEST_F(ScreenDialogs, ANameThatIsNotThereOrAlreadyThereAsksFirst)
             AfxUserPressKey(VK_ESCAPE);
         });
     Person([](CDialog&) { AfxUserPressKey(VK_RETURN); });
-    CFileDialog missing(TRUE, "kes", nullptr, OFN_FILEMUSTEXIST, kFilter, mMain);
-    missing.m_ofn.lpstrInitialDir = mFolder.Path().c_str();
-    EXPECT_EQ(missing.DoModal(), IDCANCEL);
+    EXPECT_EQ(AskForCase(), IDCANCEL);
     const auto asked = CAfxQuestions::Get().TakeRecords();
     ASSERT_GE(asked.size(), 2u);
     EXPECT_EQ(asked.front().text, "dialog " + std::to_string(0x7F03)) << "the message came first";

@@ -1,5 +1,6 @@
 #include "test_program.h"
 
+#include "testing/desktop/view_program.h"
 #include "testing/temporary_folder.h"
 #include <cerrno>
 #include <map>
@@ -139,16 +140,8 @@ END_MESSAGE_MAP()
 
 BOOL CTestApp::InitInstance()
 {
-    AddDocTemplate(
-        new CMultiDocTemplate(IDR_TEST, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild), RUNTIME_CLASS(CTestView)));
-    auto* main = new CTestMain;
-    if (!main->LoadFrame(IDR_TEST))
-    {
-        return FALSE;
-    }
-    m_pMainWnd = main;
-    main->ShowWindow(SW_SHOW);
-    return TRUE;
+    return TestSupport::StartViewProgram(*this, IDR_TEST, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild),
+                                         RUNTIME_CLASS(CTestView), new CTestMain);
 }
 
 BEGIN_MESSAGE_MAP(CTestDialog, CDialog)
