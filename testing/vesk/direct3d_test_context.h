@@ -17,6 +17,7 @@
 #include "engine/video/i_light.h"
 #include "engine/video/i_material.h"
 #include "engine/video/i_object.h"
+#include "engine/video/i_program.h"
 #include "engine/video/i_shader.h"
 #include "engine/video/i_vertex_buffer.h"
 #include "engine/video/i_vertices.h"
@@ -145,6 +146,16 @@ public:
         vertices->AddVertexBuffer(buffer);
         EXPECT_TRUE(vertices->GetObjectInterface()->Init());
         return vertices;
+    }
+    // Something to draw with: a material over the back end's fixed program, both initialised.
+    Video::IMaterial* MakeFixedMaterial()
+    {
+        auto* program = Create<Video::IProgram>("FixedProgram");
+        EXPECT_TRUE(program->GetObjectInterface()->Init());
+        auto* material = Create<Video::IMaterial>("Material");
+        material->SetProgram(program);
+        EXPECT_TRUE(material->GetObjectInterface()->Init());
+        return material;
     }
     // A view and its camera over the frame buffer (the back buffer for null), both width x height pixels.
     Video::ICamera* MakeCamera(Video::IFrameBuffer* frameBuffer, SInt32 width, SInt32 height)
