@@ -9,7 +9,6 @@
 #include "engine/base/thread.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_platform_configuration.h"
-#include "engine/core/i_video_interface.h"
 #include "engine/core/linked_configurations.h"
 #include "engine/imaging/video_stream.h"
 #include "engine/video/i_camera.h"
@@ -23,6 +22,7 @@
 #include "engine/video/i_vertices.h"
 #include "platform/d3d/call_log.h"
 #include "testing/captured_output.h"
+#include "testing/vesk/recording_video_interface.h"
 
 #include <gtest/gtest.h>
 
@@ -35,24 +35,6 @@
 
 namespace Vesk::Testing
 {
-// The host's video interface of a test: the native device pointer it was given, render thread only.
-class RecordingVideoInterface final : public IVideoInterface
-{
-public:
-    explicit RecordingVideoInterface(void* nativeDevice) : mNativeDevice(nativeDevice) {}
-    Bool IsAnyThreadAllowed() const override { return false; }
-    void* GetNativeDevice() const override { return mNativeDevice; }
-    Bool ActivateRenderContext() override { return true; }
-    Bool DeactivateRenderContext() override { return true; }
-    Bool ActivateLoaderContext() override { return true; }
-    Bool DeactivateLoaderContext() override { return true; }
-    Bool BeginWindowTarget() override { return true; }
-    Bool EndWindowTarget() override { return true; }
-
-private:
-    void* mNativeDevice;
-};
-
 // A decoded stream of the format and size, with the whole mip chain when asked; its first level starts with the
 // given bytes.
 inline std::unique_ptr<Util::VideoStream> MakeVideoStream(IEnums::PixelFormat format, UInt32 width, UInt32 height,
