@@ -9,7 +9,6 @@
 #include "engine/base/thread.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_platform_configuration.h"
-#include "engine/core/i_video_interface.h"
 #include "engine/core/linked_configurations.h"
 #include "engine/imaging/video_stream.h"
 #include "engine/video/i_camera.h"
@@ -17,11 +16,13 @@
 #include "engine/video/i_light.h"
 #include "engine/video/i_material.h"
 #include "engine/video/i_object.h"
+#include "engine/video/i_program.h"
 #include "engine/video/i_shader.h"
 #include "engine/video/i_vertex_buffer.h"
 #include "engine/video/i_vertices.h"
 #include "platform/d3d/call_log.h"
 #include "testing/captured_output.h"
+#include "testing/vesk/recording_video_interface.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +35,6 @@
 
 namespace Vesk::Testing
 {
-// The host's video interface of a test: the native device pointer it was given, render thread only.
-class RecordingVideoInterface final : public IVideoInterface
-{
-public:
-    explicit RecordingVideoInterface(void* nativeDevice) : mNativeDevice(nativeDevice) {}
-    Bool IsAnyThreadAllowed() const override { return false; }
-    void* GetNativeDevice() const override { return mNativeDevice; }
-    Bool ActivateRenderContext() override { return true; }
-    Bool DeactivateRenderContext() override { return true; }
-    Bool ActivateLoaderContext() override { return true; }
-    Bool DeactivateLoaderContext() override { return true; }
-    Bool BeginWindowTarget() override { return true; }
-    Bool EndWindowTarget() override { return true; }
-
-private:
-    void* mNativeDevice;
-};
-
 // A decoded stream of the format and size, with the whole mip chain when asked; its first level starts with the
 // given bytes.
 inline std::unique_ptr<Util::VideoStream> MakeVideoStream(IEnums::PixelFormat format, UInt32 width, UInt32 height,
@@ -145,6 +128,16 @@ public:
         vertices->AddVertexBuffer(buffer);
         EXPECT_TRUE(vertices->GetObjectInterface()->Init());
         return vertices;
+    }
+    // Something to draw with: a material over the back end's fixed program, both initialised.
+    Video::IMaterial* MakeFixedMaterial()
+    {
+        auto* program = Create<Video::IProgram>("FixedProgram");
+        EXPECT_TRUE(program->GetObjectInterface()->Init());
+        auto* material = Create<Video::IMaterial>("Material");
+        material->SetProgram(program);
+        EXPECT_TRUE(material->GetObjectInterface()->Init());
+        return material;
     }
     // A view and its camera over the frame buffer (the back buffer for null), both width x height pixels.
     Video::ICamera* MakeCamera(Video::IFrameBuffer* frameBuffer, SInt32 width, SInt32 height)

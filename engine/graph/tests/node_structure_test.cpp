@@ -37,6 +37,30 @@ protected:
             mEnvironment.mFactory->DestroyNode(copy);
         }
     }
+    // Runs the action inside a root pass: in the logic step of a node the root holds for one frame.
+    void RunInsideALogicPass(std::function<void()> action)
+    {
+        struct Probe : Node
+        {
+            using Node::Node;
+            std::function<void()> mAction;
+
+        protected:
+            Bool ProcessLogicSelf(IProcessLogicTracker*) override
+            {
+                mAction();
+                return true;
+            }
+        };
+        Probe* probe = new Probe(mEnvironment.mFactory);
+        probe->mAction = std::move(action);
+        mEnvironment.mRoot->InitGraph(probe, mEnvironment.mRoot->GetRootNode(), -1, false);
+        probe->SetPendingFlags(NodeFlag::kForceLogic);
+        mEnvironment.RunFrame();
+        mEnvironment.mRoot->DeInitGraph(probe, false);
+        INode* copy = probe;
+        mEnvironment.mFactory->DestroyGraph(copy);
+    }
     // The ids of a list of nodes, joined by blanks.
     static std::string Ids(const Array<INode*>& nodes)
     {
@@ -161,37 +185,15 @@ TEST_F(NodeStructureTest, AnInitialisedNodeRefusesChangesWhileARootPassRuns)
     Node* child = Make("Node", "c");
     parent->SetInitialized(true);
     // A node asks its factory's root; the root is busy for the duration of a pass.
-    struct Probe : Node
-    {
-        using Node::Node;
-        Node* mParent = nullptr;
-        Node* mChild = nullptr;
-        std::string mPrinted;
-        Bool mAdded = true;
-
-    protected:
-        Bool ProcessLogicSelf(IProcessLogicTracker*) override
-        {
-            mPrinted = PrintedToStderr([this] { mAdded = mParent->AddChild(mChild); });
-            return true;
-        }
-    };
-    Probe* probe = new Probe(mEnvironment.mFactory);
-    probe->SetId(String("probe"));
-    probe->mParent = parent;
-    probe->mChild = child;
-    mEnvironment.mRoot->InitGraph(probe, mEnvironment.mRoot->GetRootNode(), -1, false);
-    probe->SetPendingFlags(NodeFlag::kForceLogic);
-    mEnvironment.RunFrame();
-    EXPECT_FALSE(probe->mAdded);
-    EXPECT_EQ(Messages(probe->mPrinted), std::vector<std::string>{"ID=busy, Not allowed."});
+    Bool added = true;
+    std::string printed;
+    RunInsideALogicPass([&] { printed = PrintedToStderr([&] { added = parent->AddChild(child); }); });
+    EXPECT_FALSE(added);
+    EXPECT_EQ(Messages(printed), std::vector<std::string>{"ID=busy, Not allowed."});
     EXPECT_EQ(parent->GetNumberOfChildren(), 0u);
     // Idle again, the change goes through.
     EXPECT_TRUE(parent->AddChild(child));
     parent->SetInitialized(false);
-    mEnvironment.mRoot->DeInitGraph(probe, false);
-    INode* copy = probe;
-    mEnvironment.mFactory->DestroyGraph(copy);
 }
 
 TEST_F(NodeStructureTest, AChildThatRefusesItsSideLeavesTheLinkAsItWas)
@@ -204,34 +206,19 @@ TEST_F(NodeStructureTest, AChildThatRefusesItsSideLeavesTheLinkAsItWas)
     parent->AddChild(kept);
     kept->SetInitialized(true);
     added->SetInitialized(true);
-    struct Probe : Node
-    {
-        using Node::Node;
-        std::function<void()> mAction;
-
-    protected:
-        Bool ProcessLogicSelf(IProcessLogicTracker*) override
-        {
-            mAction();
-            return true;
-        }
-    };
-    Probe* probe = new Probe(mEnvironment.mFactory);
     Bool addedLink = true;
     INode* removed = kept;
     std::string printed;
-    probe->mAction = [&]
-    {
-        printed = PrintedToStderr(
-            [&]
-            {
-                addedLink = parent->AddChild(added);
-                removed = parent->RemoveChild(kept);
-            });
-    };
-    mEnvironment.mRoot->InitGraph(probe, mEnvironment.mRoot->GetRootNode(), -1, false);
-    probe->SetPendingFlags(NodeFlag::kForceLogic);
-    mEnvironment.RunFrame();
+    RunInsideALogicPass(
+        [&]
+        {
+            printed = PrintedToStderr(
+                [&]
+                {
+                    addedLink = parent->AddChild(added);
+                    removed = parent->RemoveChild(kept);
+                });
+        });
     EXPECT_FALSE(addedLink);
     EXPECT_EQ(removed, nullptr);
     EXPECT_EQ(Messages(printed), (std::vector<std::string>{"ID=added, Not allowed.", "ID=kept, Not allowed."}));
@@ -240,9 +227,6 @@ TEST_F(NodeStructureTest, AChildThatRefusesItsSideLeavesTheLinkAsItWas)
     EXPECT_EQ(added->GetNumberOfParents(), 0u);
     kept->SetInitialized(false);
     added->SetInitialized(false);
-    mEnvironment.mRoot->DeInitGraph(probe, false);
-    INode* copy = probe;
-    mEnvironment.mFactory->DestroyGraph(copy);
 }
 
 TEST_F(NodeStructureTest, SwappingFlagsAreFixedOnceInitialised)

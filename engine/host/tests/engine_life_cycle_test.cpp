@@ -80,14 +80,10 @@ TEST_F(LifeCycleTest, OperationsOutOfOrderAnswerAsTheStateMachineSays)
 
 using Log = std::vector<std::string>;
 
-// An add-on that writes each call, with its name, into a log it shares; its Configure answers as it is told.
-class LoggingAddon final : public IAddon
+// The calls an application and an add-on both answer, each written as "<name> <call>" into a log they share.
+template <class Base> class LoggedCalls : public Base
 {
 public:
-    LoggingAddon(const char* name, Log& log, Bool configures = true) : mName(name), mLog(log), mConfigures(configures)
-    {
-    }
-    Bool Configure(IEngineConfiguration*, IFileInterface*) override { return Note("Configure") && mConfigures; }
     Bool RegisterCustomFactoryClasses(IAppFactoryRegistry*) override { return Note("RegisterFactories"); }
     Bool UnregisterCustomFactoryClasses(IAppFactoryRegistry*) override { return Note("UnregisterFactories"); }
     Bool RegisterCustomModuleClasses(IAppModuleRegistry*) override { return Note("RegisterModules"); }
@@ -95,25 +91,40 @@ public:
     Bool Init(const IAppState*) override { return Note("Init"); }
     Bool DeInit(const IAppState*) override { return Note("DeInit"); }
 
-private:
+protected:
+    LoggedCalls(const char* name, Log& log) : mName(name), mLog(log) {}
     Bool Note(const char* call)
     {
         mLog.push_back(mName + " " + call);
         return true;
     }
+
+private:
     std::string mName;
     Log& mLog;
+};
+
+// An add-on that logs its calls under its name; its Configure answers as it is told.
+class LoggingAddon final : public LoggedCalls<IAddon>
+{
+public:
+    LoggingAddon(const char* name, Log& log, Bool configures = true) : LoggedCalls(name, log), mConfigures(configures)
+    {
+    }
+    Bool Configure(IEngineConfiguration*, IFileInterface*) override { return Note("Configure") && mConfigures; }
+
+private:
     Bool mConfigures;
 };
 
-// An application that registers its add-ons and writes its own calls into their log.
-class AddonApp final : public App::AppBase
+// An application that registers its add-ons and logs its own calls under "app".
+class AddonApp final : public LoggedCalls<App::AppBase>
 {
 public:
-    explicit AddonApp(Log& log) : mLog(log) {}
+    explicit AddonApp(Log& log) : LoggedCalls("app", log) {}
     Bool RegisterCustomAddonClasses(IAppAddonRegistry* registry) override
     {
-        mLog.push_back("app RegisterAddons");
+        Note("RegisterAddons");
         for (const SharedPointer<IAddon>& addon : mAddons)
         {
             registry->AddAddon(addon);
@@ -122,29 +133,15 @@ public:
     }
     Bool UnregisterCustomAddonClasses(IAppAddonRegistry* registry) override
     {
-        mLog.push_back("app UnregisterAddons");
+        Note("UnregisterAddons");
         for (const SharedPointer<IAddon>& addon : mAddons)
         {
             registry->RemoveAddon(addon);
         }
         return true;
     }
-    Bool RegisterCustomFactoryClasses(IAppFactoryRegistry*) override { return Note("RegisterFactories"); }
-    Bool UnregisterCustomFactoryClasses(IAppFactoryRegistry*) override { return Note("UnregisterFactories"); }
-    Bool RegisterCustomModuleClasses(IAppModuleRegistry*) override { return Note("RegisterModules"); }
-    Bool UnregisterCustomModuleClasses(IAppModuleRegistry*) override { return Note("UnregisterModules"); }
-    Bool Init(const IAppState*) override { return Note("Init"); }
-    Bool DeInit(const IAppState*) override { return Note("DeInit"); }
 
     std::vector<SharedPointer<IAddon>> mAddons;
-
-private:
-    Bool Note(const char* call)
-    {
-        mLog.push_back(std::string("app ") + call);
-        return true;
-    }
-    Log& mLog;
 };
 
 // The application and its add-ons are called at the points of the life cycle the application interface names: the

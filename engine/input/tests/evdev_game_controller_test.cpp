@@ -55,44 +55,67 @@ UInt32 ButtonCode(Button button)
     return static_cast<UInt32>(button);
 }
 
+// A pad device and the reader that feeds it through the standard mappings of PadRanges.
+struct MappedPad
+{
+    GameControllerDevice device{String("pad"), 1};
+    EvdevGameController reader{&device};
+    const Bool mapped = reader.SetStandardMappings(PadRanges());
+};
+
+// The two ends of a pipe made with the flags of pipe2, closed with it.
+struct Pipe
+{
+    explicit Pipe(int flags) : made(pipe2(ends, flags) == 0) {}
+    ~Pipe()
+    {
+        if (made)
+        {
+            close(ends[0]);
+            close(ends[1]);
+        }
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    int ends[2] = {-1, -1};
+    const Bool made;
+};
+
 TEST(EvdevGameControllerTest, StandardMappingsDeclareThePad)
 {
-    GameControllerDevice device(String("pad"), 1);
-    EvdevGameController reader(&device);
-    ASSERT_TRUE(reader.SetStandardMappings(PadRanges()));
-    EXPECT_TRUE(device.IsControlAvailable(static_cast<UInt32>(Control::LEFT_STICK)));
-    EXPECT_TRUE(device.IsControlAvailable(static_cast<UInt32>(Control::RIGHT_STICK)));
-    EXPECT_TRUE(device.IsControlAvailable(static_cast<UInt32>(Control::SHOULDER_L2)));
+    MappedPad pad;
+    ASSERT_TRUE(pad.mapped);
+    EXPECT_TRUE(pad.device.IsControlAvailable(static_cast<UInt32>(Control::LEFT_STICK)));
+    EXPECT_TRUE(pad.device.IsControlAvailable(static_cast<UInt32>(Control::RIGHT_STICK)));
+    EXPECT_TRUE(pad.device.IsControlAvailable(static_cast<UInt32>(Control::SHOULDER_L2)));
     // A shoulder whose flat zone covers its whole range has nothing to report.
-    EXPECT_FALSE(device.IsControlAvailable(static_cast<UInt32>(Control::SHOULDER_R2)));
-    EXPECT_TRUE(device.IsControlAvailable(static_cast<UInt32>(Control::DPAD)));
+    EXPECT_FALSE(pad.device.IsControlAvailable(static_cast<UInt32>(Control::SHOULDER_R2)));
+    EXPECT_TRUE(pad.device.IsControlAvailable(static_cast<UInt32>(Control::DPAD)));
     for (Button button : {Button::A, Button::B, Button::X, Button::Y, Button::L1, Button::R2, Button::SELECT,
                           Button::START, Button::HOME, Button::RIGHT_STICK, Button::DPAD_LEFT})
     {
-        EXPECT_TRUE(device.IsButtonAvailable(ButtonCode(button))) << ButtonCode(button);
+        EXPECT_TRUE(pad.device.IsButtonAvailable(ButtonCode(button))) << ButtonCode(button);
     }
-    EXPECT_FALSE(device.IsButtonAvailable(ButtonCode(Button::AUXILIARY_0)));
+    EXPECT_FALSE(pad.device.IsButtonAvailable(ButtonCode(Button::AUXILIARY_0)));
     // A device that is no evdev node is refused.
     Array<EvdevGameController::AxisRange> ranges;
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    EXPECT_FALSE(reader.ReadDevice(pipeEnds[0], ranges));
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
+    Pipe pipe(0);
+    ASSERT_TRUE(pipe.made);
+    EXPECT_FALSE(pad.reader.ReadDevice(pipe.ends[0], ranges));
 }
 
 TEST(EvdevGameControllerTest, RecordedStreamStepByStep)
 {
-    GameControllerDevice device(String("pad"), 1);
-    EvdevGameController reader(&device);
-    ASSERT_TRUE(reader.SetStandardMappings(PadRanges()));
+    MappedPad pad;
+    ASSERT_TRUE(pad.mapped);
     // The first report is the mapping's baseline: the resting pad.
     for (const input_event& event :
          {Event(EV_ABS, ABS_X, 128), Event(EV_ABS, ABS_Y, 128), Event(EV_ABS, ABS_Z, 0), Event(EV_SYN, SYN_REPORT, 0)})
     {
-        reader.HandleEvent(event);
+        pad.reader.HandleEvent(event);
     }
-    device.Update();
+    pad.device.Update();
 
     struct Step
     {
@@ -172,22 +195,23 @@ TEST(EvdevGameControllerTest, RecordedStreamStepByStep)
                              {
                                  for (const input_event& event : s.events)
                                  {
-                                     reader.HandleEvent(event);
+                                     pad.reader.HandleEvent(event);
                                  }
-                                 device.Update();
+                                 pad.device.Update();
                                  Float x = 9.0f;
                                  Float y = 9.0f;
                                  Float l2 = 9.0f;
-                                 ASSERT_TRUE(device.GetStickValues(x, y, static_cast<UInt32>(Control::LEFT_STICK)));
-                                 ASSERT_TRUE(device.GetShoulderValue(l2, static_cast<UInt32>(Control::SHOULDER_L2)));
+                                 ASSERT_TRUE(pad.device.GetStickValues(x, y, static_cast<UInt32>(Control::LEFT_STICK)));
+                                 ASSERT_TRUE(
+                                     pad.device.GetShoulderValue(l2, static_cast<UInt32>(Control::SHOULDER_L2)));
                                  EXPECT_FLOAT_EQ(x, s.x);
                                  EXPECT_FLOAT_EQ(y, s.y);
                                  EXPECT_FLOAT_EQ(l2, s.l2);
-                                 EXPECT_EQ(device.IsButtonDown(ButtonCode(Button::A)), s.a);
-                                 EXPECT_EQ(device.IsButtonDown(ButtonCode(Button::DPAD_UP)), s.up);
-                                 EXPECT_EQ(device.IsButtonDown(ButtonCode(Button::DPAD_RIGHT)), s.right);
-                                 EXPECT_EQ(device.IsButtonDown(ButtonCode(Button::DPAD_DOWN)), s.down);
-                                 EXPECT_EQ(device.IsButtonDown(ButtonCode(Button::DPAD_LEFT)), s.left);
+                                 EXPECT_EQ(pad.device.IsButtonDown(ButtonCode(Button::A)), s.a);
+                                 EXPECT_EQ(pad.device.IsButtonDown(ButtonCode(Button::DPAD_UP)), s.up);
+                                 EXPECT_EQ(pad.device.IsButtonDown(ButtonCode(Button::DPAD_RIGHT)), s.right);
+                                 EXPECT_EQ(pad.device.IsButtonDown(ButtonCode(Button::DPAD_DOWN)), s.down);
+                                 EXPECT_EQ(pad.device.IsButtonDown(ButtonCode(Button::DPAD_LEFT)), s.left);
                              });
 }
 
@@ -200,72 +224,65 @@ TEST(EvdevGameControllerTest, StreamsFromAFileAndFromAPipeInPieces)
     TestSupport::TemporaryFolder folder("kes-evdev");
     folder.WriteFile("pad.events", bytes);
     {
-        GameControllerDevice device(String("pad"), 1);
-        EvdevGameController reader(&device);
-        ASSERT_TRUE(reader.SetStandardMappings(PadRanges()));
+        MappedPad pad;
+        ASSERT_TRUE(pad.mapped);
         const int descriptor = open(folder.Path("pad.events").c_str(), O_RDONLY);
         ASSERT_GE(descriptor, 0);
-        EXPECT_TRUE(reader.ReadEvents(descriptor));
+        EXPECT_TRUE(pad.reader.ReadEvents(descriptor));
         close(descriptor);
-        device.Update();
-        EXPECT_TRUE(device.WasButtonPressed(ButtonCode(Button::B)));
+        pad.device.Update();
+        EXPECT_TRUE(pad.device.WasButtonPressed(ButtonCode(Button::B)));
     }
 
     // A pipe that delivers the stream cut inside a record: the rest of the record completes it.
-    GameControllerDevice device(String("pad"), 1);
-    EvdevGameController reader(&device);
-    ASSERT_TRUE(reader.SetStandardMappings(PadRanges()));
-    int ends[2];
-    ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);
+    MappedPad pad;
+    ASSERT_TRUE(pad.mapped);
+    Pipe pipe(O_NONBLOCK);
+    ASSERT_TRUE(pipe.made);
     const size_t cut = sizeof(input_event) * 2 + 5;
-    ASSERT_EQ(write(ends[1], bytes.data(), cut), static_cast<ssize_t>(cut));
-    EXPECT_TRUE(reader.ReadEvents(ends[0]));
-    device.Update();
-    EXPECT_FALSE(device.IsButtonDown(ButtonCode(Button::B)));
-    ASSERT_EQ(write(ends[1], bytes.data() + cut, bytes.size() - cut), static_cast<ssize_t>(bytes.size() - cut));
-    EXPECT_TRUE(reader.ReadEvents(ends[0]));
-    device.Update();
-    EXPECT_TRUE(device.WasButtonPressed(ButtonCode(Button::B)));
-    close(ends[0]);
-    close(ends[1]);
+    ASSERT_EQ(write(pipe.ends[1], bytes.data(), cut), static_cast<ssize_t>(cut));
+    EXPECT_TRUE(pad.reader.ReadEvents(pipe.ends[0]));
+    pad.device.Update();
+    EXPECT_FALSE(pad.device.IsButtonDown(ButtonCode(Button::B)));
+    ASSERT_EQ(write(pipe.ends[1], bytes.data() + cut, bytes.size() - cut), static_cast<ssize_t>(bytes.size() - cut));
+    EXPECT_TRUE(pad.reader.ReadEvents(pipe.ends[0]));
+    pad.device.Update();
+    EXPECT_TRUE(pad.device.WasButtonPressed(ButtonCode(Button::B)));
 }
 // After a queue overrun the events up to the next report are incomplete: they are dropped, and a stream that cannot
 // be asked for its state counts its buttons as released (a release may have been lost) while its axes keep their
 // last values.
 TEST(EvdevGameControllerTest, AnOverrunDropsItsEventsAndReleasesWhatCannotBeReadBack)
 {
-    GameControllerDevice device(String("pad"), 1);
-    EvdevGameController reader(&device);
-    ASSERT_TRUE(reader.SetStandardMappings(PadRanges()));
-    int ends[2];
-    ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);
+    MappedPad pad;
+    ASSERT_TRUE(pad.mapped);
+    Pipe pipe(O_NONBLOCK);
+    ASSERT_TRUE(pipe.made);
     auto feed = [&](const std::vector<input_event>& events)
     {
         const std::string bytes = Bytes(events);
-        ASSERT_EQ(write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-        EXPECT_TRUE(reader.ReadEvents(ends[0]));
-        device.Update();
+        ASSERT_EQ(write(pipe.ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        EXPECT_TRUE(pad.reader.ReadEvents(pipe.ends[0]));
+        pad.device.Update();
     };
     feed({Event(EV_ABS, ABS_X, 128), Event(EV_SYN, SYN_REPORT, 0)});
     feed({Event(EV_ABS, ABS_X, 255), Event(EV_KEY, BTN_SOUTH, 1), Event(EV_ABS, ABS_HAT0Y, -1),
           Event(EV_SYN, SYN_REPORT, 0)});
-    ASSERT_TRUE(device.IsButtonDown(ButtonCode(Button::A)));
-    ASSERT_TRUE(device.IsButtonDown(ButtonCode(Button::DPAD_UP)));
+    ASSERT_TRUE(pad.device.IsButtonDown(ButtonCode(Button::A)));
+    ASSERT_TRUE(pad.device.IsButtonDown(ButtonCode(Button::DPAD_UP)));
     feed({Event(EV_SYN, SYN_DROPPED, 0), Event(EV_ABS, ABS_X, 0), Event(EV_KEY, BTN_EAST, 1),
           Event(EV_SYN, SYN_REPORT, 0)});
-    EXPECT_FALSE(device.IsButtonDown(ButtonCode(Button::A)));
-    EXPECT_FALSE(device.IsButtonDown(ButtonCode(Button::B)));
-    EXPECT_FALSE(device.IsButtonDown(ButtonCode(Button::DPAD_UP)));
+    EXPECT_FALSE(pad.device.IsButtonDown(ButtonCode(Button::A)));
+    EXPECT_FALSE(pad.device.IsButtonDown(ButtonCode(Button::B)));
+    EXPECT_FALSE(pad.device.IsButtonDown(ButtonCode(Button::DPAD_UP)));
     Float x = 9.0f;
     Float y = 9.0f;
-    ASSERT_TRUE(device.GetStickValues(x, y, static_cast<UInt32>(Control::LEFT_STICK)));
+    ASSERT_TRUE(pad.device.GetStickValues(x, y, static_cast<UInt32>(Control::LEFT_STICK)));
     EXPECT_FLOAT_EQ(x, 1.0f);
 
     // Events after the report that ended the overrun count again.
     feed({Event(EV_KEY, BTN_EAST, 1), Event(EV_SYN, SYN_REPORT, 0)});
-    EXPECT_TRUE(device.IsButtonDown(ButtonCode(Button::B)));
-    close(ends[0]);
-    close(ends[1]);
+    EXPECT_TRUE(pad.device.IsButtonDown(ButtonCode(Button::B)));
 }
 } // namespace
 } // namespace Vesk::Input

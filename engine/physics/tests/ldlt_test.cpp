@@ -20,15 +20,22 @@ SInt32 Pad(SInt32 n)
     return (n + 3) & ~3;
 }
 
-// A random symmetric positive definite matrix, stored full (both triangles), row stride nskip.
-std::vector<Double> RandomSpd(std::mt19937& random, SInt32 n, SInt32 nskip)
+// count values drawn evenly from -bound to bound.
+std::vector<Double> RandomValues(std::mt19937& random, SInt32 count, Double bound)
 {
-    std::uniform_real_distribution<Double> value(-1, 1);
-    std::vector<Double> m(static_cast<size_t>(n * n));
-    for (Double& v : m)
+    std::uniform_real_distribution<Double> value(-bound, bound);
+    std::vector<Double> values(static_cast<size_t>(count));
+    for (Double& v : values)
     {
         v = value(random);
     }
+    return values;
+}
+
+// A random symmetric positive definite matrix, stored full (both triangles), row stride nskip.
+std::vector<Double> RandomSpd(std::mt19937& random, SInt32 n, SInt32 nskip)
+{
+    const std::vector<Double> m = RandomValues(random, n * n, 1);
     std::vector<Double> a(static_cast<size_t>(n * nskip), 0);
     for (SInt32 i = 0; i < n; ++i)
     {
@@ -56,6 +63,42 @@ void ExpectNear(Float ours, Double theirs, const char* what, SInt32 i, SInt32 j)
     EXPECT_NEAR(ours, theirs, 1e-4 * (1 + std::fabs(theirs))) << what << " (" << i << ", " << j << ")";
 }
 
+// Our factor against the reference's in the rows and columns from `from` up to count: d and the part of L below the
+// diagonal.
+void ExpectFactorNear(const std::vector<Float>& ourL, const std::vector<Float>& ourD, const std::vector<Double>& theirL,
+                      const std::vector<Double>& theirD, SInt32 nskip, SInt32 from, SInt32 count)
+{
+    for (SInt32 i = from; i < count; ++i)
+    {
+        ExpectNear(ourD[i], theirD[i], "d", i, i);
+        for (SInt32 j = from; j < i; ++j)
+        {
+            ExpectNear(ourL[i * nskip + j], theirL[i * nskip + j], "L", i, j);
+        }
+    }
+}
+
+// L^-1 b and L^-T b of the factors, ours and the reference's, side by side; our transposed solve may be told the
+// rows' first columns.
+void ExpectSolvesNear(const std::vector<Float>& ourL, const std::vector<Double>& theirL, const std::vector<Double>& b,
+                      SInt32 nskip, const SInt32* first = nullptr)
+{
+    const SInt32 n = static_cast<SInt32>(b.size());
+    std::vector<Double> theirB = b;
+    std::vector<Float> ourB = ToFloat(b);
+    std::vector<Double> theirBT = theirB;
+    std::vector<Float> ourBT = ourB;
+    dSolveL1(theirL.data(), theirB.data(), n, nskip);
+    SolveL1(ourL.data(), ourB.data(), n, nskip);
+    dSolveL1T(theirL.data(), theirBT.data(), n, nskip);
+    SolveL1Transposed(ourL.data(), ourBT.data(), n, nskip, first);
+    for (SInt32 i = 0; i < n; ++i)
+    {
+        ExpectNear(ourB[i], theirB[i], "L^-1 b", i, 0);
+        ExpectNear(ourBT[i], theirBT[i], "L^-T b", i, 0);
+    }
+}
+
 class LdltTest : public testing::TestWithParam<SInt32>
 {
 protected:
@@ -72,33 +115,8 @@ TEST_P(LdltTest, FactorAndTriangularSolvesMatchTheReference)
     std::vector<Float> ourD(static_cast<size_t>(n));
     dFactorLDLT(theirs.data(), theirD.data(), n, nskip);
     FactorLdlt(ours.data(), ourD.data(), n, nskip);
-    for (SInt32 i = 0; i < n; ++i)
-    {
-        ExpectNear(ourD[i], theirD[i], "d", i, i);
-        for (SInt32 j = 0; j < i; ++j)
-        {
-            ExpectNear(ours[i * nskip + j], theirs[i * nskip + j], "L", i, j);
-        }
-    }
-
-    std::uniform_real_distribution<Double> value(-1, 1);
-    std::vector<Double> theirB(static_cast<size_t>(n));
-    for (Double& v : theirB)
-    {
-        v = value(mRandom);
-    }
-    std::vector<Float> ourB = ToFloat(theirB);
-    std::vector<Double> theirBT = theirB;
-    std::vector<Float> ourBT = ourB;
-    dSolveL1(theirs.data(), theirB.data(), n, nskip);
-    SolveL1(ours.data(), ourB.data(), n, nskip);
-    dSolveL1T(theirs.data(), theirBT.data(), n, nskip);
-    SolveL1Transposed(ours.data(), ourBT.data(), n, nskip);
-    for (SInt32 i = 0; i < n; ++i)
-    {
-        ExpectNear(ourB[i], theirB[i], "L^-1 b", i, 0);
-        ExpectNear(ourBT[i], theirBT[i], "L^-T b", i, 0);
-    }
+    ExpectFactorNear(ours, ourD, theirs, theirD, nskip, 0, n);
+    ExpectSolvesNear(ours, theirs, RandomValues(mRandom, n, 1), nskip);
 }
 
 TEST_P(LdltTest, FactorThatSolvesAlongTheWayMatchesTheReference)
@@ -107,12 +125,7 @@ TEST_P(LdltTest, FactorThatSolvesAlongTheWayMatchesTheReference)
     const SInt32 nskip = Pad(n);
     std::vector<Double> theirs = RandomSpd(mRandom, n, nskip);
     std::vector<Float> ours = ToFloat(theirs);
-    std::uniform_real_distribution<Double> value(-1, 1);
-    std::vector<Double> theirB(static_cast<size_t>(n));
-    for (Double& v : theirB)
-    {
-        v = value(mRandom);
-    }
+    std::vector<Double> theirB = RandomValues(mRandom, n, 1);
     std::vector<Float> ourB = ToFloat(theirB);
     std::vector<Double> theirD(static_cast<size_t>(n));
     std::vector<Float> ourD(static_cast<size_t>(n));
@@ -120,14 +133,10 @@ TEST_P(LdltTest, FactorThatSolvesAlongTheWayMatchesTheReference)
     dFactorLDLT(theirs.data(), theirD.data(), n, nskip);
     dSolveL1(theirs.data(), theirB.data(), n, nskip);
     FactorLdltSolving(ours.data(), ourD.data(), n, nskip, first.data(), ourB.data());
+    ExpectFactorNear(ours, ourD, theirs, theirD, nskip, 0, n);
     for (SInt32 i = 0; i < n; ++i)
     {
-        ExpectNear(ourD[i], theirD[i], "d", i, i);
         ExpectNear(ourB[i], theirB[i], "L^-1 b", i, 0);
-        for (SInt32 j = 0; j < i; ++j)
-        {
-            ExpectNear(ours[i * nskip + j], theirs[i * nskip + j], "L", i, j);
-        }
     }
 }
 
@@ -141,24 +150,12 @@ TEST_P(LdltTest, FirstRowColumnUpdateMatchesTheReference)
     std::vector<Float> ours = ToFloat(theirs);
     std::vector<Float> ourD = ToFloat(theirD);
     // A small change keeps the updated matrix positive definite.
-    std::uniform_real_distribution<Double> value(-0.2, 0.2);
-    std::vector<Double> theirA(static_cast<size_t>(n));
-    for (Double& v : theirA)
-    {
-        v = value(mRandom);
-    }
+    std::vector<Double> theirA = RandomValues(mRandom, n, 0.2);
     const std::vector<Float> ourA = ToFloat(theirA);
     std::vector<Float> scratch(static_cast<size_t>(2 * nskip));
     dLDLTAddTL(theirs.data(), theirD.data(), theirA.data(), n, nskip);
     AddToFirstRowColumn(ours.data(), ourD.data(), ourA.data(), n, nskip, scratch.data());
-    for (SInt32 i = 1; i < n; ++i)
-    {
-        ExpectNear(ourD[i], theirD[i], "d", i, i);
-        for (SInt32 j = 1; j < i; ++j)
-        {
-            ExpectNear(ours[i * nskip + j], theirs[i * nskip + j], "L", i, j);
-        }
-    }
+    ExpectFactorNear(ours, ourD, theirs, theirD, nskip, 1, n);
 }
 
 TEST_P(LdltTest, RemovingEachRowMatchesTheReference)
@@ -203,14 +200,7 @@ TEST_P(LdltTest, RemovingEachRowMatchesTheReference)
         dLDLTRemove(theirRows.data(), C.data(), theirL.data(), theirD.data(), n, n, r, nskip);
         WorkMemory memory(65536);
         LdltRemoveRowColumn(ourRows.data(), C.data(), ourL.data(), ourD.data(), n, n, r, nskip, nullptr, memory);
-        for (SInt32 i = 0; i < n - 1; ++i)
-        {
-            ExpectNear(ourD[i], theirD[i], "d", i, i);
-            for (SInt32 j = 0; j < i; ++j)
-            {
-                ExpectNear(ourL[i * nskip + j], theirL[i * nskip + j], "L", i, j);
-            }
-        }
+        ExpectFactorNear(ourL, ourD, theirL, theirD, nskip, 0, n - 1);
     }
 }
 
@@ -252,30 +242,15 @@ TEST(LdltBandTest, BandedFactorKeepsItsBandAndSolvesLikeTheReference)
         for (SInt32 i = 0; i < n; ++i)
         {
             EXPECT_EQ(first[i], std::max(0, i - c.band)) << i;
-            ExpectNear(ourD[i], theirD[i], "d", i, i);
-            for (SInt32 j = 0; j < i; ++j)
-            {
-                ExpectNear(ours[i * nskip + j], theirs[i * nskip + j], "L", i, j);
-            }
         }
+        ExpectFactorNear(ours, ourD, theirs, theirD, nskip, 0, n);
         // A right-hand side with leading zeros, as a new row of the solver's clamped set has.
-        std::vector<Double> theirB(static_cast<size_t>(n), 0);
+        std::vector<Double> b(static_cast<size_t>(n), 0);
         for (SInt32 i = n / 2; i < n; ++i)
         {
-            theirB[i] = value(random);
+            b[i] = value(random);
         }
-        std::vector<Float> ourB = ToFloat(theirB);
-        std::vector<Double> theirBT = theirB;
-        std::vector<Float> ourBT = ourB;
-        dSolveL1(theirs.data(), theirB.data(), n, nskip);
-        SolveL1(ours.data(), ourB.data(), n, nskip);
-        dSolveL1T(theirs.data(), theirBT.data(), n, nskip);
-        SolveL1Transposed(ours.data(), ourBT.data(), n, nskip, first.data());
-        for (SInt32 i = 0; i < n; ++i)
-        {
-            ExpectNear(ourB[i], theirB[i], "L^-1 b", i, 0);
-            ExpectNear(ourBT[i], theirBT[i], "L^-T b", i, 0);
-        }
+        ExpectSolvesNear(ours, theirs, b, nskip, first.data());
     }
 }
 

@@ -56,6 +56,28 @@ void BuildFallingBoxScene(Direct::Testing::Scene& direct)
     direct.AddField(&gravity);
 }
 
+// Ticks the world and the falling-box scene built directly on the simulator side by side for three seconds: the
+// graph's box keeps to the direct scene's in its translation, and with whole rows in its rotation as well.
+void TickBesideTheDirectScene(PhysicsGraphWorld& world, const IBody* box, Bool wholeRows)
+{
+    Direct::Testing::Scene direct(false);
+    BuildFallingBoxScene(direct);
+    const UInt32 firstColumn = wholeRows ? 0 : 3;
+    for (SInt32 tick = 0; tick < 180; ++tick)
+    {
+        ASSERT_TRUE(world.Tick());
+        direct.Tick(static_cast<Float>(PhysicsGraphWorld::kTickDuration));
+        for (UInt32 row = 0; row < 3; ++row)
+        {
+            for (UInt32 column = firstColumn; column < 4; ++column)
+            {
+                ASSERT_NEAR(box->GetBodyTransform().Get(row, column), direct.GetOutput(1).Get(row, column), 1e-5f)
+                    << "tick " << tick << " row " << row << " column " << column;
+            }
+        }
+    }
+}
+
 TEST_F(BodySceneTest, FallsLandsAndRestsAsTheSameSceneOnTheSimulator)
 {
     DescribedScene graph(mWorld.mEnvironment);
@@ -63,19 +85,7 @@ TEST_F(BodySceneTest, FallsLandsAndRestsAsTheSameSceneOnTheSimulator)
     Probe* carried = graph.AddProbe("box", "carried");
     ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
     const IBody* box = graph.Get<IBody>("box");
-
-    Direct::Testing::Scene direct(false);
-    BuildFallingBoxScene(direct);
-    for (SInt32 tick = 0; tick < 180; ++tick)
-    {
-        ASSERT_TRUE(mWorld.Tick());
-        direct.Tick(static_cast<Float>(PhysicsGraphWorld::kTickDuration));
-        for (UInt32 row = 0; row < 3; ++row)
-        {
-            ASSERT_NEAR(box->GetBodyTransform().Get(row, 3), direct.GetOutput(1).Get(row, 3), 1e-5f)
-                << "tick " << tick << " row " << row;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(TickBesideTheDirectScene(mWorld, box, false));
     // At rest on the ground, half its height above it.
     EXPECT_NEAR(box->GetBodyTransform().Get(1, 3), 0.5f, 0.01f);
     EXPECT_LT(box->GetLinearVelocity().GetLength(), 0.01f);
@@ -117,22 +127,7 @@ TEST_F(BodySceneTest, TheSceneWrittenInXmlMovesAsTheSameSceneOnTheSimulator)
     const IBody* box = graph.Get<IBody>("box");
     ASSERT_NE(box, nullptr);
     ASSERT_NE(graph.Get<IBody>("ground"), nullptr);
-
-    Direct::Testing::Scene direct(false);
-    BuildFallingBoxScene(direct);
-    for (SInt32 tick = 0; tick < 180; ++tick)
-    {
-        ASSERT_TRUE(mWorld.Tick());
-        direct.Tick(static_cast<Float>(PhysicsGraphWorld::kTickDuration));
-        for (UInt32 row = 0; row < 3; ++row)
-        {
-            for (UInt32 column = 0; column < 4; ++column)
-            {
-                ASSERT_NEAR(box->GetBodyTransform().Get(row, column), direct.GetOutput(1).Get(row, column), 1e-5f)
-                    << "tick " << tick << " row " << row << " column " << column;
-            }
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(TickBesideTheDirectScene(mWorld, box, true));
     EXPECT_NEAR(box->GetBodyTransform().Get(1, 3), 0.5f, 0.01f);
     EXPECT_LT(box->GetLinearVelocity().GetLength(), 0.01f);
 }

@@ -3,9 +3,9 @@
 
 #include "engine/base/i_method_call.h"
 #include "engine/base/thread.h"
-#include "engine/core/i_video_interface.h"
 #include "engine/video/core/tests/recording_back_end.h"
 #include "testing/captured_output.h"
+#include "testing/vesk/recording_video_interface.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +19,7 @@ namespace Vesk::Video::Testing
 {
 namespace
 {
-class HostVideo final : public IVideoInterface
-{
-public:
-    explicit HostVideo(Bool anyThread) : mAnyThread(anyThread) {}
-    Bool IsAnyThreadAllowed() const override { return mAnyThread; }
-    void* GetNativeDevice() const override { return nullptr; }
-    Bool ActivateRenderContext() override { return true; }
-    Bool DeactivateRenderContext() override { return true; }
-    Bool ActivateLoaderContext() override { return true; }
-    Bool DeactivateLoaderContext() override { return true; }
-    Bool BeginWindowTarget() override { return true; }
-    Bool EndWindowTarget() override { return true; }
-
-private:
-    Bool mAnyThread;
-};
+using Vesk::Testing::RecordingVideoInterface;
 
 // Records on which thread it ran and how often.
 class RecordingCall final : public IMethodCall
@@ -127,7 +112,7 @@ class RendererThreadsTest : public ::testing::Test
 protected:
     void Open(Bool sharedDevice, Bool anyThread)
     {
-        mVideo = std::make_unique<HostVideo>(sharedDevice);
+        mVideo = std::make_unique<RecordingVideoInterface>(nullptr, sharedDevice);
         ASSERT_TRUE(mSetup.Open(mRenderer, &mEngine, mVideo.get()));
         // Init read the setting already; the fixture's configuration allows any thread by default.
         mSetup.GetAppConfiguration()->GetEngineConfiguration()->SetAnyCallerThreadAllowed(anyThread);
@@ -140,7 +125,7 @@ protected:
     RendererFixture mSetup;
     RecordingBackEnd mRenderer;
     QueueingEngine mEngine{System::Thread::GetCurrentThreadId()};
-    std::unique_ptr<HostVideo> mVideo;
+    std::unique_ptr<RecordingVideoInterface> mVideo;
 };
 
 TEST_F(RendererThreadsTest, EachCallRunsOnceOnTheThreadTheMatrixNames)
@@ -165,7 +150,7 @@ TEST_F(RendererThreadsTest, EachCallRunsOnceOnTheThreadTheMatrixNames)
                                           << ", any thread " << c.anyThread << ", defer " << c.defer);
         RecordingBackEnd renderer;
         RendererFixture setup;
-        HostVideo video(c.sharedDevice);
+        RecordingVideoInterface video(nullptr, c.sharedDevice);
         const UInt64 renderThread = System::Thread::GetCurrentThreadId();
         QueueingEngine engine(renderThread);
         ASSERT_TRUE(setup.Open(renderer, &engine, &video));

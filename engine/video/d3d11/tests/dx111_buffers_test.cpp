@@ -40,6 +40,16 @@ protected:
         buffer->SetSize(floats * sizeof(Float));
         return buffer;
     }
+    // A vertex buffer of count positions (three floats each) read from values, not initialised.
+    VertexBuffer* MakePositionBuffer(UInt32 count)
+    {
+        auto* buffer = context.Create<VertexBuffer>("VertexBuffer");
+        UInt32 stride = 0;
+        buffer->AddPredefinedAttribute(A::COORD, AT::FLOAT_VECTOR_3, stride);
+        buffer->SetData(values, count, stride);
+        buffer->SetNumberOfVertices(count);
+        return buffer;
+    }
     const D3dLayer::ObjectRecord11* RecordOf(ID3D11Buffer* buffer) { return D3dLayer::RecordOf11(buffer); }
 
     Dx111Context context;
@@ -203,11 +213,7 @@ TEST_F(Dx111BuffersTest, VertexBuffersAreDynamicWithRoomForOneMoreVertex)
 
 TEST_F(Dx111BuffersTest, CountsBeyondTheCapacityUploadAndDrawOnlyTheCapacity)
 {
-    auto* buffer = context.Create<VertexBuffer>("VertexBuffer");
-    UInt32 offset = 0;
-    buffer->AddPredefinedAttribute(A::COORD, AT::FLOAT_VECTOR_3, offset);
-    buffer->SetData(values, 2, offset);
-    buffer->SetNumberOfVertices(2);
+    VertexBuffer* buffer = MakePositionBuffer(2);
     ASSERT_TRUE(buffer->Init());
     // Exactly two vertices of data, so that reading a third is seen.
     auto changed = std::make_unique<Float[]>(6);
@@ -215,7 +221,7 @@ TEST_F(Dx111BuffersTest, CountsBeyondTheCapacityUploadAndDrawOnlyTheCapacity)
     {
         changed[i] = static_cast<Float>(i + 50);
     }
-    buffer->SetData(changed.get(), 2, offset);
+    buffer->SetData(changed.get(), 2, buffer->GetVertexStride());
     buffer->SetNumberOfVertices(5);
     buffer->Invalidate();
     ASSERT_TRUE(buffer->Update(0.0f));
@@ -241,11 +247,7 @@ TEST_F(Dx111BuffersTest, CountsBeyondTheCapacityUploadAndDrawOnlyTheCapacity)
 
 TEST_F(Dx111BuffersTest, DrawablesRefusePrimitivesThatDirect3D11CannotDraw)
 {
-    auto* buffer = context.Create<VertexBuffer>("VertexBuffer");
-    UInt32 offset = 0;
-    buffer->AddPredefinedAttribute(A::COORD, AT::FLOAT_VECTOR_3, offset);
-    buffer->SetData(values, 3, offset);
-    buffer->SetNumberOfVertices(3);
+    VertexBuffer* buffer = MakePositionBuffer(3);
     ASSERT_TRUE(buffer->Init());
     auto* vertices = context.Create<Vertices>("Vertices");
     vertices->AddVertexBuffer(buffer);

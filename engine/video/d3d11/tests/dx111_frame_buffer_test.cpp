@@ -55,11 +55,7 @@ public:
     // the submission, so that a test sees the frame's alone.
     void SubmitATriangleThroughAndAfter(FrameBuffer* frameBuffer, UInt32 width, UInt32 height)
     {
-        auto* program = context.Create<FixedProgram>("FixedProgram");
-        EXPECT_TRUE(program->Init());
-        auto* material = context.Create<IMaterial>("Material");
-        material->SetProgram(program);
-        EXPECT_TRUE(material->GetObjectInterface()->Init());
+        IMaterial* material = context.MakeFixedMaterial();
         IVertices* vertices = context.MakeTriangle();
         ICamera* textureCamera = context.MakeCamera(frameBuffer, width, height);
         ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);

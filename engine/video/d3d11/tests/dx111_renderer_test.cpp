@@ -4,7 +4,6 @@
 #include "engine/video/core/light.h"
 #include "engine/video/core/tests/light_stage_steps.h"
 #include "engine/video/d3d11/dx111_constant_buffer.h"
-#include "engine/video/d3d11/dx111_fixed_program.h"
 #include "engine/video/d3d11/tests/dx111_test_context.h"
 #include "engine/video/i_bone.h"
 #include "engine/video/i_material.h"
@@ -362,11 +361,7 @@ TEST(Dx111Renderer, ItemsOfACameraOutsideItsViewAreCountedButNotDrawn)
                              {
                                  Dx111Context context;
                                  ASSERT_TRUE(context.mStarted);
-                                 auto* program = context.Create<FixedProgram>("FixedProgram");
-                                 ASSERT_TRUE(program->Init());
-                                 auto* material = context.Create<IMaterial>("Material");
-                                 material->SetProgram(program);
-                                 ASSERT_TRUE(material->GetObjectInterface()->Init());
+                                 IMaterial* material = context.MakeFixedMaterial();
                                  IVertices* vertices = context.MakeTriangle();
                                  ICamera* camera = context.MakePerspectiveCamera(nullptr, 64, 64);
                                  if (c.outside)

@@ -109,6 +109,13 @@ protected:
     {
         return GlPlatform::glGetUniformLocation(mProgram->GetGlProgram(), name);
     }
+    // The texture unit the driver holds for a sampler uniform.
+    GLint SamplerUnit(const char* name) const
+    {
+        GLint unit = -1;
+        GlPlatform::glGetUniformiv(mProgram->GetGlProgram(), DriverLocation(name), &unit);
+        return unit;
+    }
 
     std::unique_ptr<GlEs20::Shader> mShaders[2];
     std::unique_ptr<GlEs20::ShaderProgram> mProgram;
@@ -146,9 +153,7 @@ TEST_F(GlShaderProgramTest, PredefinedUniformsBindAtTheDriversLocations)
               GlPlatform::glGetAttribLocation(program.GetGlProgram(), "aTexCoord0"))
         << "a texture coordinate's array name reaches the same record";
     // The sampler was set to its unit after linking.
-    GLint unit = -1;
-    GlPlatform::glGetUniformiv(program.GetGlProgram(), DriverLocation("uTexture3"), &unit);
-    EXPECT_EQ(unit, 3);
+    EXPECT_EQ(SamplerUnit("uTexture3"), 3);
     EXPECT_EQ(program.GetAttributeItem(IEnums::ShaderType::FRAGMENT, 0), IEnums::AttributeItem::CUSTOM);
     EXPECT_FALSE(program.AddShader(mShaders[0].get()));
 }
@@ -329,9 +334,7 @@ void main() { gl_FragColor = texture2D(shadowMap, vColor.xy); }
     EXPECT_EQ(mProgram->GetNumberOfTextureUnits(), 3u);
     EXPECT_EQ(mProgram->GetLightUnitIndex(1), 2);
     EXPECT_EQ(mProgram->GetLightUnitIndex(0), -1);
-    GLint unit = -1;
-    GlPlatform::glGetUniformiv(mProgram->GetGlProgram(), DriverLocation("shadowMap"), &unit);
-    EXPECT_EQ(unit, 2);
+    EXPECT_EQ(SamplerUnit("shadowMap"), 2);
 }
 
 // A declaration whose own name is not in the source binds through its aliases, the first alias included: a
@@ -367,9 +370,7 @@ void main() { gl_FragColor = texture2D(sDiffuse, vCoord); }
               GlPlatform::glGetAttribLocation(mProgram->GetGlProgram(), "inPos"));
     EXPECT_EQ(mProgram->GetPredefinedUniformIndex(UI::SAMPLER_1), DriverLocation("sDiffuse"));
     EXPECT_EQ(mProgram->GetNumberOfTextureUnits(), 2u);
-    GLint unit = -1;
-    GlPlatform::glGetUniformiv(mProgram->GetGlProgram(), DriverLocation("sDiffuse"), &unit);
-    EXPECT_EQ(unit, 1);
+    EXPECT_EQ(SamplerUnit("sDiffuse"), 1);
 }
 
 // A predefined name declared with another type than the engine's stays a custom uniform of its own type: the

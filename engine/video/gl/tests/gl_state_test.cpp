@@ -31,6 +31,27 @@ protected:
     GlEs20::State mState{nullptr};
 };
 
+// An ES 3.0 state reset with a vertex array of its own as the default one; the array is unbound and deleted with it.
+struct Es30StateOverOwnArray
+{
+    Es30StateOverOwnArray()
+    {
+        GlPlatform::glGenVertexArrays(1, &vertexArray);
+        state.SetDefaultVertexArray(vertexArray);
+        state.Reset();
+    }
+    ~Es30StateOverOwnArray()
+    {
+        GlPlatform::glBindVertexArray(0);
+        GlPlatform::glDeleteVertexArrays(1, &vertexArray);
+    }
+    Es30StateOverOwnArray(const Es30StateOverOwnArray&) = delete;
+    Es30StateOverOwnArray& operator=(const Es30StateOverOwnArray&) = delete;
+
+    GLuint vertexArray = 0;
+    GlEs30::State state{nullptr};
+};
+
 // Reset leaves the context in the back end's default state: the driver's own answers show it.
 TEST_F(GlStateTest, ResetPutsTheContextIntoTheDefaultState)
 {
@@ -162,16 +183,10 @@ TEST_F(GlStateTest, VertexAttributeIsSetAndEnabledOnlyOnChange)
 
 TEST_F(GlStateTest, Es30ResetBindsTheDefaultVertexArray)
 {
-    GlEs30::State state(nullptr);
-    GLuint vertexArray = 0;
-    GlPlatform::glGenVertexArrays(1, &vertexArray);
-    state.SetDefaultVertexArray(vertexArray);
-    state.Reset();
-    EXPECT_EQ(Integer(GL_VERTEX_ARRAY_BINDING), static_cast<GLint>(vertexArray));
-    state.ResetAttributes();
-    EXPECT_EQ(Integer(GL_VERTEX_ARRAY_BINDING), static_cast<GLint>(vertexArray));
-    GlPlatform::glBindVertexArray(0);
-    GlPlatform::glDeleteVertexArrays(1, &vertexArray);
+    Es30StateOverOwnArray es30;
+    EXPECT_EQ(Integer(GL_VERTEX_ARRAY_BINDING), static_cast<GLint>(es30.vertexArray));
+    es30.state.ResetAttributes();
+    EXPECT_EQ(Integer(GL_VERTEX_ARRAY_BINDING), static_cast<GLint>(es30.vertexArray));
 }
 
 // The default vertex array outlives the frame, so the arrays it has enabled must not outlive the cache's record of
@@ -179,11 +194,8 @@ TEST_F(GlStateTest, Es30ResetBindsTheDefaultVertexArray)
 // deleted, client memory at the old offset.
 TEST_F(GlStateTest, Es30ResetAttributesLeavesNoArrayEnabledThatTheCacheForgets)
 {
-    GlEs30::State state(nullptr);
-    GLuint vertexArray = 0;
-    GlPlatform::glGenVertexArrays(1, &vertexArray);
-    state.SetDefaultVertexArray(vertexArray);
-    state.Reset();
+    Es30StateOverOwnArray es30;
+    GlEs30::State& state = es30.state;
     GLuint buffer = 0;
     GlPlatform::glGenBuffers(1, &buffer);
     state.BindArrayBuffer(buffer);
@@ -200,8 +212,6 @@ TEST_F(GlStateTest, Es30ResetAttributesLeavesNoArrayEnabledThatTheCacheForgets)
     state.ResetAttributes();
     EXPECT_EQ(GetCallCount(EntryPoint::DisableVertexAttribArray), 0u) << "nothing left to disable";
 
-    GlPlatform::glBindVertexArray(0);
-    GlPlatform::glDeleteVertexArrays(1, &vertexArray);
     GlPlatform::glDeleteBuffers(1, &buffer);
 }
 } // namespace
